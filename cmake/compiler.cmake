@@ -1,0 +1,23 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Zanth needs clang 19 or later: g++ 12 silently miscompiles coroutines. Run ./play or ./test.")
+endif()
+
+option(ZANTH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# The precompiled headers are built with exactly these. The second line makes every phone compute the same battle.
+set(ZANTH_FLAGS
+    -std=c++20 -pthread -fPIE -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL -DFMT_SHARED
+    -fwrapv -ffp-contract=off -fsigned-char)
+if(ZANTH_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    list(APPEND ZANTH_FLAGS ${sanitizers})
+    add_link_options(${sanitizers})
+endif()
+
+add_compile_options(${ZANTH_FLAGS}
+    -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers $<$<CONFIG:Debug>:-Werror>)
+add_link_options(-pthread -fuse-ld=lld -Wl,--as-needed)

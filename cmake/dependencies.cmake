@@ -1,0 +1,16 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(system REQUIRED
+    sdl2 SDL2_image glesv2 egl freetype2 harfbuzz openal theoradec theoraenc ogg
+    simdjson libfyaml libcurl libwebsockets sqlite3 zlib openssl libpcre2-8 fmt)
+find_package(GTest CONFIG REQUIRED)
+find_package(benchmark CONFIG REQUIRED)
+
+include_directories(SYSTEM ${system_INCLUDE_DIRS})
+set(ZANTH_LIBRARIES ${system_LINK_LIBRARIES})
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tools/package.json)
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tools/node-modules
+    OUTPUT_VARIABLE node_modules OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+add_compile_definitions(
+    ZANTH_NODE_MODULES="${node_modules}"
+    ZANTH_ICONS_FILE="${node_modules}/@iconify-json/game-icons/icons.json")
