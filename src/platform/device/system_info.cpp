@@ -1,0 +1,51 @@
+#include "platform/device/system_info.h"
+
+#include "platform/device/gpu.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <fstream>
+#include <sys/utsname.h>
+
+namespace platform {
+
+namespace {
+
+utsname Kernel()
+{
+    utsname kernel{};
+    uname(&kernel);
+    return kernel;
+}
+
+}  // namespace
+
+std::string SystemInfo::DeviceModel()
+{
+    std::string model;
+    std::getline(std::ifstream("/sys/class/dmi/id/product_name"), model);
+    return model.empty() ? "PC" : model;
+}
+
+std::string SystemInfo::OperatingSystem()
+{
+    const utsname kernel = Kernel();
+    return fmt::format("{} {}", kernel.sysname, kernel.release);
+}
+
+std::string SystemInfo::ProcessorType()
+{
+    return fmt::format("{} ({} cores)", Kernel().machine, SDL_GetCPUCount());
+}
+
+std::string SystemInfo::GraphicsDeviceName()
+{
+    return gpu::IsAvailable() ? gpu::DeviceName() : "None";
+}
+
+int SystemInfo::MemoryMegabytes()
+{
+    return SDL_GetSystemRAM();
+}
+
+}  // namespace platform

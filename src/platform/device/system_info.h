@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// What the machine says about itself, for telemetry and for the choice of a graphics profile.
+class SystemInfo {
+public:
+    static std::string DeviceModel();
+    static std::string OperatingSystem();
+    static std::string ProcessorType();
+    /// "None" without a window.
+    static std::string GraphicsDeviceName();
+    static int MemoryMegabytes();
+};
+
+}  // namespace platform
