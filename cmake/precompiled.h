@@ -1,7 +1,12 @@
 // Standard and library headers only: a change here recompiles everything.
 #pragma once
 
+// The standard library's own stable_sort calls a function that the library marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <atomic>
 #include <bit>

@@ -28,16 +28,16 @@ protected:
 
 /// A comparable callback: `{this, &Hud::OnTurn}`, `{this, lambda}`, a free function or a lambda without an owner.
 /// Calling it does nothing when it is empty or its owner is gone. The function may also take no arguments at all.
-template <class... Args>
+template<class... Args>
 class Delegate : public DelegateCore {
-    template <class F, class... Bound>
+    template<class F, class... Bound>
     static constexpr bool Accepts = std::is_invocable_v<F&, Bound..., Args&...> || std::is_invocable_v<F&, Bound...>;
 
 public:
     Delegate() = default;
     Delegate(std::nullptr_t) {}
 
-    template <class T, class M, class C>
+    template<class T, class M, class C>
         requires Accepts<M C::*, C*>
     Delegate(T* owner, M C::* method)
     {
@@ -54,24 +54,27 @@ public:
         });
     }
 
-    template <class T, class F>
+    template<class T, class F>
         requires(!std::is_member_pointer_v<F> && Accepts<F>)
-    Delegate(T* owner, F function) : Delegate(std::move(function))
+    Delegate(T* owner, F function)
+        : Delegate(std::move(function))
     {
         SetOwner(owner);
     }
 
-    template <class T, class F>
-    Delegate(const Ref<T>& owner, F function) : Delegate(&*owner, std::move(function))
+    template<class T, class F>
+    Delegate(const Ref<T>& owner, F function)
+        : Delegate(&*owner, std::move(function))
     {
     }
 
-    template <class T, class F>
-    Delegate(const Ptr<T>& owner, F function) : Delegate(&*owner, std::move(function))
+    template<class T, class F>
+    Delegate(const Ptr<T>& owner, F function)
+        : Delegate(&*owner, std::move(function))
     {
     }
 
-    template <class F>
+    template<class F>
         requires(!std::is_same_v<F, Delegate> && Accepts<F>)
     Delegate(F function)
     {
@@ -95,12 +98,15 @@ public:
     void operator()(Args... args) const { Call(*this, args...); }
 
 private:
-    template <class...>
+    template<class...>
     friend class Event;
 
     using Thunk = void (*)(const Delegate&, Args&...);
 
-    explicit Delegate(const DelegateCore& core, std::in_place_t) : DelegateCore(core) {}
+    explicit Delegate(const DelegateCore& core, std::in_place_t)
+        : DelegateCore(core)
+    {
+    }
 
     // Works on a copy and holds the owner, because the call may replace the delegate or destroy the owner.
     static void Call(const DelegateCore& core, Args&... args)
@@ -112,7 +118,7 @@ private:
         reinterpret_cast<Thunk>(self._thunk)(self, args...);
     }
 
-    template <class T>
+    template<class T>
     void SetOwner(T* owner)
     {
         _owner = Ref<T>(owner);

@@ -48,7 +48,7 @@ private:
 
 /// Listeners called in the order they were added: `Died.Add(this, &Hud::OnDied)`, then `Died(actor)`.
 /// A listener is never added twice and is skipped once its owner is gone. Changes made during a call apply to the next.
-template <class... Args>
+template<class... Args>
 class Event : public EventCore {
 public:
     using Listener = Delegate<Args...>;
@@ -57,13 +57,13 @@ public:
     void Remove(const Listener& listener) { RemoveListener(listener); }
     bool Contains(const Listener& listener) const { return HasListener(listener); }
 
-    template <class Owner, class F>
+    template<class Owner, class F>
     void Add(const Owner& owner, F function)
     {
         AddListener(Listener(owner, std::move(function)));
     }
 
-    template <class Owner, class M, class C>
+    template<class Owner, class M, class C>
     void Remove(const Owner& owner, M C::* method)
     {
         if (owner)

@@ -4,14 +4,14 @@
 
 namespace base {
 
-template <class Signature>
+template<class Signature>
 class FunctionRef;
 
 /// A borrowed callable for parameters that are only called before the function returns. Never store one.
-template <class R, class... Args>
+template<class R, class... Args>
 class FunctionRef<R(Args...)> {
 public:
-    template <class F>
+    template<class F>
         requires(!std::is_same_v<F, FunctionRef> && std::is_invocable_r_v<R, const F&, Args...>)
     FunctionRef(const F& function)
         : _function(&function)

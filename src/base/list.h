@@ -13,25 +13,31 @@ namespace base {
 
 /// Stands in for `bool` in a `List`, whose elements must have addresses.
 struct ListFlag {
-    ListFlag(bool value = false) : Value(value) {}
+    ListFlag(bool value = false)
+        : Value(value)
+    {
+    }
     operator bool&() { return Value; }
     operator const bool&() const { return Value; }
 
     bool Value;
 };
 
-template <class T>
+template<class T>
 using ListStorage = std::vector<std::conditional_t<std::is_same_v<T, bool>, ListFlag, T>>;
 
 /// A vector whose indexing throws when out of range. Loop over a copy where the loop's body may change the list.
-template <class T>
+template<class T>
 class List : public ListStorage<T> {
     using Storage = ListStorage<T>;
 
 public:
     using Storage::Storage;
     List() = default;
-    List(Storage items) : Storage(std::move(items)) {}
+    List(Storage items)
+        : Storage(std::move(items))
+    {
+    }
 
     T& operator[](std::int64_t index) { return this->data()[Checked(index)]; }
     const T& operator[](std::int64_t index) const { return this->data()[Checked(index)]; }
@@ -82,7 +88,7 @@ public:
         return index >= 0;
     }
 
-    template <class Test>
+    template<class Test>
     int RemoveAll(Test test)
     {
         return static_cast<int>(std::erase_if(static_cast<Storage&>(*this), test));
@@ -96,7 +102,7 @@ public:
         return FindIndex([&item](const T& other) { return other == item; });
     }
 
-    template <class Test>
+    template<class Test>
     int FindIndex(Test test) const
     {
         for (int i = 0; i < Count(); ++i) {
@@ -107,14 +113,14 @@ public:
     }
 
     /// The first match, or the empty value (an empty `Ptr`, 0, "").
-    template <class Test>
+    template<class Test>
     T Find(Test test) const
     {
         const int index = FindIndex(test);
         return index >= 0 ? (*this)[index] : T();
     }
 
-    template <class Test>
+    template<class Test>
     List FindAll(Test test) const
     {
         List matches;
@@ -125,25 +131,25 @@ public:
         return matches;
     }
 
-    template <class Test>
+    template<class Test>
     bool Any(Test test) const
     {
         return FindIndex(test) >= 0;
     }
 
-    template <class Test>
+    template<class Test>
     bool All(Test test) const
     {
         return !Any([&test](const T& item) { return !test(item); });
     }
 
-    template <class Test>
+    template<class Test>
     int Count(Test test) const
     {
         return static_cast<int>(std::count_if(this->begin(), this->end(), test));
     }
 
-    template <class Convert>
+    template<class Convert>
     auto Map(Convert convert) const
     {
         List<std::decay_t<std::invoke_result_t<Convert&, const T&>>> results;
@@ -153,13 +159,13 @@ public:
     }
 
     /// Equal elements keep their order.
-    template <class Less = std::less<>>
+    template<class Less = std::less<>>
     void Sort(Less less = {})
     {
         std::stable_sort(this->begin(), this->end(), less);
     }
 
-    template <class Key>
+    template<class Key>
     void SortBy(Key key)
     {
         Sort([&key](const T& a, const T& b) { return key(a) < key(b); });

@@ -48,7 +48,7 @@ private:
 };
 
 /// The object behind a pointer to a class or to one of its interfaces.
-template <class T>
+template<class T>
 Object* ObjectOf(T* pointer)
 {
     if constexpr (std::is_base_of_v<Object, T>) {

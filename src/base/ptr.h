@@ -10,32 +10,44 @@ namespace base {
 
 /// A shared, checked pointer to a record: using an empty one throws. T may be incomplete, an interface or any
 /// plain type. Make one with `New<T>(...)`, or from `this` where T derives from `Object`.
-template <class T>
+template<class T>
 class Ptr {
 public:
     using Element = T;
 
     Ptr() = default;
     Ptr(std::nullptr_t) {}
-    Ptr(const Ptr& other) : Ptr(other._value, other._owner) {}
-    Ptr(Ptr&& other) noexcept : _value(other._value), _owner(other._owner) { other.Forget(); }
+    Ptr(const Ptr& other)
+        : Ptr(other._value, other._owner)
+    {
+    }
+    Ptr(Ptr&& other) noexcept
+        : _value(other._value)
+        , _owner(other._owner)
+    {
+        other.Forget();
+    }
 
-    template <class U>
+    template<class U>
         requires std::is_convertible_v<U*, T*>
-    Ptr(U* object) : Ptr(object, ObjectOf(object))
+    Ptr(U* object)
+        : Ptr(object, ObjectOf(object))
     {
         if (object && !_owner)
             ThrowNotAnObject(__PRETTY_FUNCTION__);
     }
 
-    template <class U>
+    template<class U>
         requires std::is_convertible_v<U*, T*>
-    Ptr(const Ptr<U>& other) : Ptr(other.Get(), other.Owner())
+    Ptr(const Ptr<U>& other)
+        : Ptr(other.Get(), other.Owner())
     {
     }
 
     /// Points at `value`, which lives as long as `owner`.
-    Ptr(T* value, Object* owner) : _value(value), _owner(value ? owner : nullptr)
+    Ptr(T* value, Object* owner)
+        : _value(value)
+        , _owner(value ? owner : nullptr)
     {
         if (_owner)
             _owner->Retain();
@@ -73,13 +85,13 @@ public:
     Object* Owner() const { return _owner; }
 
     /// The same record as a U, or empty when it is not one.
-    template <class U>
+    template<class U>
     Ptr<U> As() const
     {
         return {dynamic_cast<U*>(_value), _owner};
     }
 
-    template <class U>
+    template<class U>
     bool Is() const
     {
         return dynamic_cast<const U*>(_value) != nullptr;
@@ -87,20 +99,20 @@ public:
 
     bool operator==(std::nullptr_t) const { return !_value; }
 
-    template <class U>
+    template<class U>
     bool operator==(const Ptr<U>& other) const
     {
         return _owner == other.Owner();
     }
 
-    template <class U>
+    template<class U>
     bool operator==(U* other) const
     {
         return _owner == ObjectOf(other);
     }
 
 private:
-    template <class U, class... Args>
+    template<class U, class... Args>
     friend Ptr<U> New(Args&&... args);
 
     void Forget()
@@ -114,10 +126,11 @@ private:
 };
 
 /// Gives a plain value the holder count that `Ptr` needs.
-template <class T>
+template<class T>
 struct Box final : Object {
-    template <class... Args>
-    explicit Box(std::in_place_t, Args&&... args) : Content(std::forward<Args>(args)...)
+    template<class... Args>
+    explicit Box(std::in_place_t, Args&&... args)
+        : Content(std::forward<Args>(args)...)
     {
     }
 
@@ -125,7 +138,7 @@ struct Box final : Object {
 };
 
 /// Makes a shared T from a constructor's arguments. `New<T>(*other)` makes a shallow copy.
-template <class T, class... Args>
+template<class T, class... Args>
 Ptr<T> New(Args&&... args)
 {
     Ptr<T> made;
@@ -142,7 +155,7 @@ Ptr<T> New(Args&&... args)
 
 }  // namespace base
 
-template <class T>
+template<class T>
 struct std::hash<base::Ptr<T>> {
     size_t operator()(const base::Ptr<T>& ptr) const { return std::hash<const void*>()(ptr.Owner()); }
 };

@@ -8,7 +8,11 @@ namespace base {
 class WeakHandle {
 public:
     WeakHandle() = default;
-    explicit WeakHandle(const Object* object) : _life(object ? object->Life() : nullptr), _serial(object ? _life->Serial : 0) {}
+    explicit WeakHandle(const Object* object)
+        : _life(object ? object->Life() : nullptr)
+        , _serial(object ? _life->Serial : 0)
+    {
+    }
 
     /// The object while it is alive, otherwise null.
     Object* Owner() const { return _life && _life->Serial == _serial ? _life->Owner : nullptr; }
@@ -23,7 +27,7 @@ private:
 
 /// A weak, checked reference to a scene object, a component or any other `Object`, also through an interface.
 /// It is false, and equals nullptr, once the object is destroyed; using it then throws. T may be incomplete.
-template <class T>
+template<class T>
 class Ref : public WeakHandle {
 public:
     using Element = T;
@@ -31,23 +35,29 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
 
-    template <class U>
+    template<class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(U* object) : WeakHandle(ObjectOf(object)), _value(object)
+    Ref(U* object)
+        : WeakHandle(ObjectOf(object))
+        , _value(object)
     {
         if (object && !Serial())
             ThrowNotAnObject(__PRETTY_FUNCTION__);
     }
 
-    template <class U>
+    template<class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : WeakHandle(other), _value(other.Get())
+    Ref(const Ref<U>& other)
+        : WeakHandle(other)
+        , _value(other.Get())
     {
     }
 
-    template <class U>
+    template<class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ptr<U>& record) : WeakHandle(record.Owner()), _value(record.Get())
+    Ref(const Ptr<U>& record)
+        : WeakHandle(record.Owner())
+        , _value(record.Get())
     {
     }
 
@@ -68,13 +78,13 @@ public:
     Ptr<T> Lock() const { return {Get(), Owner()}; }
 
     /// The same object as a U, or empty when it is not one.
-    template <class U>
+    template<class U>
     Ref<U> As() const
     {
         return dynamic_cast<U*>(Owner());
     }
 
-    template <class U>
+    template<class U>
     bool Is() const
     {
         return dynamic_cast<const U*>(Owner()) != nullptr;
@@ -82,13 +92,13 @@ public:
 
     bool operator==(std::nullptr_t) const { return !Owner(); }
 
-    template <class U>
+    template<class U>
     bool operator==(const Ref<U>& other) const
     {
         return Serial() == other.Serial();
     }
 
-    template <class U>
+    template<class U>
     bool operator==(U* other) const
     {
         return other ? Serial() == WeakHandle(ObjectOf(other)).Serial() : !Owner();
@@ -100,7 +110,7 @@ private:
 
 }  // namespace base
 
-template <class T>
+template<class T>
 struct std::hash<base::Ref<T>> {
     size_t operator()(const base::Ref<T>& ref) const { return ref.Serial(); }
 };

@@ -6,7 +6,7 @@
 namespace base {
 
 /// A text from which `TypeNameIn` recovers the name of T. It works for incomplete types, unlike `typeid`.
-template <class T>
+template<class T>
 constexpr const char* SignatureOf()
 {
     return __PRETTY_FUNCTION__;
