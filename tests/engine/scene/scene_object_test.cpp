@@ -1,0 +1,92 @@
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+using Objects = EngineTest;
+
+struct IShiny {
+    virtual ~IShiny() = default;
+};
+
+class Coin : public Component, public IShiny {};
+
+TEST_F(Objects, ChildrenKeepTheirOrderAndRefuseACycle)
+{
+    const auto root = SceneObject::Create("Root");
+    const auto a = SceneObject::Create("A", root);
+    const auto b = SceneObject::Create("B", root);
+    const auto c = SceneObject::Create("C", root);
+    c->SetAsFirstSibling();
+    a->SetSiblingIndex(99);
+    EXPECT_THAT(root->Children(), ElementsAre(c, b, a));
+    EXPECT_EQ(b->SiblingIndex(), 1);
+    EXPECT_ANY_THROW(root->SetParent(b));
+    EXPECT_ANY_THROW(root->Child(3));
+
+    b->SetParent(nullptr);
+    EXPECT_FALSE(b->Parent());
+    root->DestroyChildren();
+    RunFrames();
+    EXPECT_EQ(SceneObject::LiveCount(), 2);
+}
+
+TEST_F(Objects, FindSeesOnlyActiveObjectsButFindChildSeesAll)
+{
+    const auto hud = SceneObject::Create("Hud");
+    SceneObject::Create("Tray", hud);
+    const auto tray = SceneObject::Create("Tray", hud);
+    const auto card = SceneObject::Create("Card", tray);
+    for (const char* path : {"Card", "Tray/Card", "/Hud/Tray/Card"})
+        EXPECT_EQ(SceneObject::Find(path), card) << path;
+    for (const char* path : {"Car", "Cards", "/Card", "Hud/Card", ""})
+        EXPECT_FALSE(SceneObject::Find(path)) << path;
+
+    tray->SetActive(false);
+    EXPECT_TRUE(card->IsActiveSelf());
+    EXPECT_FALSE(SceneObject::Find("Card"));
+    EXPECT_EQ(hud->FindChild("Tray/Card"), card);
+    EXPECT_EQ(hud->FindDescendant("Card"), card);
+}
+
+TEST_F(Objects, ComponentsAreFoundByInterface)
+{
+    const auto top = Spawn<Coin>();
+    const auto hidden = Spawn<Coin>("Hidden", top->Object());
+    const auto shown = Spawn<Coin>("Shown", top->Object());
+    hidden->Object()->SetActive(false);
+
+    EXPECT_THAT(top->GetComponentsInChildren<IShiny>(), ElementsAre(top, shown));
+    EXPECT_THAT(top->GetComponentsInChildren<IShiny>(IncludeInactive), ElementsAre(top, hidden, shown));
+    EXPECT_THAT(hidden->GetComponentsInParent<Coin>(), ElementsAre(hidden, top));
+    EXPECT_THAT(FindComponents<IShiny>(), ElementsAre(top, shown));
+    EXPECT_EQ(top->GetOrAddComponent<Coin>(), top);
+}
+
+TEST_F(Objects, WorldPoseFollowsTheParentAndSurvivesReparenting)
+{
+    const auto parent = SceneObject::Create();
+    const auto child = SceneObject::Create("Child", parent);
+    child->SetLocalPosition({0, 0, 1});
+    EXPECT_THAT(child->Position(), IsNear(Vec3{0, 0, 1}));
+
+    parent->SetLocalPose({5, 0, 0}, Euler(0, 90, 0), Vec3{2});
+    EXPECT_THAT(child->Position(), IsNear(Vec3{7, 0, 0}));
+    EXPECT_THAT(child->InverseTransformPoint({9, 0, 0}), IsNear(Vec3{0, 0, 1}));
+    EXPECT_THAT(MultiplyPoint(child->WorldToLocal(), {9, 0, 0}), IsNear(Vec3{0, 0, 1}));
+
+    const auto other = SceneObject::Create();
+    other->SetLocalPose({0, 3, 0}, Euler(30, 0, 45), Vec3{4});
+    child->SetParent(other);
+    EXPECT_THAT(child->Position(), IsNear(Vec3{7, 0, 0}));
+    EXPECT_THAT(child->Forward(), IsNear(Vec3{1, 0, 0}));
+    EXPECT_THAT(child->WorldScale(), IsNear(Vec3{2}));
+
+    other->SetLocalScale({});
+    child->SetPosition({1, 2, 3});
+    EXPECT_THAT(child->LocalPosition(), IsNear(Vec3{}));
+}
+
+}
