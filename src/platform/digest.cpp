@@ -16,14 +16,24 @@ unsigned char* BytesOf(std::string& text)
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
+std::string HexDigest(const EVP_MD* algorithm, std::string_view bytes)
+{
+    std::string digest(EVP_MD_get_size(algorithm), '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), BytesOf(digest), nullptr, algorithm, nullptr))
+        throw base::Error(std::string(EVP_MD_get0_name(algorithm)) + " is not available");
+    return base::ToHex(digest);
+}
+
 }  // namespace
 
 std::string Md5Hex(std::string_view bytes)
 {
-    std::string digest(Md5Size, '\0');
-    if (!EVP_Digest(bytes.data(), bytes.size(), BytesOf(digest), nullptr, EVP_md5(), nullptr))
-        throw base::Error("MD5 is not available");
-    return base::ToHex(digest);
+    return HexDigest(EVP_md5(), bytes);
+}
+
+std::string Sha256Hex(std::string_view bytes)
+{
+    return HexDigest(EVP_sha256(), bytes);
 }
 
 std::string HmacMd5Hex(std::string_view key, std::string_view message)

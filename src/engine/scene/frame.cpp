@@ -8,6 +8,7 @@
 #include "engine/scene/routine_run.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/ticker.h"
+#include "platform/net/network.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,6 +98,7 @@ void RunFrame()
 {
     RequireNoFrame();
     inFrame = true;
+    platform::Network::Service();
     Guarded("a timer", nullptr, [] { base::Clock::Advance(1.0 / frameClock.TargetRate); });
     frameClock.BeginFrame();
     RunSteps(Phase::Pump);

@@ -7,7 +7,7 @@ namespace engine {
 
 /// The parts of a frame, in their order. Steps that join a phase run after the engine's own work in it.
 enum class Phase {
-    Pump,  ///< Timers, finished jobs and the network.
+    Pump,  ///< What timers, finished jobs and the network have brought.
     Input,
     Start,
     FixedStep,  ///< Runs as often as the fixed clock needs to catch up.
@@ -36,7 +36,8 @@ struct ShutdownStep {
     explicit ShutdownStep(std::function<void()> reset);
 };
 
-/// Advances `base::Clock` and runs one frame. On the simulated clock a frame lasts 1 / `Time::TargetFrameRate()`.
+/// Serves the network, advances `base::Clock` and runs one frame. On the simulated clock a frame lasts 1 /
+/// `Time::TargetFrameRate()`.
 void RunFrame();
 /// For programs without a window. These count in unscaled time, and pace the frames when the clock is real.
 void RunFor(double seconds);

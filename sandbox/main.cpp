@@ -1,0 +1,48 @@
+#include "base/clock.h"
+#include "platform/net/network.h"
+#include "sandbox/server.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr int LongestSleepMilliseconds = 50;
+
+volatile std::sig_atomic_t stopping = 0;
+
+void Serve(const sandbox::ServerOptions& options)
+{
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { stopping = 1; });
+
+    const sandbox::Server server(options);
+    std::cout << server.ConfigurationUrl() << std::endl;
+    while (!stopping) {
+        platform::Network::Wait(LongestSleepMilliseconds);
+        platform::Network::Service();
+        base::Clock::Advance(0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    sandbox::ServerOptions options;
+    CLI::App app("A local back end for Zanth, for development and play at home. It listens on loopback only, and "
+                 "prints the address of its configuration document.");
+    app.add_option("--port", options.Port, "The port; 0 picks a free one. Without it, the one used before")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--data-dir", options.DataFolder, "Where the accounts are kept. Without it, they are not saved");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Serve(options);
+        return 0;
+    } catch (const std::exception& exception) {
+        std::cerr << exception.what() << '\n';
+        return 1;
+    }
+}

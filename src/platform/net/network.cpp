@@ -1,0 +1,104 @@
+#include "platform/net/network.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <poll.h>
+
+namespace platform {
+
+namespace {
+
+/// How long simulated time waits for a peer in another process.
+constexpr std::chrono::seconds Patience{20};
+/// An exchange inside the process takes a few polls, and sleeping between those would only slow it.
+constexpr int PollsBeforeSleeping = 16;
+
+std::vector<std::weak_ptr<Endpoint>> endpoints;
+bool polling = false;
+bool outOfPatience = false;
+
+bool AnyInFlight()
+{
+    return std::ranges::any_of(endpoints, [](const std::weak_ptr<Endpoint>& entry) {
+        const auto endpoint = entry.lock();
+        return endpoint && endpoint->IsInFlight();
+    });
+}
+
+void Settle()
+{
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    for (int polls = 1; AnyInFlight(); ++polls) {
+        if (outOfPatience)
+            return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            base::LogWarning("A network peer does not answer. Simulated time runs on without it.");
+            outOfPatience = true;
+        }
+        if (polls > PollsBeforeSleeping)
+            Network::Wait(1);
+        Network::Poll();
+    }
+    outOfPatience = false;
+}
+
+}  // namespace
+
+void Network::Add(std::weak_ptr<Endpoint> endpoint)
+{
+    endpoints.push_back(std::move(endpoint));
+}
+
+void Network::Service()
+{
+    if (polling)
+        return;
+    Poll();
+    if (base::Clock::IsSimulated())
+        Settle();
+}
+
+void Network::Poll()
+{
+    if (std::exchange(polling, true))
+        return;
+    // By index, because a callback may add endpoints.
+    for (size_t index = 0; index < endpoints.size(); ++index) {
+        if (const auto endpoint = endpoints[index].lock())
+            Deliver([&] { endpoint->Poll(); });
+    }
+    std::erase_if(endpoints, [](const std::weak_ptr<Endpoint>& entry) { return entry.expired(); });
+    polling = false;
+}
+
+void Network::Wait(int milliseconds)
+{
+    std::vector<int> sockets;
+    for (const auto& entry : endpoints) {
+        const auto endpoint = entry.lock();
+        if (!endpoint)
+            continue;
+        if (endpoint->HasOutput())
+            return;
+        endpoint->ListSockets(sockets);
+    }
+    std::vector<pollfd> watched;
+    watched.reserve(sockets.size());
+    for (const int socket : sockets)
+        watched.push_back({.fd = socket, .events = POLLIN, .revents = 0});
+    poll(watched.data(), watched.size(), milliseconds);
+}
+
+void Network::Deliver(const std::function<void()>& callback)
+{
+    try {
+        callback();
+    } catch (const std::exception& exception) {
+        base::LogException(exception, "Network callback");
+    }
+}
+
+}  // namespace platform
