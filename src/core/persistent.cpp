@@ -1,0 +1,10 @@
+#include "core/persistent.h"
+
+#include "base/type.h"
+
+REGISTER_TYPE(Persistent);
+
+void Persistent::OnCreated()
+{
+    Object()->KeepAcrossScenes();
+}
