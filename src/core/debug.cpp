@@ -19,7 +19,8 @@ const engine::ShutdownStep Reset{[] {
     editor_showDebug = true;
 }};
 
-void Write(LogLevel level, std::string_view message, const Ref<engine::Entity>& context, DebugChannel channel, Place place)
+void Write(
+    LogLevel level, std::string_view message, const Ref<engine::Entity>& context, DebugChannel channel, Place place)
 {
     if (!IsOn(channel))
         return;

@@ -39,13 +39,18 @@ bool IsOn(DebugChannel channel);
 using Place = std::source_location;
 
 void Log(std::string_view message, DebugChannel channel = DebugChannel::DBG_GENERAL, Place place = Place::current());
-void LogWarning(std::string_view message, DebugChannel channel = DebugChannel::DBG_GENERAL, Place place = Place::current());
-void LogError(std::string_view message, DebugChannel channel = DebugChannel::DBG_GENERAL, Place place = Place::current());
+void LogWarning(
+    std::string_view message, DebugChannel channel = DebugChannel::DBG_GENERAL, Place place = Place::current());
+void LogError(
+    std::string_view message, DebugChannel channel = DebugChannel::DBG_GENERAL, Place place = Place::current());
 
 /// These also name the object that the message is about.
-void Log(std::string_view message, const Ref<engine::Entity>& context, DebugChannel channel, Place place = Place::current());
-void LogWarning(std::string_view message, const Ref<engine::Entity>& context, DebugChannel channel, Place place = Place::current());
-void LogError(std::string_view message, const Ref<engine::Entity>& context, DebugChannel channel, Place place = Place::current());
+void Log(
+    std::string_view message, const Ref<engine::Entity>& context, DebugChannel channel, Place place = Place::current());
+void LogWarning(
+    std::string_view message, const Ref<engine::Entity>& context, DebugChannel channel, Place place = Place::current());
+void LogError(
+    std::string_view message, const Ref<engine::Entity>& context, DebugChannel channel, Place place = Place::current());
 
 /// An error that no switch silences.
 void LogRiruviza(std::string_view message, Place place = Place::current());

@@ -26,7 +26,8 @@ public:
     }
 
     /// Reaches the target, then its descendants depth first. Says whether the target itself had a handler.
-    static bool Broadcast(const Ref<SceneObject>& target, std::string_view eventName, Args... args, bool ignoreChildren = false)
+    static bool Broadcast(
+        const Ref<SceneObject>& target, std::string_view eventName, Args... args, bool ignoreChildren = false)
     {
         return MessengerInternal::Broadcast(target, eventName, Deliver(args...), ignoreChildren);
     }
@@ -47,7 +48,8 @@ private:
 
     static MessengerInternal::Delivery Deliver(Args&... args)
     {
-        const auto call = [&args...](const base::DelegateCore& callback) { static_cast<const Callback&>(callback)(args...); };
+        const auto call
+            = [&args...](const base::DelegateCore& callback) { static_cast<const Callback&>(callback)(args...); };
         return {call, base::SignatureOf<Callback>()};
     }
 };

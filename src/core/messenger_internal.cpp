@@ -57,7 +57,8 @@ void Deliver(const Delivery& delivery, NameHash name, const List<Handler> handle
 {
     for (const Handler& handler : handlers) {
         if (handler.Signature != delivery.Signature) {
-            throw base::Error(Format("Broadcasting message {0} but listeners have a different signature than the broadcaster.", name));
+            throw base::Error(Format(
+                "Broadcasting message {0} but listeners have a different signature than the broadcaster.", name));
         }
         delivery.Call(*handler.Callback);
     }
@@ -100,7 +101,8 @@ void OnListenerRemoving(const Ref<SceneObject>& target, std::string_view eventNa
     s_BroadcastEventRegistry[name].Remove(handler);
 }
 
-bool Broadcast(const Ref<SceneObject>& target, std::string_view eventName, const Delivery& delivery, bool ignoreChildren)
+bool Broadcast(
+    const Ref<SceneObject>& target, std::string_view eventName, const Delivery& delivery, bool ignoreChildren)
 {
     if (!target)
         return false;

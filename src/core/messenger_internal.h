@@ -26,7 +26,8 @@ struct Delivery {
 void OnListenerAdding(const Ref<SceneObject>& target, std::string_view eventName, const Handler& handler);
 void OnListenerRemoving(const Ref<SceneObject>& target, std::string_view eventName, const Handler& handler);
 
-bool Broadcast(const Ref<SceneObject>& target, std::string_view eventName, const Delivery& delivery, bool ignoreChildren);
+bool Broadcast(
+    const Ref<SceneObject>& target, std::string_view eventName, const Delivery& delivery, bool ignoreChildren);
 bool BroadcastToAllListeners(std::string_view eventName, const Delivery& delivery);
 
 /// Logs every handler; with `useTime`, at most once in five seconds.

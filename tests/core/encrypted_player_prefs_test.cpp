@@ -33,7 +33,8 @@ TEST(EncryptedPlayerPrefs, ValuesSurviveARestartInFilesThatOnlyTheirOwnerCanRead
 
 TEST(EncryptedPlayerPrefs, TheCheckValueIsMadeFromTheConfiguredKeys)
 {
-    platform::Settings::Override("preference_checks", base::Json::ParseYaml("{private_key: key, salts: [s0, s1, s2, s3, s4, s5]}", "test"));
+    platform::Settings::Override(
+        "preference_checks", base::Json::ParseYaml("{private_key: key, salts: [s0, s1, s2, s3, s4, s5]}", "test"));
     Checked::SetFloat("volume", 0.0015f);
 
     const std::string salt = "s" + std::to_string(Store::GetInt("volume_used_key", -1));

@@ -69,10 +69,14 @@ TEST_F(MessengerTest, MixedSignaturesAndUnknownNamesAreRefusedAndChangeNothing)
     const Ref<SceneObject> target = bell->Object();
     const Messenger<bool>::Callback mute{bell, &Bell::Mute};
 
-    EXPECT_THAT(ThrownMessage([&] { Messenger<bool>::AddListener(target, "Ring", mute); }), HasSubstr("add listener with inconsistent"));
-    EXPECT_THAT(ThrownMessage([&] { Messenger<bool>::RemoveListener(target, "Ring", mute); }), HasSubstr("remove listener with inconsistent"));
-    EXPECT_THAT(ThrownMessage([&] { Messenger<bool>::RemoveListener(target, "Mute", mute); }), HasSubstr("unknown event"));
-    EXPECT_THAT(ThrownMessage([&] { Messenger<bool>::Broadcast(target, "Ring", true); }), HasSubstr("different signature"));
+    EXPECT_THAT(ThrownMessage([&] { Messenger<bool>::AddListener(target, "Ring", mute); }),
+        HasSubstr("add listener with inconsistent"));
+    EXPECT_THAT(ThrownMessage([&] { Messenger<bool>::RemoveListener(target, "Ring", mute); }),
+        HasSubstr("remove listener with inconsistent"));
+    EXPECT_THAT(
+        ThrownMessage([&] { Messenger<bool>::RemoveListener(target, "Mute", mute); }), HasSubstr("unknown event"));
+    EXPECT_THAT(
+        ThrownMessage([&] { Messenger<bool>::Broadcast(target, "Ring", true); }), HasSubstr("different signature"));
 
     EXPECT_TRUE(Messenger<>::BroadcastToAllListeners("Ring"));
     EXPECT_EQ(Heard(), "a");
