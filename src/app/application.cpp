@@ -1,0 +1,48 @@
+#include "app/application.h"
+
+#include "base/not_built.h"
+#include "engine/scene/frame.h"
+#include "platform/device/screen.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/settings.h"
+
+namespace Application {
+
+namespace {
+
+LaunchOptions bootedWith;
+
+const engine::ShutdownStep ForgetOptions{[] { bootedWith = {}; }};
+
+void LoadFirstScene()
+{
+    NOT_BUILT();
+}
+
+}  // namespace
+
+void Prepare(const LaunchOptions& options)
+{
+    if (!options.DataDir.empty())
+        platform::Folders::SetDataDir(options.DataDir);
+    platform::Screen::SetDisplay(options.Size);
+}
+
+std::filesystem::path SandboxFolder()
+{
+    return platform::Folders::Data() / "sandbox";
+}
+
+void Boot(const LaunchOptions& options)
+{
+    bootedWith = options;
+    platform::Settings::Override("server.configuration_url", options.Server);
+    LoadFirstScene();
+}
+
+const LaunchOptions& Options()
+{
+    return bootedWith;
+}
+
+}  // namespace Application

@@ -1,0 +1,223 @@
+#include "engine/render/camera.h"
+
+#include "base/type.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/quality.h"
+#include "engine/scene/guarded.h"
+#include "platform/device/screen.h"
+
+namespace engine {
+
+namespace {
+
+List<Ref<Camera>> enabledCameras;
+
+List<Ref<ImageEffect>> EnabledEffects(const Camera& camera)
+{
+    return camera.GetComponents<ImageEffect>().FindAll([](const auto& effect) { return effect->IsActiveAndEnabled(); });
+}
+
+void ApplyEffects(const List<Ref<ImageEffect>>& effects, Ptr<RenderTexture> picture, const Ptr<RenderTexture>& last)
+{
+    for (const Ref<ImageEffect>& effect : effects) {
+        const Ptr<RenderTexture> next
+            = effect == effects.back() ? last : RenderTexture::Temporary(picture->Width(), picture->Height());
+        Guarded("OnRenderImage", effect.Get(), [&] { effect->OnRenderImage(picture, next); });
+        picture = next;
+    }
+}
+
+}  // namespace
+
+void Camera::Describe(base::Type<Camera>& type)
+{
+    type.Base<Component>()
+        .Field("Depth", &Camera::Depth)
+        .Field("CullingMask", &Camera::CullingMask)
+        .Field("Clear", &Camera::Clear)
+        .Field("BackgroundColor", &Camera::BackgroundColor)
+        .Field("Orthographic", &Camera::Orthographic)
+        .Field("OrthographicSize", &Camera::OrthographicSize)
+        .Field("FieldOfView", &Camera::FieldOfView)
+        .Field("NearClip", &Camera::NearClip)
+        .Field("FarClip", &Camera::FarClip);
+}
+
+Ref<Camera> Camera::Main()
+{
+    return enabledCameras.Find([](const Ref<Camera>& camera) { return camera->Object()->Tag() == "MainCamera"; });
+}
+
+List<Ref<Camera>> Camera::All()
+{
+    List<Ref<Camera>> cameras = enabledCameras;
+    cameras.SortBy([](const Ref<Camera>& camera) { return camera->Depth; });
+    return cameras;
+}
+
+void Camera::OnEnabled()
+{
+    enabledCameras.Add(this);
+}
+
+void Camera::OnDisabled()
+{
+    enabledCameras.Remove(this);
+}
+
+glm::ivec2 Camera::PixelSize() const
+{
+    return TargetTexture ? TargetTexture->Size() : platform::Screen::Size();
+}
+
+float Camera::Aspect() const
+{
+    const Vec2 size = PixelSize();
+    return size.x / size.y;
+}
+
+Mat4 Camera::WorldToCameraMatrix() const
+{
+    return glm::inverse(CameraToWorldMatrix());
+}
+
+Mat4 Camera::CameraToWorldMatrix() const
+{
+    return PoseMatrix(Object()->Position(), Object()->Rotation(), {1, 1, -1});
+}
+
+Mat4 Camera::ProjectionMatrix() const
+{
+    const Vec2 half = HalfSizeAt(NearClip);
+    return Orthographic ? glm::orthoRH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip)
+                        : glm::frustumRH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip);
+}
+
+Vec2 Camera::HalfSizeAt(float distance) const
+{
+    const float height = Orthographic ? OrthographicSize : distance * std::tan(FieldOfView * DegreesToRadians / 2);
+    return {height * Aspect(), height};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const
+{
+    const Vec3 local = Inverse(Object()->Rotation()) * (point - Object()->Position());
+    const Vec2 half = HalfSizeAt(local.z);
+    return {half.y == 0 ? Vec2(0.5f) : Vec2(local) / half / 2.0f + 0.5f, local.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const
+{
+    const Vec3 local((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
+    return Object()->Position() + Object()->Rotation() * local;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const
+{
+    return WorldToViewportPoint(point) * Vec3(PixelSize(), 1);
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const
+{
+    return ViewportToWorldPoint(point / Vec3(PixelSize(), 1));
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const
+{
+    const Vec2 offset = point / Vec2(PixelSize()) * 2.0f - 1.0f;
+    const Vec3 direction = Orthographic ? Axis::Forward : Normalized(Vec3(offset * HalfSizeAt(1), 1));
+    return {ScreenToWorldPoint({point, NearClip}), Object()->Rotation() * direction};
+}
+
+void Camera::CopyFrom(const Camera& other)
+{
+    Depth = other.Depth;
+    CullingMask = other.CullingMask;
+    Clear = other.Clear;
+    BackgroundColor = other.BackgroundColor;
+    Orthographic = other.Orthographic;
+    OrthographicSize = other.OrthographicSize;
+    FieldOfView = other.FieldOfView;
+    NearClip = other.NearClip;
+    FarClip = other.FarClip;
+    TargetTexture = other.TargetTexture;
+    Object()->SetPosition(other.Object()->Position());
+    Object()->SetRotation(other.Object()->Rotation());
+}
+
+void Camera::Render()
+{
+    for (const Ref<ImageEffect>& effect : EnabledEffects(*this))
+        Guarded("OnPreRender", effect.Get(), [&] { effect->OnPreRender(); });
+
+    const View view = MakeView();
+    DrawList draws;
+    DrawSource::CollectAll(view, draws);
+
+    const List<Ref<ImageEffect>> effects = EnabledEffects(*this);
+    const Ptr<RenderTexture> destination = Destination();
+    const Ptr<RenderTexture> picture = Workspace(destination, !effects.IsEmpty());
+    DrawInto(*picture, view, draws);
+    if (!effects.IsEmpty())
+        ApplyEffects(effects, picture, destination);
+    else if (picture != destination)
+        Graphics::Blit(picture, destination);
+}
+
+void Camera::RenderWithShader(const Ptr<Shader>& shader, std::string_view tag)
+{
+    const View view = MakeView();
+    DrawList draws;
+    DrawSource::CollectAll(view, draws);
+    std::erase_if(
+        draws, [&](const Draw& draw) { return !draw.Surface || draw.Surface->GetShader()->Tag(tag).empty(); });
+    const Ptr<Material> replacement = New<Material>(shader);
+    for (Draw& draw : draws)
+        draw.Surface = replacement;
+    DrawInto(*Destination(), view, draws);
+}
+
+View Camera::MakeView()
+{
+    const Ref<SceneObject> object = Object();
+    return {.Source = this,
+        .CullingMask = CullingMask,
+        .ViewProjection = ProjectionMatrix() * WorldToCameraMatrix(),
+        .Position = object->Position(),
+        .Right = object->Right(),
+        .Up = object->Up(),
+        .Forward = object->Forward(),
+        .Size = PixelSize()};
+}
+
+Ptr<RenderTexture> Camera::Destination() const
+{
+    return TargetTexture ? TargetTexture : Display::Picture();
+}
+
+Ptr<RenderTexture> Camera::Workspace(const Ptr<RenderTexture>& destination, bool hasEffects) const
+{
+    const bool startsAfresh = Clear == ClearMode::Color;
+    const int samples = startsAfresh && !Orthographic ? std::max(Quality::AntiAliasing(), 1) : 1;
+    if (!hasEffects && samples <= destination->Samples() && destination->HasDepth())
+        return destination;
+
+    const Ptr<RenderTexture> picture
+        = RenderTexture::Temporary(destination->Width(), destination->Height(), true, samples);
+    if (!startsAfresh) {
+        Graphics::Blit(destination, picture);
+        Graphics::Clear(*picture, std::nullopt, true);
+    }
+    return picture;
+}
+
+void Camera::DrawInto(RenderTexture& target, const View& view, DrawList& draws) const
+{
+    if (Clear != ClearMode::Nothing)
+        Graphics::Clear(target, Clear == ClearMode::Color ? std::optional(BackgroundColor) : std::nullopt, true);
+    Graphics::DrawAll(target, view, draws);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// What a camera wipes before it draws.
+enum class ClearMode { Color, Depth, Nothing };
+DESCRIBE_ENUM(ClearMode, Color, Depth, Nothing);
+
+/// Films the scene along its object's z axis. Every frame the enabled cameras draw by rising `Depth`.
+/// Screen points are in pixels from the bottom-left corner, and viewport points in fractions of the screen;
+/// the z of both is the distance in front of the camera.
+class Camera : public Component {
+public:
+    static void Describe(base::Type<Camera>& type);
+
+    /// The first enabled camera whose object is tagged "MainCamera", or none.
+    static Ref<Camera> Main();
+    /// The enabled cameras, in the order they draw.
+    static List<Ref<Camera>> All();
+
+    int PixelWidth() const { return PixelSize().x; }
+    int PixelHeight() const { return PixelSize().y; }
+    glm::ivec2 PixelSize() const;
+    float Aspect() const;
+
+    /// In camera space the view runs along negative z.
+    Mat4 WorldToCameraMatrix() const;
+    Mat4 CameraToWorldMatrix() const;
+    Mat4 ProjectionMatrix() const;
+
+    Vec3 WorldToViewportPoint(Vec3 point) const;
+    Vec3 ViewportToWorldPoint(Vec3 point) const;
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
+    /// Starts on the near plane; its direction is one unit long.
+    Ray ScreenPointToRay(Vec2 point) const;
+
+    /// Takes over the other's settings and its place in the world.
+    void CopyFrom(const Camera& other);
+
+    /// Draws now, enabled or not, with the image effects of its object.
+    void Render();
+    /// Draws only what has a shader with that tag, all of it with `shader`, and without image effects.
+    void RenderWithShader(const Ptr<Shader>& shader, std::string_view tag);
+
+    float Depth = 0;
+    /// A bit for each layer that it sees.
+    int CullingMask = ~0;
+    ClearMode Clear = ClearMode::Color;
+    Color BackgroundColor = Color::Black;
+    bool Orthographic = false;
+    /// Half the height of an orthographic view.
+    float OrthographicSize = 5;
+    /// Vertical, in degrees.
+    float FieldOfView = 60;
+    float NearClip = 0.3f;
+    float FarClip = 1000;
+    /// The screen, when empty.
+    Ptr<RenderTexture> TargetTexture;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    Vec2 HalfSizeAt(float distance) const;
+    View MakeView();
+    Ptr<RenderTexture> Destination() const;
+    /// The picture to draw into: the destination, unless anti-aliasing or an image effect has to come between.
+    Ptr<RenderTexture> Workspace(const Ptr<RenderTexture>& destination, bool hasEffects) const;
+    void DrawInto(RenderTexture& target, const View& view, DrawList& draws) const;
+};
+
+}  // namespace engine

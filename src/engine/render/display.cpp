@@ -1,0 +1,98 @@
+#include "engine/render/display.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/guarded.h"
+#include "platform/device/screen.h"
+#include "platform/device/window.h"
+
+namespace engine::Display {
+
+using platform::Screen;
+using platform::Window;
+
+namespace {
+
+Window* shownIn = nullptr;
+std::unique_ptr<Window> hidden;
+Ptr<RenderTexture> picture;
+
+void ShowFrame()
+{
+    if (!shownIn)
+        return;
+    DrawScene();
+    Picture()->Storage().CopyToWindow(Screen::DisplaySize());
+    shownIn->Present();
+}
+
+void Close()
+{
+    picture = nullptr;
+    shownIn = nullptr;
+    hidden.reset();
+}
+
+const FrameStep DrawStep{Phase::Draw, "drawing", ShowFrame};
+const ShutdownStep CloseStep{Close};
+
+void DrawOverlay()
+{
+    constexpr float Reach = 10000;
+    const Vec2 size = Screen::Size();
+    const View view{.Source = {},
+        .ViewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -Reach, Reach),
+        .Position = {},
+        .Size = Screen::Size()};
+    DrawList draws;
+    DrawSource::CollectAll(view, draws);
+    if (draws.empty())
+        return;
+    Graphics::Clear(*Picture(), std::nullopt, true);
+    Graphics::DrawAll(*Picture(), view, draws);
+}
+
+}  // namespace
+
+void ShowIn(Window& window)
+{
+    shownIn = &window;
+}
+
+platform::Bitmap Screenshot()
+{
+    RequireDevice();
+    DrawScene();
+    platform::Bitmap shot = Picture()->Read();
+    // A window shows no transparency, whatever the cameras cleared to.
+    for (platform::Pixel& pixel : std::span(shot.Data(), shot.Width() * shot.Height()))
+        pixel.A = 255;
+    return shot;
+}
+
+void RequireDevice()
+{
+    if (!platform::gpu::IsAvailable())
+        hidden = std::make_unique<Window>(Window::Mode::Offscreen, "", glm::ivec2(1, 1));
+}
+
+void DrawScene()
+{
+    Graphics::Clear(*Picture(), Color::Black, true);
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera)
+            Guarded("a camera", camera.Get(), [&] { camera->Render(); });
+    }
+    DrawOverlay();
+    RenderTexture::TrimPool();
+}
+
+Ptr<RenderTexture> Picture()
+{
+    if (!picture || picture->Size() != Screen::Size())
+        picture = New<RenderTexture>(Screen::Width(), Screen::Height(), true);
+    return picture;
+}
+
+}  // namespace engine::Display

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/list.h"
+#include "base/ptr.h"
+#include "engine/render/triangle_buffer.h"
+#include "engine/scene/geometry.h"
+
+#include <functional>
+#include <span>
+
+namespace engine {
+
+/// Triangles in submeshes, each of which is drawn with a material of its own.
+class Mesh : public base::Object {
+public:
+    /// As many as the shaders have room for.
+    static constexpr int MaxBones = 32;
+
+    /// A run of the indices.
+    struct Submesh {
+        int FirstIndex = 0;
+        int IndexCount = 0;
+    };
+
+    Mesh() = default;
+    /// `build` runs when the geometry is first needed, which without a window is mostly never.
+    explicit Mesh(std::function<void(Mesh&)> build);
+
+    const std::vector<Vertex>& Vertices() const { return Triangles().Vertices(); }
+    /// Also drops the submeshes.
+    void SetVertices(std::vector<Vertex> vertices);
+    /// Three indices a triangle, clockwise. Throws for an index that has no vertex.
+    void AddSubmesh(std::span<const std::uint32_t> indices);
+
+    const List<Submesh>& Submeshes() const;
+    std::span<const std::uint32_t> IndicesOf(int submesh) const;
+    const TriangleBuffer& Triangles() const;
+    /// Around the vertices as they are stored.
+    const Bounds& LocalBounds() const;
+
+    std::string Name;
+    /// The objects that carry a jointed mesh. A vertex lies in the space of the one that its `Extra.x` counts to;
+    /// the empty name stands for the renderer's own object.
+    List<std::string> Bones;
+
+private:
+    void Build() const;
+
+    mutable std::function<void(Mesh&)> _build;
+    TriangleBuffer _triangles;
+    List<Submesh> _submeshes;
+    Bounds _bounds;
+};
+
+}  // namespace engine
