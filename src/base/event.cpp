@@ -33,7 +33,7 @@ std::vector<EventCore::NamedListener> EventCore::NamedListeners() const
     std::vector<NamedListener> named;
     for (const Entry& entry : _entries) {
         if (entry.Named && entry.Listener)
-            named.push_back({entry.Listener.Owner(), entry.Named});
+            named.push_back({entry.Listener.Owner(), entry.Named, entry.Argument});
     }
     return named;
 }
@@ -45,9 +45,9 @@ void EventCore::AddListener(const DelegateCore& listener)
         _entries.push_back({listener});
 }
 
-void EventCore::AddNamed(DelegateCore listener, const MethodInfo& method)
+void EventCore::AddNamed(DelegateCore listener, const MethodInfo& method, const Value& argument)
 {
-    _entries.push_back({std::move(listener), &method});
+    _entries.push_back({std::move(listener), &method, argument});
 }
 
 void EventCore::RemoveListener(const DelegateCore& listener)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "base/value.h"
 
 namespace base {
 
@@ -15,6 +16,7 @@ public:
     struct NamedListener {
         WeakHandle Owner;
         const MethodInfo* Method = nullptr;
+        Value Argument;
     };
 
     /// The number of listeners whose owners are alive.
@@ -36,11 +38,12 @@ protected:
 private:
     friend struct EventAccess;
 
-    void AddNamed(DelegateCore listener, const MethodInfo& method);
+    void AddNamed(DelegateCore listener, const MethodInfo& method, const Value& argument);
 
     struct Entry {
         DelegateCore Listener;
         const MethodInfo* Named = nullptr;
+        Value Argument = {};
     };
 
     std::vector<Entry> _entries;

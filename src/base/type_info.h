@@ -152,8 +152,8 @@ public:
     void* (*Add)(void*, const Value* key) = nullptr;
     void (*ForEachEntry)(const void*, FunctionRef<void(const Value& key, void* value)>) = nullptr;
 
-    /// Events: adds a listener that calls the method with the event's first argument.
-    void (*Listen)(void*, Object& owner, const MethodInfo&) = nullptr;
+    /// Events: adds a listener that calls the method with `argument`, or when that is none with the event's own.
+    void (*Listen)(void*, Object& owner, const MethodInfo&, const Value& argument) = nullptr;
 
     mutable const RecordInfo* Described = nullptr;
 };

@@ -21,17 +21,19 @@ const TypeInfo& TypeOf();
 /// Lets descriptions add the listeners that content names.
 struct EventAccess {
     template<class... Args>
-    static void Listen(Event<Args...>& event, Object& owner, const MethodInfo& method)
+    static void Listen(Event<Args...>& event, Object& owner, const MethodInfo& method, const Value& argument)
     {
-        const auto call = [&owner, &method](const Args&... args) {
-            if constexpr (sizeof...(Args) > 0 && (std::is_constructible_v<Value, const Args&> && ...)) {
+        const auto call = [&owner, &method, argument](const Args&... args) {
+            if (argument) {
+                method.Call(owner, argument);
+            } else if constexpr (sizeof...(Args) > 0 && (std::is_constructible_v<Value, const Args&> && ...)) {
                 const Value values[] = {args...};
                 method.Invoke(method, owner, values);
             } else {
                 method.Call(owner);
             }
         };
-        event.AddNamed(Delegate<Args...>(&owner, call), method);
+        event.AddNamed(Delegate<Args...>(&owner, call), method, argument);
     }
 };
 
@@ -241,8 +243,8 @@ consteval TypeInfo MakeTypeInfo()
     } else if constexpr (Kind == TypeKind::Optional || Kind == TypeKind::List || Kind == TypeKind::Map) {
         AddContainerOperations<T>(type);
     } else if constexpr (Kind == TypeKind::Event) {
-        type.Listen = [](void* self, Object& owner, const MethodInfo& method) {
-            EventAccess::Listen(Self<T>(self), owner, method);
+        type.Listen = [](void* self, Object& owner, const MethodInfo& method, const Value& argument) {
+            EventAccess::Listen(Self<T>(self), owner, method, argument);
         };
     }
 

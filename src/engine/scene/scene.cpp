@@ -97,6 +97,18 @@ void Scene::AddRoot(const Ref<SceneObject>& object)
     object->MoveUnder(*_holder, KeepPose::Local);
 }
 
+void Scene::AdoptChildren(const Ref<SceneObject>& detached)
+{
+    SceneObject::Components affected;
+    for (const Ptr<SceneObject>& root : std::exchange(detached->_children, {})) {
+        root->_parent = _holder.Get();
+        _holder->_children.Add(root);
+        root->InvalidateWorldPose();
+        root->SpreadActivity(affected);
+    }
+    SceneObject::SyncHooks(affected);
+}
+
 void Scene::Unload()
 {
     const Ptr<Scene> hold = this;

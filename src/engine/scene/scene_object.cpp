@@ -232,6 +232,11 @@ void SceneObject::SyncActivity()
         for (Component* component : affected)
             component->StopAllRoutines();
     }
+    SyncHooks(affected);
+}
+
+void SceneObject::SyncHooks(const Components& affected)
+{
     for (Component* component : affected)
         component->SyncHooks();
 }

@@ -150,6 +150,7 @@ private:
 
     void SyncActivity();
     void SpreadActivity(Components& affected);
+    static void SyncHooks(const Components& affected);
     void DestroyNow() override;
     void RunLastHooks();
     void Bury();
