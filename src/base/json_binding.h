@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/json_view.h"
-#include "base/type_of.h"
+#include "base/type.h"
 
 // JSON is read into described types leniently: keys match in any case, unknown keys are skipped, a null leaves the
 // member as it is, and numbers and text convert into each other. Records that exist are updated in place, while

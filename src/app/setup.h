@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Starts the application. Its switches hold for the whole run; the developer launcher changes some of them.
+class Setup : public Component {
+public:
+    /// Send every request over HTTPS, and open no socket.
+    static inline bool ForceHTTP = false;
+    /// Wait for the socket before logging in.
+    static inline bool ForceSocketIO = false;
+    /// Ask the server for tokens that expire after a few minutes.
+    static inline bool ServerDebugSlowAndErrorsEnabled = false;
+    /// The attribution service has reported, with or without an attribution.
+    static inline bool AttributionReady = false;
+};

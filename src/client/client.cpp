@@ -1,0 +1,126 @@
+#include "client/client.h"
+
+#include "client/easy_timer.h"
+#include "client/requests/response_deserializer.h"
+#include "client/requests/socket_manager.h"
+#include "core/main_thread_manager.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/random.h"
+
+namespace QEL::Client {
+namespace {
+
+List<Ref<Client>> allClients;
+
+/// A client that was made for one download belongs to nobody but its request, which must not outlive the game.
+const engine::ShutdownStep CloseAllClients{[] {
+    for (const Ref<Client>& entry : std::exchange(allClients, {})) {
+        if (const Ptr<Client> client = entry.Lock()) {
+            client->CancelPendingRequests();
+            client->Close();
+        }
+    }
+}};
+
+}  // namespace
+
+Client::Client(std::string uri)
+    : URI(std::move(uri))
+{
+    allClients.RemoveAll([](const Ref<Client>& client) { return !client; });
+    allClients.Add(this);
+}
+
+Ptr<Client> Client::Connect(platform::SocketIoOptions options)
+{
+    if (!_socketManager)
+        _socketManager = New<QEL::Client::SocketManager>();
+    _socketManager->Open(URI + "/socket.io/", std::move(options));
+    return this;
+}
+
+void Client::Disconnect()
+{
+    CancelPendingRequests();
+    if (const auto socket = Socket())
+        socket->Disconnect();
+}
+
+void Client::Close()
+{
+    if (const auto manager = std::exchange(_socketManager, nullptr))
+        manager->Close();
+}
+
+std::shared_ptr<platform::SocketIoClient> Client::Socket() const
+{
+    return _socketManager ? _socketManager->Socket() : nullptr;
+}
+
+Ptr<RequestBuilder> Client::At(std::string path)
+{
+    Ptr<RequestBuilder> request = New<RequestBuilder>(this, std::move(path));
+    _activeRequests.TryAdd(request->RequestId(), request);
+    return request;
+}
+
+int Client::GetActiveRequestCount() const
+{
+    int count = 0;
+    for (const auto& [id, request] : _activeRequests)
+        count += !request->IsBackground();
+    return count;
+}
+
+void Client::CancelPendingRequests()
+{
+    for (const auto& [id, request] : std::exchange(_activeRequests, {}))
+        request->Cancel();
+}
+
+void Client::RequestDone(const Ptr<RequestBuilder>& request)
+{
+    // Two requests can draw the same id, and then only the first is among the active ones.
+    if (_activeRequests.Get(request->RequestId()) == request)
+        _activeRequests.Remove(request->RequestId());
+}
+
+void Client::Listen(platform::SocketSignal signal, const Delegate<>& listener)
+{
+    if (_socketManager)
+        _socketManager->Signal(signal).Add(listener);
+}
+
+void Client::Subscribe(std::string_view event, const base::TypeInfo& messageType, PushCompletion callback)
+{
+    if (!_socketManager)
+        return;
+    _socketManager->Push(event).Add(this, [this, &messageType, callback](const base::Json& arguments) {
+        const DecodedResponse response = ResponseDeserializer::DeserializeSocketResponse(arguments, messageType);
+        const auto push = response.Envelope.As<BaseMessageReceived>();
+        if (response.Error || Accept(*push))
+            callback(response.Error, push);
+    });
+}
+
+void Client::Off(std::string_view event)
+{
+    if (_socketManager)
+        _socketManager->Push(event).Clear();
+}
+
+bool Client::Accept(const BaseMessageReceived& push)
+{
+    if (!push.MessageId.empty() && !_receivedMessages.insert(push.MessageId).second)
+        return false;
+    if (push.MustAck)
+        At("/user/ack")->Body({{"_msg_id_", push.MessageId}})->Background()->Post();
+    return true;
+}
+
+void Client::RandomConnKill()
+{
+    EasyTimer::SetTimeout([] { MainThreadManager::QueueEvent([] {}); }, engine::Random::Range(60, 120) * 1000);
+}
+
+}  // namespace QEL::Client

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "client/requests/client_middleware.h"
+#include "client/requests/message_received.h"
+#include "client/requests/request_builder.h"
+#include "platform/net/socket_io_client.h"
+
+#include <unordered_set>
+
+namespace QEL::Client {
+
+class SocketManager;
+
+/// One connection to a server: makes its requests, and hears its pushes. Without `Connect` it only speaks HTTPS, and
+/// without a base URL the paths of its requests are whole URLs.
+class Client : public base::Object {
+public:
+    static constexpr int DEFAULT_TIMEOUT_MS = 30000;
+    static constexpr int DEFAULT_DELAY_RETRY_SECONDS = ResponseError::DEFAULT_DELAY_RETRY_SECONDS;
+    static constexpr int MAX_ATTEMPTS = 3;
+    static constexpr int MAX_RECONNECT_ATTEMPTS = 3;
+    static constexpr float TIMEOUT_ATTEMPT_FACTOR = 0.6f;
+    /// The seconds that a request may take before the player is shown that it is slow.
+    static constexpr float SLOW_CONNECTION_THRESHOLD = 3;
+
+    explicit Client(std::string uri = {});
+
+    /// Opens the socket. The listeners and subscriptions of an earlier one carry over to it.
+    Ptr<Client> Connect(platform::SocketIoOptions options = {
+                            .ReconnectionAttempts = MAX_RECONNECT_ATTEMPTS + 1,
+                            .ConnectTimeoutSeconds = DEFAULT_TIMEOUT_MS / 1000.0,
+                        });
+    /// Cancels the pending requests and disconnects the socket.
+    void Disconnect();
+    /// Drops the socket without telling its listeners.
+    void Close();
+
+    Ptr<RequestBuilder> At(std::string path);
+    /// How many requests the player is waiting for.
+    int GetActiveRequestCount() const;
+    void CancelPendingRequests();
+    void RequestDone(const Ptr<RequestBuilder>& request);
+
+    /// Subscribes to a push, whose payload is read as a T. A push that comes twice is passed on once.
+    /// These, and the listeners below, do nothing while there is no socket.
+    template<class T>
+    void On(std::string_view event, Completion<T> callback)
+    {
+        using Message = MessageReceived<T>;
+        Subscribe(event, base::TypeOf<Message>(), [callback](Ptr<ResponseError> error, Ptr<BaseMessageReceived> push) {
+            callback(error, error ? T() : push.As<Message>()->payload);
+        });
+    }
+    void Off(std::string_view event);
+
+    void OnConnect(const Delegate<>& listener) { Listen(platform::SocketSignal::Connect, listener); }
+    void OnDisconnect(const Delegate<>& listener) { Listen(platform::SocketSignal::Disconnect, listener); }
+    void OnError(const Delegate<>& listener) { Listen(platform::SocketSignal::Error, listener); }
+    void OnReconnecting(const Delegate<>& listener) { Listen(platform::SocketSignal::Reconnecting, listener); }
+    void OnReconnect(const Delegate<>& listener) { Listen(platform::SocketSignal::Reconnect, listener); }
+    void OnReconnectFailed(const Delegate<>& listener) { Listen(platform::SocketSignal::ReconnectFailed, listener); }
+
+    /// Wakes the main-thread queue after a minute or two, and has no other effect.
+    static void RandomConnKill();
+
+    /// Both are null before `Connect` and after `Close`.
+    std::shared_ptr<platform::SocketIoClient> Socket() const;
+    Ptr<QEL::Client::SocketManager> SocketManager() const { return _socketManager; }
+    ClientMiddleware& Middleware() { return _middleware; }
+
+    const std::string URI;
+
+private:
+    using PushCompletion = Completion<Ptr<BaseMessageReceived>>;
+
+    void Listen(platform::SocketSignal signal, const Delegate<>& listener);
+    void Subscribe(std::string_view event, const base::TypeInfo& messageType, PushCompletion callback);
+    /// False for a push that came before. Acknowledges a new one that asks for it.
+    bool Accept(const BaseMessageReceived& push);
+
+    Ptr<QEL::Client::SocketManager> _socketManager;
+    ClientMiddleware _middleware;
+    OrderedMap<std::string, Ptr<RequestBuilder>> _activeRequests;
+    std::unordered_set<std::string> _receivedMessages;
+};
+
+}  // namespace QEL::Client

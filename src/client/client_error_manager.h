@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/response_error.h"
+#include "engine/scene/singleton.h"
+
+namespace QEL::Client {
+
+/// Tells the player of errors. A fatal one ends the connection, and its button leads back to the title screen.
+/// Messages, titles and buttons are localisation ids.
+class ClientErrorManager : public Singleton<ClientErrorManager> {
+public:
+    /// A fatal error is showing or about to, and further ones are ignored.
+    static inline bool FatalErrorActive = false;
+
+    static void HandleFatalError(const std::string& message);
+    /// Fatal for a failure of the server itself; any other error is passed over.
+    static void HandleError(const Ptr<ResponseError>& error);
+    static void HandleError(const std::string& /*message*/) {}
+    static void ResetErrorCounter() { _errorsReceived = 0; }
+
+    static void ShowErrorMessage(const std::string& message);
+    static void ShowErrorMessage(
+        const std::string& title, const std::string& message, const std::string& button, std::function<void()> action);
+    static void ShowQuitGameMessage();
+
+    /// Resets the game to the title screen, which logs in again.
+    static void OnConfirmQuit();
+
+private:
+    Routine ShowFatalErrorAfterPause(std::string message);
+    static void ShowFatalError(const std::string& message);
+
+    /// The fatal errors since the last successful answer.
+    static inline int _errorsReceived = 0;
+};
+
+}  // namespace QEL::Client
+
+using QEL::Client::ClientErrorManager;

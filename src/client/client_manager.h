@@ -1,0 +1,291 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "base/json.h"
+#include "client/connection_state.h"
+#include "client/response_error.h"
+#include "client/servers.h"
+#include "engine/scene/singleton.h"
+
+#include <unordered_set>
+
+namespace QEL::Client {
+
+class BaseResponseWrapper;
+class Client;
+class ClientListener;
+class CultureInfo;
+class RequestBuilder;
+struct AchievementsWrapper;
+struct RedshiftAnalytics;
+struct ResponseGameData;
+
+namespace Model {
+class User;
+class UserStat;
+}  // namespace Model
+
+namespace Service {
+class AchievementService;
+class CampaignService;
+class CharacterService;
+class ChatService;
+class EventService;
+class GiftService;
+class GuildService;
+class ProductService;
+class PVPService;
+class UserInventoryService;
+class UserService;
+class UserSettingsService;
+class UserStatService;
+}  // namespace Service
+
+/// The connection to the back end, for the whole run. It finds the server, signs the player in, applies every answer
+/// to the player's records, keeps the server's clock, and hands out the services through which the game calls.
+class ClientManager : public Singleton<ClientManager> {
+public:
+    using Servers = QEL::Client::Servers;
+
+    static inline const std::string VORTAN_ACCESS_TOKEN_KEY = "__access_token__";
+    // Devices have stored these two with this spelling.
+    static inline const std::string VORTAN_GUEST_USER_TOKEN_KEY = "__guest_acount_token__";
+    static inline const std::string VORTAN_GUEST_USER_TOKEN_BACKUP_KEY = "__guest_acount_token_backup__";
+
+    /// The player has accepted the consent prompt of the first start, and the server does not know it yet.
+    static inline bool offlineConsentSessionValid = false;
+    static inline bool welcomeDittyPlayed = false;
+
+    // The services. They are empty until a server was found, and are new after each `Connect`.
+
+    Ptr<Service::UserService> UserService() const { return _userService; }
+    Ptr<Service::CampaignService> CampaignService() const { return _campaignService; }
+    Ptr<Service::UserStatService> UserStatService() const { return _userStatService; }
+    Ptr<Service::UserSettingsService> UserSettingsService() const { return _userSettingsService; }
+    Ptr<Service::CharacterService> CharacterService() const { return _characterService; }
+    Ptr<Service::UserInventoryService> UserInventoryService() const { return _userInventoryService; }
+    Ptr<Service::ProductService> ProductService() const { return _productService; }
+    Ptr<Service::AchievementService> AchievementService() const { return _achievementService; }
+    Ptr<Service::GiftService> GiftService() const { return _giftService; }
+    Ptr<Service::PVPService> PVPService() const { return _pvpService; }
+    Ptr<Service::EventService> EventService() const { return _eventService; }
+    Ptr<Service::ChatService> ChatService() const { return _chatService; }
+    Ptr<Service::GuildService> GuildService() const { return _guildService; }
+    Ptr<QEL::Client::Client> Client() const { return _client; }
+
+    // The player. Each answer may replace these records, so fetch them anew when they are needed.
+
+    /// Empty while nobody is signed in.
+    Ptr<Model::User> User() const { return _user; }
+    Ptr<Model::UserStat> UserStat() const { return _stat; }
+
+    // The server's clock, in seconds since 1970. Every timer of the meta game reads it.
+
+    double GetUTCTime() const;
+    base::DateTime GetUTCDateTime() const;
+    /// Shifted by the time zone of the player's account.
+    double GetLocalTime() const;
+    double ServerTS() const { return _serverTs; }
+    double DeltaTS() const { return _deltaTs; }
+
+    /// The moment as the device's own clock would show it.
+    static base::DateTime GetLocalTimeByUTCTimestamp(double seconds);
+    static base::DateTime UnixTimeStampToLocalDateTime(double seconds) { return GetLocalTimeByUTCTimestamp(seconds); }
+    /// Makes the culture of the game's language the current one. Empty, and nothing changes, when it is not known.
+    static Ptr<CultureInfo> UpdateCurrentCulture();
+    static Ptr<CultureInfo> GetCultureInfo() { return UpdateCurrentCulture(); }
+    /// English until `UpdateCurrentCulture` has found another.
+    static Ptr<CultureInfo> CurrentCulture();
+
+    // The connection.
+
+    /// Finds the server, connects and logs in, in place of any earlier connection.
+    void Connect();
+    /// Cancels the pending requests and forgets the user. With `reconnect`, a `Connect` is expected to follow.
+    void Disconnect(bool reconnect);
+    void Logout() { Disconnect(true); }
+    void Close();
+    ConnectionState State() const { return _state; }
+    bool IsConnected() const { return _state == ConnectionState::CONNECTED; }
+    void SetState(ConnectionState state, bool notify);
+
+    void RegisterSubsystem(const Ref<ClientListener>& listener);
+    void UnRegisterSubsystem(const Ref<ClientListener>& listener);
+    /// Ends once every listener is connected.
+    Routine AreAllSubsystemsReady();
+
+    static std::string GetURI();
+    /// Chooses the server by hand, so that none is discovered.
+    static void SetURI(std::string url);
+    static std::string AddressOf(Servers server);
+    static void SetLocalAddress(std::string url);
+    static void ResetLocalAddress();
+
+    /// "android" or "ios".
+    static std::string Platform();
+    /// The id for push notifications; empty when the device has none.
+    std::string DeviceToken() const { return _androidGCMRegistrationId.value_or(""); }
+    void SendRegistrationId(std::string id) { _androidGCMRegistrationId = std::move(id); }
+
+    // Logging in.
+
+    /// Signs the player in and fetches all that the first screen needs, in place of any login that is under way.
+    void Login();
+    void OnAcceptConsent();
+    void DownloadLocalization(std::string_view language, std::function<void()> callback);
+    /// Adds a line, which is already localised, to what the title screen shows of the login.
+    static void AppendLoginLog(const std::string& text);
+    bool IsClientReady() const { return _hasClientDatadownloaded; }
+    bool HasClientDataDownloaded() const { return _hasClientDatadownloaded; }
+    /// Setting it sends "OnClientDataDownloaded" to the components of this object.
+    void SetHasClientDataDownloaded(bool downloaded);
+
+    /// Calls back with the empty text, with "Cancel", or with what went wrong.
+    void LoginWithFacebook(std::function<void(const std::string& error)> callback);
+    void LinkFacebookAccount(Completion<> callback);
+    void SwitchAccount();
+    /// Forgets the access token and returns to the title screen, which logs in again.
+    void RenewToken();
+
+    static std::string GetAccessToken();
+    static void SetAccessToken(std::string_view token);
+    static void DeleteAccessToken();
+    static std::string GetUserGuestAccessToken();
+    static void SetUserGuestAccessToken(std::string_view token);
+    static void DeleteUserGuestAccessToken();
+    /// Sets the guest token aside, now that the account is linked to one of the platform.
+    static void UpgradeUserAccount();
+
+    // Keeping the connection alive.
+
+    /// Calls back at once while nobody is signed in.
+    void HeartbeatCall(Completion<> callback = {});
+    void StartHeartbeatCoroutine();
+    void StopHeartbeat() { _heartbeatCoroutine.Stop(); }
+    void StopRequestTimer();
+    /// Posts the record as it is. `TelemetryManager::Send` asks first whether the server wants it.
+    void SendAnalytics(const RedshiftAnalytics& record);
+
+    // Raw socket events, which pass no hook and are never retried. Arguments are JSON arrays.
+
+    using SocketHandler = std::function<void(const base::Json& arguments)>;
+
+    void SendMessage(std::string_view event, base::Json arguments);
+    void SendMessageTo(std::string_view room, std::string_view event, base::Json arguments);
+    void SendMessageCB(std::string_view event, SocketHandler handler, base::Json arguments);
+    /// Sends the payload as JSON text.
+    void Send(std::string_view command, const base::Json& payload, SocketHandler callback);
+    /// The same, with the text of the acknowledgement split at its first comma.
+    void Send(std::string_view command, const base::Json& payload,
+        std::function<void(const std::string& first, const std::string& rest)> callback);
+    /// An event has one such listener, the first that was given.
+    void RegisterClientEventListener(std::string_view event, SocketHandler callback);
+    void UnRegisterClientEventListener(std::string_view event);
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void Tick() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    using LoginStep = void (ClientManager::*)();
+
+    void GetServerURI(std::function<void()> found);
+    void SetupClient();
+    void CreateServices();
+    void SocketConnect();
+    void OnSocketConnected();
+    static void ActivateSocialNetwork();
+    static void ResetChatConnection();
+
+    void SetupMiddlewares();
+    void SetupWindowManagerMiddleware();
+    void AddHeaders(const Ptr<RequestBuilder>& request) const;
+    void HandleResponse(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope);
+    void HandleResponseError(const ResponseError& error);
+    void ApplyEnvelope(const BaseResponseWrapper& envelope);
+    void ApplyStat(const Ptr<Model::UserStat>& stat);
+    static void OnForceUpdate();
+
+    void LoginWithStoredToken();
+    void LoginAsGuest();
+    void LoginWithGuestToken();
+    void OnSignedIn();
+    void AskForConsent();
+    Routine WaitForBilling();
+    void DownloadGamedata();
+    void LoadLanguage();
+    void DownloadCampaigns();
+    void DownloadCharacters();
+    void DownloadInventory();
+    void DownloadSettings();
+    void DownloadProducts();
+    void OnLoggedIn();
+    /// Wraps a step's continuation, so that it does nothing once this login was given up.
+    template<class Continuation>
+    auto InThisLogin(Continuation continuation);
+    /// The same, and the busy indicator shows until then.
+    template<class Continuation>
+    auto WhileBusy(Continuation continuation);
+    /// A completion that goes on with the next step unless it gets an error.
+    auto ThenStep(LoginStep next);
+
+    static void ConfigureGameServices();
+    void PlayWelcomeDitty();
+    Routine WelcomeDitty();
+    Routine ListenForAttribution();
+    static void StartOfferWall();
+    void OnOfferWallConnected(bool succeeded);
+    void StartProductAnalytics() const;
+
+    Routine Heartbeat();
+    void TryToHideSlowConnectionThrobber();
+    static void OnAchievementsReceived(Ptr<ResponseError> error, Ptr<AchievementsWrapper> received);
+
+    static inline double pauseStartTime = 0;
+
+    Ptr<QEL::Client::Client> _client;
+    Ptr<RequestBuilder> _discovery;
+    ConnectionState _state = ConnectionState::DISCONNECTED;
+    List<Ref<ClientListener>> subSystems;
+    std::optional<std::string> _androidGCMRegistrationId;
+
+    Ptr<Service::UserService> _userService;
+    Ptr<Service::CampaignService> _campaignService;
+    Ptr<Service::UserStatService> _userStatService;
+    Ptr<Service::UserSettingsService> _userSettingsService;
+    Ptr<Service::CharacterService> _characterService;
+    Ptr<Service::UserInventoryService> _userInventoryService;
+    Ptr<Service::ProductService> _productService;
+    Ptr<Service::AchievementService> _achievementService;
+    Ptr<Service::GiftService> _giftService;
+    Ptr<Service::PVPService> _pvpService;
+    Ptr<Service::EventService> _eventService;
+    Ptr<Service::ChatService> _chatService;
+    Ptr<Service::GuildService> _guildService;
+
+    Ptr<Model::User> _user;
+    Ptr<Model::UserStat> _stat;
+    /// The access token of this run.
+    std::string _token;
+    Ptr<ResponseGameData> _serverGamedata;
+    double _serverTs = 0;
+    /// The device's clock at the moment when `_serverTs` arrived.
+    double _deltaTs = 0;
+    /// The ids of the answers that were applied.
+    std::unordered_set<std::string> _receivedMessages;
+
+    /// Changes whenever a login starts or is given up.
+    int _loginSerial = 0;
+    bool _hasClientDatadownloaded = false;
+    RoutineHandle _heartbeatCoroutine;
+    float _requestTimer = 0;
+    bool _showingSlowConnectionThrobber = false;
+};
+
+}  // namespace QEL::Client
+
+using QEL::Client::ClientManager;

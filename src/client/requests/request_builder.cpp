@@ -1,0 +1,282 @@
+#include "client/requests/request_builder.h"
+
+#include "base/clock.h"
+#include "base/keep.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "client/client.h"
+#include "client/easy_timer.h"
+#include "client/requests/response_deserializer.h"
+#include "client/requests/socket_manager.h"
+#include "core/main_thread_manager.h"
+#include "engine/scene/random.h"
+#include "platform/net/http_transfer.h"
+#include "platform/net/url.h"
+
+#include <fmt/core.h>
+
+namespace QEL::Client {
+namespace {
+
+using base::Json;
+using platform::HttpOutcome;
+
+constexpr std::string_view JsonMediaType = "application/json";
+/// A query has no form for a body that is a list, so its JSON travels under this key.
+constexpr std::string_view WholeBodyKey = "_body";
+
+std::string NewRequestId()
+{
+    return fmt::format("{}-{}", base::Clock::UtcNow().UnixSeconds(), engine::Random::Range(100, 99999));
+}
+
+/// The one argument of a socket request. The server wants it as JSON text, not as an object.
+std::string Payload(const platform::HttpHeaders& headers, const Json& body)
+{
+    Json payload = Json::Object({{"headers", base::ToJson(headers)}});
+    if (!body.IsNull())
+        payload.Set("body", body);
+    return payload.Write();
+}
+
+}  // namespace
+
+RequestBuilder::RequestBuilder(Ptr<Client> client, std::string path)
+    : _id(NewRequestId())
+    , _client(std::move(client))
+    , _path(std::move(path))
+    , _maxAttempts(Client::MAX_ATTEMPTS)
+    , _timeoutMs(Client::DEFAULT_TIMEOUT_MS)
+{
+}
+
+Ptr<RequestBuilder> RequestBuilder::Header(std::string_view name, std::string_view value)
+{
+    _headers.Set(name, std::string(value));
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::Body(std::initializer_list<std::pair<std::string_view, Json>> members)
+{
+    _body = Json::Object(members);
+    _body.EditMembers().RemoveIf([](const std::string&, const Json& value) { return value.IsNull(); });
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::Background()
+{
+    _background = true;
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::ForceHTTP()
+{
+    _forceHttp = true;
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::ForceSocket()
+{
+    _forceSocket = true;
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::RawResponse()
+{
+    _rawResponse = true;
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::MaxAttempts(int attempts)
+{
+    _maxAttempts = attempts;
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::Timeout(int seconds)
+{
+    _timeoutMs = seconds * 1000;
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::AnalyticsTarget(std::string label)
+{
+    _analyticsTarget = std::move(label);
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::DownloadProgresss(ProgressHandler handler)
+{
+    _downloadProgressDelegate = std::move(handler);
+    return this;
+}
+
+const std::string& RequestBuilder::Host() const
+{
+    return _client->URI;
+}
+
+void RequestBuilder::Send(std::string_view method, Completion<> done)
+{
+    Start(method, base::TypeOf<BaseResponseWrapper>(), [done](Ptr<ResponseError> error, Ptr<BaseResponseWrapper>) {
+        if (done)
+            done(error);
+    });
+}
+
+void RequestBuilder::Cancel()
+{
+    _canceled = true;
+    Retire();
+}
+
+void RequestBuilder::Start(std::string_view method, const base::TypeInfo& envelopeType, EnvelopeCompletion callback)
+{
+    _method = method;
+    _envelopeType = &envelopeType;
+    _callback = std::move(callback);
+    StartAttempt();
+}
+
+void RequestBuilder::StartAttempt()
+{
+    if (_attempt >= _maxAttempts)
+        return OnAttemptEnded({.Error = ResponseError::TimedOut()});
+
+    _timeoutMs = base::ToInt(_timeoutMs + _attempt * Client::TIMEOUT_ATTEMPT_FACTOR * _timeoutMs);
+    _client->Middleware().BeforeRequest(this);
+    ++_attempt;
+    QueueUnlessCanceled([this] { Transmit(); });
+}
+
+void RequestBuilder::Transmit()
+{
+    const auto socket = _client->Socket();
+    if (_forceSocket || (!_forceHttp && socket && socket->IsOpen()))
+        SendSocketMessage();
+    else
+        SendHTTP();
+}
+
+void RequestBuilder::SendHTTP()
+{
+    _rawBody = _body.IsNull() ? "" : _body.Write();
+    platform::HttpRequest request{.Method = _method, .Url = Url(), .Headers = _headers};
+    if (_method != GET)
+        request.Body = _rawBody;
+    request.Headers.Set("Content-Type", std::string(JsonMediaType));
+    request.Headers.Set("Accepts", std::string(JsonMediaType));  // The server spells it this way.
+
+    const platform::HttpOptions options{
+        .ConnectTimeoutSeconds = Client::DEFAULT_TIMEOUT_MS / 1000.0,
+        .TimeoutSeconds = _timeoutMs / 1000.0,
+        .FollowRedirects = _headers.empty(),
+        .OnProgress = _downloadProgressDelegate,
+    };
+    _transfer = platform::HttpTransfer::Start(
+        std::move(request), options, Keep(this, [this](HttpOutcome outcome, platform::HttpResponse response) {
+            OnAttemptEnded(ReadHTTPResponse(outcome, std::move(response)));
+        }));
+}
+
+std::string RequestBuilder::Url() const
+{
+    std::string url = Host() + _path;
+    if (_method != GET || _body.IsNull())
+        return url;
+
+    const Json query = _body.IsObject() ? _body : Json::Object({{WholeBodyKey, _body.Write()}});
+    for (const auto& [key, value] : query.Members()) {
+        url += base::Contains(url, '?') ? '&' : '?';
+        url += platform::PercentEncode(key) + "=" + platform::PercentEncode(value.TextOr(value.Write()));
+    }
+    return url;
+}
+
+DecodedResponse RequestBuilder::ReadHTTPResponse(HttpOutcome outcome, platform::HttpResponse response) const
+{
+    if (response.Status >= ClientErrorCodes::SERVER_ERROR)
+        return {.Error = ResponseError::ServerUnavailable(response.Status)};
+
+    switch (outcome) {
+    case HttpOutcome::Failed:
+        return {.Error = ResponseError::NoConnection()};
+    case HttpOutcome::Aborted:
+        return {.Error = ResponseError::Aborted()};
+    case HttpOutcome::ConnectTimedOut:
+    case HttpOutcome::TimedOut:
+        return {.Error = ResponseError::TimedOut()};
+    case HttpOutcome::Finished:
+        break;
+    }
+
+    if (!_rawResponse)
+        return ResponseDeserializer::DeserializeHTTPResponse(response.Body, *_envelopeType);
+    const Ptr<base::Object> envelope = _envelopeType->Create();
+    envelope.As<BaseResponseWrapper>()->httpResponse = New<platform::HttpResponse>(std::move(response));
+    return {.Envelope = envelope};
+}
+
+void RequestBuilder::SendSocketMessage()
+{
+    const auto socket = _client->Socket();
+    if (!socket)
+        return OnAttemptEnded({.Error = ResponseError::SilentSocketIOError()});
+
+    // No timer guards this: the socket's own pings notice a connection that has died.
+    _rawBody = Payload(_headers, _body);
+    socket->Emit(_path, Json::Array({_rawBody}), Keep(this, [this](std::optional<Json> arguments) {
+        OnAttemptEnded(arguments ? ResponseDeserializer::DeserializeSocketResponse(*arguments, *_envelopeType)
+                                 : DecodedResponse{.Error = ResponseError::TimedOut()});
+    }));
+}
+
+void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
+{
+    if (_done || _canceled)
+        return;
+
+    const Ptr<ResponseError> error = response.Error;
+    if (error && error->retriable && !error->ignore && _attempt < _maxAttempts) {
+        const auto retry = [this] { QueueUnlessCanceled([this] { StartAttempt(); }); };
+        _retryTimer = EasyTimer::SetTimeout(Keep(this, retry), 1000.0 * error->retryDelaySeconds * _attempt);
+        return;
+    }
+
+    _done = true;
+    if (error && error->ignore)
+        return Retire();
+    if (error && _background)
+        error->silent = true;
+    QueueUnlessCanceled([this, response] { Deliver(response.Error, response.Envelope.As<BaseResponseWrapper>()); });
+}
+
+void RequestBuilder::Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope)
+{
+    const EnvelopeCompletion callback = std::move(_callback);
+    if (envelope)
+        envelope->OriginalRequest = this;
+    Retire();
+    _client->Middleware().AfterResponse(error, envelope);
+    callback(error, envelope);
+}
+
+void RequestBuilder::Retire()
+{
+    const Ptr<RequestBuilder> self = this;
+    _retryTimer.Cancel();
+    _transfer = nullptr;
+    _callback = nullptr;
+    _downloadProgressDelegate = nullptr;
+    _client->RequestDone(self);
+}
+
+void RequestBuilder::QueueUnlessCanceled(std::function<void()> step)
+{
+    MainThreadManager::QueueEvent(Keep(this, [this, step = std::move(step)] {
+        if (!_canceled)
+            step();
+    }));
+}
+
+}  // namespace QEL::Client

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "base/json_binding.h"
+#include "client/requests/response_wrapper.h"
+#include "platform/timer.h"
+
+namespace platform {
+class HttpTransfer;
+enum class HttpOutcome;
+}  // namespace platform
+
+namespace QEL::Client {
+
+class Client;
+struct DecodedResponse;
+
+template<class T>
+concept EnvelopePtr = base::IsA<T, Ptr> && std::is_base_of_v<BaseResponseWrapper, typename T::Element>;
+
+/// One request, from `Client::At` to its callback. It travels over the socket when that is open and otherwise over
+/// HTTPS, and is tried again after an error that allows it.
+///
+///     client->At("/inventory/sell")->Body({{"item_id", id}, {"qty", 2}})->Post(done);
+///
+/// The completion's type says what is wanted of the answer: `Completion<>` nothing, `Completion<Ptr<Envelope>>` the
+/// whole envelope, and any other `Completion<T>` the envelope's "result", read as a T.
+class RequestBuilder : public base::Object {
+public:
+    using ProgressHandler = std::function<void(int64_t downloaded, int64_t length)>;
+
+    static constexpr std::string_view GET = "GET";
+    static constexpr std::string_view POST = "POST";
+    static constexpr std::string_view PUT = "PUT";
+    static constexpr std::string_view DELETE = "DELETE";
+
+    RequestBuilder(Ptr<Client> client, std::string path);
+
+    Ptr<RequestBuilder> Header(std::string_view name, std::string_view value);
+    /// A described record, a list or `Json`, as it is at this moment.
+    template<class T>
+    Ptr<RequestBuilder> Body(const T& body)
+    {
+        _body = base::ToJson(body);
+        return this;
+    }
+    /// Null members are left out.
+    Ptr<RequestBuilder> Body(std::initializer_list<std::pair<std::string_view, base::Json>> members);
+    /// The player does not wait for it: its errors are silent, and it never brings up the slow-connection indicator.
+    Ptr<RequestBuilder> Background();
+    Ptr<RequestBuilder> ForceHTTP();
+    Ptr<RequestBuilder> ForceSocket();
+    /// For a download: the envelope only holds the `httpResponse`, whatever its status below 500.
+    Ptr<RequestBuilder> RawResponse();
+    Ptr<RequestBuilder> MaxAttempts(int attempts);
+    /// Of the first attempt, and over HTTPS only.
+    Ptr<RequestBuilder> Timeout(int seconds);
+    Ptr<RequestBuilder> AnalyticsTarget(std::string label);
+    Ptr<RequestBuilder> DownloadProgresss(ProgressHandler handler);
+
+    /// The completion may be empty.
+    template<class T>
+    void Get(Completion<T> done)
+    {
+        Send(GET, std::move(done));
+    }
+    void Get(Completion<> done = {}) { Send(GET, std::move(done)); }
+
+    template<class T>
+    void Post(Completion<T> done)
+    {
+        Send(POST, std::move(done));
+    }
+    void Post(Completion<> done = {}) { Send(POST, std::move(done)); }
+
+    template<class T>
+    void Send(std::string_view method, Completion<T> done);
+    void Send(std::string_view method, Completion<> done);
+
+    /// Nothing more is sent, and nobody is called back.
+    void Cancel();
+    bool IsCanceled() const { return _canceled; }
+
+    const std::string& RequestId() const { return _id; }
+    const std::string& Path() const { return _path; }
+    bool IsBackground() const { return _background; }
+    const std::string& Method() const { return _method; }
+    const std::string& Host() const;
+    /// How many attempts were made so far.
+    int Attempt() const { return _attempt; }
+
+private:
+    using EnvelopeCompletion = Completion<Ptr<BaseResponseWrapper>>;
+
+    void Start(std::string_view method, const base::TypeInfo& envelopeType, EnvelopeCompletion callback);
+    void StartAttempt();
+    void Transmit();
+    void SendHTTP();
+    void SendSocketMessage();
+    std::string Url() const;
+    DecodedResponse ReadHTTPResponse(platform::HttpOutcome outcome, platform::HttpResponse response) const;
+
+    void OnAttemptEnded(const DecodedResponse& response);
+    void Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope);
+    /// Leaves the active requests, and lets go of all that holds this request or its caller.
+    void Retire();
+    void QueueUnlessCanceled(std::function<void()> step);
+
+    std::string _id;
+    Ptr<Client> _client;
+    std::string _path;
+    std::string _method{GET};
+    platform::HttpHeaders _headers;
+    base::Json _body;
+    bool _background = false;
+    std::string _rawBody;
+    int _attempt = 0;
+    int _maxAttempts;
+    int _timeoutMs;
+    bool _canceled = false;
+    bool _forceHttp = false;
+    bool _forceSocket = false;
+    bool _rawResponse = false;
+    bool _done = false;
+    ProgressHandler _downloadProgressDelegate;
+    std::string _analyticsTarget = "placeholder";
+
+    const base::TypeInfo* _envelopeType = nullptr;
+    EnvelopeCompletion _callback;
+    std::shared_ptr<platform::HttpTransfer> _transfer;
+    platform::Timer _retryTimer;
+};
+
+template<class T>
+void RequestBuilder::Send(std::string_view method, Completion<T> done)
+{
+    if constexpr (EnvelopePtr<T>) {
+        using Envelope = T::Element;
+        Start(method, base::TypeOf<Envelope>(), [done](Ptr<ResponseError> error, Ptr<BaseResponseWrapper> envelope) {
+            if (done)
+                done(error, envelope.As<Envelope>());
+        });
+    } else {
+        using Envelope = ZANTHResponseWrapper<T>;
+        Start(method, base::TypeOf<Envelope>(), [done](Ptr<ResponseError> error, Ptr<BaseResponseWrapper> envelope) {
+            if (done)
+                done(error, error ? T() : envelope.As<Envelope>()->result);
+        });
+    }
+}
+
+}  // namespace QEL::Client

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/describe.h"
+
+#include <functional>
+#include <string>
+
+namespace QEL::Client {
+
+/// Why a call to the back end failed: as the server says, or as the request layer found.
+struct ResponseError {
+    static void Describe(base::Type<ResponseError>& type);
+
+    static Ptr<ResponseError> ParsingError();
+    static Ptr<ResponseError> TimedOut();
+    static Ptr<ResponseError> NoConnection();
+    static Ptr<ResponseError> SilentSocketIOError();
+    static Ptr<ResponseError> ServerUnavailable(int status);
+    static Ptr<ResponseError> Aborted();
+
+    static constexpr int DEFAULT_DELAY_RETRY_SECONDS = 5;
+
+    /// A localisation id.
+    std::string message;
+    /// An HTTP status or one of `ClientErrorCodes`; 0 when the server was not reached.
+    int statusCode = 0;
+    bool retriable = false;
+    bool fatal = false;
+    int retryDelaySeconds = DEFAULT_DELAY_RETRY_SECONDS;
+    /// Show the player nothing.
+    bool silent = false;
+    /// Drop the answer without calling anybody back.
+    bool ignore = false;
+};
+
+/// The status codes with a fixed meaning.
+namespace ClientErrorCodes {
+inline constexpr int FORBIDDEN = 403;
+inline constexpr int NOT_FOUND = 404;
+inline constexpr int CONFLICT = 409;
+inline constexpr int TOKEN_EXPIRE_STATUS_CODE = 420;
+inline constexpr int STATUS_MAINTENANCE_MODE = 430;
+inline constexpr int STATUS_FORCE_UPDATE = 440;
+inline constexpr int INVALID_SESSION_FORCE_LOGOUT = 450;
+/// This and all above it say that the server itself failed.
+inline constexpr int SERVER_ERROR = 500;
+}  // namespace ClientErrorCodes
+
+/// How a call to the back end ends, on the main thread: with an error, or with the result if it has one.
+/// It runs at most once, and never for a canceled request. The player has already been told of the error.
+template<class... Result>
+using Completion = std::function<void(Ptr<ResponseError>, Result...)>;
+
+}  // namespace QEL::Client
+
+namespace ClientErrorCodes = QEL::Client::ClientErrorCodes;
+using QEL::Client::Completion;
+using QEL::Client::ResponseError;
