@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/frame.h"
@@ -45,6 +46,7 @@ void Play(LaunchOptions options)
 
     const EngineScope running;
     engine::Display::ShowIn(window);
+    AudioListener::SetOutput(engine::SoundDevice::OpenSpeakers());
     Application::Boot(options);
     RunFrames(window);
 }

@@ -2,6 +2,8 @@
 
 #include "base/json_binding.h"
 #include "engine/animation/pose.h"
+#include "engine/assets/asset_kind.h"
+#include "engine/assets/content.h"
 
 namespace engine {
 
@@ -101,10 +103,15 @@ void ReadSetting(const base::Json& json, std::string_view key, T& value)
         base::ReadJson(*setting, value);
 }
 
+const AssetKind ClipFiles{
+    ".clip.yaml", [](const ContentFile& file) { return AnimationClip::Read(file.Yaml(), AssetKind::NameOf(file)); }};
+
 }  // namespace
 
 Ptr<AnimationClip> AnimationClip::Read(const base::Json& json, std::string_view name)
 {
+    if (json.IsString())
+        return Content::Require<AnimationClip>(json);
 
     const base::Json* original = json.Find("use");
     const Ptr<AnimationClip> clip = original ? New<AnimationClip>(*Read(*original, name)) : New<AnimationClip>();

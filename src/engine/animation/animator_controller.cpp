@@ -1,11 +1,21 @@
 #include "engine/animation/animator_controller.h"
 
-#include "base/json.h"
+#include "engine/assets/asset_kind.h"
+#include "engine/assets/content.h"
 
 namespace engine {
 
+namespace {
+
+const AssetKind ControllerFiles{
+    ".controller.yaml", [](const ContentFile& file) { return AnimatorController::FromJson(file.Yaml()); }};
+
+}  // namespace
+
 Ptr<AnimatorController> AnimatorController::FromJson(const base::Json& json)
 {
+    if (json.IsString())
+        return Content::Require<AnimatorController>(json);
     if (!json.Has("use"))
         return New<AnimatorController>(StateMachine::FromJson(json));
 

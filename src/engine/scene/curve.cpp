@@ -58,6 +58,10 @@ List<CurveKey> ReadKeys(const Json& json)
 {
     List<CurveKey> keys;
     for (const Json& key : json.Items()) {
+        if (key.IsNumber() && json.Size() > 1) {
+            keys.Add({static_cast<float>(keys.size()) / static_cast<float>(json.Size() - 1), key.AsFloat()});
+            continue;
+        }
         if (!key.IsArray() || (key.Size() != 2 && key.Size() != 4))
             key.Fail("a curve's key is [time, value] or [time, value, in slope, out slope]");
         const Json::ItemList& parts = key.Items();

@@ -22,6 +22,7 @@ struct CurveKey {
 ///
 ///     0.5                                  # constant
 ///     linear                               # 0 to 1 over 0 to 1; also ease-in, ease-out and ease
+///     [0, 1, 0.5]                          # values spread evenly from 0 to 1
 ///     [[0, 0], [0.2, 1], [1, 0, -2, -2]]   # time, value, and the two slopes (flat when left out)
 ///     {keys: [[0, 0], [1, 1]], tangents: linear, wrap: loop}   # flat, linear, smooth, step; clamp, loop, ping-pong
 class Curve {

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 
 #include "base/type.h"
+#include "engine/assets/content_index.h"
+#include "engine/assets/instantiate.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/thrown_message.h"
 
@@ -183,6 +185,18 @@ TEST_F(AnimatorTest, ACallbackMayDeactivateOrDestroyTheObject)
     animator->SetTrigger("dead");
     RunFrames(2);
     EXPECT_FALSE(animator);
+}
+
+TEST_F(AnimatorTest, ATemplateNamesAnOverrideControllerWhoseClipsAreFiles)
+{
+    ContentIndex::Add("Rest.clip.yaml", "{length: 1, .: {scale: 2}}");
+    ContentIndex::Add("Slouch.clip.yaml", "{use: rest, .: {scale.y: 1}}");
+    ContentIndex::Add("actor.controller.yaml", "idle: rest");
+    ContentIndex::Add("troll.yaml", "Animator: {controller: {use: actor, clips: {Rest: slouch}}}");
+    const Ref<Animator> troll = Instantiate<Animator>("troll");
+    RunFrames();
+    EXPECT_EQ(troll->Object()->LocalScale(), Vec3(2, 1, 2));
+    EXPECT_EQ(troll->Controller()->Overrides()[0].Replacement->Name, "Slouch");
 }
 
 TEST(AnimatorController, AMistakeIsReportedWithItsPlace)
