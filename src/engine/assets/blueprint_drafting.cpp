@@ -191,7 +191,8 @@ private:
                 return part;
         }
         for (Blueprint::Part& part : object.Parts) {
-            if (part.Label != label || part.Author == &author)
+            // An abstract class can only mean a component that is there already.
+            if (part.Label != label || (part.Author == &author && type.Create))
                 continue;
             if (type.Is(*part.Type->Id))
                 part = {&type, part.Label, &place, &author, std::move(part.Fields), {}};

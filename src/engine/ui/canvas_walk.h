@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/function_ref.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// The window that a mask leaves open.
+struct Clip {
+    Vec2 Locate(Vec3 worldPoint) const { return MultiplyPoint(WorldToLocal, worldPoint); }
+    /// The bounds, in the mask's space, of a rectangle in another one.
+    Rect Locate(const Rect& area, const Mat4& localToWorld) const;
+
+    Mat4 WorldToLocal{1};
+    Rect Area;
+    float Radius = 0;
+};
+
+/// What the canvases, groups and masks above a graphic make of it. It is only valid during the walk.
+struct CanvasState {
+    /// The nearest canvas.
+    const Canvas* Owner = nullptr;
+    int SortingOrder = 0;
+    float Alpha = 1;
+    bool BlocksHits = true;
+    /// What all the square masks leave, and the innermost round one.
+    const Clip* Box = nullptr;
+    const Clip* Round = nullptr;
+};
+
+/// Visits the enabled graphics of a root canvas and its nested ones, from the back to the front of the hierarchy.
+void WalkCanvas(const Canvas& root, base::FunctionRef<void(Graphic&, const CanvasState&)> visit);
+
+/// The graphics that a player can see now: not faded out, and at least in part on screen and inside their masks.
+List<Ref<Graphic>> VisibleGraphics();
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/ui/text.h"
+
+#include "base/type.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text/lettering.h"
+#include "engine/ui/theme.h"
+
+namespace engine {
+namespace {
+
+Text::Localizer localizer = nullptr;
+
+}  // namespace
+
+void Text::Describe(base::Type<Text>& type)
+{
+    type.Base<Graphic>()
+        .Property("Style", &Text::Style, &Text::SetStyle)
+        .Field("Text", &Text::_text)
+        .Field("Label", &Text::_label)
+        .Field("Literal", &Text::_literal)
+        .Field("Size", &Text::_size)
+        .Field("Align", &Text::_align)
+        .Field("Wrap", &Text::_wrap)
+        .Field("Shrink", &Text::_shrink)
+        .Field("Ellipsis", &Text::_ellipsis)
+        .Property("VisibleCharacters", &Text::VisibleCharacters, &Text::SetVisibleCharacters);
+}
+
+void Text::SetLocalizer(Localizer localize)
+{
+    localizer = localize;
+}
+
+void Text::Relocalize()
+{
+    for (const Ref<Text>& text : FindComponents<Text>(IncludeInactive)) {
+        if (!text->_label.empty())
+            text->Reshape();
+    }
+}
+
+Text::Text()
+    : _style(Theme::Get().DefaultStyle())
+{
+    Graphic::SetColor(_style->Color);
+    TakesHits = false;
+}
+
+const std::string& Text::GetText() const
+{
+    if (_label.empty())
+        return _text;
+    if (!_localized)
+        _localized = localizer ? localizer(_label) : _label;
+    return *_localized;
+}
+
+void Text::SetText(const std::string& text)
+{
+    if (_label.empty() && _text == text)
+        return;
+    _text = text;
+    _label.clear();
+    Reshape();
+}
+
+void Text::SetLabel(const std::string& label)
+{
+    _label = label;
+    _text.clear();
+    Reshape();
+}
+
+void Text::SetLiteral(bool literal)
+{
+    if (std::exchange(_literal, literal) != literal)
+        Reshape();
+}
+
+void Text::SetStyle(const std::string& name)
+{
+    _style = Theme::Get().Style(name);
+    if (!_hasOwnColor)
+        Graphic::SetColor(_style->Color.WithAlpha(Alpha()));
+    Reshape();
+}
+
+void Text::SetColor(Color color)
+{
+    _hasOwnColor = true;
+    Graphic::SetColor(color);
+}
+
+void Text::SetFontSize(float size)
+{
+    SetForLayout(_size, std::optional(size));
+    InvalidateQuads();
+}
+
+void Text::SetWrap(bool wrap)
+{
+    SetForLayout(_wrap, wrap);
+    InvalidateQuads();
+}
+
+float Text::ContentLength(Dimension dimension, float across) const
+{
+    const bool wraps = _wrap && dimension == Vertical && across > 0;
+    return Shaped().shaped.Measure(FontSize(), _style->LineHeight, wraps ? across : TextBox::Unlimited)[dimension];
+}
+
+const TextLayout& Text::Layout() const
+{
+    if (const TextBox box = Box(); _laidOutIn != box) {
+        _layout = Shaped().shaped.LayOut(box);
+        _laidOutIn = box;
+    }
+    return _layout;
+}
+
+std::optional<std::string> Text::LinkAt(Vec2 screenPoint) const
+{
+    const std::optional<Vec2> point = ScreenToLocal(Object(), screenPoint);
+    const std::optional<size_t> character = point ? Layout().CharacterAt(*point) : std::nullopt;
+    return character ? Shaped().rich.SpanAt(*character).link : std::nullopt;
+}
+
+void Text::OnEnabled()
+{
+    InvalidateLayout();
+}
+
+void Text::Build(std::vector<Quad>& quads, float pixelsPerUnit)
+{
+    Lettering(Shaped().rich, Layout(), *_style, _visibleCharacters).AddTo(quads, pixelsPerUnit);
+}
+
+const Text::Content& Text::Shaped() const
+{
+    if (_content)
+        return *_content;
+    const Theme& theme = Theme::Get();
+    RichText rich = _literal ? RichText::Literal(GetText()) : RichText::Parse(GetText(), Theme::FindColor);
+    const auto fontOf = [&](const TextSpan& span) -> const Font& {
+        const Font* chosen = theme.FindFont(span.font);
+        return chosen ? *chosen : *theme.FindFont(_style->Font);
+    };
+    ShapedText shaped(rich, fontOf, _style->LetterSpacing);
+    return _content.emplace(std::move(rich), std::move(shaped));
+}
+
+TextBox Text::Box() const
+{
+    // A label without a rectangle of its own hangs from a point, and has nothing to fit into.
+    const bool isBounded = !Area().IsEmpty();
+    return {.area = Area(),
+        .alignment = PointOf(_align),
+        .size = FontSize(),
+        .minSize = FontSize() * (isBounded ? _shrink : 1),
+        .lineHeight = _style->LineHeight,
+        .wrap = _wrap && isBounded,
+        .ellipsis = _ellipsis && isBounded};
+}
+
+void Text::Reshape()
+{
+    _localized.reset();
+    _content.reset();
+    _laidOutIn.reset();
+    InvalidateQuads();
+    InvalidateLayout();
+}
+
+}  // namespace engine
