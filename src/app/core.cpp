@@ -1,6 +1,7 @@
 #include "app/core.h"
 
 #include "base/type.h"
+#include "core/asset_manager.h"
 #include "core/main_thread_manager.h"
 
 REGISTER_TYPE(QEL::Stavik::Core);
@@ -10,6 +11,7 @@ namespace QEL::Stavik {
 void Core::OnCreated()
 {
     Object()->KeepAcrossScenes();
+    AddComponent<AssetManager>();
     AddComponent<MainThreadManager>();
 }
 

@@ -15,9 +15,8 @@ struct Blueprint {
         const base::TypeInfo* Type = nullptr;
         /// What follows the '#' that tells two components of a class apart.
         std::string Label;
-        /// Where its class was named, and the object that this was written in.
+        /// Where its class was named.
         const base::Json* Place = nullptr;
-        const base::Json* Author = nullptr;
         ContentReader::Fields Fields;
         Ref<Component> Built;
     };

@@ -56,15 +56,15 @@ private:
     {
         for (const std::string_view key : EarlyKeys) {
             if (const Json& value = text[key]; !value.IsNull())
-                ApplyKey(object, key, value, text);
+                ApplyKey(object, key, value);
         }
         for (const auto& [key, value] : text.Members()) {
             if (!IsAmong(key, EarlyKeys) && !IsAmong(key, OuterKeys))
-                ApplyKey(object, key, value, text);
+                ApplyKey(object, key, value);
         }
     }
 
-    void ApplyKey(Blueprint& object, std::string_view key, const Json& value, const Json& author)
+    void ApplyKey(Blueprint& object, std::string_view key, const Json& value)
     {
         CountStep(value);
         if (++_depth > MaxDepth)
@@ -87,9 +87,9 @@ private:
         else if (const auto setting = std::ranges::find(SettingKeys, key); setting != std::end(SettingKeys))
             object.Settings.Set(*setting, &value);
         else if (!key.empty() && std::isupper(static_cast<unsigned char>(key.front())))
-            WriteFields(PartFor(object, key, value, author), value);
+            WriteFields(PartFor(object, key, value), value);
         else
-            ApplyShortKey(object, key, value, author);
+            ApplyShortKey(object, key, value);
         --_depth;
     }
 
@@ -154,33 +154,33 @@ private:
             object.Keys.Set(key, &targets);
     }
 
-    void ApplyShortKey(Blueprint& object, std::string_view key, const Json& value, const Json& author)
+    void ApplyShortKey(Blueprint& object, std::string_view key, const Json& value)
     {
         if (const Json* targets = object.Keys.Get(key)) {
             for (const Json& target : OneOrMany(*targets))
-                WriteTarget(object, target.AsString(), target, value, author);
+                WriteTarget(object, target.AsString(), target, value);
         } else if (const std::string_view target = ShortKey::TargetOf(key); !target.empty()) {
-            WriteTarget(object, target, value, value, author);
+            WriteTarget(object, target, value, value);
         } else {
             value.Fail(fmt::format("{} has no key \"{}\"", object.Name, key));
         }
     }
 
     /// A target is "Text.text" or any key, after an optional path: "Label/Text.text", "Icon/active".
-    void WriteTarget(Blueprint& top, std::string_view target, const Json& place, const Json& value, const Json& author)
+    void WriteTarget(Blueprint& top, std::string_view target, const Json& place, const Json& value)
     {
         const size_t slash = target.rfind('/');
         Blueprint& object = slash == target.npos ? top : RequireBelow(top, target.substr(0, slash), place);
         const std::string_view key = target.substr(slash + 1);
         const size_t dot = key.rfind('.');
         if (dot == key.npos)
-            ApplyKey(object, key, value, author);
+            ApplyKey(object, key, value);
         else
-            WriteField(PartFor(object, key.substr(0, dot), place, author), key.substr(dot + 1), value);
+            WriteField(PartFor(object, key.substr(0, dot), place), key.substr(dot + 1), value);
     }
 
-    /// A class derived from one that a used template gave takes its place, and keeps its fields.
-    static Blueprint::Part& PartFor(Blueprint& object, std::string_view key, const Json& place, const Json& author)
+    /// A class and one derived from it name the same component, which is of the derived class.
+    static Blueprint::Part& PartFor(Blueprint& object, std::string_view key, const Json& place)
     {
         const size_t hash = std::min(key.find('#'), key.size());
         const std::string_view label = key.substr(hash);
@@ -192,14 +192,14 @@ private:
         }
         for (Blueprint::Part& part : object.Parts) {
             // An abstract class can only mean a component that is there already.
-            if (part.Label != label || (part.Author == &author && type.Create))
+            if (part.Label != label)
                 continue;
             if (type.Is(*part.Type->Id))
-                part = {&type, part.Label, &place, &author, std::move(part.Fields), {}};
+                part = {&type, part.Label, &place, std::move(part.Fields), {}};
             if (part.Type->Is(*type.Id))
                 return part;
         }
-        return object.Parts.emplace_back(Blueprint::Part{&type, std::string(label), &place, &author, {}, {}});
+        return object.Parts.emplace_back(Blueprint::Part{&type, std::string(label), &place, {}, {}});
     }
 
     static void WriteFields(Blueprint::Part& part, const Json& fields)
