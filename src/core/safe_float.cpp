@@ -23,14 +23,14 @@ SafeFloat::SafeFloat(float plain)
 {
 }
 
-SafeFloat SafeFloat::FromJson(const base::Json& json)
+SafeFloat SafeFloatJsonConverter::FromJson(const base::Json& json)
 {
     return json.AsFloat();
 }
 
-base::Json SafeFloat::ToJson() const
+base::Json SafeFloatJsonConverter::ToJson(SafeFloat value)
 {
-    return GetValue();
+    return value.GetValue();
 }
 
 std::string SafeFloat::ToString() const

@@ -6,6 +6,8 @@
 
 namespace base {
 class Json;
+template<class T>
+struct Converter;
 }
 
 namespace QEL::Stavik {
@@ -16,9 +18,6 @@ class SafeFloat {
 public:
     SafeFloat() = default;
     SafeFloat(float plain);
-
-    static SafeFloat FromJson(const base::Json& json);
-    base::Json ToJson() const;
 
     float GetValue() const { return _value - _offset; }
     operator float() const { return GetValue(); }
@@ -37,6 +36,15 @@ private:
     float _value = 0;
 };
 
+/// In JSON a masked value is a plain number.
+struct SafeFloatJsonConverter {
+    static SafeFloat FromJson(const base::Json& json);
+    static base::Json ToJson(SafeFloat value);
+};
+
 }  // namespace QEL::Stavik
+
+template<>
+struct base::Converter<QEL::Stavik::SafeFloat> : QEL::Stavik::SafeFloatJsonConverter {};
 
 using QEL::Stavik::SafeFloat;

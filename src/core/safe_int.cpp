@@ -22,7 +22,7 @@ SafeInt::SafeInt(int plain)
 {
 }
 
-SafeInt SafeInt::FromJson(const base::Json& json)
+SafeInt SafeIntJsonConverter::FromJson(const base::Json& json)
 {
     if (json.IsInteger())
         return json.AsInt();
@@ -32,9 +32,9 @@ SafeInt SafeInt::FromJson(const base::Json& json)
     return *number;
 }
 
-base::Json SafeInt::ToJson() const
+base::Json SafeIntJsonConverter::ToJson(SafeInt value)
 {
-    return GetValue();
+    return value.GetValue();
 }
 
 }  // namespace QEL::Stavik

@@ -9,6 +9,8 @@
 
 namespace base {
 class Json;
+template<class T>
+struct Converter;
 }
 
 namespace QEL::Stavik {
@@ -19,10 +21,6 @@ class SafeInt {
 public:
     SafeInt() = default;
     SafeInt(int plain);
-
-    /// Takes an integer, a text that holds one, or a floating-point number without a fraction.
-    static SafeInt FromJson(const base::Json& json);
-    base::Json ToJson() const;
 
     int GetValue() const { return _value - _offset; }
     operator int() const { return GetValue(); }
@@ -53,7 +51,17 @@ int operator/(Dividend dividend, Divisor divisor)
     return base::Div(int(dividend), int(divisor));
 }
 
+/// In JSON a masked value is a plain number.
+struct SafeIntJsonConverter {
+    /// Takes an integer, a text that holds one, or a floating-point number without a fraction.
+    static SafeInt FromJson(const base::Json& json);
+    static base::Json ToJson(SafeInt value);
+};
+
 }  // namespace QEL::Stavik
+
+template<>
+struct base::Converter<QEL::Stavik::SafeInt> : QEL::Stavik::SafeIntJsonConverter {};
 
 template<>
 struct fmt::formatter<QEL::Stavik::SafeInt> : fmt::formatter<int> {};

@@ -191,7 +191,6 @@ private:
                 return part;
         }
         for (Blueprint::Part& part : object.Parts) {
-            // An abstract class can only mean a component that is there already.
             if (part.Label != label)
                 continue;
             if (type.Is(*part.Type->Id))

@@ -1,0 +1,166 @@
+#include "base/text.h"
+#include "engine/assets/asset_kind.h"
+#include "engine/assets/blueprint.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/content.h"
+#include "engine/assets/instantiate.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "tests/support/engine_test.h"
+
+#include <set>
+
+namespace {
+
+using base::Json;
+using engine::ContentFile;
+
+/// Folders and files that their owners read as plain YAML, as they do the files at the top.
+constexpr std::string_view PlainData[] = {"gamedata/", "texts/", "sandbox/", "ui/theme.yaml"};
+/// The starts of ids without a bundle that code names, and where each is looked up.
+constexpr std::pair<std::string_view, std::string_view> IdStarts[]
+    = {{"UI/", "ui_bundle/"}, {"GameMode/", ""}, {"Cameras/", ""}, {"Configs/", ""}, {"DB/", ""}, {"ui/", ""}};
+
+std::filesystem::path InProject(std::string_view path)
+{
+    return platform::Folders::Content().parent_path() / path;
+}
+
+bool IsAssetFile(const ContentFile* file)
+{
+    const auto isIn = [&](std::string_view start) { return file->Path().starts_with(start); };
+    return engine::AssetKind::Of(*file) && base::Contains(file->Path(), '/') && std::ranges::none_of(PlainData, isIn);
+}
+
+bool IsPartial(const ContentFile& file)
+{
+    return engine::AssetKind::Of(file)->Ending() == ".yaml" && file.Yaml()["partial"].BoolOr(false);
+}
+
+/// Finds the text ids and asset ids in a text, and fails the test for each that does not exist.
+class NameChecker {
+public:
+    NameChecker()
+    {
+        for (const ContentFile* file : engine::ContentIndex::Files("texts/en/", ".yaml")) {
+            for (const auto& [id, text] : file->Yaml().Members())
+                _known.insert(id);
+        }
+        for (const std::string& line : base::Split(platform::ReadFile(InProject("tests/content/not_made_yet.txt")), '\n'))
+            _known.insert(line);
+    }
+
+    void CheckValues(const Json& json)
+    {
+        if (json.IsString())
+            Check(json.AsString(), json.Place());
+        if (json.IsArray())
+            std::ranges::for_each(json.Items(), [this](const Json& item) { CheckValues(item); });
+        if (json.IsObject())
+            std::ranges::for_each(json.Members(), [this](const auto& member) { CheckValues(member.second); });
+    }
+
+    /// Checks the string literals of a source file, except comments and those that something is appended to.
+    void CheckLiterals(std::string_view code, const std::string& place)
+    {
+        for (size_t open = code.find('"'); open != code.npos;) {
+            const size_t lineStart = code.rfind('\n', open) + 1;
+            const size_t close = code.find_first_of("\"\n", open + 1);
+            const std::string_view after = code.substr(close + 1);
+            const bool isComment = base::Contains(code.substr(lineStart, open - lineStart), "// ");
+            if (!isComment && !after.starts_with(" +"))
+                Check(code.substr(open + 1, close - open - 1), place);
+            open = code.find('"', close + 1);
+        }
+    }
+
+private:
+    void Check(std::string_view text, const std::string& place)
+    {
+        if (base::Contains(text, "ID_")) {
+            for (const std::string& word : base::Split(text, ' ')) {
+                if (word.starts_with("ID_") && IsWhole(word) && !_known.contains(word))
+                    ADD_FAILURE() << place << ": there is no text " << word;
+            }
+        }
+        if (!base::Contains(text, '/') || !IsWhole(text) || _known.contains(std::string(text)))
+            return;
+        if (const std::string id = AssetIdIn(text); !id.empty() && !Exists(id))
+            ADD_FAILURE() << place << ": there is no asset " << text;
+    }
+
+    /// Not the start of a name, nor a pattern for one.
+    static bool IsWhole(std::string_view name)
+    {
+        return !name.ends_with('_') && !name.ends_with('/') && name.find_first_of("{}*") == name.npos;
+    }
+
+    static std::string AssetIdIn(std::string_view text)
+    {
+        if (text.starts_with(engine::Bundle::PathPrefix))
+            text.remove_prefix(engine::Bundle::PathPrefix.size());
+        if (base::ContainsIgnoreCase(text, "_bundle/") && !text.starts_with('_'))
+            return std::string(text);
+        for (const auto& [start, folder] : IdStarts) {
+            if (text.starts_with(start))
+                return std::string(folder).append(text);
+        }
+        return {};
+    }
+
+    static bool Exists(const std::string& id)
+    {
+        return engine::Content::Locate(id) || !engine::ContentIndex::Files(id + '.').IsEmpty()
+            || !engine::ContentIndex::Files(id + '/').IsEmpty() || engine::ContentIndex::Find(id);
+    }
+
+    std::set<std::string> _known;
+};
+
+/// The files are dealt out to several tests, which run side by side.
+constexpr int Shares = 4;
+
+class EveryAsset : public EngineTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryAsset, LoadsAndEveryTemplateClones)
+{
+    const List<const ContentFile*> files = engine::ContentIndex::Files().FindAll(IsAssetFile);
+    ASSERT_GE(files.Count(), Shares);
+    for (int i = GetParam(); i < files.Count(); i += Shares) {
+        const ContentFile& file = *files[i];
+        try {
+            if (IsPartial(file))
+                engine::DraftBlueprint(file);
+            else if (const Ptr<base::Object> asset = engine::Content::Read(file.Key()); !asset)
+                ADD_FAILURE() << file.Path() << " gives nothing";
+            else if (const Ref<SceneObject> original = asset.As<SceneObject>())
+                engine::DestroyImmediate(engine::Clone(original));
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << file.Path() << " does not load: " << error.what();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryAsset, testing::Range(0, Shares));
+
+using EveryName = EngineTest;
+
+TEST_F(EveryName, InContentExists)
+{
+    NameChecker checker;
+    for (const ContentFile* file : engine::ContentIndex::Files({}, ".yaml"))
+        checker.CheckValues(file->Yaml());
+}
+
+TEST_F(EveryName, InCodeExists)
+{
+    NameChecker checker;
+    for (const char* folder : {"src", "sandbox"}) {
+        const auto files = platform::ListFiles(InProject(folder));
+        ASSERT_FALSE(files.empty());
+        for (const std::filesystem::path& file : files)
+            checker.CheckLiterals(platform::ReadFile(file), file.lexically_relative(InProject("")));
+    }
+}
+
+}  // namespace
