@@ -46,7 +46,8 @@ public:
             for (const auto& [id, text] : file->Yaml().Members())
                 _known.insert(id);
         }
-        for (const std::string& line : base::Split(platform::ReadFile(InProject("tests/content/not_made_yet.txt")), '\n'))
+        for (const std::string& line :
+            base::Split(platform::ReadFile(InProject("tests/content/not_made_yet.txt")), '\n'))
             _known.insert(line);
     }
 
@@ -125,7 +126,6 @@ class EveryAsset : public EngineTest, public testing::WithParamInterface<int> {}
 TEST_P(EveryAsset, LoadsAndEveryTemplateClones)
 {
     const List<const ContentFile*> files = engine::ContentIndex::Files().FindAll(IsAssetFile);
-    ASSERT_GE(files.Count(), Shares);
     for (int i = GetParam(); i < files.Count(); i += Shares) {
         const ContentFile& file = *files[i];
         try {

@@ -71,7 +71,8 @@ TEST_F(TemplatePointerTest, ACloneFindsItsTemplateEvenWhenThatLoadedLate)
     stray->GenerateGUID();
     EXPECT_FALSE(stray->GetTemplate());
 
-    engine::ContentIndex::Add("test/a.yaml", "TemplatePointer: {m_GUIDSerialized: 0A000000-0000-0000-0000-00000000000B}");
+    engine::ContentIndex::Add(
+        "test/a.yaml", "TemplatePointer: {m_GUIDSerialized: 0A000000-0000-0000-0000-00000000000B}");
     const Ref<TemplatePointer> clone = Instantiate<TemplatePointer>("test/a");
     EXPECT_EQ(clone->GetTemplate(), engine::Content::Template("test/a"));
     EXPECT_EQ(clone->GetGUIDAsString(), "0a000000-0000-0000-0000-00000000000b");
