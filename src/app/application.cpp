@@ -10,9 +10,9 @@ namespace Application {
 
 namespace {
 
-LaunchOptions bootedWith;
+LaunchOptions launchedWith;
 
-const engine::ShutdownStep ForgetOptions{[] { bootedWith = {}; }};
+const engine::ShutdownStep ForgetOptions{[] { launchedWith = {}; }};
 
 void LoadFirstScene()
 {
@@ -23,6 +23,7 @@ void LoadFirstScene()
 
 void Prepare(const LaunchOptions& options)
 {
+    launchedWith = options;
     if (!options.DataDir.empty())
         platform::Folders::SetDataDir(options.DataDir);
     platform::Screen::SetDisplay(options.Size);
@@ -35,14 +36,14 @@ std::filesystem::path SandboxFolder()
 
 void Boot(const LaunchOptions& options)
 {
-    bootedWith = options;
+    launchedWith = options;
     platform::Settings::Override("server.configuration_url", options.Server);
     LoadFirstScene();
 }
 
 const LaunchOptions& Options()
 {
-    return bootedWith;
+    return launchedWith;
 }
 
 }  // namespace Application

@@ -14,7 +14,7 @@ std::filesystem::path SandboxFolder();
 /// Loads the first scene. `options.Server` must be set by now.
 void Boot(const LaunchOptions& options);
 
-/// What the game was booted with.
+/// What the game was launched with.
 const LaunchOptions& Options();
 
 }  // namespace Application

@@ -1,0 +1,191 @@
+#include "tools/drive/commands.h"
+
+#include "base/error.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "tools/drive/driver.h"
+
+#include <cmath>
+#include <fmt/core.h>
+#include <iostream>
+
+namespace drive {
+namespace {
+
+constexpr double LargestNumber = 100'000;
+
+/// What is left of a command line. A name with blanks needs quotes only where another name or a text follows it.
+class Arguments {
+public:
+    explicit Arguments(std::string_view line)
+        : _rest(base::Trim(line))
+    {
+    }
+
+    std::string Word()
+    {
+        if (_rest.empty())
+            throw base::Error("an argument is missing");
+        const bool quoted = _rest.starts_with('"');
+        const size_t end = quoted ? _rest.find('"', 1) : _rest.find_first_of(base::WhiteSpace);
+        if (quoted && end == _rest.npos)
+            throw base::Error("a quote is not closed");
+        const std::string word = quoted ? _rest.substr(1, end - 1) : _rest.substr(0, end);
+        _rest = end == _rest.npos ? "" : base::TrimStart(_rest.substr(end + 1));
+        return word;
+    }
+
+    std::string Text() { return std::exchange(_rest, ""); }
+
+    std::string LastName()
+    {
+        if (!_rest.empty() && !_rest.starts_with('"'))
+            return Text();
+        const std::string name = Word();
+        End();
+        return name;
+    }
+
+    /// Takes the last word if it is a number, and if so many words stay in front of it.
+    std::optional<double> TrailingNumber(bool afterName = true)
+    {
+        const size_t blank = _rest.find_last_of(base::WhiteSpace);
+        if (afterName == (blank == _rest.npos))
+            return std::nullopt;
+        const std::optional<double> number = base::ParseDouble(_rest.substr(blank + 1));
+        if (!number)
+            return std::nullopt;
+        if (!(std::abs(*number) <= LargestNumber))
+            throw base::Error("the number is out of range");
+        _rest = afterName ? base::TrimEnd(_rest.substr(0, blank)) : "";
+        return number;
+    }
+
+    void End() const
+    {
+        if (!_rest.empty())
+            throw base::Error(fmt::format("\"{}\" is one argument too many", _rest));
+    }
+
+private:
+    std::string _rest;
+};
+
+double Required(std::optional<double> number)
+{
+    if (!number)
+        throw base::Error("a number is missing");
+    return *number;
+}
+
+double Duration(std::optional<double> number)
+{
+    if (Required(number) < 0)
+        throw base::Error("a time cannot be negative");
+    return *number;
+}
+
+double Timeout(Arguments& arguments)
+{
+    return Duration(arguments.TrailingNumber().value_or(Driver::DefaultTimeout));
+}
+
+struct Command {
+    std::string_view Name;
+    std::string_view Takes;
+    std::string_view Does;
+    void (*Run)(Arguments&, std::ostream&);
+};
+
+constexpr Command Commands[] = {
+    {"wait", "NAME [SECONDS]", "runs the game until the object is visible",
+        [](Arguments& arguments, std::ostream&) {
+            const double timeout = Timeout(arguments);
+            Driver::Wait(arguments.LastName(), timeout);
+        }},
+    {"gone", "NAME [SECONDS]", "runs the game until it no longer is",
+        [](Arguments& arguments, std::ostream&) {
+            const double timeout = Timeout(arguments);
+            Driver::WaitUntilGone(arguments.LastName(), timeout);
+        }},
+    {"run", "SECONDS", "lets game time pass, which it only does during commands",
+        [](Arguments& arguments, std::ostream&) { Driver::Run(Duration(arguments.TrailingNumber(false))); }},
+    {"tap", "NAME", "presses and lets go at the object's place on the screen",
+        [](Arguments& arguments, std::ostream&) { Driver::Tap(arguments.LastName()); }},
+    {"hold", "NAME SECONDS", "presses for that long",
+        [](Arguments& arguments, std::ostream&) {
+            const double seconds = Duration(arguments.TrailingNumber());
+            Driver::Hold(arguments.LastName(), seconds);
+        }},
+    {"drag", "NAME NAME", "drags from the one to the other",
+        [](Arguments& arguments, std::ostream&) {
+            const std::string from = arguments.Word();
+            Driver::Drag(from, arguments.LastName());
+        }},
+    {"wheel", "NAME STEPS", "turns the wheel over it: up or in for positive steps",
+        [](Arguments& arguments, std::ostream&) {
+            const double steps = Required(arguments.TrailingNumber());
+            Driver::Wheel(arguments.LastName(), static_cast<float>(steps));
+        }},
+    {"type", "NAME TEXT", "replaces the text of an input field and presses Enter",
+        [](Arguments& arguments, std::ostream&) {
+            const std::string name = arguments.Word();
+            Driver::Type(name, arguments.Text());
+        }},
+    {"back", "", "presses the back key",
+        [](Arguments& arguments, std::ostream&) {
+            arguments.End();
+            Driver::Back();
+        }},
+    {"tree", "", "lists what shows text or takes a tap: path, \"tap\" or \"-\", text",
+        [](Arguments& arguments, std::ostream& answers) {
+            arguments.End();
+            answers << Driver::TreeText();
+        }},
+    {"shot", "FILE.png", "saves the screen",
+        [](Arguments& arguments, std::ostream&) { Driver::Shot(arguments.LastName()); }},
+    {"show", "ID", "ends the game and shows one template or scene alone",
+        [](Arguments& arguments, std::ostream&) { Driver::Show(arguments.LastName()); }},
+};
+
+const Command& FindCommand(std::string_view name)
+{
+    const Command* found = std::ranges::find(Commands, name, &Command::Name);
+    if (found == std::end(Commands))
+        throw base::Error(fmt::format("\"{}\" is no command; see --help", name));
+    return *found;
+}
+
+}  // namespace
+
+std::string CommandHelp()
+{
+    std::string help = "Commands, one a line on standard input. NAME is an object's name or the end of its path:\n";
+    for (const Command& command : Commands)
+        help += fmt::format("  {:<6}{:<16}{}\n", command.Name, command.Takes, command.Does);
+    return help;
+}
+
+bool RunCommands(std::istream& commands, std::ostream& answers, const std::function<void()>& startGame)
+{
+    bool started = false;
+    bool allWentWell = true;
+    for (std::string line; std::getline(commands, line);) {
+        if (base::IsBlank(line))
+            continue;
+        try {
+            Arguments arguments(line);
+            const Command& command = FindCommand(arguments.Word());
+            if (!std::exchange(started, true) && command.Name != "show")
+                startGame();
+            command.Run(arguments, answers);
+            answers << "ok" << std::endl;
+        } catch (const std::exception& failure) {
+            answers << "error: " << base::Replace(failure.what(), "\n", " ") << std::endl;
+            allWentWell = false;
+        }
+    }
+    return allWentWell;
+}
+
+}  // namespace drive

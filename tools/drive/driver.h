@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/list.h"
+#include "engine/scene/scene_object.h"
+
+#include <filesystem>
+
+namespace drive {
+
+/// One object as the player finds it.
+struct TreeLine {
+    std::string Path;
+    bool TakesTap = false;
+    std::string Text;
+};
+
+/// Plays the game without a window as a player would: it sees only what is on the screen, and acts only through real
+/// pointer and key events, so a covered or blocked button does nothing. Game time passes only inside its calls.
+/// A name is an object's name or the end of its path (see `ObjectsNamed`). Of several visible objects that answer to
+/// it, one that a finger can reach is taken, then the first. What cannot be done throws `base::Error`.
+class Driver {
+public:
+    /// In seconds of game time.
+    static constexpr double DefaultTimeout = 60;
+
+    static void Wait(std::string_view name, double timeout = DefaultTimeout);
+    static void WaitUntilGone(std::string_view name, double timeout = DefaultTimeout);
+    /// Waits until a tap on the object would be taken by it, or by the button that it is a part of.
+    static void WaitUntilTappable(std::string_view name, double timeout = DefaultTimeout);
+    static void Run(double seconds);
+
+    static void Tap(std::string_view name);
+    static void Hold(std::string_view name, double seconds);
+    /// Comes to rest before it lets go, so a list does not glide on.
+    static void Drag(std::string_view from, std::string_view to);
+    static void Wheel(std::string_view name, float steps);
+    /// Taps the input field, replaces its text and presses Enter.
+    static void Type(std::string_view name, std::string_view text);
+    static void Back();
+
+    static bool IsVisible(std::string_view name);
+    static bool IsTappable(std::string_view name);
+    /// What the object shows, without tags; for one that has no text of its own, the first text below it.
+    static std::string TextOf(std::string_view name);
+    /// The visible object of that name.
+    static Ref<SceneObject> Find(std::string_view name);
+    /// Every visible object that shows text or takes a tap now.
+    static List<TreeLine> Tree();
+    static std::string TreeText();
+
+    /// Writes the screen as a PNG file.
+    static void Shot(const std::filesystem::path& file);
+    /// Ends the game and shows one template or scene alone (see `PutOnStage`).
+    static void Show(std::string_view id);
+};
+
+}  // namespace drive

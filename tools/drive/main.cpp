@@ -1,0 +1,54 @@
+#include "app/application.h"
+#include "base/clock.h"
+#include "base/log.h"
+#include "engine/scene/frame.h"
+#include "sandbox/server.h"
+#include "tools/drive/commands.h"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <fmt/format.h>
+#include <iostream>
+
+namespace {
+
+bool Drive(LaunchOptions options)
+{
+    Application::Prepare(options);
+    std::optional<sandbox::Server> sandbox;
+    const bool allWentWell = drive::RunCommands(std::cin, std::cout, [&] {
+        if (options.Server.empty())
+            options.Server = sandbox.emplace(sandbox::ServerOptions{Application::SandboxFolder()}).ConfigurationUrl();
+        Application::Boot(options);
+    });
+    engine::Shutdown();
+    return allWentWell;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App commandLine("Zanth without a window, for tests and for looking");
+    LaunchOptions options;
+    options.AddTo(commandLine);
+    bool realTime = false;
+    commandLine.add_flag("--real-time", realTime, "Follow the machine's clock, as a server in another process does");
+    commandLine.footer(drive::CommandHelp());
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::atomic<int> errors = 0;
+    const base::LogHook counter([&](const base::LogEntry& entry) { errors += entry.Level >= base::LogLevel::Error; });
+    try {
+        // From today's date, so that a data folder which `zanth` also uses sees no jump into the past.
+        if (!realTime)
+            base::Clock::Simulate(base::Clock::UtcNow());
+        const bool allWentWell = Drive(options);
+        if (errors > 0)
+            fmt::print(stderr, "zanth-drive: errors in the game's log: {}\n", errors.load());
+        return allWentWell && errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zanth-drive: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

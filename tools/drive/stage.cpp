@@ -1,0 +1,149 @@
+#include "tools/drive/stage.h"
+
+#include "base/error.h"
+#include "base/ordered_map.h"
+#include "base/text.h"
+#include "base/type_info.h"
+#include "engine/assets/asset_kind.h"
+#include "engine/assets/content.h"
+#include "engine/assets/instantiate.h"
+#include "engine/assets/scene_loading.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/decoration.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/text.h"
+
+#include <fmt/core.h>
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+OrderedMap<std::string, std::string> texts;
+
+void ReadTexts(std::string_view language)
+{
+    for (const ContentFile* file : ContentIndex::Files(fmt::format("texts/{}/", language))) {
+        for (const auto& [id, text] : file->Yaml().Members())
+            texts.Set(id, text.TextOr(""));
+    }
+}
+
+std::string Localized(const std::string& label)
+{
+    std::vector<std::string> words = base::Split(label, ' ');
+    for (std::string& word : words) {
+        if (const std::string* text = texts.Find(word))
+            word = *text;
+    }
+    return base::Join(words, " ");
+}
+
+/// Takes an id as the game's code spells it, a file's path, or just the end of either.
+const ContentFile& FindFile(std::string_view id)
+{
+    std::string key = base::ToLower(id);
+    for (const std::string_view folder : {"content/", "bundles/", "resources/"}) {
+        if (key.starts_with(folder))
+            key.erase(0, folder.size());
+    }
+    if (const ContentFile* file = Content::Locate(key, typeid(SceneObject)))
+        return *file;
+
+    List<const ContentFile*> found = ContentIndex::Files({}, fmt::format("/{}.yaml", key));
+    found.AddRange(ContentIndex::Files({}, fmt::format("/{}{}", key, SceneEnding)));
+    if (found.Count() == 1)
+        return *found.front();
+    if (found.IsEmpty())
+        throw base::Error(fmt::format("there is no template or scene \"{}\"", id));
+    throw base::Error("which one? " + base::Join(found.Map(std::mem_fn(&ContentFile::Key)), ", "));
+}
+
+bool NeedsTheGame(const Ref<Component>& component)
+{
+    const bool isEngines = component->FindType()->QualifiedName().starts_with("engine::");
+    return !isEngines && !component.Is<IDecoration>() && !component.Is<Graphic>();
+}
+
+Ref<SceneObject> BareCopy(const ContentFile& file)
+{
+    const Ref<SceneObject> original = Content::As<SceneObject>(Content::Read(file.Key(), typeid(SceneObject)));
+    const Ref<SceneObject> copy = Clone(original);
+    copy->SetName(original->Name());
+    copy->SetActive(true);
+    for (const Ref<Component>& component : copy->GetComponentsInChildren<Component>(IncludeInactive)) {
+        if (NeedsTheGame(component))
+            DestroyImmediate(component);
+    }
+    return copy;
+}
+
+bool NeedsCanvas(const Ref<SceneObject>& object)
+{
+    if (const Ref<Canvas> own = object->GetComponent<Canvas>())
+        return own->Mode == CanvasMode::Overlay && !object->GetComponent<CanvasScaler>();
+    return object->GetComponentsInChildren<Graphic>(IncludeInactive).Any([](const Ref<Graphic>& graphic) {
+        return !Canvas::RootOf(graphic);
+    });
+}
+
+std::optional<Bounds> BoundsOf(const Ref<SceneObject>& object)
+{
+    List<Bounds> parts = object->GetComponentsInChildren<MeshRenderer>().Map(
+        [](const Ref<MeshRenderer>& renderer) { return renderer->WorldBounds(); });
+    for (const Ref<Canvas>& canvas : object->GetComponentsInChildren<Canvas>()) {
+        if (canvas->Mode != CanvasMode::World)
+            continue;
+        for (const Vec3& corner : canvas->RectTransform()->WorldCorners())
+            parts.Add({corner, {}});
+    }
+    if (parts.IsEmpty())
+        return std::nullopt;
+    Bounds all = parts.front();
+    for (const Bounds& part : parts)
+        all.Encapsulate(part);
+    return all;
+}
+
+/// Figures face along z, so the camera goes round to their front. A canvas is read from behind its z axis.
+void Frame(const Ref<Camera>& camera, const Ref<SceneObject>& subject)
+{
+    constexpr Vec3 FromTheFront{15, 155, 0};
+    constexpr float Margin = 1.15f;
+    constexpr float EffectSize = 4;
+
+    const Bounds bounds = BoundsOf(subject).value_or(Bounds{Axis::Up, Vec3(EffectSize)});
+    const float radius = std::max({bounds.size.x, bounds.size.y, bounds.size.z}) / 2;
+    const float distance = Margin * radius / std::sin(camera->FieldOfView / 2 * DegreesToRadians);
+    const Ref<SceneObject> eye = camera->Object();
+    eye->SetRotation(subject->GetComponent<Canvas>() ? subject->Rotation() : Euler(FromTheFront));
+    eye->SetPosition(bounds.center - eye->Forward() * distance);
+    camera->FarClip = std::max(camera->FarClip, 2 * distance);
+}
+
+}  // namespace
+
+void PutOnStage(std::string_view id, std::string_view language)
+{
+    ReadTexts("en");
+    ReadTexts(language);
+    Text::SetLocalizer(Localized);
+
+    const ContentFile& file = FindFile(id);
+    const Ref<SceneObject> subject = BareCopy(file);
+    const bool isScene = file.Key().ends_with(SceneEnding);
+    if (isScene)
+        Scene::Active()->AdoptChildren(subject);
+    else
+        subject->EnterScene(NeedsCanvas(subject) ? Instantiate("stage/canvas") : nullptr);
+
+    if (!Camera::All().empty())
+        return;
+    const Ref<Camera> camera = Instantiate<Camera>("stage/camera");
+    if (!isScene)
+        Frame(camera, subject);
+}
+
+}  // namespace drive
