@@ -49,6 +49,8 @@ TEST_F(AssetManagerTest, TakesIdsApart)
 
 TEST_F(AssetManagerTest, LoadsAtOnceOnlyFromResourcesOpenBundlesAndTheCache)
 {
+    engine::ContentIndex::Add("resources/Toys/Kite.data.yaml", "tails: 2");
+    EXPECT_EQ(assets->LoadAsset<base::Json>("Toys/Kite", AssetStorage::CUSTOM)->At("tails"), 2);
     EXPECT_TRUE(assets->LoadAsset("toys/KITE", AssetStorage::CUSTOM));
     EXPECT_FALSE(assets->LoadAsset("toy_bundle/top.prefab", AssetStorage::PERMANENT));
     EXPECT_TRUE(assets->GetAssets().empty());

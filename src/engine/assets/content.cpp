@@ -92,6 +92,7 @@ Ptr<base::Object> ReadRecord(const ContentFile& file)
 
 const AssetKind Templates{YamlEnding, ReadTemplate};
 const AssetKind Records{".asset.yaml", ReadRecord};
+const AssetKind Documents{".data.yaml", [](const ContentFile& file) { return New<base::Json>(file.Yaml()); }};
 
 Source FindSource(std::string_view id, const std::type_info& wanted)
 {
