@@ -37,7 +37,7 @@ void Pose(SceneObject& object, Vec3 position, Quat rotation, float scale)
     if (const Ref<SceneObject> parent = object.Parent()) {
         position = parent->InverseTransformPoint(position);
         rotation = Inverse(parent->Rotation()) * rotation;
-        scale = base::Div(scale, parent->WorldScale().x);
+        scale *= Length(MultiplyVector(parent->WorldToLocal(), parent->Right()));
     }
     if (position != object.LocalPosition() || rotation != object.LocalRotation() || Vec3(scale) != object.LocalScale())
         object.SetLocalPose(position, rotation, Vec3(scale));

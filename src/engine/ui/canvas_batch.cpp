@@ -9,6 +9,7 @@ namespace {
 
 /// How far a graphic may draw outside its rectangle (a shadow, an overflowing text) and still not be culled.
 constexpr Insets CullingMargin{64, 64, 64, 64};
+constexpr float NearestDistance = 0.01f;
 
 struct Resources {
     Ptr<Material> material = New<Material>(Shader::Find("Canvas"));
@@ -91,7 +92,8 @@ bool LiesOutside(const PlaneMap& map, const Rect& area)
 float PixelsPerUnit(const PlaneMap& toView, glm::ivec2 viewSize)
 {
     const Vec2 half = Vec2(viewSize) / 2.0f;
-    return base::Div(std::max(Length(Vec2(toView.right) * half), Length(Vec2(toView.up) * half)), toView.origin.w);
+    const float longest = std::max(Length(Vec2(toView.right) * half), Length(Vec2(toView.up) * half));
+    return longest / std::max(std::abs(toView.origin.w), NearestDistance);
 }
 
 Vec4 Premultiplied(Color color, bool additive)
@@ -135,7 +137,7 @@ void CanvasBatch::Add(Graphic& graphic, const CanvasState& state)
     if (LiesOutside(toBox, reach))
         return;
     const PlaneMap toView(_view.ViewProjection * localToWorld);
-    const float pixelsPerUnit = std::abs(PixelsPerUnit(toView, _view.Size));
+    const float pixelsPerUnit = PixelsPerUnit(toView, _view.Size);
     if (LiesOutside(toView, reach) || pixelsPerUnit == 0)
         return;
 
@@ -144,12 +146,14 @@ void CanvasBatch::Add(Graphic& graphic, const CanvasState& state)
     const Vec2 roundExtents = state.Round ? state.Round->Area.Size() / 2.0f : Vec2(1);
     const float radius = state.Round ? state.Round->Radius : 0;
     const Color color = shade * graphic.GetColor().WithAlpha(1);
+    const float desaturation = Clamp01(graphic.Desaturation + state.Desaturation);
+    const float brightness = std::clamp(graphic.Brightness + state.Brightness, -1.0f, 1.0f);
 
     for (const Quad& quad : graphic.Quads(pixelsPerUnit)) {
         const Color factor = quad.TakesColor ? color : shade;
         const Vec4 top = Premultiplied(quad.TopColor * factor, graphic.Additive);
         const Vec4 bottom = Premultiplied(quad.BottomColor * factor, graphic.Additive);
-        const Vec4 look(quad.Edge, quad.Softness, graphic.Desaturation, graphic.Brightness);
+        const Vec4 look(quad.Edge, quad.Softness, desaturation, brightness);
         const auto vertex = [&](size_t corner, Vec4 vertexColor) {
             const Vec2 at = quad.Corners[corner];
             return Vertex{toWorld(at), Vec3(Vec2(toBox(at)), radius), quad.Uvs[corner], vertexColor, look,

@@ -8,6 +8,8 @@ void CanvasGroup::Describe(base::Type<CanvasGroup>& type)
 {
     type.Base<Component>()
         .Field("Alpha", &CanvasGroup::Alpha)
+        .Field("Desaturation", &CanvasGroup::Desaturation)
+        .Field("Brightness", &CanvasGroup::Brightness)
         .Field("Interactable", &CanvasGroup::Interactable)
         .Field("BlocksHits", &CanvasGroup::BlocksHits)
         .Field("IgnoreParentGroups", &CanvasGroup::IgnoreParentGroups);

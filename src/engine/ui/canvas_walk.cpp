@@ -45,8 +45,12 @@ void Enter(const Canvas& canvas, CanvasState& state)
 
 void Enter(const CanvasGroup& group, CanvasState& state)
 {
-    state.Alpha = Clamp01(group.Alpha) * (group.IgnoreParentGroups ? 1 : state.Alpha);
-    state.BlocksHits = group.BlocksHits && (group.IgnoreParentGroups || state.BlocksHits);
+    if (group.IgnoreParentGroups)
+        state = {.Owner = state.Owner, .SortingOrder = state.SortingOrder, .Box = state.Box, .Round = state.Round};
+    state.Alpha *= Clamp01(group.Alpha);
+    state.Desaturation += group.Desaturation;
+    state.Brightness += group.Brightness;
+    state.BlocksHits = state.BlocksHits && group.BlocksHits;
 }
 
 /// `clip` is the storage that the state will point to.

@@ -23,6 +23,8 @@ struct CanvasState {
     const Canvas* Owner = nullptr;
     int SortingOrder = 0;
     float Alpha = 1;
+    float Desaturation = 0;
+    float Brightness = 0;
     bool BlocksHits = true;
     /// What all the square masks leave, and the innermost round one.
     const Clip* Box = nullptr;

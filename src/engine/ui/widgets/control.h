@@ -12,6 +12,7 @@ public:
 
     /// Its own flag, and that of the canvas groups above it.
     bool IsInteractable() const;
+    bool IsInteractableSelf() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
 private:
