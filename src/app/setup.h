@@ -11,6 +11,10 @@ public:
     static inline bool ForceSocketIO = false;
     /// Ask the server for tokens that expire after a few minutes.
     static inline bool ServerDebugSlowAndErrorsEnabled = false;
+    /// List the achievements whose prerequisite is unmet, too.
+    static inline bool ShowAllQuests = false;
+    /// Stands in for the device's locale unless it is empty.
+    static inline std::string DebugLocale;
     /// The attribution service has reported, with or without an attribution.
     static inline bool AttributionReady = false;
 };

@@ -59,7 +59,9 @@ private:
         Json json = Json::Object();
         for (const FieldInfo& field : type.Record().Fields) {
             field.Visit(const_cast<void*>(address), FieldInfo::Access::Read, [&](void* member) {
-                if (Json value = Write(member, *field.Type, field.EnumAsNumber); !value.IsNull())
+                Json value = Write(member, *field.Type, field.EnumAsNumber);
+                const bool isEmpty = value.IsString() ? value.AsString().empty() : value.Size() == 0;
+                if (!value.IsNull() && !(field.OmitEmpty && isEmpty))
                     json.Set(field.Name, std::move(value));
             });
         }

@@ -94,6 +94,13 @@ public:
         return Self();
     }
 
+    /// Leaves the text or list added last out of the JSON while it is empty.
+    Type& OmitEmpty()
+    {
+        _record.Fields.back().OmitEmpty = true;
+        return Self();
+    }
+
     template<class R, class C, class... Args>
     Type& Method(std::string_view name, R (C::*method)(Args...))
     {

@@ -61,6 +61,7 @@ struct FieldInfo {
     Need Needed = Need::Default;
     bool ReadOnly = false;
     bool EnumAsNumber = false;
+    bool OmitEmpty = false;
     void (*VisitProperty)(const FieldInfo&, void* owner, Access, FunctionRef<void(void*)>) = nullptr;
     MethodPointer Getter = {};
     MethodPointer Setter = {};

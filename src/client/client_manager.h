@@ -78,6 +78,12 @@ public:
     /// Empty while nobody is signed in.
     Ptr<Model::User> User() const { return _user; }
     Ptr<Model::UserStat> UserStat() const { return _stat; }
+    /// For play without a server.
+    void SetPlayer(Ptr<Model::User> user, Ptr<Model::UserStat> stat)
+    {
+        _user = std::move(user);
+        _stat = std::move(stat);
+    }
 
     // The server's clock, in seconds since 1970. Every timer of the meta game reads it.
 

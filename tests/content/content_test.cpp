@@ -93,7 +93,8 @@ private:
     /// Not the start of a name, nor a pattern for one.
     static bool IsWhole(std::string_view name)
     {
-        return !name.ends_with('_') && !name.ends_with('/') && name.find_first_of("{}*") == name.npos;
+        return !name.ends_with('_') && !name.ends_with('/') && !name.ends_with(".h")
+            && name.find_first_of("{}*") == name.npos;
     }
 
     static std::string AssetIdIn(std::string_view text)
@@ -152,14 +153,39 @@ TEST_F(EveryName, InContentExists)
         checker.CheckValues(file->Yaml());
 }
 
+void CollectConstantNames(const std::string& code, std::set<std::string>& names)
+{
+    constexpr auto Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+    for (const char* at = code.c_str(); (at = std::strchr(at, '_'));) {
+        const char* end = at + std::strspn(at, Capitals);
+        while (at > code.c_str() && std::strchr(Capitals, at[-1]))
+            --at;
+        names.emplace(at, end);
+        at = end;
+    }
+}
+
 TEST_F(EveryName, InCodeExists)
 {
     NameChecker checker;
+    std::set<std::string> usedConstants;
     for (const char* folder : {"src", "sandbox"}) {
         const auto files = platform::ListFiles(InProject(folder));
         ASSERT_FALSE(files.empty());
-        for (const std::filesystem::path& file : files)
-            checker.CheckLiterals(platform::ReadFile(file), file.lexically_relative(InProject("")));
+        for (const std::filesystem::path& file : files) {
+            if (file.filename() == "template_paths.h")
+                continue;
+            const std::string code = platform::ReadFile(file);
+            checker.CheckLiterals(code, file.lexically_relative(InProject("")));
+            CollectConstantNames(code, usedConstants);
+        }
+    }
+
+    // A template of the shared list has to exist once some code opens it.
+    const std::string paths = "src/client/data/constants/template_paths.h";
+    for (const std::string& definition : base::Split(platform::ReadFile(InProject(paths)), "inline constexpr auto ")) {
+        if (usedConstants.contains(definition.substr(0, definition.find_first_of(" \n"))))
+            checker.CheckLiterals(definition, paths);
     }
 }
 

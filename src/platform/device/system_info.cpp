@@ -48,4 +48,23 @@ int SystemInfo::MemoryMegabytes()
     return SDL_GetSystemRAM();
 }
 
+std::string SystemInfo::Locale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value)
+            continue;
+        const std::string name(value, std::strcspn(value, ".@"));
+        return name == "C" || name == "POSIX" ? "en_US" : name;
+    }
+    return "en_US";
+}
+
+std::string SystemInfo::Country()
+{
+    const std::string locale = Locale();
+    const size_t separator = locale.find('_');
+    return separator == locale.npos ? "" : locale.substr(separator + 1, 2);
+}
+
 }  // namespace platform

@@ -13,6 +13,10 @@ public:
     /// "None" without a window.
     static std::string GraphicsDeviceName();
     static int MemoryMegabytes();
+    /// Such as "fr_FR"; "en_US" when the device names none.
+    static std::string Locale();
+    /// The locale's "FR"; empty when it has no country.
+    static std::string Country();
 };
 
 }  // namespace platform
