@@ -10,7 +10,7 @@
 Ref<SceneObject> UiTest::Open(std::string_view templateId)
 {
     if (!_canvas)
-        _canvas = Instantiate("stage/canvas");
+        _canvas = Instantiate("ui/kit/canvas");
     const Ref<SceneObject> opened = Instantiate(templateId, _canvas);
     RunFrames();
     return opened;

@@ -137,7 +137,7 @@ void PutOnStage(std::string_view id, std::string_view language)
     if (isScene)
         Scene::Active()->AdoptChildren(subject);
     else
-        subject->EnterScene(NeedsCanvas(subject) ? Instantiate("stage/canvas") : nullptr);
+        subject->EnterScene(NeedsCanvas(subject) ? Instantiate("ui/kit/canvas") : nullptr);
 
     if (!Camera::All().empty())
         return;
