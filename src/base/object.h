@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 namespace base {
 
@@ -25,6 +26,13 @@ public:
 
     /// False once destroyed, although a `Ptr` or `Keep` may still hold the memory.
     bool IsAlive() const { return _alive; }
+
+    /// Whether its class is T itself, and not one derived from T.
+    template<class T>
+    bool IsExactly() const
+    {
+        return typeid(*this) == typeid(T);
+    }
 
     /// The description of the object's class, else of its nearest registered base, else null.
     const TypeInfo* FindType() const;
