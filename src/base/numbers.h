@@ -22,6 +22,10 @@ constexpr T Div(T dividend, std::type_identity_t<T> divisor)
         return 0;
     return divisor == -1 ? static_cast<T>(-static_cast<std::make_unsigned_t<T>>(dividend)) : dividend / divisor;
 }
+/// A fraction would be cut to a whole number without a word.
+template<class A, class B>
+    requires(std::floating_point<A> || std::floating_point<B>)
+void Div(A, B) = delete;
 constexpr int Div(int dividend, int divisor)
 {
     return Div<int>(dividend, divisor);

@@ -49,6 +49,28 @@ TEST_F(CanvasDrawingTest, LettersReachTheScreen)
     EXPECT_THAT(shot.At(4, 32), IsColor(0, 0, 0));
 }
 
+TEST_F(CanvasDrawingTest, CamerasDrawTheirOwnCanvasAndThoseInTheWorldBySortOrder)
+{
+    BuildFromYaml(R"(
+children:
+  Eye: {Camera: {CullingMask: 1}, position: [3, 0, -10]}
+  Off: {Camera: {enabled: false}}
+  Hud:
+    Canvas: {Mode: Camera, WorldCamera: Eye, PlaneDistance: 5}
+    children:
+      Raised: {rect: {topLeft: 16}, Canvas: {OverrideSorting: true, SortingOrder: 1}, Image: {Color: "#00ff00"}}
+      Bar: {rect: {top: 16}, Image: {Color: "#ff0000"}}
+  Other: {Canvas: {Mode: Camera, WorldCamera: Off}, Image: {}}
+  Sign: {Canvas: {Mode: World}, rect: {center: [2, 40], at: [3, 0]}, Image: {Color: "#0000ff"}}
+  Unseen: {Canvas: {Mode: World}, layer: 4, rect: {center: 40}, Image: {}}
+)");
+    const platform::Bitmap shot = Display::Screenshot();
+    EXPECT_THAT(shot.At(8, 8), IsColor(0, 255, 0));
+    EXPECT_THAT(shot.At(32, 8), IsColor(255, 0, 0));
+    EXPECT_THAT(shot.At(32, 40), IsColor(0, 0, 255));
+    EXPECT_THAT(shot.At(8, 40), IsColor(0, 0, 0));
+}
+
 class CanvasBatchTest : public EngineTest {
 protected:
     static DrawList Collect()

@@ -87,9 +87,11 @@ TextureRegion Sprite::RegionAt(float pixelsPerUnit)
     constexpr float SmallSide = 256;
     constexpr float ShortestSide = 16;
     constexpr float LongestSide = 2560;
+    constexpr float GreatestScale = 8;
     const float side = std::max(_fullSize.x, _fullSize.y);
     const float wanted = pixelsPerUnit * (side * pixelsPerUnit <= SmallSide ? 1.1f : 0.7f);
-    const float scale = std::clamp(std::exp2(std::ceil(std::log2(wanted))), ShortestSide / side, LongestSide / side);
+    const float doubled = std::min(std::exp2(std::ceil(std::log2(wanted))), GreatestScale);
+    const float scale = std::clamp(doubled, ShortestSide / side, LongestSide / side);
     const glm::ivec2 size = glm::max(glm::round(_fullSize * scale), Vec2(1));
 
     TextureRegion& region = _renditions[size.x];
