@@ -24,8 +24,8 @@ TEST_F(KitTest, EveryStateThatCodeWaitsOnIsEnteredAndLeft)
     };
     for (const auto& [controller, state, alpha] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", controller, state));
-        const Ref<SceneObject> object = OpenYaml(fmt::format(
-            "{{alpha: 1, Animator: {{controller: ui/kit/{}}}, children: {{Frame: {{}}}}}}", controller));
+        const Ref<SceneObject> object = OpenYaml(
+            fmt::format("{{alpha: 1, Animator: {{controller: ui/kit/{}}}, children: {{Frame: {{}}}}}}", controller));
         const Ref<Animator> animator = object->GetComponent<Animator>();
         animator->SetTrigger(state);
         RunUntil([&] { return animator->CurrentState().IsName(state); }, 1);

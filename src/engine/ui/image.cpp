@@ -59,12 +59,6 @@ void Image::SetTexture(const Ptr<Texture>& texture)
     SetSprite(texture ? New<Sprite>(texture) : nullptr);
 }
 
-void Image::SetNativeSize()
-{
-    if (_sprite)
-        RectTransform()->SetSize(_sprite->Size());
-}
-
 void Image::Build(std::vector<Quad>& quads, float pixelsPerUnit)
 {
     if (Area().IsEmpty() || _fillAmount == 0)

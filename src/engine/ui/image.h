@@ -35,9 +35,6 @@ public:
     engine::FillFrom FillFrom() const { return _fillFrom; }
     void SetFillFrom(engine::FillFrom from) { SetForDrawing(_fillFrom, from); }
 
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
-
 private:
     void Build(std::vector<Quad>& quads, float pixelsPerUnit) override;
     void BuildSliced(std::vector<Quad>& quads, float pixelsPerUnit) const;
