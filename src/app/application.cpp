@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "base/not_built.h"
+#include "engine/assets/scene_loading.h"
 #include "engine/scene/frame.h"
 #include "platform/device/screen.h"
 #include "platform/storage/folders.h"
@@ -13,11 +13,6 @@ namespace {
 LaunchOptions launchedWith;
 
 const engine::ShutdownStep ForgetOptions{[] { launchedWith = {}; }};
-
-void LoadFirstScene()
-{
-    NOT_BUILT();
-}
 
 }  // namespace
 
@@ -38,7 +33,7 @@ void Boot(const LaunchOptions& options)
 {
     launchedWith = options;
     platform::Settings::Override("server.configuration_url", options.Server);
-    LoadFirstScene();
+    engine::LoadScene("Boot");
 }
 
 const LaunchOptions& Options()

@@ -4,7 +4,6 @@
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
-#include "engine/render/quality.h"
 #include "engine/scene/guarded.h"
 #include "platform/device/screen.h"
 
@@ -200,7 +199,7 @@ Ptr<RenderTexture> Camera::Destination() const
 Ptr<RenderTexture> Camera::Workspace(const Ptr<RenderTexture>& destination, bool hasEffects) const
 {
     const bool startsAfresh = Clear == ClearMode::Color;
-    const int samples = startsAfresh && !Orthographic ? std::max(Quality::AntiAliasing(), 1) : 1;
+    const int samples = startsAfresh && !Orthographic ? Display::Samples() : 1;
     if (!hasEffects && samples <= destination->Samples() && destination->HasDepth())
         return destination;
 

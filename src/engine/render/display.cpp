@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/quality.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/guarded.h"
 #include "platform/device/screen.h"
@@ -93,6 +94,14 @@ Ptr<RenderTexture> Picture()
     if (!picture || picture->Size() != Screen::Size())
         picture = New<RenderTexture>(Screen::Width(), Screen::Height(), true);
     return picture;
+}
+
+int Samples()
+{
+    // Where the processor draws, smoothing doubles the time of a frame, which only many cores can make up for.
+    constexpr unsigned EnoughCores = 8;
+    const bool isTooSlow = shownIn && platform::gpu::IsSoftware() && std::thread::hardware_concurrency() < EnoughCores;
+    return isTooSlow ? 1 : std::max(Quality::AntiAliasing(), 1);
 }
 
 }  // namespace engine::Display

@@ -22,5 +22,7 @@ void RequireDevice();
 void DrawScene();
 /// What cameras without a target texture draw into; as large as the screen.
 Ptr<RenderTexture> Picture();
+/// Samples a pixel for the cameras that smooth their edges: what `Quality` asks for, if the device can keep up.
+int Samples();
 
 }  // namespace engine::Display

@@ -9,6 +9,9 @@ class Material : public base::Object, public ShaderValues {
 public:
     /// Throws for an empty shader.
     explicit Material(Ptr<Shader> shader);
+    /// Loads the material that an asset id names, or reads one that is written in place:
+    /// `{shader: Sprite, _Color: gold, _MainTex: art/leaf, keywords: [TINT_ON], queue: 3100}`.
+    static Ptr<Material> FromJson(const base::Json& json);
     /// A material of the shader with that `#name`, made once and shared by all who ask.
     static Ptr<Material> Shared(std::string_view shaderName);
 

@@ -1,8 +1,29 @@
 #include "engine/render/mesh.h"
 
 #include "base/error.h"
+#include "engine/assets/asset_kind.h"
+#include "engine/assets/content.h"
+#include "engine/render/model/model_reader.h"
 
 namespace engine {
+
+namespace {
+
+Ptr<Mesh> ReadModel(const ContentFile& file)
+{
+    const Ptr<Mesh> mesh = ModelReader::Read(file.Yaml());
+    mesh->Name = AssetKind::NameOf(file);
+    return mesh;
+}
+
+const AssetKind Models{".model.yaml", ReadModel};
+
+}  // namespace
+
+Ptr<Mesh> Mesh::FromJson(const base::Json& json)
+{
+    return json.IsString() ? Content::Require<Mesh>(json) : ModelReader::Read(json);
+}
 
 Mesh::Mesh(std::function<void(Mesh&)> build)
     : _build(std::move(build))

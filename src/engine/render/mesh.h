@@ -2,6 +2,7 @@
 
 #include "base/list.h"
 #include "base/ptr.h"
+#include "engine/render/material.h"
 #include "engine/render/triangle_buffer.h"
 #include "engine/scene/geometry.h"
 
@@ -22,6 +23,16 @@ public:
         int IndexCount = 0;
     };
 
+    /// An object that carries a part of a jointed mesh, and where it lies, unturned, in the pose of the vertices.
+    struct Bone {
+        /// Empty for the renderer's own object.
+        std::string Name;
+        Vec3 Position;
+    };
+
+    /// Loads the model that an asset id names, or reads one that is written in place.
+    static Ptr<Mesh> FromJson(const base::Json& json);
+
     Mesh() = default;
     /// `build` runs when the geometry is first needed, which without a window is mostly never.
     explicit Mesh(std::function<void(Mesh&)> build);
@@ -35,13 +46,13 @@ public:
     const List<Submesh>& Submeshes() const;
     std::span<const std::uint32_t> IndicesOf(int submesh) const;
     const TriangleBuffer& Triangles() const;
-    /// Around the vertices as they are stored.
     const Bounds& LocalBounds() const;
 
     std::string Name;
-    /// The objects that carry a jointed mesh. A vertex lies in the space of the one that its `Extra.x` counts to;
-    /// the empty name stands for the renderer's own object.
-    List<std::string> Bones;
+    /// A vertex follows the one that its `Extra.x` counts to.
+    List<Bone> Bones;
+    /// For a renderer that content gives no materials.
+    List<Ptr<Material>> Materials;
 
 private:
     void Build() const;

@@ -2,31 +2,43 @@
 
 #include "base/log.h"
 #include "base/type.h"
+#include "engine/assets/short_key.h"
 
 namespace engine {
 
+namespace {
+
+const ShortKey ModelKey{"model", "MeshRenderer.Mesh"};
+
+}  // namespace
+
 void MeshRenderer::Describe(base::Type<MeshRenderer>& type)
 {
-    type.Base<Renderer>().Field("Mesh", &MeshRenderer::Mesh);
+    type.Base<Renderer>().Field("Mesh", &MeshRenderer::Mesh).AfterRead(&MeshRenderer::TakeMeshMaterials);
 }
 
-Bounds MeshRenderer::WorldBounds()
+void MeshRenderer::TakeMeshMaterials()
 {
-    if (!Mesh)
-        return {Object()->Position(), {}};
-    Bounds bounds = Mesh->LocalBounds().Transformed(Object()->LocalToWorld());
-    for (const Ref<SceneObject>& bone : Bones()) {
-        if (bone)
-            bounds.Encapsulate(Mesh->LocalBounds().Transformed(bone->LocalToWorld()));
-    }
-    return bounds;
+    if (Mesh && SharedMaterials().IsEmpty())
+        SetSharedMaterials(Mesh->Materials);
+}
+
+void MeshRenderer::OnCreated()
+{
+    if (Mesh)
+        BindBones();
+}
+
+Bounds MeshRenderer::WorldBounds() const
+{
+    return (Mesh ? Mesh->LocalBounds() : Bounds()).Transformed(Object()->LocalToWorld());
 }
 
 void MeshRenderer::Collect(const View& view, DrawList& draws)
 {
     if (!Mesh)
         return;
-    // Posing a jointed mesh costs less than finding out whether it is in sight.
+    // A jointed mesh may be anywhere but in its bounds.
     const bool isJointed = !Mesh->Bones.IsEmpty();
     if (isJointed)
         SendPose();
@@ -44,23 +56,26 @@ void MeshRenderer::Collect(const View& view, DrawList& draws)
     }
 }
 
-const List<Ref<SceneObject>>& MeshRenderer::Bones()
+void MeshRenderer::BindBones()
 {
-    if (_boundMesh != Mesh.Get()) {
-        _boundMesh = Mesh;
-        _bones = Mesh->Bones.Map([this](const std::string& name) { return FindBone(name); });
-    }
-    return _bones;
+    _boundMesh = Mesh;
+    _bones = Mesh->Bones.Map([this](const Mesh::Bone& bone) {
+        const Ref<SceneObject> object = bone.Name.empty() ? Object() : Object()->FindDescendant(bone.Name);
+        if (!object)
+            base::LogError("'{}' has no bone '{}' for the mesh '{}'", Object()->Path(), bone.Name, Mesh->Name);
+        return object;
+    });
+    if (!_bones.IsEmpty())
+        FitChildren(*Object(), {});
 }
 
-Ref<SceneObject> MeshRenderer::FindBone(const std::string& name) const
+void MeshRenderer::FitChildren(const SceneObject& parent, Vec3 origin)
 {
-    Ref<SceneObject> bone = name.empty() ? Object() : Object()->FindDescendant(name);
-    if (!bone && Object()->Parent())
-        bone = Object()->Parent()->FindDescendant(name);
-    if (!bone)
-        base::LogError("'{}' has no bone '{}' for the mesh '{}'", Object()->Path(), name, Mesh->Name);
-    return bone;
+    for (const Ref<SceneObject>& child : parent.Children()) {
+        if (const int index = _bones.IndexOf(child); index >= 0)
+            child->SetLocalPosition(Mesh->Bones[index].Position - origin);
+        FitChildren(*child, origin + child->LocalPosition());
+    }
 }
 
 void MeshRenderer::SendPose()
@@ -68,10 +83,16 @@ void MeshRenderer::SendPose()
     static const PropertyId Jointed = "JOINTED";
     static const PropertyId BoneMatrices = "_Bones";
 
+    if (_boundMesh != Mesh.Get())
+        BindBones();
+    // A bone that is inactive or gone shrinks what it carries to nothing.
+    std::vector<Mat4> matrices(_bones.size(), Mat4(0));
+    for (int index = 0; index < _bones.Count(); ++index) {
+        if (const Ref<SceneObject>& bone = _bones[index]; bone && bone->IsActiveInHierarchy())
+            matrices[index] = glm::translate(bone->LocalToWorld(), -Mesh->Bones[index].Position);
+    }
     _pose.EnableKeyword(Jointed);
-    _pose.SetMatrices(BoneMatrices, Bones().Map([](const Ref<SceneObject>& bone) {
-        return bone && bone->IsActiveInHierarchy() ? bone->LocalToWorld() : Mat4(0);
-    }));
+    _pose.SetMatrices(BoneMatrices, std::move(matrices));
 }
 
 }  // namespace engine

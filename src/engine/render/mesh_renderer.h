@@ -5,23 +5,26 @@
 
 namespace engine {
 
-/// Draws a mesh, each submesh with the material at the same index. The bones of a jointed mesh are looked for by name
-/// below the object's parent, or below the object itself when they are its descendants.
+/// Draws a mesh, each submesh with the material at the same index. The bones of a jointed mesh are the descendants of
+/// those names. They are moved to the mesh's joints at the start, so that one skeleton serves figures of any build.
 class MeshRenderer : public Renderer {
 public:
     static void Describe(base::Type<MeshRenderer>& type);
 
-    /// Holds all that is drawn; generous for a jointed mesh.
-    Bounds WorldBounds();
+    /// Of a jointed mesh, in its rest pose.
+    Bounds WorldBounds() const;
 
     Ptr<engine::Mesh> Mesh;
 
 protected:
+    void OnCreated() override;
     void Collect(const View& view, DrawList& draws) override;
 
 private:
-    const List<Ref<SceneObject>>& Bones();
-    Ref<SceneObject> FindBone(const std::string& name) const;
+    void TakeMeshMaterials();
+    void BindBones();
+    /// `origin` is where the parent lies in the mesh's space.
+    void FitChildren(const SceneObject& parent, Vec3 origin);
     void SendPose();
 
     Ref<engine::Mesh> _boundMesh;

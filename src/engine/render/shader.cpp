@@ -1,10 +1,11 @@
 #include "engine/render/shader.h"
 
 #include "base/log.h"
+#include "base/text.h"
+#include "engine/assets/asset_kind.h"
+#include "engine/assets/content.h"
 #include "engine/render/shader_parser.h"
 #include "engine/scene/frame.h"
-#include "platform/storage/files.h"
-#include "platform/storage/folders.h"
 
 namespace engine {
 
@@ -36,16 +37,23 @@ constexpr std::string_view FragmentPreamble = R"(#define varying in
 out vec4 o_Color;
 )";
 
-std::optional<std::vector<Ptr<Shader>>> library;
+constexpr std::string_view Ending = ".shader";
 
-const ShutdownStep ForgetLibrary{[] { library.reset(); }};
+std::map<std::string, Ptr<Shader>> byName;
 
-std::vector<Ptr<Shader>> ReadLibrary()
+const ShutdownStep ForgetNames{[] { byName.clear(); }};
+
+Ptr<Shader> ReadShader(const ContentFile& file)
 {
-    std::vector<Ptr<Shader>> shaders;
-    for (const auto& file : platform::ListFiles(platform::Folders::Content() / "shaders", ".shader"))
-        shaders.push_back(New<Shader>(platform::ReadFile(file), file));
-    return shaders;
+    return New<Shader>(file.Bytes(), file.Path());
+}
+
+const AssetKind Shaders{Ending, ReadShader};
+
+/// Searching the files is much cheaper than loading them all.
+bool HasName(const ContentFile& file, std::string_view name)
+{
+    return base::Contains(file.Bytes(), fmt::format("#name {}\n", name));
 }
 
 void Send(const Program::Uniform& uniform, const ShaderValues::Value* value, int& nextUnit)
@@ -73,8 +81,8 @@ void Send(const Program::Uniform& uniform, const ShaderValues::Value* value, int
 
 }  // namespace
 
-Shader::Shader(std::string_view source, const std::filesystem::path& file)
-    : _name(file.stem().string())
+Shader::Shader(std::string_view source, std::string_view file)
+    : _name(std::filesystem::path(file).stem().string())
 {
     ShaderParser::Parse(*this, source, file);
 }
@@ -83,16 +91,20 @@ Shader::~Shader() = default;
 
 Ptr<Shader> Shader::Find(std::string_view name)
 {
-    const std::vector<Ptr<Shader>>& shaders = All();
-    const auto found = std::ranges::find(shaders, name, [](const Ptr<Shader>& shader) { return shader->Name(); });
-    return found == shaders.end() ? nullptr : *found;
+    Ptr<Shader>& shader = byName[std::string(name)];
+    if (shader)
+        return shader;
+    const auto isWanted = [name](const ContentFile* file) { return HasName(*file, name); };
+    if (const ContentFile* file = ContentIndex::Files({}, Ending).Find(isWanted))
+        shader = Content::Load<Shader>(file->Key());
+    return shader;
 }
 
-const std::vector<Ptr<Shader>>& Shader::All()
+List<Ptr<Shader>> Shader::All()
 {
-    if (!library)
-        library = ReadLibrary();
-    return *library;
+    return ContentIndex::Files({}, Ending).Map([](const ContentFile* file) {
+        return Content::Load<Shader>(file->Key());
+    });
 }
 
 std::string Shader::Tag(std::string_view name) const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/list.h"
 #include "engine/render/shader_values.h"
 #include "platform/device/gpu.h"
 
-#include <filesystem>
 #include <map>
 #include <span>
 
@@ -36,13 +36,13 @@ public:
     /// The values of one draw, the most specific first. The globals come after them.
     using Layers = std::span<const ShaderValues* const>;
 
-    /// Throws for a malformed directive, with `file` and the line. Includes are looked for beside `file`.
-    Shader(std::string_view source, const std::filesystem::path& file);
+    /// Throws for a malformed directive, with `file` and the line. `#include` takes an asset id.
+    Shader(std::string_view source, std::string_view file);
     ~Shader() override;
 
-    /// The shader in content/shaders whose `#name` this is, or none.
+    /// The shader in the content whose `#name` this is, or none.
     static Ptr<Shader> Find(std::string_view name);
-    static const std::vector<Ptr<Shader>>& All();
+    static List<Ptr<Shader>> All();
 
     const std::string& Name() const { return _name; }
     int Queue() const { return _queue; }

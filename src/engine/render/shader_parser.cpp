@@ -2,7 +2,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
-#include "platform/storage/files.h"
+#include "engine/assets/content_index.h"
 
 namespace engine {
 
@@ -52,14 +52,14 @@ ShaderParser::ShaderParser(Shader& shader)
 {
 }
 
-void ShaderParser::Parse(Shader& shader, std::string_view source, const std::filesystem::path& file)
+void ShaderParser::Parse(Shader& shader, std::string_view source, std::string_view file)
 {
     ShaderParser(shader).ReadSource(source, file, 0);
     if (shader._passes.empty())
-        throw base::Error(file.string() + ": a shader needs a #fragment");
+        throw base::Error(fmt::format("{}: a shader needs a #fragment", file));
 }
 
-void ShaderParser::ReadSource(std::string_view source, const std::filesystem::path& file, int depth)
+void ShaderParser::ReadSource(std::string_view source, std::string_view file, int depth)
 {
     int number = 0;
     for (const std::string& line : base::Split(source, '\n')) {
@@ -72,17 +72,16 @@ void ShaderParser::ReadSource(std::string_view source, const std::filesystem::pa
         try {
             const Words words = base::SplitAny(line.substr(0, line.find("//")), " ()!\"\r", base::EmptyParts::Skip);
             if (words[0] == "#include") {
-                const std::filesystem::path included = file.parent_path() / WordAt(words, 1);
-                const std::optional<std::string> text = platform::TryReadFile(included);
-                if (!text || depth == MaxIncludeDepth)
+                const ContentFile* included = ContentIndex::Find(WordAt(words, 1));
+                if (!included || depth == MaxIncludeDepth)
                     throw BadLine("cannot include " + words[1]);
-                ReadSource(*text, included, depth + 1);
+                ReadSource(included->Bytes(), included->Path(), depth + 1);
             } else if (!ReadDirective(words)) {
                 NoteKeywords(words);
                 Append(line);
             }
         } catch (const BadLine& mistake) {
-            throw base::Error(fmt::format("{}:{}: {}", file.string(), number, mistake.what()));
+            throw base::Error(fmt::format("{}:{}: {}", file, number, mistake.what()));
         }
     }
 }

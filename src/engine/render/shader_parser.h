@@ -7,7 +7,7 @@ namespace engine {
 /// Splits a shader file into its settings and the GLSL of its passes.
 class ShaderParser {
 public:
-    static void Parse(Shader& shader, std::string_view source, const std::filesystem::path& file);
+    static void Parse(Shader& shader, std::string_view source, std::string_view file);
 
 private:
     using Words = std::vector<std::string>;
@@ -16,7 +16,7 @@ private:
 
     explicit ShaderParser(Shader& shader);
 
-    void ReadSource(std::string_view source, const std::filesystem::path& file, int depth);
+    void ReadSource(std::string_view source, std::string_view file, int depth);
     /// False for a directive of GLSL's own.
     bool ReadDirective(const Words& words);
     void Declare(const Words& words, ShaderValues& defaults);

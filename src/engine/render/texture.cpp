@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "base/error.h"
+#include "engine/assets/asset_kind.h"
 #include "platform/device/gpu.h"
 #include "platform/device/shelf_packer.h"
 
@@ -54,6 +55,19 @@ std::pair<int, std::vector<Placement>> PackTightly(const std::vector<Ptr<Texture
     }
     throw base::Error("The atlas is too small for this many textures");
 }
+
+Ptr<Texture> ReadPicture(const ContentFile& file)
+{
+    const bool isSvg = file.Key().ends_with(".svg");
+    const Ptr<Texture> texture = isSvg ? Texture::FromSvg(file.Bytes()) : Texture::Decode(file.Bytes());
+    if (!texture)
+        throw base::Error(fmt::format("content/{}: this is no picture", file.Path()));
+    texture->Name = AssetKind::NameOf(file);
+    return texture;
+}
+
+const AssetKind Drawings{".svg", ReadPicture};
+const AssetKind Pictures{".png", ReadPicture};
 
 }  // namespace
 

@@ -1,0 +1,38 @@
+#include "base/clock.h"
+#include "engine/assets/scene_loading.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/render/quality.h"
+#include "engine/scene/frame.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// A whole frame of an arena with six figures at 1280 x 720. Thirty a second leave it 33 ms.
+void DrawFullStage(benchmark::State& state)
+{
+    base::Clock::Simulate();
+    engine::Quality::SetAntiAliasing(static_cast<int>(state.range()));
+    engine::LoadScene("Parade");
+    engine::Display::Screenshot();
+    const Ptr<engine::RenderTexture> pixel = New<engine::RenderTexture>(1, 1);
+    for (auto _ : state) {
+        engine::RunFrame();
+        engine::Display::DrawScene();
+        // Reading anything back waits for the drawing to end.
+        engine::Graphics::Blit(engine::Display::Picture(), pixel);
+        benchmark::DoNotOptimize(pixel->Read());
+    }
+    engine::Shutdown();
+}
+
+BENCHMARK(DrawFullStage)
+    ->Name("render/full_stage")
+    ->ArgName("samples")
+    ->Arg(0)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
