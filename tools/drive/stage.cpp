@@ -1,18 +1,18 @@
 #include "tools/drive/stage.h"
 
 #include "base/error.h"
-#include "base/ordered_map.h"
 #include "base/text.h"
 #include "base/type_info.h"
-#include "engine/assets/asset_kind.h"
+#include "client/data/localization/localization_manager.h"
 #include "engine/assets/content.h"
+#include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/scene_loading.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/decoration.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphic.h"
 
 #include <fmt/core.h>
 
@@ -21,24 +21,16 @@ namespace {
 
 using namespace engine;
 
-OrderedMap<std::string, std::string> texts;
-
-void ReadTexts(std::string_view language)
+/// The game gets its texts from the server. English stands in for what is not translated.
+void LoadTexts(std::string_view language)
 {
-    for (const ContentFile* file : ContentIndex::Files(fmt::format("texts/{}/", language))) {
-        for (const auto& [id, text] : file->Yaml().Members())
-            texts.Set(id, text.TextOr(""));
+    const Ref<LocalizationManager> manager = SceneObject::Create("Texts")->AddComponent<LocalizationManager>();
+    for (const std::string_view folder : {language, std::string_view(LocalizationManager::DEFAULT_LOCALE)}) {
+        for (const ContentFile* file : ContentIndex::Files(fmt::format("texts/{}/", folder))) {
+            for (const auto& [id, text] : file->Yaml().Members())
+                manager->AddEntry(id, text.TextOr(""));
+        }
     }
-}
-
-std::string Localized(const std::string& label)
-{
-    std::vector<std::string> words = base::Split(label, ' ');
-    for (std::string& word : words) {
-        if (const std::string* text = texts.Find(word))
-            word = *text;
-    }
-    return base::Join(words, " ");
 }
 
 /// Takes an id as the game's code spells it, a file's path, or just the end of either.
@@ -127,10 +119,7 @@ void Frame(const Ref<Camera>& camera, const Ref<SceneObject>& subject)
 
 void PutOnStage(std::string_view id, std::string_view language)
 {
-    ReadTexts("en");
-    ReadTexts(language);
-    Text::SetLocalizer(Localized);
-
+    LoadTexts(language);
     const ContentFile& file = FindFile(id);
     const Ref<SceneObject> subject = BareCopy(file);
     const bool isScene = file.Key().ends_with(SceneEnding);
