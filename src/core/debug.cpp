@@ -1,8 +1,8 @@
 #include "core/debug.h"
 
 #include "base/error.h"
-#include "base/not_built.h"
 #include "core/debug_channel_manager.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
 
@@ -92,9 +92,10 @@ void LogRiruviza(std::string_view message, Place place)
     base::Log(LogLevel::Error, message, place);
 }
 
-void DrawLine(Vec3, Vec3, Color, float, bool)
+void DrawLine(Vec3 start, Vec3 end, Color color, float duration, bool depthTest)
 {
-    NOT_BUILT();
+    if (editor_showDebug)
+        engine::DebugLines::Add(start, end, color, duration, depthTest);
 }
 
 void DrawRay(Vec3 start, Vec3 dir, Color color, float duration, bool depthTest)

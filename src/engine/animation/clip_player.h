@@ -15,6 +15,7 @@ public:
     Ptr<AnimationClip> FindClip(std::string_view name) const;
     /// The clip named as the default, or else the first; null when there is none.
     Ptr<AnimationClip> DefaultClip() const;
+    std::string_view DefaultName() const;
     void AddClip(const std::string& name, Ptr<AnimationClip> clip);
 
     /// False for a clip that the player lacks. A clip that is playing already goes on; the queue is dropped.
@@ -47,7 +48,6 @@ private:
         OrderedMap<std::string, Ptr<AnimationClip>> Clips;
     };
 
-    std::string_view DefaultName() const;
     void Begin(std::string name);
     void PlayNamed(const std::string& name);
 

@@ -59,7 +59,7 @@ private:
 };
 
 /// Takes hits and shows nothing.
-class HitArea final : public Graphic {
+class HitArea : public Graphic {
 private:
     void Build(std::vector<Quad>&, float) override {}
 };

@@ -1,4 +1,4 @@
-#include "core/message.h"
+#include "core/components/message.h"
 
 #include "base/type.h"
 

@@ -1,4 +1,4 @@
-#include "core/persistent.h"
+#include "core/components/persistent.h"
 
 #include "base/type.h"
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Swaps two pairs of components at each press of the space key, for comparing two looks.
+class ComponentToggle : public Component {
+public:
+    static void Describe(base::Type<ComponentToggle>& type);
+
+    Ref<Component> odd1;
+    Ref<Component> odd2;
+    Ref<Component> even1;
+    Ref<Component> even2;
+    int num = 0;
+
+protected:
+    void Tick() override;
+};
