@@ -5,6 +5,8 @@
 /// Starts the application. Its switches hold for the whole run; the developer launcher changes some of them.
 class Setup : public Component {
 public:
+    /// The game was started the normal way; false in a scene that previews effects or cameras.
+    static inline bool fromMenu = false;
     /// Send every request over HTTPS, and open no socket.
     static inline bool ForceHTTP = false;
     /// Wait for the socket before logging in.

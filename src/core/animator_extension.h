@@ -22,11 +22,13 @@ void SetTriggerIgnore(const Ref<engine::Animator>& animator, const std::string& 
 
 /// These set the parameter that is named like the state, and complete when the state was entered and left.
 Routine TriggerWithCallback(Ref<engine::Animator> animator, std::string stateName, Completion onComplete = {});
-Routine SetBoolWithCallback(Ref<engine::Animator> animator, std::string stateName, bool set, Completion onComplete = {});
+Routine SetBoolWithCallback(
+    Ref<engine::Animator> animator, std::string stateName, bool set, Completion onComplete = {});
 
 /// Waits for the length of the state that plays before the trigger takes effect.
 Routine TriggerWithTimeout(Ref<engine::Animator> animator, std::string stateName, Completion onComplete = {});
-Routine SetBoolForTime(Ref<engine::Animator> animator, std::string stateName, float seconds, Completion onComplete = {});
+Routine SetBoolForTime(
+    Ref<engine::Animator> animator, std::string stateName, float seconds, Completion onComplete = {});
 
 /// Plays a clip to its end. Completes at once, and plays nothing, when the clip is not valid.
 Routine PlayWithCallback(Ref<engine::ClipPlayer> animation, std::string name, Completion onComplete = {});

@@ -16,12 +16,18 @@ Color HSVtoRGB(float h, float s, float v)
     const float falling = v * (1 - s * along);
     const float rising = v * (1 - s * (1 - along));
     switch (sector) {
-    case 0: return {v, rising, low};
-    case 1: return {falling, v, low};
-    case 2: return {low, v, rising};
-    case 3: return {low, falling, v};
-    case 4: return {rising, low, v};
-    default: return {v, low, falling};
+    case 0:
+        return {v, rising, low};
+    case 1:
+        return {falling, v, low};
+    case 2:
+        return {low, v, rising};
+    case 3:
+        return {low, falling, v};
+    case 4:
+        return {rising, low, v};
+    default:
+        return {v, low, falling};
     }
 }
 

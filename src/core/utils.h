@@ -10,7 +10,8 @@
 namespace QEL::Stavik::Utils {
 
 /// Searches the container and then its descendants, depth first; without a container, all active objects.
-Ref<SceneObject> FindSceneObject(std::string_view name, const Ref<SceneObject>& container = {}, bool findInactive = false);
+Ref<SceneObject> FindSceneObject(
+    std::string_view name, const Ref<SceneObject>& container = {}, bool findInactive = false);
 
 /// These two give the nearest such ancestor, never the object itself.
 Ref<SceneObject> FindParentWithTag(const Ref<SceneObject>& childObject, std::string_view tag);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/decoration.h"
 #include "engine/scene/curve.h"
+#include "engine/scene/decoration.h"
 
 /// Moves its object from where it was created to a world position, and may turn it too, each along a curve.
 class LinearCurveAnimator : public Component, public engine::IDecoration {

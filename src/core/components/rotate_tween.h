@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/decoration.h"
 #include "engine/scene/curve.h"
+#include "engine/scene/decoration.h"
 
 /// Spins its object clockwise about its z axis, at a speed that a curve shapes over each second.
 class RotateTween : public Component, public engine::IDecoration {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/decoration.h"
 #include "engine/scene/curve.h"
+#include "engine/scene/decoration.h"
 
 /// Keeps a piece of scenery in motion: turns it at a steady rate or along a curve, and moves it between two local
 /// positions.

@@ -7,7 +7,9 @@ using engine::Tween;
 
 void TweenHelper::Describe(base::Type<TweenHelper>& type)
 {
-    type.Base<Component>().Field("startPosition", &TweenHelper::startPosition).Field("endPosition", &TweenHelper::endPosition);
+    type.Base<Component>()
+        .Field("startPosition", &TweenHelper::startPosition)
+        .Field("endPosition", &TweenHelper::endPosition);
 }
 
 void TweenHelper::OnStarted()

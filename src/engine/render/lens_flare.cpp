@@ -2,15 +2,19 @@
 
 #include "base/type.h"
 #include "engine/render/camera.h"
-#include "engine/scene/frame.h"
+#include "engine/render/lens_flare_batch.h"
+
+REGISTER_TYPE(engine::LensFlareBatch);
 
 namespace engine {
 
 namespace {
 
-bool allVisible = true;
-
-const ShutdownStep ShowAllAgain{[] { allVisible = true; }};
+bool SeesFlares(const Camera& camera)
+{
+    const Ref<LensFlareBatch> batch = camera.GetComponentInChildren<LensFlareBatch>(IncludeInactive);
+    return !batch || batch->IsActiveAndEnabled();
+}
 
 }  // namespace
 
@@ -28,11 +32,6 @@ void LensFlare::Describe(base::Type<LensFlare>& type)
         .Field("Tint", &LensFlare::Tint);
 }
 
-void LensFlare::SetAllVisible(bool visible)
-{
-    allVisible = visible;
-}
-
 List<LensFlare::Element> LensFlare::DefaultElements()
 {
     return {
@@ -46,7 +45,7 @@ List<LensFlare::Element> LensFlare::DefaultElements()
 void LensFlare::Collect(const View& view, DrawList& draws)
 {
     const Vec3 source = view.Source->WorldToViewportPoint(Object()->Position());
-    if (!allVisible || source.z <= 0 || Brightness <= 0 || !Rect{0, 0, 1, 1}.Contains(source))
+    if (!SeesFlares(*view.Source) || source.z <= 0 || Brightness <= 0 || !Rect{0, 0, 1, 1}.Contains(source))
         return;
 
     _triangles.Clear();

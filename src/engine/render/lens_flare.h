@@ -20,9 +20,6 @@ public:
 
     static void Describe(base::Type<LensFlare>& type);
 
-    /// Switches all flares at once.
-    static void SetAllVisible(bool visible);
-
     /// A core, a streak and two ghosts, unless content says otherwise.
     List<Element> Elements = DefaultElements();
     float Scale = 1;

@@ -31,7 +31,8 @@ TEST_F(CanvasPiecesTest, AProgressBarGrowsFromItsLeftEdge)
         children:
           Background: {rect: {center: 1}, Image: {}}
           Foreground: {rect: {center: 1, at: [0, 3]}, Image: {}}
-    )")->GetComponent<ProgressBar>();
+    )")
+                                     ->GetComponent<ProgressBar>();
     bar->SetBarValue(0.25f);
     RunFrames();
 
@@ -44,7 +45,8 @@ TEST_F(CanvasPiecesTest, AScreenRectIsMeasuredFromTheTop)
 {
     const Ref<SceneObject> object = OpenYaml("{rect: {topLeft: [200, 100], margin: 10}, NonDrawingGraphic: {}}");
 
-    const engine::Rect rect = RectTransformExtension::GetScreenRect(RectTransform::Of(object), engine::Canvas::RootOf(object));
+    const engine::Rect rect
+        = RectTransformExtension::GetScreenRect(RectTransform::Of(object), engine::Canvas::RootOf(object));
     EXPECT_THAT(rect.Min(), IsNear(Vec2(10, 10)));
     EXPECT_THAT(rect.Size(), IsNear(Vec2(200, 100)));
 }
