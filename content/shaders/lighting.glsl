@@ -1,7 +1,7 @@
 // The lights and the air of a scene. RenderGlobals sends these values; the numbers here serve where it has not.
 #global vec3 _FogColor 0.17 0.36 0.43
 // Where the fog begins, where it is whole, and the height above which it thins out.
-#global vec4 _FogParameters 13 44 30 0
+#global vec4 _FogParameters 17 46 30 0
 #global vec3 _GlobalVertexLight 0 0 0
 #global float _LightProbesMultiplier 1
 // Each matrix holds four lights, one a row.
