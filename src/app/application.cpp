@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "base/error.h"
 #include "engine/assets/scene_loading.h"
 #include "engine/scene/frame.h"
 #include "platform/device/screen.h"
@@ -33,7 +34,8 @@ void Boot(const LaunchOptions& options)
 {
     launchedWith = options;
     platform::Settings::Override("server.configuration_url", options.Server);
-    engine::LoadScene("Boot");
+    if (!engine::LoadScene("Boot"))
+        throw base::Error("the content folder is missing or damaged");
 }
 
 const LaunchOptions& Options()

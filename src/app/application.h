@@ -11,7 +11,7 @@ namespace Application {
 void Prepare(const LaunchOptions& options);
 /// Where the built-in sandbox keeps its accounts.
 std::filesystem::path SandboxFolder();
-/// Loads the first scene. `options.Server` must be set by now.
+/// Loads the first scene, or throws. `options.Server` must be set by now.
 void Boot(const LaunchOptions& options);
 
 /// What the game was launched with.

@@ -165,8 +165,18 @@ TEST_F(RenderingTest, DrawsLinesAndFlares)
 TEST_F(RenderingTest, EveryShaderOfTheContentCompiles)
 {
     ASSERT_FALSE(Shader::All().empty());
-    for (const Ptr<Shader>& shader : Shader::All())
-        EXPECT_TRUE(shader->IsSupported()) << shader->Name();
+    const std::vector<std::string_view> keywordSets[] = {
+        {},
+        {"JOINTED", "SHADOWS_ON", "FRESNEL_ON", "REFLECTION_ON", "EMISSIVE_ON", "TINT_ON"},
+        {"CHR_FRESNEL_OFF", "CHR_SPECULAR_OFF", "CHR_EMISSIVE_OFF", "CHR_LIGHT_WRAP_OFF", "ENV_FOG_OFF",
+            "ENV_EMISSIVE_OFF", "ENV_SPECULAR_OFF", "ENV_VERTEX_ANIMATION_OFF"},
+    };
+    for (const auto& keywords : keywordSets) {
+        for (const std::string_view keyword : keywords)
+            ShaderGlobals().EnableKeyword(keyword);
+        for (const Ptr<Shader>& shader : Shader::All())
+            EXPECT_TRUE(shader->IsSupported()) << shader->Name();
+    }
 }
 
 TEST_F(RenderingTest, ABrokenShaderIsReportedOnce)
