@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "client/data/tables/all_tables.h"
 #include "engine/assets/asset_kind.h"
 #include "engine/assets/blueprint.h"
 #include "engine/assets/bundle.h"
@@ -7,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/gamedata_test.h"
 
 #include <set>
 
@@ -47,8 +49,11 @@ public:
                 _known.insert(id);
         }
         for (const std::string& line :
-            base::Split(platform::ReadFile(InProject("tests/content/not_made_yet.txt")), '\n'))
+            base::Split(platform::ReadFile(InProject("tests/content/not_made_yet.txt")), '\n')) {
             _known.insert(line);
+            if (line.ends_with('*'))
+                _awaitedGroups.Add(line);
+        }
     }
 
     void CheckValues(const Json& json)
@@ -73,6 +78,14 @@ public:
                 Check(code.substr(open + 1, close - open - 1), place);
             open = code.find('"', close + 1);
         }
+    }
+
+    /// For an id that a row of the game data leads to.
+    void CheckAsset(const std::string& id, const std::string& row)
+    {
+        const auto covers = [&id](const std::string& line) { return id.starts_with(line.substr(0, line.size() - 1)); };
+        if (!_awaitedGroups.Any(covers))
+            Check(id, "the row " + row);
     }
 
 private:
@@ -117,6 +130,7 @@ private:
     }
 
     std::set<std::string> _known;
+    List<std::string> _awaitedGroups;
 };
 
 /// The files are dealt out to several tests, which run side by side.
@@ -151,6 +165,32 @@ TEST_F(EveryName, InContentExists)
     NameChecker checker;
     for (const ContentFile* file : engine::ContentIndex::Files({}, ".yaml"))
         checker.CheckValues(file->Yaml());
+}
+
+using EveryRow = GamedataTest;
+
+TEST_F(EveryRow, HasItsTemplatesAndPictures)
+{
+    NameChecker checker;
+    const auto checkIcons = [&checker](const auto& table) {
+        for (const auto& row : table->Items)
+            checker.CheckAsset(row->GetIcon(), row->GetID());
+    };
+    checkIcons(Tables()->Abilities);
+    checkIcons(Tables()->Companions);
+    checkIcons(Tables()->Gems);
+    checkIcons(Tables()->Items);
+    checkIcons(Tables()->ItemTypes);
+
+    for (const auto& card : Tables()->Abilities->Items)
+        checker.CheckAsset("abilities_bundle/" + base::Split(card->ID, '_').front() + "/" + card->ID, card->ID);
+    for (const auto& character : Tables()->Characters->Items) {
+        checker.CheckAsset("characters_bundle/" + character->ModelID, character->ID);
+        if (CharacterData::IsHeroCharacter(character->ClassType))
+            checker.CheckAsset(character->GetIcon(), character->ID);
+    }
+    for (const auto& product : Tables()->Catalog->Items)
+        checker.CheckAsset(product->GetIconPath(), product->ID);
 }
 
 void CollectConstantNames(const std::string& code, std::set<std::string>& names)

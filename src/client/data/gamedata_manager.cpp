@@ -6,7 +6,6 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "client/client.h"
-#include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/tables/localization_data.h"
@@ -31,14 +30,6 @@ struct Reading {
     bool IsGenuine = true;
     Ptr<GamedataWrapper> Tables;
 };
-
-/// Deletes the local copy, so that the next login fetches the document again.
-void Reject(std::string_view url)
-{
-    std::error_code ignored;
-    std::filesystem::remove(GamedataManager::CachePath(url), ignored);
-    ClientErrorManager::HandleFatalError(DamagedDocumentError);
-}
 
 void TryToKeep(const std::filesystem::path& file, std::string_view text)
 {
@@ -158,7 +149,7 @@ void GamedataManager::Download(const std::string& url, TextCallback callback)
         _downloader = New<Client>();
     const auto received = [=, this](Ptr<ResponseError> error, Ptr<BaseResponseWrapper> answer) {
         if (error)
-            return ClientErrorManager::HandleFatalError(NoConnectionError);
+            return ReportFatalError(NoConnectionError);
         ClientManager::AppendLoginLog(Localize("ID_SET_1_STEP_14"));
         Unpack(url, std::move(*answer->httpResponse), callback);
     };
@@ -177,7 +168,14 @@ void GamedataManager::Unpack(const std::string& url, platform::HttpResponse resp
         return text;
     };
     InBackground(std::move(unpack),
-        [url, callback](std::string text) { text.empty() ? Reject(url) : callback(std::move(text)); });
+        [this, url, callback](std::string text) { text.empty() ? Reject(url) : callback(std::move(text)); });
+}
+
+void GamedataManager::Reject(std::string_view url)
+{
+    std::error_code ignored;
+    std::filesystem::remove(CachePath(url), ignored);
+    ReportFatalError(DamagedDocumentError);
 }
 
 void GamedataManager::OnDownloadGamedataProgress(int64_t downloaded, int64_t length)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "client/client_error_manager.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "engine/scene/singleton.h"
 
@@ -39,6 +40,8 @@ public:
     /// Of the current tables; empty until there are some.
     std::string Version;
     std::string Hash;
+    /// Gets a text id.
+    std::function<void(const std::string&)> ReportFatalError = ClientErrorManager::HandleFatalError;
 
 protected:
     void OnDestroyed() override;
@@ -47,6 +50,8 @@ private:
     Routine CachedDownload(std::string url, TextCallback callback);
     void Download(const std::string& url, TextCallback callback);
     void Unpack(const std::string& url, platform::HttpResponse response, TextCallback callback);
+    /// Deletes the local copy, so that the next login fetches the document again, and raises the fatal error.
+    void Reject(std::string_view url);
     static void OnDownloadGamedataProgress(int64_t downloaded, int64_t length);
 
     /// Runs `work` on a worker, then gives `done` the result on the main thread: the empty value if `work` threw.

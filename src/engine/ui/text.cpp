@@ -92,6 +92,12 @@ void Text::SetColor(Color color)
     Graphic::SetColor(color);
 }
 
+void Text::SetFont(Ptr<Font> font)
+{
+    _font = std::move(font);
+    Reshape();
+}
+
 void Text::SetFontSize(float size)
 {
     SetForLayout(_size, std::optional(size));
@@ -143,8 +149,9 @@ const Text::Content& Text::Shaped() const
     const Theme& theme = Theme::Get();
     RichText rich = _literal ? RichText::Literal(GetText()) : RichText::Parse(GetText(), Theme::FindColor);
     const auto fontOf = [&](const TextSpan& span) -> const Font& {
-        const Font* chosen = theme.FindFont(span.font);
-        return chosen ? *chosen : *theme.FindFont(_style->Font);
+        if (const Font* chosen = theme.FindFont(span.font))
+            return *chosen;
+        return _font ? *_font : *theme.FindFont(_style->Font);
     };
     ShapedText shaped(rich, fontOf, _style->LetterSpacing);
     return _content.emplace(std::move(rich), std::move(shaped));

@@ -43,6 +43,8 @@ public:
     void SetColor(Color color) override;
     float FontSize() const { return _size.value_or(_style->Size); }
     void SetFontSize(float size);
+    /// Stands in for the style's font.
+    void SetFont(Ptr<Font> font);
     void SetAlign(Alignment align) { SetForDrawing(_align, align); }
     void SetWrap(bool wrap);
     /// The smallest share of the font size that it shrinks to; 1 for none.
@@ -82,6 +84,7 @@ private:
     std::string _text;
     std::string _label;
     Ptr<const TextStyle> _style;
+    Ptr<Font> _font;
     std::optional<float> _size;
     Alignment _align = Alignment::Center;
     float _shrink = 0.6f;

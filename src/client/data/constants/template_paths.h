@@ -204,6 +204,7 @@ inline constexpr auto PVP_USERNAME_SELECT_SCREEN = "UI/17.0_DailyPvp/17_EnterNam
 inline constexpr auto PVP_LEAGUE_LEVEL_UP_POPUP_TEMPLATE = "UI/17.0_DailyPvp/17.4.3.1_NewLeaguePopup";
 inline constexpr auto PVP_CHEST_UNLOCK_POPUP_TEMPLATE = "UI/17.0_DailyPvp/17.5_ChestUnlock";
 inline constexpr auto PVP_CHEST_CONTENT_CELL_TEMPLATE = "UI/17.0_DailyPvp/ChestAmountContents";
+inline constexpr auto PVP_CHEST_SLOT_PREF_PREFIX = "PVP_CHEST_SLOT_PREF_INFO_";
 inline constexpr auto PVP_CHEST_SLOT_TEMPLATE = "UI/17.0_DailyPvp/PVPRewardChest";
 inline constexpr auto PVP_TURN_TIMEOUT_TEMPLATE = "UI/17.0_DailyPvp/PvPTimeCallout";
 inline constexpr auto PVP_CHEST_CAM_TEMPLATE = "UI/17.0_DailyPvp/PVPChestCam";
@@ -294,5 +295,42 @@ inline constexpr auto RAINBOW_ROAD_REWARD_CELL_TEMPLATE = "UI/23.0_RodevovErez/R
 inline constexpr auto RAINBOW_ROAD_CHECKPOINT_TEMPLATE = "UI/23.0_RodevovErez/23.1.5_PostBattleResultsCheckpoint";
 inline constexpr auto RAINBOW_ROAD_ALL_WAVES_TEMPLATE = "UI/23.0_RodevovErez/23.5.4_PostBattleResultsAllWaves";
 inline constexpr auto RAINBOW_ROAD_LEADERBOARD_RESULTS_TEMPLATE = "UI/23.0_RodevovErez/23.5.2_LeaderboardResults";
+
+// Reserved: no screen opens these, and they have no template.
+inline constexpr auto MAP_OBJECT_TEMPLATE = "Gameboard/Prefabs/MapObject";
+inline constexpr auto HUB_TEMPLATE = "Gameboard/Prefabs/HubMap";
+inline constexpr auto WIN_CALLOUT_TEMPLATE = "UI/Hud/Callouts/WinCallout";
+inline constexpr auto LOSE_CALLOUT_TEMPLATE = "UI/Hud/Callouts/LoseCallout";
+inline constexpr auto ARMOR_TEMPLATE = "ArmorText";
+inline constexpr auto HUD_EMPTY_SLOT_TEMPLATE = "UI/Hud/EmptySlot";
+inline constexpr auto TOOLTIP_TEMPLATE = "UI/Tooltips/Tooltip";
+inline constexpr auto TOOLTIP_ITEM_TEMPLATE = "UI/Tooltips/TooltipItem";
+inline constexpr auto VERBOSE_SLOW_CONNECTION_TEMPLATE = "UI/0.0_Global/SlowConnectionDetails";
+inline constexpr auto NODE_CHARACTER_BUTTON_TEMPLATE = "UI/2.0_Campaign/NodeCharacterButton";
+inline constexpr auto ACHIEVEMENTS_HUD_TEMPLATE = "UI/4.0_Achievements/AchievementsHud";
+inline constexpr auto ACHIEVEMENTS_BOOK_LAYOUT_TEMPLATE = "UI/4.0_Achievements/AchievementsBookLayout";
+inline constexpr auto ACHIEVEMENT_CELL_TEMPLATE = "UI/4.0_Achievements/AchievementCell";
+inline constexpr auto ABILITY_LOADOUT_EMPTY_SLOT_TEMPLATE = "UI/7.0_Abilities/LoadoutEmptySlot";
+inline constexpr auto ABILITY_LOADOUT_LOCKED_SLOT_TEMPLATE = "UI/7.0_Abilities/LoadoutLockedSlot";
+inline constexpr auto LOCKED_SLOT_NO_LEVEL_TEMPLATE = "UI/7.0_Abilities/LockedSlotNoLevel";
+inline constexpr auto CHARACTER_MANAGEMENT_SELECT_BUTTON_TEMPLATE = "UI/8.0_Character/CharacterSelectButton";
+inline constexpr auto GACHA_FREE_CELL_TEMPLATE = "UI/9.0_Store/GachaFreeCell";
+inline constexpr auto GACHA_SCREEN_TEMPLATE = "UI/9.0_Store/GachaScreen";
+inline constexpr auto GACHA_SUMMON_TEMPLATE = "UI/9.0_Store/GachaSummon";
+inline constexpr auto STORE_GENERIC_CHECKOUT = "UI/9.0_Store/GenericCheckout";
+inline constexpr auto FTE_FINGER_TEMPLATE = "UI/16.0_FTUE/Finger";
+inline constexpr auto FTE_FINGER_PULSE_TEMPLATE = "UI/16.0_FTUE/FingerPulse";
+inline constexpr auto PVP_SCREEN_TEMPLATE = "UI/17.0_DailyPvp/PVPScreen";
+inline constexpr auto PVP_BANNER_YOUR_TURN_TEMPLATE = "UI/17.0_DailyPvp/BannerYourTurn";
+inline constexpr auto PVP_BANNER_OPPONENT_TURN_TEMPLATE = "UI/17.0_DailyPvp/BannerOpponentTurn";
+inline constexpr auto GUILDS_ICON_NONE = "UI/CommonIcons/GuildIcons/guild_icon_none";
+inline constexpr auto FIZZ_CHAT_TRANS_MESSAGE_CELL_TEMPLATE = "UI/25.0_FizzChat/FizzChatCells/TranslatedMessageCell";
+inline constexpr auto FIZZ_CHAT_USER_TRANS_MESSAGE_TEMPLATE = "UI/25.0_FizzChat/FizzChatCells/UserTranslatedMessage";
+inline constexpr auto FIZZ_CHAT_MEMBER_TRANS_MESSAGE_TEMPLATE
+    = "UI/25.0_FizzChat/FizzChatCells/MemberTranslatedMessage";
+inline constexpr auto ICON_WIDGET_TEMPLATE = "UI/Widgets/IconWidget";
+inline constexpr auto RECIPE_CELL_TEMPLATE = "UI/Widgets/RecipeCell";
+inline constexpr auto ITEM_CELL_WIDGET_HORIZONTAL_TEMPLATE = "UI/Widgets/ItemCellHorizontal";
+inline constexpr auto FRAGMENT_CARD_TEMPLATE = "UI/ItemCards/FragmentCard";
 
 }

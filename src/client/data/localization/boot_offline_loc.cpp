@@ -1,14 +1,13 @@
 #include "client/data/localization/boot_offline_loc.h"
 
 #include "base/type.h"
-#include "platform/storage/files.h"
-#include "platform/storage/folders.h"
+#include "engine/assets/content_index.h"
 
 using base::Json;
 
 void BootOfflineLoc::Describe(base::Type<BootOfflineLoc>& type)
 {
-    type.Base<Component>().Field("locData", &BootOfflineLoc::locData).Field("textFiles", &BootOfflineLoc::textFiles);
+    type.Base<Component>().Field("locData", &BootOfflineLoc::locData).Field("languages", &BootOfflineLoc::languages);
 }
 
 TextTable BootOfflineLoc::Texts() const
@@ -18,11 +17,11 @@ TextTable BootOfflineLoc::Texts() const
         if (item["id"].IsString())
             texts.TryAdd(item["id"].AsString(), item["description"].TextOr(""));
     }
-    for (const std::string& name : textFiles) {
-        const auto path = platform::Folders::Content() / "texts" / (name + ".yaml");
-        const Json file = Json::ParseYaml(platform::ReadFile(path), path.string());
-        for (const auto& [id, text] : file.Members())
-            texts.TryAdd(id, text.TextOr(""));
+    for (const std::string& language : languages) {
+        for (const engine::ContentFile* file : engine::ContentIndex::Files("texts/" + language + "/", ".yaml")) {
+            for (const auto& [id, text] : file->Yaml().Members())
+                texts.TryAdd(id, text.TextOr(""));
+        }
     }
     return texts;
 }

@@ -10,9 +10,11 @@ class BootOfflineLoc : public Component {
 public:
     static void Describe(base::Type<BootOfflineLoc>& type);
 
-    /// Those of `locData`, then those of each file. The first text of an id counts.
+    /// Those of `locData`, then those of each language. The first text of an id counts.
     TextTable Texts() const;
 
-    base::Json locData;  ///< {"items": [{"id": ..., "description": ...}]}
-    List<std::string> textFiles;  ///< Such as "en/errors": files of content/texts that ship with the game.
+    /// `{"items": [{"id": ..., "description": ...}]}`
+    base::Json locData;
+    /// Folders of content/texts, which ship with the game.
+    List<std::string> languages;
 };

@@ -2,18 +2,18 @@
 
 #include "app/setup.h"
 #include "base/keep.h"
-#include "base/log.h"
 #include "base/text.h"
 #include "base/type.h"
 #include "base/utf8.h"
 #include "client/client_manager.h"
 #include "client/data/localization/boot_offline_loc.h"
+#include "client/data/localization/language_font.h"
 #include "client/data/tables/constant_data.h"
 #include "client/data/tables/localization_data.h"
 #include "core/asset_manager.h"
+#include "core/debug.h"
 #include "engine/render/material.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text/font.h"
 #include "platform/device/system_info.h"
 
 REGISTER_TYPE(LocalizationManager);
@@ -53,11 +53,11 @@ bool IsSupported(std::string_view language)
 Ref<SceneObject> FindOfflineObject()
 {
     const std::string name = LocalizationManager::GetOfflineErrorDataPath(LocalizationManager::Locale());
-    base::LogInfo("FIND: " + name);
+    QEL::Debug::Log("FIND: " + name);
     if (const auto object = SceneObject::Find(name))
         return object;
     const std::string english = LocalizationManager::GetDefaultOfflineErrorDataPath();
-    base::LogInfo("FIND1: " + english);
+    QEL::Debug::Log("FIND1: " + english);
     return SceneObject::Find(english);
 }
 
@@ -161,19 +161,26 @@ TextTable LocalizationManager::ReadOfflineData()
 
 Routine LocalizationManager::LoadLocAssets(std::string fontid, std::function<void()> cb)
 {
-    const std::string bundle = "Localization/" + fontid + "_Bundle";
-    const auto assets = AssetManager::Instance();
-    co_await assets->LoadBundleAsync(bundle);
-    for (const std::string& name : assets->GetAssetNamesFromBundle(bundle)) {
+    const std::string bundleId = "Localization/" + fontid + "_Bundle";
+    co_await AssetManager::Instance()->LoadBundleAsync(bundleId);
+    if (const auto bundle = AssetManager::Instance()->GetBundle(bundleId))
+        TakeFontFrom(*bundle);
+    cb();
+}
+
+void LocalizationManager::TakeFontFrom(const engine::Bundle& bundle)
+{
+    for (const std::string& name : bundle.AssetNames()) {
         if (!base::ContainsIgnoreCase(name, "/fonts"))
             continue;
         const std::string extension = std::filesystem::path(name).extension();
-        if (base::Contains(extension, "mat"))
-            _fontMaterial = assets->LoadAsset<engine::Material>(name, AssetStorage::PERMANENT);
-        else if (base::Contains(extension, "asset"))
-            _font = assets->LoadAsset<engine::Font>(name, AssetStorage::PERMANENT);
+        if (base::Contains(extension, "mat")) {
+            _fontMaterial = engine::Content::As<engine::Material>(bundle.Load(name, typeid(engine::Material)));
+        } else if (base::Contains(extension, "asset")) {
+            const auto font = engine::Content::As<LanguageFont>(bundle.Load(name, typeid(LanguageFont)));
+            _font = font ? font->Font() : nullptr;
+        }
     }
-    cb();
 }
 
 void LocalizationManager::AddEntry(std::string_view key, std::string value)

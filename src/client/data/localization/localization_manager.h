@@ -7,6 +7,7 @@
 #include "engine/scene/singleton.h"
 
 namespace engine {
+class Bundle;
 class Font;
 class Material;
 }
@@ -58,6 +59,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void TakeFontFrom(const engine::Bundle& bundle);
+
     static inline std::string locale = DEFAULT_LOCALE;
 
     std::string defaultLocale = DEFAULT_LOCALE;
