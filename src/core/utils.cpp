@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 #include "base/utf8.h"
+#include "engine/ui/debug_gui.h"
+#include "platform/device/screen.h"
 #include "platform/digest.h"
 
 #include <array>
@@ -78,6 +80,15 @@ std::string MD5Hash(std::string_view text)
     for (const char32_t character : base::utf8::Decode(text))
         ascii += character < 0x80 ? static_cast<char>(character) : '?';
     return platform::Md5Hex(ascii);
+}
+
+void DebugFontUpdate()
+{
+    constexpr int ReferenceWidth = 1024;
+    constexpr int ReferenceFontSize = 20;
+
+    const int fontSize = platform::Screen::Width() * ReferenceFontSize / ReferenceWidth;
+    DebugGui::Skin().ButtonFontSize = static_cast<float>(fontSize);
 }
 
 }  // namespace QEL::Stavik::Utils
