@@ -12,7 +12,8 @@ bool Item(const std::string& itemName)
     return false;
 }
 
-void DrawHorizontalLabelPair(const std::string& label, const std::string& text, float labelWidth, float textWidth, float height)
+void DrawHorizontalLabelPair(
+    const std::string& label, const std::string& text, float labelWidth, float textWidth, float height)
 {
     DebugGui::BeginRow();
     DebugGui::Label(label, {.Width = labelWidth, .Height = height});
@@ -55,7 +56,8 @@ void SetColor(Color color)
 
 Ptr<engine::Texture> MakeTexture(int width, int height, Color col)
 {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(base::RoundToInt(base::Clamp01(channel) * 255)); };
+    const auto byte
+        = [](float channel) { return static_cast<uint8_t>(base::RoundToInt(base::Clamp01(channel) * 255)); };
     return New<engine::Texture>(platform::Bitmap(width, height, {byte(col.r), byte(col.g), byte(col.b), byte(col.a)}));
 }
 

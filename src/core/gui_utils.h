@@ -13,7 +13,8 @@ namespace QEL::Stavik::GUIUtils {
 
 /// A row with a name. It cannot be chosen, so the answer is always false.
 bool Item(const std::string& itemName);
-void DrawHorizontalLabelPair(const std::string& label, const std::string& text, float labelWidth, float textWidth, float height);
+void DrawHorizontalLabelPair(
+    const std::string& label, const std::string& text, float labelWidth, float textWidth, float height);
 void DrawHorizontalLabelPair(const std::string& label, float number, float labelWidth, float textWidth, float height);
 void DrawHorizontalLabelPair(const std::string& label, int number, float labelWidth, float textWidth, float height);
 void LayoutLabel(const std::string& label, int fontSize, Color color = Color::White);

@@ -26,7 +26,8 @@ class DeveloperToolsTest : public UiTest {
 protected:
     static Ref<engine::Text> Showing(std::string_view text)
     {
-        return engine::FindComponents<engine::Text>().Find([text](const auto& label) { return label->GetText() == text; });
+        return engine::FindComponents<engine::Text>().Find(
+            [text](const auto& label) { return label->GetText() == text; });
     }
 
     static float LeftOf(std::string_view text) { return engine::ScreenRectOf(Showing(text)).x; }

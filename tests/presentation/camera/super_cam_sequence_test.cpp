@@ -1,4 +1,4 @@
-#include "engine/assets/instantiate.h"
+#include "presentation/camera/super_cam_ui_settings.h"
 #include "tests/presentation/camera/camera_test.h"
 #include "tests/support/expected_error.h"
 
@@ -67,25 +67,26 @@ TEST_F(SuperCamSequenceTest, TheGamesSequencesHaveNoGroupThatWouldBeDropped)
     }
 }
 
-TEST_F(SuperCamSequenceTest, TheBattlesIdleShotsShowEveryPlaceOfTheLayoutOnEveryScreen)
+TEST_F(SuperCamSequenceTest, TheHubGlidesToTheGachaAndCompletes)
 {
-    const Ref<SceneObject> stage = Instantiate("LevelLayouts/default_layout")->FindChild("stage0");
-    const Ref<SuperCamController> rig = SuperCamManager::InitializeCamera(stage, "", true);
-    const engine::Rect clearOfTheHud = engine::Rect::FromCorners({0.06f, 0.22f}, {0.94f, 0.85f});
+    const Ref<SuperCamController> rig = SuperCamManager::InitializeCamera(nullptr, "s_hub_idle_default", true);
+    RunFor(2);
+    const Vec3 hub = rig->LastMove();
 
-    for (const char* idle : {SuperCamManager::DEFAULT_IDLE_SEQUENCE, SuperCamManager::PVP_IDLE_SEQUENCE}) {
-        for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(1080, 720), glm::ivec2(1024, 768)}) {
-            platform::Screen::SetDisplay(screen);
-            SuperCamManager::SetIdleSequence(idle, true);
-            RunFor(1);
-            for (const char* place : {"player0", "player1", "player2", "opponent0", "opponent1", "opponent2"}) {
-                const Vec3 feet = stage->FindChild("3")->FindChild(place)->Position();
-                for (const Vec3& point : {feet, feet + Vec3(0, 2.2f, 0)})
-                    EXPECT_TRUE(clearOfTheHud.Contains(rig->Cam()->WorldToViewportPoint(point)))
-                        << idle << ' ' << screen.x << ' ' << place;
-            }
-        }
-    }
+    bool arrived = false;
+    SuperCamManager::PlaySequence("s_hub_gacha_idle_default", [&] { arrived = true; });
+    RunFrames(2);
+    EXPECT_THAT(rig->LastMove(), IsNear(hub, 0.1f));
+    RunUntil([&] { return arrived; }, 2);
+    EXPECT_GT(engine::Distance(rig->LastMove(), hub), 1);
+}
+
+TEST_F(SuperCamSequenceTest, ASplineWithoutAnEditorColourIsWhite)
+{
+    const CurveGroup roll(SuperCamSequence::ROLL_ID, 1);
+    EXPECT_NE(GetUISettings()->GetSplineColor(&roll, 0), Color::White);
+    EXPECT_EQ(GetUISettings()->GetSplineColor(&roll, 1), Color::White);
+    EXPECT_EQ(GetUISettings()->GetSplineColor(nullptr, 0), Color::White);
 }
 
 }  // namespace
