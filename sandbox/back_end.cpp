@@ -60,7 +60,7 @@ Outcome BackEnd::Serve(const Request& request)
 Json BackEnd::Answer(const Request& request, Call& call)
 {
     const Route* route = Route::Find(request.Path);
-    Require(route, "ID_ERROR_REFUSED", Status::NotFound);
+    Require(route, {"ID_ERROR_REFUSED", Status::NotFound});
 
     const bool mayBeRepeated = call.IsSignedIn() && !request.Header("qel-req-id").empty();
     const std::string fingerprint = mayBeRepeated ? Fingerprint(request, call.Me().Id()) : "";
@@ -70,8 +70,7 @@ Json BackEnd::Answer(const Request& request, Call& call)
     if (Json result = route->Serve(call); !result.IsNull())
         call.Attach("result", std::move(result));
     Json envelope = Stamp(call.TakeEnvelope());
-    // A login's answer holds a token, which must not be stored. Logging in twice does no harm.
-    if (mayBeRepeated && !envelope.Has("headers")) {
+    if (mayBeRepeated && !call.HasSecretAnswer()) {
         _store.Edit("answer", fingerprint) = envelope;
         _store.Trim("answer", AnswersKept);
     }

@@ -80,6 +80,12 @@ void Call::SendUntilAcknowledged(const std::string& accountId, const std::string
         .Set(envelope["_msg_id_"].AsString(), Json::Object({{"event", event}, {"envelope", envelope}}));
 }
 
+void Call::Acknowledge(std::string_view messageId)
+{
+    if (Json* waiting = _store.Find("unacknowledged", Me().Id()))
+        waiting->Remove(messageId);
+}
+
 Json Call::TakeEnvelope()
 {
     if (_me && _me->User() != _userBefore)

@@ -43,8 +43,11 @@ public:
     std::optional<Player> FindPlayerByNickname(std::string_view nickname) const;
     std::vector<Player> AllPlayers() const;
 
-    /// Adds a member to the envelope, beside the result. "user" and "stat" are added anyway when they changed.
+    /// Adds a member to the envelope, beside the result.
     void Attach(std::string_view member, Json value);
+    /// These two records are attached anyway when the request changes them.
+    void AttachUser() { _userBefore = nullptr; }
+    void AttachStat() { _statBefore = nullptr; }
     /// Attaches the inventory as it is now. Grant drops only afterwards, or the client counts them twice.
     void AttachInventory();
 
@@ -52,6 +55,11 @@ public:
     void Send(const std::string& accountId, const std::string& event, Json payload);
     /// The same, but sent again to each new socket until the client has acknowledged it.
     void SendUntilAcknowledged(const std::string& accountId, const std::string& event, Json payload);
+    void Acknowledge(std::string_view messageId);
+
+    /// For an answer that holds a secret. It is not stored, so a repeat of the request is served anew.
+    void MarkAnswerSecret() { _secretAnswer = true; }
+    bool HasSecretAnswer() const { return _secretAnswer; }
 
     /// The members that the handler gave the envelope.
     Json TakeEnvelope();
@@ -67,6 +75,7 @@ private:
     Json _statBefore;
     Json _envelope = Json::Object();
     std::vector<Push> _pushes;
+    bool _secretAnswer = false;
 };
 
 }  // namespace sandbox

@@ -18,6 +18,16 @@ int Increase(Json& record, std::string_view key, int amount)
     return record.Set(key, std::clamp<int64_t>(record[key].Int64Or(0) + amount, Limits::min(), Limits::max())).AsInt();
 }
 
+Json Only(const Json& record, std::initializer_list<std::string_view> keys)
+{
+    Json copy = Json::Object();
+    for (const std::string_view key : keys) {
+        if (const Json* value = record.Find(key))
+            copy.Set(key, *value);
+    }
+    return copy;
+}
+
 bool Holds(const Json& list, const Json& value)
 {
     return std::ranges::find(list.Items(), value) != list.Items().end();

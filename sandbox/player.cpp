@@ -9,7 +9,7 @@ namespace sandbox {
 
 namespace {
 
-const std::string CannotPay = "ID_ERROR_CANNOT_PAY";
+const Refusal CannotPay("ID_ERROR_CANNOT_PAY");
 
 /// The member of the statistics that holds a currency; empty for anything else.
 std::string_view BalanceOf(ItemType type)

@@ -2,10 +2,10 @@
 
 namespace sandbox {
 
-Refusal::Refusal(const std::string& message, int status, bool silent)
+Refusal::Refusal(const std::string& message, int status, Loudness loudness)
     : std::runtime_error(message)
     , _status(status)
-    , _silent(silent)
+    , _loudness(loudness)
 {
 }
 
@@ -13,13 +13,13 @@ base::Json Refusal::ToJson() const
 {
     const bool serverFailed = _status >= Status::ServerError;
     return base::Json::Object({{"message", what()}, {"statusCode", _status}, {"retriable", serverFailed},
-        {"fatal", serverFailed}, {"silent", _silent}});
+        {"fatal", serverFailed}, {"silent", _loudness == Silent}});
 }
 
-void Require(bool condition, const std::string& message, int status)
+void Require(bool condition, const Refusal& refusal)
 {
     if (!condition)
-        throw Refusal(message, status);
+        throw refusal;
 }
 
 }  // namespace sandbox

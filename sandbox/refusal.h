@@ -20,22 +20,25 @@ inline constexpr int InvalidSession = 450;
 inline constexpr int ServerError = 500;
 }  // namespace Status
 
+/// The client shows the player nothing of a silent refusal.
+enum Loudness { Shown, Silent };
+
 /// Thrown by a handler to answer with an error. Whatever the request had changed is undone.
 class Refusal : public std::runtime_error {
 public:
     /// The message is a text id, which the player may get to see.
-    explicit Refusal(
-        const std::string& message = "ID_ERROR_REFUSED", int status = Status::BadRequest, bool silent = false);
+    Refusal(
+        const std::string& message = "ID_ERROR_REFUSED", int status = Status::BadRequest, Loudness loudness = Shown);
 
     /// The error record of the envelope.
     base::Json ToJson() const;
 
 private:
     int _status;
-    bool _silent;
+    Loudness _loudness;
 };
 
 /// Refuses the request unless the condition holds.
-void Require(bool condition, const std::string& message = "ID_ERROR_REFUSED", int status = Status::BadRequest);
+void Require(bool condition, const Refusal& refusal = {});
 
 }  // namespace sandbox

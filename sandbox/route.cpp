@@ -27,7 +27,7 @@ const Route* Route::Find(std::string_view path)
 
 Json Route::Serve(Call& call) const
 {
-    Require(_access == Access::Anyone || call.IsSignedIn(), "ID_ERROR_INVALID_SESSION", Status::TokenExpired);
+    Require(_access == Access::Anyone || call.IsSignedIn(), {"ID_ERROR_INVALID_SESSION", Status::TokenExpired});
     return _handler(call);
 }
 

@@ -11,9 +11,9 @@ namespace sandbox {
 /// Who may call a path.
 enum class Access { SignedIn, Anyone };
 
-/// Serves one path, over HTTP and the socket alike. Define it at namespace scope in a file of sandbox/handlers:
+/// Serves one path, over HTTP and the socket alike. Define them at namespace scope in a file of sandbox/handlers:
 ///
-///     const Route Consent{"/user/consent", [](Call& call) { call.Me().User().Set("require_consent", false); }};
+///     const Route Routes[] = {{"/user/search", Search}, {"/user/stat", [](Call& call) { call.AttachStat(); }}};
 ///
 /// What the handler returns, if anything, is the envelope's "result".
 class Route {
@@ -45,6 +45,8 @@ private:
 enum class Moment {
     /// At every login, the first included.
     SignedIn,
+    /// The player's first visit of a day has just been counted.
+    NewLoginDay,
     /// The player's last socket has closed.
     Disconnected,
 };

@@ -5,6 +5,9 @@
 /// Starts the application. Its switches hold for the whole run; the developer launcher changes some of them.
 class Setup : public Component {
 public:
+    /// Adds the managers that a login needs beside those of `Core`, unless the object has them.
+    static void AddManagers(const Ref<SceneObject>& host);
+
     /// The game was started the normal way; false in a scene that previews effects or cameras.
     static inline bool fromMenu = false;
     /// Send every request over HTTPS, and open no socket.

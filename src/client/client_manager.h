@@ -111,6 +111,8 @@ public:
     void Disconnect(bool reconnect);
     void Logout() { Disconnect(true); }
     void Close();
+    /// Does nothing while there is no guild chat.
+    static void ResetChatConnection();
     ConnectionState State() const { return _state; }
     bool IsConnected() const { return _state == ConnectionState::CONNECTED; }
     void SetState(ConnectionState state, bool notify);
@@ -168,6 +170,7 @@ public:
     void HeartbeatCall(Completion<> callback = {});
     void StartHeartbeatCoroutine();
     void StopHeartbeat() { _heartbeatCoroutine.Stop(); }
+    /// Also hides the slow-connection indicator.
     void StopRequestTimer();
     /// Posts the record as it is. `TelemetryManager::Send` asks first whether the server wants it.
     void SendAnalytics(const RedshiftAnalytics& record);
@@ -199,13 +202,14 @@ protected:
 private:
     using LoginStep = void (ClientManager::*)();
 
-    void GetServerURI(std::function<void()> found);
+    void GetServerURI();
+    void OnServerConfiguration(Ptr<ResponseError> error, Ptr<BaseResponseWrapper> answer);
+    void CancelDiscovery();
     void SetupClient();
     void CreateServices();
     void SocketConnect();
     void OnSocketConnected();
     static void ActivateSocialNetwork();
-    static void ResetChatConnection();
 
     void SetupMiddlewares();
     void SetupWindowManagerMiddleware();
@@ -216,8 +220,9 @@ private:
     void ApplyStat(const Ptr<Model::UserStat>& stat);
     static void OnForceUpdate();
 
-    void LoginWithStoredToken();
-    void LoginAsGuest();
+    void OnPlatformSignInEnded();
+    void LoginWithAccessToken();
+    void CreateGuestAccount();
     void LoginWithGuestToken();
     void OnSignedIn();
     void AskForConsent();
@@ -230,14 +235,14 @@ private:
     void DownloadSettings();
     void DownloadProducts();
     void OnLoggedIn();
-    /// Wraps a step's continuation, so that it does nothing once this login was given up.
+    /// Wraps a lambda or a `LoginStep` as a callback that does nothing once this login was given up.
     template<class Continuation>
     auto InThisLogin(Continuation continuation);
     /// The same, and the busy indicator shows until then.
     template<class Continuation>
     auto WhileBusy(Continuation continuation);
     /// A completion that goes on with the next step unless it gets an error.
-    auto ThenStep(LoginStep next);
+    auto OnSuccess(LoginStep next);
 
     static void ConfigureGameServices();
     void PlayWelcomeDitty();
@@ -248,10 +253,9 @@ private:
     void StartProductAnalytics() const;
 
     Routine Heartbeat();
+    void ShowSlowConnectionThrobber();
     void TryToHideSlowConnectionThrobber();
     static void OnAchievementsReceived(Ptr<ResponseError> error, Ptr<AchievementsWrapper> received);
-
-    static inline double pauseStartTime = 0;
 
     Ptr<QEL::Client::Client> _client;
     Ptr<RequestBuilder> _discovery;
@@ -287,7 +291,9 @@ private:
     /// Changes whenever a login starts or is given up.
     int _loginSerial = 0;
     bool _hasClientDatadownloaded = false;
+    Ref<SceneObject> _welcomeDitty;
     RoutineHandle _heartbeatCoroutine;
+    double pauseStartTime = 0;
     float _requestTimer = 0;
     bool _showingSlowConnectionThrobber = false;
 };

@@ -75,3 +75,9 @@ void CharacterManager::UpdateUpgradableNotifications()
 {
     NOT_BUILT();
 }
+
+void CharacterManager::GetCharacters(Completion<List<Ptr<Character>>> done)
+{
+    NOT_BUILT();
+    done(nullptr, {});
+}

@@ -8,6 +8,7 @@
 /// The heroes and companions that the player owns.
 class CharacterManager : public Singleton<CharacterManager> {
 public:
+    void GetCharacters(Completion<List<Ptr<Character>>> done);
     List<Ptr<Character>>& Characters() { return _characters; }
 
     Ptr<Character> GetCharacterByID(std::string_view id) const;

@@ -28,3 +28,14 @@ void InventoryManager::UpdateInventoryPotions(const OrderedMap<std::string, int>
 {
     NOT_BUILT();
 }
+
+void InventoryManager::GetInventory(Completion<Ptr<Inventory>> done)
+{
+    NOT_BUILT();
+    done(nullptr, nullptr);
+}
+
+void InventoryManager::UpdateInventory(const Ptr<Inventory>& inventory)
+{
+    NOT_BUILT();
+}

@@ -2,11 +2,16 @@
 
 #include "base/ordered_map.h"
 #include "client/data/model/store/inventory.h"
+#include "client/response_error.h"
 #include "engine/scene/singleton.h"
 
 /// The player's gems, recipes and potions.
 class InventoryManager : public Singleton<InventoryManager> {
 public:
+    void GetInventory(Completion<Ptr<Inventory>> done);
+    /// Merges what the server sent into the cache.
+    void UpdateInventory(const Ptr<Inventory>& inventory);
+
     int GetQuantity(std::string_view id) const;
     /// Of the first item whose id begins with `id`.
     int GetAnyQuantity(std::string_view id) const;

@@ -6,3 +6,15 @@ void ProductsManager::UpdateProductsWithRecipes(const OrderedMap<std::string, in
 {
     NOT_BUILT();
 }
+
+void ProductsManager::GetProductsAndPrismShop(Completion<Ptr<QEL::Client::Service::StoreResponse>> done)
+{
+    NOT_BUILT();
+    done(nullptr, nullptr);
+}
+
+void ProductsManager::ValidateOldReceipts(std::function<void()> done)
+{
+    NOT_BUILT();
+    done();
+}

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "client/response_error.h"
 #include "engine/scene/singleton.h"
+
+namespace QEL::Client::Service {
+struct StoreResponse;
+}
 
 /// The store's catalogue.
 class ProductsManager : public Singleton<ProductsManager> {
 public:
+    void GetProductsAndPrismShop(Completion<Ptr<QEL::Client::Service::StoreResponse>> done);
+    /// Sends the receipts of purchases that the server has not confirmed.
+    void ValidateOldReceipts(std::function<void()> done);
     void UpdateProductsWithRecipes(const OrderedMap<std::string, int>& recipesCount);
 };

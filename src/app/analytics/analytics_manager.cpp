@@ -6,3 +6,18 @@ void AnalyticsManager::ReportInventoryEvent(const InventoryInfo& info)
 {
     NOT_BUILT();
 }
+
+void AnalyticsManager::ReportProgressionEvent(const std::string&, int, int, int, int, const std::string&)
+{
+    NOT_BUILT();
+}
+
+void AnalyticsManager::ReportSocialEvent(const SocialGroupInfo&)
+{
+    NOT_BUILT();
+}
+
+void AnalyticsManager::ReportUserEvent(const std::string&)
+{
+    NOT_BUILT();
+}

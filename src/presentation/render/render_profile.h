@@ -1,12 +1,14 @@
 #pragma once
 
-#include "base/object.h"
+#include "base/describe.h"
 
 #include <string>
 
 /// What the renderer may use on this device.
 class RenderProfile : public base::Object {
 public:
+    static void Describe(base::Type<RenderProfile>& type);
+
     /// "Off", "Low", "Medium" or "High".
     std::string enviro_detail = "High";
 };

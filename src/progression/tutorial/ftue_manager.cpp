@@ -10,4 +10,9 @@ bool FtueManager::InTutorial() const
     return false;
 }
 
+void FtueManager::Destroy()
+{
+    NOT_BUILT();
+}
+
 }  // namespace QEL::FTE

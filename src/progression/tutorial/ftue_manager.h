@@ -8,6 +8,8 @@ namespace QEL::FTE {
 class FtueManager : public Singleton<FtueManager> {
 public:
     bool InTutorial() const;
+    /// Drops the running sequence, and this manager with it.
+    void Destroy();
 };
 
 }  // namespace QEL::FTE

@@ -2,8 +2,15 @@
 
 #include "base/type.h"
 #include "client/data/consumables.h"
+#include "engine/scene/frame.h"
 
 namespace QEL::Client::Model {
+
+namespace {
+
+const engine::ShutdownStep ForgetSeason{[] { PVPSeasonInfo::Current = nullptr; }};
+
+}  // namespace
 
 void RodevovErezEvent::Describe(base::Type<RodevovErezEvent>& type)
 {

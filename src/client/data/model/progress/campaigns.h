@@ -19,6 +19,9 @@ struct RodevovErezEvent {
 struct PVPSeasonInfo {
     static void Describe(base::Type<PVPSeasonInfo>& type);
 
+    /// The season as the server last told it; none before.
+    static inline Ptr<PVPSeasonInfo> Current;
+
     int CurrentSeason = 0;
     int64_t StartTime = 0;
     int64_t EndTime = 0;

@@ -1,0 +1,128 @@
+#include "client/client_error_manager.h"
+
+#include "app/login/authenticate_android.h"
+#include "app/modes/game_mode_manager.h"
+#include "app/screens/title_screen_controller.h"
+#include "base/log.h"
+#include "client/client_manager.h"
+#include "client/data/localization/localize.h"
+#include "client/server_throbber.h"
+#include "engine/scene/frame.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "ui/framework/windows/alert.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace QEL::Client {
+namespace {
+
+/// From this many fatal errors in a row, each waits a while, so that a server in trouble is not hammered with logins.
+constexpr int ErrorsBeforePausing = 3;
+constexpr float PauseSeconds = 15;
+
+const engine::ShutdownStep ForgetErrors{[] {
+    ClientErrorManager::FatalErrorActive = false;
+    ClientErrorManager::ResetErrorCounter();
+}};
+
+void EndSession()
+{
+    const auto client = ClientManager::Instance();
+    client->Disconnect(false);
+    client->Close();
+    client->StopHeartbeat();
+    if (const auto signIn = AuthenticationManager::Instance())
+        signIn->initialized = false;
+    if (const auto tutorial = FtueManager::Instance())
+        tutorial->Destroy();
+}
+
+void CloseWindows()
+{
+    const auto windows = WindowsManager::Instance();
+    if (!windows)
+        return;
+    for (const UILayer layer : {UILayer::POPUP, UILayer::OVERLAY, UILayer::DIALOGUE, UILayer::SCREEN})
+        windows->CloseAllWindows(layer);
+}
+
+void ReturnToTitleScreen()
+{
+    constexpr auto Title = GameModeManager::GameModeType::TitleScreenMode;
+    const auto modes = GameModeManager::Instance();
+    if (modes && modes->CurrentModeType != Title)
+        return modes->SetMode(Title, nullptr, nullptr, true);
+
+    UI::TitleScreenController::autoLogin = true;
+    if (modes && modes->GameModeObject())
+        modes->GameModeObject()->SendMessage("Refresh");
+}
+
+}  // namespace
+
+void ClientErrorManager::HandleFatalError(const std::string& message)
+{
+    if (std::exchange(FatalErrorActive, true))
+        return;
+    if (++_errorsReceived < ErrorsBeforePausing)
+        return ShowFatalError(message);
+    const auto self = ClientManager::Instance()->GetOrAddComponent<ClientErrorManager>();
+    self->StartRoutine(self->ShowFatalErrorAfterPause(message));
+}
+
+void ClientErrorManager::HandleError(const Ptr<ResponseError>& error)
+{
+    if (error->statusCode >= ClientErrorCodes::SERVER_ERROR)
+        HandleFatalError(error->message);
+}
+
+Routine ClientErrorManager::ShowFatalErrorAfterPause(std::string message)
+{
+    ServerThrobber::Show(true);
+    co_await Seconds(PauseSeconds);
+    ServerThrobber::Hide(true);
+    ShowFatalError(message);
+}
+
+void ClientErrorManager::ShowFatalError(const std::string& message)
+{
+    // The requests that are about to be canceled will never hide their throbbers.
+    WindowsManager::ClearThrobbers();
+    ShowErrorMessage("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", OnConfirmQuit);
+    EndSession();
+}
+
+void ClientErrorManager::ShowErrorMessage(const std::string& message)
+{
+    ShowErrorMessage("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", [] {});
+}
+
+void ClientErrorManager::ShowErrorMessage(
+    const std::string& title, const std::string& message, const std::string& button, std::function<void()> action)
+{
+    base::LogInfo("Telling the player of an error: {}", message);
+    Alert::Show({
+        .Title = Localize(title),
+        .Message = Localize(message),
+        .PrefabName = "UI/Windows/GenericPopupDialogue",
+        .WindowActions = {std::move(action)},
+        .ButtonInfo = {Localize(button)},
+        .ShowClose = false,
+    });
+}
+
+void ClientErrorManager::ShowQuitGameMessage()
+{
+    ShowErrorMessage("ID_FORCEQUIT_TITLE", "ID_FORCEQUIT_MESSAGE", "ID_QUITGAME_QUIT", engine::Quit);
+}
+
+void ClientErrorManager::OnConfirmQuit()
+{
+    AuthenticateAndroid::checkSignInDeclined = false;
+    FatalErrorActive = false;
+    WindowsManager::ClearThrobbers();
+    CloseWindows();
+    ReturnToTitleScreen();
+    ClientManager::ResetChatConnection();
+}
+
+}  // namespace QEL::Client

@@ -1,0 +1,249 @@
+#include "client/client_manager.h"
+
+#include "app/setup.h"
+#include "base/keep.h"
+#include "base/not_built.h"
+#include "client/achievement_received.h"
+#include "client/app_version.h"
+#include "client/client.h"
+#include "client/client_error_manager.h"
+#include "client/client_listener.h"
+#include "client/server_throbber.h"
+#include "client/services/chat/chat_manager.h"
+#include "client/services/user_service.h"
+#include "engine/scene/frame.h"
+#include "platform/services/push_notifications.h"
+#include "platform/services/social_network.h"
+#include "platform/storage/settings.h"
+
+REGISTER_TYPE(QEL::Client::ClientManager);
+
+namespace QEL::Client {
+namespace {
+
+using base::Json;
+
+/// The base URL of the back end, once it was discovered or chosen.
+std::optional<std::string> _URI;
+bool serverChosenByHand = false;
+std::optional<std::string> localAddress;
+
+const engine::ShutdownStep ForgetThisRun{[] {
+    _URI.reset();
+    serverChosenByHand = false;
+    localAddress.reset();
+    ClientManager::offlineConsentSessionValid = false;
+    ClientManager::welcomeDittyPlayed = false;
+}};
+
+/// The entry for this platform and version, else the default, else production.
+std::string ServerNamedIn(std::string_view configurationText)
+{
+    const Json configuration = Json::TryParse(configurationText).value_or(nullptr);
+    const std::string defaultUrl = configuration["default"].TextOr("");
+    const std::string url = configuration[ClientManager::Platform()][AppVersion::APP_VERSION].TextOr(defaultUrl);
+    return url.empty() ? ClientManager::AddressOf(Servers::PRODUCTION_BLUE) : url;
+}
+
+}  // namespace
+
+std::string ClientManager::GetURI()
+{
+    return _URI ? *_URI : AddressOf(Servers::DEV_5);
+}
+
+void ClientManager::SetURI(std::string url)
+{
+    _URI = std::move(url);
+    serverChosenByHand = true;
+}
+
+std::string ClientManager::AddressOf(Servers server)
+{
+    if (server == Servers::LOCAL && localAddress)
+        return *localAddress;
+    return platform::Settings::GetString("server.environments." + EnumName(server));
+}
+
+void ClientManager::SetLocalAddress(std::string url)
+{
+    localAddress = std::move(url);
+}
+
+void ClientManager::ResetLocalAddress()
+{
+    localAddress.reset();
+}
+
+std::string ClientManager::Platform()
+{
+    return platform::Settings::GetString("app.platform");
+}
+
+void ClientManager::OnCreated()
+{
+    Object()->SetName("ClientManager");
+    ActivateSocialNetwork();
+    SetState(ConnectionState::DISCONNECTED, true);
+    ConfigureGameServices();
+}
+
+void ClientManager::OnDestroyed()
+{
+    CancelDiscovery();
+    if (_client)
+        _client->CancelPendingRequests();
+    Close();
+}
+
+void ClientManager::ActivateSocialNetwork()
+{
+    if (platform::SocialNetwork::IsInitialized())
+        platform::SocialNetwork::ActivateApp();
+    else
+        platform::SocialNetwork::Initialize(platform::SocialNetwork::ActivateApp);
+}
+
+void ClientManager::Connect()
+{
+    _hasClientDatadownloaded = false;
+    StopRequestTimer();
+    // A client whose socket is down counts as disconnected, but would come back by itself.
+    if (_client || _state != ConnectionState::DISCONNECTED)
+        Disconnect(true);
+    SetState(ConnectionState::CONNECTING, true);
+    GetOrAddComponent<ClientErrorManager>();
+
+    if (serverChosenByHand)
+        SetupClient();
+    else
+        GetServerURI();
+}
+
+void ClientManager::GetServerURI()
+{
+    ServerThrobber::Show();
+    _discovery = New<QEL::Client::Client>()->At(platform::Settings::GetString("server.configuration_url"));
+    _discovery->RawResponse()->Get<Ptr<BaseResponseWrapper>>(Keep(this, &ClientManager::OnServerConfiguration));
+}
+
+void ClientManager::OnServerConfiguration(Ptr<ResponseError> error, Ptr<BaseResponseWrapper> answer)
+{
+    ServerThrobber::Hide();
+    if (error)
+        return ClientErrorManager::HandleFatalError(error->message);
+    _URI = ServerNamedIn(answer->httpResponse->Body);
+    SetupClient();
+}
+
+void ClientManager::CancelDiscovery()
+{
+    if (const auto discovery = std::exchange(_discovery, nullptr))
+        discovery->Cancel();
+}
+
+void ClientManager::SetupClient()
+{
+    if (!_androidGCMRegistrationId)
+        platform::PushNotifications::Register(WhileAlive(this, [this](std::string id) { SendRegistrationId(id); }));
+
+    _client = New<QEL::Client::Client>(GetURI());
+    if (!Setup::ForceHTTP) {
+        SocketConnect();
+        _client->On<Ptr<AchievementsWrapper>>("achievementReceived", OnAchievementsReceived);
+    }
+    SetupMiddlewares();
+    SetupWindowManagerMiddleware();
+    CreateServices();
+
+    if (Setup::ForceHTTP || !Setup::ForceSocketIO) {
+        SetState(ConnectionState::CONNECTED, true);
+        Login();
+    }
+}
+
+void ClientManager::CreateServices()
+{
+    NOT_BUILT();
+    _userService = New<Service::UserService>();
+}
+
+void ClientManager::SocketConnect()
+{
+    _client->Connect();
+    _client->OnConnect({this, &ClientManager::OnSocketConnected});
+    _client->OnDisconnect({this, [this] { SetState(ConnectionState::DISCONNECTED, true); }});
+    _client->OnReconnectFailed({this, [this] { _client->Connect(); }});
+}
+
+void ClientManager::OnSocketConnected()
+{
+    // The heartbeat tells the server whose socket this is.
+    if (_user)
+        HeartbeatCall();
+    else if (Setup::ForceSocketIO)
+        Login();
+    SetState(ConnectionState::CONNECTED, true);
+}
+
+void ClientManager::Disconnect(bool reconnect)
+{
+    CancelDiscovery();
+    ++_loginSerial;
+    if (_client) {
+        _client->CancelPendingRequests();
+        // The end of the old socket is no news when a new connection is on its way.
+        if (reconnect)
+            _client->Close();
+        _client->Disconnect();
+        _user = nullptr;
+        StopRequestTimer();
+        if (reconnect) {
+            _hasClientDatadownloaded = false;
+            SetState(ConnectionState::CONNECTING, true);
+        }
+    }
+    ResetChatConnection();
+}
+
+void ClientManager::Close()
+{
+    if (_client)
+        _client->Close();
+}
+
+void ClientManager::ResetChatConnection()
+{
+    if (const auto chat = ChatManager::Instance())
+        chat->ResetChatConnection();
+}
+
+void ClientManager::SetState(ConnectionState state, bool notify)
+{
+    _state = state;
+    if (!notify)
+        return;
+    for (const Ref<ClientListener>& listener : List(subSystems)) {
+        if (listener)
+            listener->OnSubSystemState(state);
+    }
+}
+
+void ClientManager::RegisterSubsystem(const Ref<ClientListener>& listener)
+{
+    subSystems.AddUnique(listener);
+}
+
+void ClientManager::UnRegisterSubsystem(const Ref<ClientListener>& listener)
+{
+    subSystems.Remove(listener);
+}
+
+Routine ClientManager::AreAllSubsystemsReady()
+{
+    const auto isConnected
+        = [](const Ref<ClientListener>& listener) { return listener->SubSystemState() == ConnectionState::CONNECTED; };
+    co_await Until([&] { return subSystems.All(isConnected); });
+}
+
+}  // namespace QEL::Client

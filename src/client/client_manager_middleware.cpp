@@ -1,0 +1,155 @@
+#include "app/analytics/analytics_manager.h"
+#include "app/device/platform_helper.h"
+#include "base/clock.h"
+#include "client/app_version.h"
+#include "client/client.h"
+#include "client/client_error_manager.h"
+#include "client/client_manager.h"
+#include "client/data/model/account/user.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/data/model/heroes/character.h"
+#include "client/data/tables/constant_data.h"
+#include "client/data/tables/progress/experience_data.h"
+#include "core/game_events_manager.h"
+#include "platform/services/browser.h"
+#include "platform/storage/settings.h"
+#include "progression/character_manager.h"
+#include "progression/in_app_purchase_manager.h"
+#include "progression/inventory_manager.h"
+
+namespace QEL::Client {
+namespace {
+
+int TotalExperience(const Model::UserStat& stat)
+{
+    const auto level = Tables()->PlayerExperience->FindByPK(stat.Level);
+    return level ? level->XpTot + stat.XP : 0;
+}
+
+/// Heroes have no level of their own: they share the player's.
+void RaiseHeroes(int level, int levelsGained)
+{
+    const auto characters = CharacterManager::Instance();
+    if (!characters)
+        return;
+    for (const auto& hero : characters->Characters()) {
+        hero->Level = level;
+        AnalyticsManager::ReportProgressionEvent("character", level, 0, levelsGained, 0, hero->ID);
+    }
+}
+
+void ReportProgression(const Model::UserStat& before, const Model::UserStat& after)
+{
+    const int total = TotalExperience(after);
+    const int experienceGained = total - TotalExperience(before);
+    const int levelsGained = after.Level - before.Level;
+    if (experienceGained != 0 || levelsGained != 0)
+        AnalyticsManager::ReportProgressionEvent("core", after.Level, total, levelsGained, experienceGained, "");
+    if (levelsGained != 0)
+        RaiseHeroes(after.Level, levelsGained);
+}
+
+}  // namespace
+
+void ClientManager::SetupMiddlewares()
+{
+    _client->Middleware().BeforeRequest.Add(this, &ClientManager::AddHeaders);
+    _client->Middleware().AfterResponse.Add(this, &ClientManager::HandleResponse);
+}
+
+void ClientManager::SetupWindowManagerMiddleware()
+{
+    _client->Middleware().BeforeRequest.Add(this, [this](const Ptr<RequestBuilder>& request) {
+        if (request->Attempt() == 0 && !request->IsBackground())
+            _requestTimer = 0;
+    });
+    _client->Middleware().AfterResponse.Add(this, [this](Ptr<ResponseError>, Ptr<BaseResponseWrapper> envelope) {
+        if (!envelope || !envelope->OriginalRequest->IsBackground())
+            StopRequestTimer();
+    });
+}
+
+void ClientManager::AddHeaders(const Ptr<RequestBuilder>& request) const
+{
+    const bool isSignedIn = _user && !_token.empty();
+    if (isSignedIn)
+        request->Header("qel-req-id", _user->Id + "-" + request->RequestId());
+    if (const std::string token = isSignedIn ? _token : GetAccessToken(); !token.empty())
+        request->Header("qel-token", token);
+    request->Header("qel-device-id", PlatformHelper::Instance()->DeviceID())
+        ->Header("qel-version", AppVersion::APP_VERSION)
+        ->Header("qel-platform", Platform())
+        ->Header("qel-bundle", platform::Settings::GetString("app.package"));
+}
+
+void ClientManager::HandleResponse(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope)
+{
+    if (error)
+        return HandleResponseError(*error);
+    const bool isRepeat = !envelope->ResponseId.empty() && !_receivedMessages.insert(envelope->ResponseId).second;
+    if (isRepeat)
+        return;
+    ClientErrorManager::ResetErrorCounter();
+    ApplyEnvelope(*envelope);
+}
+
+void ClientManager::HandleResponseError(const ResponseError& error)
+{
+    switch (error.statusCode) {
+    case ClientErrorCodes::STATUS_MAINTENANCE_MODE:
+        return ClientErrorManager::HandleFatalError("ID_ERROR_MAINTENANCE_MODE");
+    case ClientErrorCodes::INVALID_SESSION_FORCE_LOGOUT:
+        return ClientErrorManager::HandleFatalError("ID_ERROR_INVALID_SESSION");
+    case ClientErrorCodes::STATUS_FORCE_UPDATE:
+        return ClientErrorManager::ShowErrorMessage("ID_ERROR_FORCE_UPDATE_TITLE", "ID_ERROR_FORCE_UPDATE_MESSAGE",
+            "ID_ERROR_FORCE_UPDATE_BUTTON", OnForceUpdate);
+    case ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE:
+        return RenewToken();
+    }
+
+    if (error.silent)
+        return;
+    if (error.fatal || !_hasClientDatadownloaded)
+        ClientErrorManager::HandleFatalError(error.message);
+    else
+        ClientErrorManager::ShowErrorMessage(error.message);
+}
+
+void ClientManager::OnForceUpdate()
+{
+    // A client that is too old may be turned away before it has any game data.
+    const std::string page = Tables() ? Tables()->Constants->GetStringConstant("android_store") : "";
+    platform::OpenInBrowser(page.empty() ? platform::Settings::GetString("app.store_page") : page);
+}
+
+void ClientManager::ApplyEnvelope(const BaseResponseWrapper& envelope)
+{
+    if (envelope.user)
+        _user = envelope.user;
+    if (const std::string* token = envelope.headers.Find("token")) {
+        _token = *token;
+        SetAccessToken(_token);
+    }
+    if (envelope.stat)
+        ApplyStat(envelope.stat);
+    if (envelope.Inventory)
+        InventoryManager::Instance()->UpdateInventory(envelope.Inventory);
+    if (envelope.TS) {
+        _serverTs = *envelope.TS;
+        _deltaTs = base::Clock::Seconds();
+    }
+    if (envelope.gamedata)
+        _serverGamedata = envelope.gamedata;
+    if (const std::string* billingKey = envelope.headers.Find("android-key"))
+        InAppPurchaseManager::Initialize(*billingKey);
+}
+
+void ClientManager::ApplyStat(const Ptr<Model::UserStat>& stat)
+{
+    if (_stat && Tables())
+        ReportProgression(*_stat, *stat);
+    _stat = stat;
+    GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::USER_STATS_UPDATED);
+}
+
+}  // namespace QEL::Client

@@ -1,0 +1,131 @@
+#include "app/achievements_manager.h"
+#include "app/login/authenticate_android.h"
+#include "base/clock.h"
+#include "client/achievement_received.h"
+#include "client/client.h"
+#include "client/client_error_manager.h"
+#include "client/client_manager.h"
+#include "client/data/tables/constant_data.h"
+#include "client/data/tables/progress/achievement_data.h"
+#include "client/redshift_analytics.h"
+#include "core/game_events_manager.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "ui/framework/badges/notifications_manager.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace QEL::Client {
+namespace {
+
+const std::string TutorialThrobber = "tutorial_throbber";
+const std::string HeartbeatThrobber = "heartbeat_throbber";
+/// After a pause of this many seconds, the session is not trusted to be alive.
+constexpr double LongPause = 90;
+
+void Announce(const Ptr<AchievementData>& achievement)
+{
+    AchievementsManager::Instance()->UpdateAchievement(achievement, 100);
+    const auto tab
+        = achievement->ResetFreq == "DAILY" ? NotificationType::DAILY_QUESTS : NotificationType::STORY_QUESTS;
+    NotificationsManager::Instance()->StoreNewNotification(NotificationType::QUESTS, achievement->Id, {});
+    NotificationsManager::Instance()->StoreNewNotification(tab, achievement->Id, {});
+}
+
+}  // namespace
+
+void ClientManager::StartHeartbeatCoroutine()
+{
+    StopHeartbeat();
+    _heartbeatCoroutine = StartRoutine(Heartbeat());
+}
+
+Routine ClientManager::Heartbeat()
+{
+    while (_user) {
+        const auto answered = New<bool>(false);
+        HeartbeatCall([answered](Ptr<ResponseError>) { *answered = true; });
+        co_await Until([&] { return *answered; });
+        co_await Seconds(static_cast<float>(Tables()->Constants->GetHeartbeatTimeout()));
+    }
+}
+
+void ClientManager::HeartbeatCall(Completion<> callback)
+{
+    if (_user)
+        _client->At("/user/heartbeat")->Get(callback);
+    else if (callback)
+        callback(nullptr);
+}
+
+void ClientManager::SendAnalytics(const RedshiftAnalytics& record)
+{
+    if (_client)
+        _client->At("/analytics")->Body(record)->Background()->Post();
+}
+
+void ClientManager::Tick()
+{
+    if (!_client || !WindowsManager::Instance())
+        return;
+    if (_client->GetActiveRequestCount() == 0)
+        return TryToHideSlowConnectionThrobber();
+
+    _requestTimer += engine::Time::UnscaledDelta();
+    if (_requestTimer >= QEL::Client::Client::SLOW_CONNECTION_THRESHOLD)
+        ShowSlowConnectionThrobber();
+}
+
+void ClientManager::ShowSlowConnectionThrobber()
+{
+    if (std::exchange(_showingSlowConnectionThrobber, true))
+        return;
+    // A tap in the meantime could take the tutorial's next step before the server knows of the last.
+    if (const auto tutorial = FtueManager::Instance(); tutorial && tutorial->InTutorial())
+        WindowsManager::ShowThrobber(TutorialThrobber, true);
+    else
+        WindowsManager::ShowThrobber(HeartbeatThrobber, false);
+}
+
+void ClientManager::TryToHideSlowConnectionThrobber()
+{
+    if (!std::exchange(_showingSlowConnectionThrobber, false))
+        return;
+    WindowsManager::HideThrobber(TutorialThrobber, true);
+    WindowsManager::HideThrobber(HeartbeatThrobber, false);
+}
+
+void ClientManager::StopRequestTimer()
+{
+    _requestTimer = 0;
+    TryToHideSlowConnectionThrobber();
+}
+
+void ClientManager::OnApplicationPause(bool paused)
+{
+    if (paused) {
+        pauseStartTime = base::Clock::Seconds();
+        return;
+    }
+
+    engine::Time::SetScale(1);
+    ActivateSocialNetwork();
+    if (base::Clock::Seconds() - pauseStartTime >= LongPause) {
+        AuthenticateAndroid::postAuthTokenRequest = true;
+        ClientErrorManager::OnConfirmQuit();
+    } else {
+        HeartbeatCall();
+        ResetChatConnection();
+    }
+}
+
+void ClientManager::OnAchievementsReceived(Ptr<ResponseError>, Ptr<AchievementsWrapper> received)
+{
+    if (!received || received->Achievements.IsEmpty() || !Tables())
+        return;
+    for (const AchievementReceived& entry : received->Achievements) {
+        if (const auto achievement = Tables()->Achievements->FindByPK(entry.Id))
+            Announce(achievement);
+    }
+    GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::QUEST_RECEIVED);
+}
+
+}  // namespace QEL::Client

@@ -1,0 +1,8 @@
+#include "client/services/chat/fizz_manager.h"
+
+#include "base/not_built.h"
+
+void FizzManager::Open(const std::string&)
+{
+    NOT_BUILT();
+}

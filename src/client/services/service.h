@@ -1,0 +1,55 @@
+#pragma once
+
+#include "client/client.h"
+#include "client/client_manager.h"
+
+// What the source file of a service needs. An operation is one request:
+//
+//     At("/inventory")->Get(done);                                        // done gets the "result"
+//     At("/user/consent")->Post(done);                                    // a Completion<> gets only the error
+//     At("/user/guest")->Post(Select(&GuestTokenResponse::Token, done));  // one member of the result
+//     At("/stats")->Get(Select(&BaseResponseWrapper::stat, done));        // or of the envelope
+//     At("/user/link")->Post(After([] { ... }, done));                    // first a side effect, on success
+
+namespace QEL::Client::Service {
+
+inline Ptr<RequestBuilder> At(std::string path)
+{
+    return ClientManager::Instance()->Client()->At(std::move(path));
+}
+
+/// Hands `done` one member of the result, or of the envelope.
+template<class Record, class Member>
+Completion<Ptr<Record>> Select(Member Record::* member, std::type_identity_t<Completion<Member>> done)
+{
+    return [member, done](Ptr<ResponseError> error, Ptr<Record> record) {
+        if (done)
+            done(error, record ? (*record).*member : Member());
+    };
+}
+
+/// On success runs `effect`, and in any case then calls `done`.
+template<std::invocable Effect, class... Result>
+Completion<Result...> After(Effect effect, Completion<Result...> done)
+{
+    return [effect, done](Ptr<ResponseError> error, Result... result) {
+        if (!error)
+            effect();
+        if (done)
+            done(error, result...);
+    };
+}
+
+/// The same for an effect that takes the result, and is left out when the server sent none. `done` need not take it.
+template<class Record, class Effect, class... Result>
+Completion<Ptr<Record>> After(Effect effect, Completion<Result...> done)
+{
+    return [effect, done](Ptr<ResponseError> error, Ptr<Record> record) {
+        if (record)
+            effect(record);
+        if (done)
+            done(error, Result(record)...);
+    };
+}
+
+}  // namespace QEL::Client::Service

@@ -1,0 +1,193 @@
+#include "app/login/authenticate_android.h"
+#include "app/screens/title_screen_controller.h"
+#include "base/clock.h"
+#include "client/client.h"
+#include "client/client_error_manager.h"
+#include "client/culture_info.h"
+#include "client/data/model/account/user.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/data/model/progress/campaign_info.h"
+#include "client/telemetry_manager.h"
+#include "core/game_events_manager.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/text.h"
+#include "platform/device/system_info.h"
+#include "progression/character_manager.h"
+#include "tests/support/client_test.h"
+
+namespace {
+
+using base::Json;
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+const std::string Heartbeat = "/user/heartbeat";
+
+class Connection : public SignedInTest {
+protected:
+    static void Beat()
+    {
+        Answer<> answer;
+        Manager()->HeartbeatCall(answer.Done());
+        answer.Error();
+    }
+
+    void BeatWith(const std::string& envelope)
+    {
+        Sandbox.Plan().Replace(Heartbeat, envelope);
+        Beat();
+    }
+
+    static Ptr<int> CountBroadcasts(std::string_view event)
+    {
+        const auto count = New<int>(0);
+        GameEventsManager::Instance()->RegisterListener(event, Delegate<>([count] { ++*count; }));
+        return count;
+    }
+
+    static bool TakeResetToTitle() { return std::exchange(UI::TitleScreenController::autoLogin, false); }
+};
+
+TEST_F(Connection, AnAnswerIsAppliedOnceAndLeavesAloneWhatItDoesNotCarry)
+{
+    const auto updates = CountBroadcasts("USER_STATS_UPDATED");
+    const std::string token = ClientManager::GetAccessToken();
+    BeatWith(R"({"res_id": "a", "ts": 1000, "stat": {"level": 1, "soft": 5}, "headers": {"other": "x"}})");
+    BeatWith(R"({"res_id": "a", "ts": 2000, "stat": {"level": 1, "soft": 9}})");
+    BeatWith("{}");
+    RunFor(10);
+
+    EXPECT_EQ(*updates, 1);
+    EXPECT_EQ(Manager()->UserStat()->SoftCurrency, 5);
+    EXPECT_THAT(Manager()->GetUTCTime(), DoubleNear(1010, 0.5));
+    EXPECT_EQ(ClientManager::GetAccessToken(), token);
+
+    BeatWith(R"({"headers": {"token": "renewed"}, "user": {"_id": "me", "tz": -3}})");
+    EXPECT_EQ(ClientManager::GetAccessToken(), "renewed");
+    EXPECT_EQ(Manager()->GetLocalTime(), Manager()->GetUTCTime() - 3 * 3600);
+    BeatWith("{}");
+    EXPECT_EQ(LastRequestTo(Heartbeat).Header("qel-token"), "renewed");
+}
+
+TEST_F(Connection, HeroesRiseWithThePlayersLevel)
+{
+    const auto hero = New<Character>();
+    CharacterManager::Instance()->Characters().Add(hero);
+    OnServer([](sandbox::Call& call) { call.Me().Stat().Set("level", 5); });
+    Beat();
+    EXPECT_EQ(hero->Level, 5);
+}
+
+TEST_F(Connection, TheHeartbeatGoesOnAfterAnErrorAndStopsAtAFatalOne)
+{
+    const double start = base::Clock::Seconds();
+    Sandbox.Plan().Fail(Heartbeat, 400);
+    Sandbox.Plan().Fail(Heartbeat, 450);
+    RunFor(400);
+
+    const auto times = RequestsTo(Heartbeat).Map([&](const Heard& beat) { return beat.Seconds - start; });
+    EXPECT_THAT(times, ElementsAre(DoubleNear(90, 1), DoubleNear(180, 1)));
+    EXPECT_TRUE(ClientErrorManager::FatalErrorActive);
+    EXPECT_FALSE(Manager()->User() || Manager()->Client()->Socket());
+}
+
+TEST_F(Connection, AnExpiredTokenIsDeletedAndLeadsToTheTitle)
+{
+    TakeResetToTitle();
+    Sandbox.Plan().Fail(Heartbeat, 420);
+    Beat();
+    EXPECT_EQ(ClientManager::GetAccessToken(), "");
+    EXPECT_TRUE(TakeResetToTitle());
+    EXPECT_FALSE(ClientErrorManager::FatalErrorActive);
+}
+
+TEST_F(Connection, AShortPauseSendsAHeartbeatAndALongOneLeadsToTheTitle)
+{
+    TakeResetToTitle();
+    const auto pauseFor = [](double seconds) {
+        engine::SetPaused(true);
+        base::Clock::Advance(seconds);
+        engine::Time::SetScale(3);
+        engine::SetPaused(false);
+        RunFrames(3);
+    };
+
+    pauseFor(89);
+    EXPECT_GE(RequestsTo(Heartbeat).Count(), 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(TakeResetToTitle());
+
+    pauseFor(90.01);
+    EXPECT_TRUE(TakeResetToTitle());
+    EXPECT_TRUE(AuthenticateAndroid::postAuthTokenRequest);
+}
+
+TEST_F(Connection, PushesArriveAgainAfterTheSocketHadGivenUp)
+{
+    const auto quests = CountBroadcasts("QUEST_RECEIVED");
+    const Json payload = Json::Parse(R"({"items": [{"id": "not in the table"}]})");
+    Push("achievementReceived", Json::Parse(R"({"items": []})"));
+    Push("achievementReceived", "garbage");
+    EXPECT_EQ(*quests, 0);
+
+    const auto firstSocket = Manager()->Client()->Socket();
+    Sandbox.DropSockets(false);
+    RunUntil([&] { return Manager()->Client()->Socket() != firstSocket; });
+    EXPECT_EQ(Manager()->State(), ConnectionState::DISCONNECTED);
+    OnServer([&](sandbox::Call& call) { call.SendUntilAcknowledged(call.Me().Id(), "achievementReceived", payload); });
+
+    for (int round = 0; round < 2; ++round) {
+        Sandbox.DropSockets(true);
+        RunFor(10);
+    }
+    EXPECT_TRUE(Manager()->IsConnected());
+    EXPECT_EQ(*quests, 1);
+    EXPECT_EQ(RequestsTo("/user/ack").Count(), 1);
+}
+
+TEST_F(Connection, DatesAreWrittenInTheGamesCulture)
+{
+    const base::DateTime date(2025, 8, 9);
+    EXPECT_EQ(ClientManager::GetCultureInfo()->Format(date, "d"), "8/9/2025");
+    EXPECT_EQ(CultureInfo::Find("fr-FR")->Format(date, "d MMMM yyyy"), "9 août 2025");
+    EXPECT_FALSE(CultureInfo::Find("xx"));
+}
+
+class Telemetry : public ClientTest {
+protected:
+    List<std::string> Posted()
+    {
+        RunFrames(3);
+        return RequestsTo("/analytics").Map([](const Heard& post) { return post.Body["str_1"].TextOr("none"); });
+    }
+};
+
+TEST_F(Telemetry, OnlyWhatTheTableAsksForIsStampedAndPosted)
+{
+    Sandbox.Data().SetRow("telemetry", Json::Object({{"id", "button"}, {"e_id", "PLAY"}}));
+    Sandbox.Data().SetRow("telemetry", Json::Object({{"id", "c_event"}}));
+    TelemetryManager::Send({.eventType = "c_event", .str_1 = "before the game data"});
+    SignIn();
+    RunFor(2);
+
+    const auto button = SceneObject::Create("Button");
+    const auto label = Spawn<engine::Text>("Label", button);
+    for (const char* text : {"", "QUIT", "PLAY"}) {
+        label->SetText(text);
+        TelemetryManager::ButtonPressed(button);
+    }
+    const auto node = New<CampaignInfo>(2, 1, 3);
+    node->Value = 4;
+    TelemetryManager::CompleteCampaignEvent(node);
+    TelemetryManager::RaidCampaignEvent(node);
+    TelemetryManager::Send({.eventType = "not listed"});
+    TelemetryManager::Send({.eventType = "button", .str_6 = "overwritten"});
+
+    EXPECT_THAT(Posted(), ElementsAre("PLAY", "1-2-3-4", "none"));
+    const Json record = LastRequestTo("/analytics").Body;
+    EXPECT_EQ(record["str_6"].AsString(), platform::SystemInfo::DeviceModel());
+    EXPECT_EQ(record["num_3"].AsInt(), 30);
+    EXPECT_EQ(record["num_4"].AsInt(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tests/support/client_test.h"
+
+/// For the tests of a service and its handlers in the sandbox.
+class ServiceTest : public SignedInTest {
+public:
+    /// What one call of a service must put on the wire.
+    struct ExpectedRequest {
+        std::function<void()> Call;
+        std::string Method;
+        std::string Path;
+        List<std::string> BodyKeys;
+    };
+
+    /// A completion of any kind.
+    static constexpr auto Ignore = [](auto...) {};
+
+    /// Makes each call, over HTTP so that its verb shows. The sandbox must know the path, but does not serve it: the
+    /// answer is a success without a result.
+    void ExpectRequests(const List<ExpectedRequest>& table);
+};
