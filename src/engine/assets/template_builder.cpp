@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/assets/content.h"
+#include "engine/assets/layers.h"
 
 #include <fmt/core.h>
 
@@ -114,10 +115,11 @@ void TemplateBuilder::ApplySettings(const Blueprint& object)
             built.SetLocalEulerAngles(vector(*value, Vec3(0)));
         else if (key == "scale")
             built.SetLocalScale(vector(*value, Vec3(1)));
-        else if (const int layer = value->AsInt(); layer >= 0 && layer < LayerCount)
+        else if (const int layer = LayerNamed(value->AsText()).value_or(value->IntOr(-1));
+            layer >= 0 && layer < LayerCount)
             built.SetLayer(layer);
         else
-            value->Fail(fmt::format("there is no layer {}", layer));
+            value->Fail(fmt::format("there is no layer {}", value->AsText()));
     }
 }
 

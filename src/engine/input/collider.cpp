@@ -36,6 +36,17 @@ void Collider::Describe(base::Type<Collider>& type)
     type.Base<Component>().Field("Center", &Collider::Center);
 }
 
+void Collider::SetIgnores(Collider& other, bool ignore)
+{
+    if (ignore) {
+        _ignored.AddUnique(&other);
+        other._ignored.AddUnique(this);
+    } else {
+        _ignored.Remove(&other);
+        other._ignored.Remove(this);
+    }
+}
+
 void Collider::OnEnabled()
 {
     enabledColliders.AddUnique(this);

@@ -25,6 +25,10 @@ public:
     /// The nearest point of the shape, in world space: the point itself when it lies inside.
     virtual Vec3 ClosestPoint(Vec3 point) const = 0;
 
+    /// Marks the two as passing through each other. Casts hit both all the same.
+    void SetIgnores(Collider& other, bool ignore);
+    bool Ignores(const Ref<Collider>& other) const { return _ignored.Contains(other); }
+
     /// In the object's own space.
     Vec3 Center;
 
@@ -33,6 +37,9 @@ protected:
     void OnDisabled() override;
 
     Vec3 WorldCenter() const;
+
+private:
+    List<Ref<Collider>> _ignored;
 };
 
 /// The first collider that a sphere moving along the ray touches, on the layers of the mask. A collider that the
