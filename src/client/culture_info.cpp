@@ -22,7 +22,9 @@ const base::Json& Cultures()
 
 void CultureInfo::Describe(base::Type<CultureInfo>& type)
 {
-    type.Field("months", &CultureInfo::_months).Field("short_date", &CultureInfo::_shortDate);
+    type.Field("months", &CultureInfo::_months)
+        .Field("short_date", &CultureInfo::_shortDate)
+        .Field("full_date", &CultureInfo::_fullDate);
 }
 
 Ptr<CultureInfo> CultureInfo::Find(std::string_view name)
@@ -38,6 +40,8 @@ std::string CultureInfo::Format(base::DateTime date, std::string_view pattern) c
 {
     if (pattern == "d")
         return date.ToText(_shortDate);
+    if (pattern == "F")
+        pattern = _fullDate;
     return date.ToText(base::Replace(pattern, "MMMM", "'" + _months[date.Month() - 1] + "'"));
 }
 

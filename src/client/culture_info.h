@@ -15,7 +15,8 @@ public:
     /// Takes a name such as "fr" or "fr-CA". Empty for a language that is not known.
     static Ptr<CultureInfo> Find(std::string_view name);
 
-    /// As `DateTime::ToText`, but "MMMM" gives this culture's name of the month, and "d" alone its short date.
+    /// As `DateTime::ToText`, but "MMMM" gives this culture's name of the month, "d" alone its short date, and "F"
+    /// alone its full date and time.
     std::string Format(base::DateTime date, std::string_view pattern) const;
 
     std::string Name;
@@ -23,6 +24,7 @@ public:
 private:
     List<std::string> _months;
     std::string _shortDate;
+    std::string _fullDate;
 };
 
 }  // namespace QEL::Client

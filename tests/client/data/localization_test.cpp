@@ -2,10 +2,12 @@
 #include "client/data/localization/boot_offline_loc.h"
 #include "client/data/localization/localization.h"
 #include "client/data/localization/localization_manager.h"
+#include "client/data/model/store/gift.h"
 #include "core/asset_manager.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
 #include "engine/ui/text.h"
+#include "tests/support/client_test.h"
 #include "tests/support/gamedata_test.h"
 
 namespace {
@@ -102,6 +104,18 @@ TEST_F(Localizing, ALanguageMayBringItsOwnFont)
     }
     localization->Refresh();
     EXPECT_LT(text->PreferredWidth(), themeWidth);
+}
+
+using LocalizedLogin = ClientTest;
+
+TEST_F(LocalizedLogin, FetchesFrenchWithEnglishWhereThereIsNoTranslation)
+{
+    LocalizationManager::SetLocale("fr_CA");
+    SignIn();
+    EXPECT_EQ(Localize("ID_BUTTON_CONTINUE ID_CHARACTER_BURR"), "Continuer Burr");
+
+    const Gift letter{.TimeStamp = base::DateTime(2025, 8, 15, 12).UnixSeconds()};
+    EXPECT_THAT(letter.FormattedTimestamp(), testing::HasSubstr(" août 2025 "));
 }
 
 }  // namespace

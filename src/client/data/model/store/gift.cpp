@@ -1,7 +1,8 @@
 #include "client/data/model/store/gift.h"
 
-#include "base/date_time.h"
 #include "base/type.h"
+#include "client/client_manager.h"
+#include "client/culture_info.h"
 #include "client/data/consumables.h"
 
 namespace QEL::Client::Model {
@@ -38,7 +39,8 @@ void Gift::Describe(base::Type<Gift>& type)
 
 std::string Gift::FormattedTimestamp() const
 {
-    return base::DateTime::FromUnixSeconds(static_cast<double>(TimeStamp)).ToLocalTime().ToText("F");
+    const base::DateTime sent = ClientManager::GetLocalTimeByUTCTimestamp(static_cast<double>(TimeStamp));
+    return ClientManager::CurrentCulture()->Format(sent, "F");
 }
 
 void GetGiftsResponse::Describe(base::Type<GetGiftsResponse>& type)
