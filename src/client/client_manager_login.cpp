@@ -122,12 +122,13 @@ void ClientManager::OnPlatformSignInEnded()
 
 void ClientManager::LoginWithAccessToken()
 {
-    _userService->LoginWithAccessToken(GetAccessToken(), WhileBusy([this](Ptr<ResponseError> error, Ptr<Model::User>) {
+    auto next = WhileBusy([this](Ptr<ResponseError> error) { error ? RenewToken() : OnSignedIn(); });
+    _userService->LoginWithAccessToken(GetAccessToken(), [next](Ptr<ResponseError> error, Ptr<Model::User>) mutable {
+        // Also when the error has already ended this login, or the next one would fail in the same way.
         if (error)
-            RenewToken();
-        else
-            OnSignedIn();
-    }));
+            DeleteAccessToken();
+        next(error);
+    });
 }
 
 void ClientManager::CreateGuestAccount()
@@ -145,6 +146,8 @@ void ClientManager::LoginWithGuestToken()
     const auto onAnswer = [this](Ptr<ResponseError> error, Ptr<Model::User>) {
         if (!error)
             return OnSignedIn();
+        if (error->statusCode == ClientErrorCodes::STATUS_FORCE_UPDATE)
+            return;  // The update alert is showing, and another would take its place.
         if (error->statusCode != ClientErrorCodes::NOT_FOUND)
             return ClientErrorManager::HandleFatalError(error->message);
         DeleteUserGuestAccessToken();

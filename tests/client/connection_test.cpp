@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "platform/device/system_info.h"
 #include "progression/character_manager.h"
+#include "sandbox/route.h"
 #include "tests/support/client_test.h"
 
 namespace {
@@ -22,6 +23,8 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 
 const std::string Heartbeat = "/user/heartbeat";
+
+const sandbox::Route Count{"/test/count", [](sandbox::Call& call) { return sandbox::Increase(call.Me().Section("test"), "count", call["step"].AsInt()); }};
 
 class Connection : public SignedInTest {
 protected:
@@ -67,6 +70,18 @@ TEST_F(Connection, AnAnswerIsAppliedOnceAndLeavesAloneWhatItDoesNotCarry)
     EXPECT_EQ(Manager()->GetLocalTime(), Manager()->GetUTCTime() - 3 * 3600);
     BeatWith("{}");
     EXPECT_EQ(LastRequestTo(Heartbeat).Header("qel-token"), "renewed");
+}
+
+TEST_F(Connection, ARequestWhoseAnswerWasLostActsOnceWhicheverWayItsRetryTravels)
+{
+    Sandbox.Plan().LoseAnswer("/test/count");
+    Answer<int> count;
+    Manager()->Client()->At("/test/count")->Body({{"step", 3}, {"flag", true}})->Get(count.Done());
+    RunFor(1);
+    Sandbox.DropSockets(false);
+
+    EXPECT_EQ(count.Result(), 3);
+    EXPECT_THAT(RequestsTo("/test/count").Map([](const Heard& request) { return request.Method; }), ElementsAre("", "GET"));
 }
 
 TEST_F(Connection, HeroesRiseWithThePlayersLevel)

@@ -113,6 +113,16 @@ TEST_F(Login, ARejectedAccessTokenIsDroppedAndTheGuestTokenServesNextTime)
     EXPECT_EQ(Manager()->User()->Id, account);
 }
 
+TEST_F(Login, AnInvalidSessionDropsTheAccessTokenToo)
+{
+    ClientManager::SetAccessToken("of an ended session");
+    Sandbox.Plan().Fail("/user/login/token", 450);
+    Manager()->Connect();
+    RunFor(2);
+    EXPECT_TRUE(ClientErrorManager::FatalErrorActive);
+    EXPECT_EQ(ClientManager::GetAccessToken(), "");
+}
+
 TEST_F(Login, AnUnknownGuestBecomesANewOneAndTheJingleDoesNotLinger)
 {
     ClientManager::SetUserGuestAccessToken("from another server");

@@ -13,8 +13,8 @@ namespace {
 
 /// How long simulated time waits for a peer in another process.
 constexpr std::chrono::seconds Patience{20};
-/// An exchange inside the process takes a few polls, and sleeping between those would only slow it.
-constexpr int PollsBeforeSleeping = 16;
+/// An exchange inside the process takes a few polls, and a sleep or a frame between those would only slow it.
+constexpr int PollsPerExchange = 16;
 
 std::vector<std::weak_ptr<Endpoint>> endpoints;
 bool polling = false;
@@ -38,7 +38,7 @@ void Settle()
             base::LogWarning("A network peer does not answer. Simulated time runs on without it.");
             outOfPatience = true;
         }
-        if (polls > PollsBeforeSleeping)
+        if (polls > PollsPerExchange)
             Network::Wait(1);
         Network::Poll();
     }
@@ -58,7 +58,9 @@ void Network::Service()
         return;
     Poll();
     if (base::Clock::IsSimulated())
-        Settle();
+        return Settle();
+    for (int polls = 1; polls < PollsPerExchange && AnyInFlight(); ++polls)
+        Poll();
 }
 
 void Network::Poll()
