@@ -24,7 +24,8 @@ using testing::ElementsAre;
 
 const std::string Heartbeat = "/user/heartbeat";
 
-const sandbox::Route Count{"/test/count", [](sandbox::Call& call) { return sandbox::Increase(call.Me().Section("test"), "count", call["step"].AsInt()); }};
+const sandbox::Route Count{"/test/count",
+    [](sandbox::Call& call) { return sandbox::Increase(call.Me().Section("test"), "count", call["step"].AsInt()); }};
 
 class Connection : public SignedInTest {
 protected:
@@ -81,7 +82,8 @@ TEST_F(Connection, ARequestWhoseAnswerWasLostActsOnceWhicheverWayItsRetryTravels
     Sandbox.DropSockets(false);
 
     EXPECT_EQ(count.Result(), 3);
-    EXPECT_THAT(RequestsTo("/test/count").Map([](const Heard& request) { return request.Method; }), ElementsAre("", "GET"));
+    EXPECT_THAT(
+        RequestsTo("/test/count").Map([](const Heard& request) { return request.Method; }), ElementsAre("", "GET"));
 }
 
 TEST_F(Connection, HeroesRiseWithThePlayersLevel)
