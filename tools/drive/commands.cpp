@@ -144,6 +144,11 @@ constexpr Command Commands[] = {
         }},
     {"shot", "FILE.png", "saves the screen",
         [](Arguments& arguments, std::ostream&) { Driver::Shot(arguments.LastName()); }},
+    {"film", "FILE.ogv SECONDS", "runs for that long and saves the screen as a movie",
+        [](Arguments& arguments, std::ostream&) {
+            const double seconds = Duration(arguments.TrailingNumber());
+            Driver::Film(arguments.LastName(), seconds);
+        }},
     {"show", "ID", "ends the game and shows one template or scene alone",
         [](Arguments& arguments, std::ostream&) { Driver::Show(arguments.LastName()); }},
 };

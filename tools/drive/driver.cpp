@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/video/movie_encoder.h"
 #include "platform/storage/files.h"
 #include "tools/drive/object_names.h"
 #include "tools/drive/player_view.h"
@@ -212,6 +213,15 @@ std::string Driver::TreeText()
 void Driver::Shot(const std::filesystem::path& file)
 {
     platform::WriteFile(file, engine::Display::Screenshot().EncodePng());
+}
+
+void Driver::Film(const std::filesystem::path& file, double seconds)
+{
+    const int rate = engine::Time::TargetFrameRate();
+    platform::WriteFile(file, engine::EncodeMovie(base::RoundToInt(seconds * rate), rate, [](int) {
+        engine::RunFrame();
+        return engine::Display::Screenshot();
+    }));
 }
 
 void Driver::Show(std::string_view id)

@@ -50,6 +50,8 @@ public:
 
     /// Writes the screen as a PNG file.
     static void Shot(const std::filesystem::path& file);
+    /// Runs for that long, and writes every frame into a movie file.
+    static void Film(const std::filesystem::path& file, double seconds);
     /// Ends the game and shows one template or scene alone (see `PutOnStage`).
     static void Show(std::string_view id);
 };

@@ -26,10 +26,12 @@ Birthplace DrawBirthplace(const ParticleRecipe& recipe)
     case EmitterShape::Box:
         return {(Vec3{Random::Value(), Random::Value(), Random::Value()} - 0.5f) * recipe.BoxSize, Axis::Up};
     case EmitterShape::Sphere:
+    case EmitterShape::Shell:
         break;
     }
     const Vec3 outwards = Random::OnUnitSphere();
-    return {outwards * recipe.Radius * std::cbrt(Random::Value()), outwards};
+    const float depth = recipe.Shape == EmitterShape::Shell ? 1 : std::cbrt(Random::Value());
+    return {outwards * recipe.Radius * depth, outwards};
 }
 
 Vec3 Scattered(Vec3 direction, float cone, bool flat)
@@ -38,6 +40,11 @@ Vec3 Scattered(Vec3 direction, float cone, bool flat)
         return AngleAxis(Random::Range(-cone, cone), Axis::Forward) * direction;
     const Vec3 axis = glm::cross(direction, Random::OnUnitSphere());
     return AngleAxis(cone * std::sqrt(Random::Value()), axis) * direction;
+}
+
+std::array<Vec3, 4> CornersAround(Vec3 center, Vec3 right, Vec3 up)
+{
+    return {center - right - up, center - right + up, center + right + up, center + right - up};
 }
 
 }  // namespace
@@ -72,6 +79,11 @@ void ParticleRecipe::Describe(base::Type<ParticleRecipe>& type)
         .Field("drag", &ParticleRecipe::Drag)
         .Field("wander", &ParticleRecipe::Wander)
         .Field("swirl", &ParticleRecipe::Swirl)
+        .Field("sprite", &ParticleRecipe::Picture)
+        .Field("glow", &ParticleRecipe::Glow)
+        .Field("facing", &ParticleRecipe::Facing)
+        .Field("stretch", &ParticleRecipe::Stretch)
+        .Field("tumble", &ParticleRecipe::Tumble)
         .Field("color", &ParticleRecipe::StartColor)
         .Field("tint", &ParticleRecipe::Tint)
         .Field("alpha", &ParticleRecipe::Alpha)
@@ -102,9 +114,34 @@ Color ParticleRecipe::ColorOf(const Particle& particle) const
     return color.WithAlpha(color.a * Clamp01(Alpha.Evaluate(particle.Progress())));
 }
 
-float ParticleRecipe::SizeOf(const Particle& particle) const
+std::array<Vec3, 4> ParticleRecipe::CornersOf(const Particle& particle, const ParticleStage& stage) const
 {
-    return particle.Size * Growth.Evaluate(particle.Progress());
+    const float radius = particle.Size * Growth.Evaluate(particle.Progress()) * stage.Scale / 2;
+    const Vec3 position = MultiplyPoint(stage.ToStage, particle.Position);
+    if (Facing == ParticleFacing::Velocity) {
+        // The streak trails behind the particle; with a negative length it reaches ahead, as a beam does.
+        const Vec3 velocity = MultiplyVector(stage.ToStage, particle.Velocity);
+        const Vec3 heading = velocity == Vec3() ? stage.Rotation * Axis::Forward : Normalized(velocity);
+        const Vec3 along = heading * (radius * stage.LengthScale) + velocity * (Stretch / 2);
+        const Vec3 across = Normalized(glm::cross(heading, glm::cross(stage.Right, stage.Up))) * radius;
+        return CornersAround(position - along, across, along);
+    }
+
+    const bool lies = Facing == ParticleFacing::Ground;
+    const Vec3 right = lies ? stage.Rotation * Axis::Right : stage.Right;
+    const Vec3 up = lies ? stage.Rotation * Axis::Forward : stage.Up;
+    const float cos = std::cos(particle.Angle * DegreesToRadians) * radius;
+    const float sin = std::sin(particle.Angle * DegreesToRadians) * radius;
+    const float width = Tumble == 0 ? 1 : std::cos((particle.Age * Tumble + particle.Phase) * 2 * Pi);
+    return CornersAround(position, (right * cos + up * sin) * width, up * cos - right * sin);
+}
+
+TextureRegion ParticleRecipe::PictureRegion() const
+{
+    // One rendition serves every size: the pictures are soft, and they move.
+    constexpr float Pixels = 110;
+    const Ptr<Sprite> sprite = Picture ? Picture : Sprite::Named("particles/art/glow");
+    return sprite->RegionAt(Pixels / sprite->FullSize().x);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "base/describe.h"
 #include "engine/scene/curve.h"
 #include "engine/scene/gradient.h"
+#include "engine/ui/art/sprite.h"
 
 namespace engine {
 
@@ -17,8 +18,8 @@ struct Spread {
 };
 
 /// Where particles are born. `Ring` and `Disc` lie on the ground; `Circle` stands upright, for the canvas.
-enum class EmitterShape { Sphere, Ring, Disc, Circle, Box };
-DESCRIBE_ENUM(EmitterShape, Sphere, Ring, Disc, Circle, Box);
+enum class EmitterShape { Sphere, Shell, Ring, Disc, Circle, Box };
+DESCRIBE_ENUM(EmitterShape, Sphere, Shell, Ring, Disc, Circle, Box);
 
 /// How a particle's picture is turned: to the viewer, along its flight, or flat in its object's x-z plane.
 enum class ParticleFacing { Camera, Velocity, Ground };
@@ -40,6 +41,20 @@ struct Particle {
     Color Tint;
 };
 
+/// The space that particles are being drawn in.
+struct ParticleStage {
+    /// From the space that the particles live in.
+    Mat4 ToStage{1};
+    float Scale = 1;
+    /// The viewer's.
+    Vec3 Right = Axis::Right;
+    Vec3 Up = Axis::Up;
+    /// The emitting object's.
+    Quat Rotation;
+    /// The length, in widths, of a particle that faces along its flight.
+    float LengthScale = 1;
+};
+
 /// How particles are born, move and look over their life. Lengths are in the units of the emitting object.
 struct ParticleRecipe {
     static void Describe(base::Type<ParticleRecipe>& type);
@@ -47,7 +62,9 @@ struct ParticleRecipe {
     /// A new particle in the emitting object's space.
     Particle Spawn() const;
     Color ColorOf(const Particle& particle) const;
-    float SizeOf(const Particle& particle) const;
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vec3, 4> CornersOf(const Particle& particle, const ParticleStage& stage) const;
+    TextureRegion PictureRegion() const;
 
     EmitterShape Shape = EmitterShape::Sphere;
     float Radius = 0;
@@ -71,6 +88,16 @@ struct ParticleRecipe {
     float Wander = 0;
     /// Degrees a second about the object's up axis.
     float Swirl = 0;
+
+    /// A soft dot when there is none.
+    Ptr<Sprite> Picture;
+    /// From 0, which covers what lies behind, to 1, which only adds light.
+    float Glow = 0;
+    ParticleFacing Facing = ParticleFacing::Camera;
+    /// A particle that faces along its flight is longer by the way that it flies in so many seconds.
+    float Stretch = 0;
+    /// Turns a second about the picture's own upright axis, as of a falling leaf.
+    float Tumble = 0;
 
     /// Each particle draws one colour from it.
     Gradient StartColor;

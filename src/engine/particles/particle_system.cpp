@@ -1,6 +1,8 @@
 #include "engine/particles/particle_system.h"
 
 #include "base/type.h"
+#include "engine/particles/particle_graphic.h"
+#include "engine/particles/particle_renderer.h"
 
 namespace engine {
 
@@ -86,6 +88,12 @@ bool ParticleSystem::HasLifeLeft() const
 {
     return Family().Any(
         [](const Ref<ParticleSystem>& system) { return system->IsPlaying() || system->ParticleCount(); });
+}
+
+void ParticleSystem::OnCreated()
+{
+    if (!GetComponent<ParticleGraphic>())
+        GetOrAddComponent<ParticleRenderer>();
 }
 
 void ParticleSystem::OnEnabled()

@@ -6,6 +6,7 @@
 namespace engine {
 
 /// Emits and moves particles, with or without a window. The format is in docs/motion.md.
+/// It gives its object a `ParticleRenderer`, unless a `ParticleGraphic` draws it on a canvas.
 /// `Play`, `Stop`, `Clear` and `Simulate` also reach the systems on the active objects below this one.
 class ParticleSystem : public Animated, public ParticleRecipe {
 public:
@@ -48,6 +49,7 @@ public:
     bool InWorldSpace = false;
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void Advance(float seconds) override;

@@ -1,0 +1,27 @@
+// Unlit particles. a_Extra.x runs from 0, which covers, to 1, which only adds light.
+#name Particle
+#queue 3000
+#blend alpha
+#depth test
+#cull off
+#property sampler2D _MainTex
+#property vec4 _Color 1 1 1 1
+#global vec4 _ParticleTint 1 1 1 1
+
+varying vec2 v_Uv;
+varying vec4 v_Color;
+
+#vertex
+void main()
+{
+    vec4 color = a_Color * _Color * _ParticleTint;
+    v_Uv = a_Uv;
+    v_Color = vec4(color.rgb, 1.0 - a_Extra.x) * color.a;
+    gl_Position = _ViewProjection * _Model * vec4(a_Position, 1.0);
+}
+
+#fragment
+void main()
+{
+    o_Color = texture(_MainTex, v_Uv) * v_Color;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// Draws the particles of its object's system on a canvas, where they sort, fade and are masked like any graphic.
+class ParticleGraphic : public Graphic {
+public:
+    ParticleGraphic() { TakesHits = false; }
+
+protected:
+    void LateTick() override;
+    void Build(std::vector<Quad>& quads, float pixelsPerUnit) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Draws the particles of its object's system in the scene, with one draw call.
+class ParticleRenderer : public Renderer {
+public:
+    static void Describe(base::Type<ParticleRenderer>& type);
+
+    /// The length, in widths, of a particle that faces along its flight. A negative one reaches ahead.
+    float LengthScale = 1;
+
+protected:
+    void OnCreated() override;
+    void Collect(const View& view, DrawList& draws) override;
+
+private:
+    TriangleBuffer _triangles;
+};
+
+}  // namespace engine
