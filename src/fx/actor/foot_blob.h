@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The contact shadow under one foot.
+class FootBlob : public Component {};

@@ -1,0 +1,35 @@
+#include "ui/battle/battle_hud_controller.h"
+
+#include "base/not_built.h"
+
+namespace UI {
+
+bool BattleHudController::IsAbilityReady(const Ref<AbilityController>& ability) const
+{
+    NOT_BUILT();
+    return false;
+}
+
+bool BattleHudController::AreAbilitiesReadyToClick() const
+{
+    NOT_BUILT();
+    return false;
+}
+
+void BattleHudController::SelectCard(const Ref<AbilityController>& ability, bool autoSelected)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::SwapAbilityCard(
+    const Ref<AbilityController>& prevAbility, const Ref<AbilityController>& newAbility)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::UpdateAutoFightText()
+{
+    NOT_BUILT();
+}
+
+}  // namespace UI
