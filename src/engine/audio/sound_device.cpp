@@ -1,5 +1,7 @@
 #include "engine/audio/sound_device.h"
 
+#include "base/log.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -8,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -51,6 +55,19 @@ void Apply(Voice& voice, const VoiceSettings& settings)
     // There is no pan control, so the sound is placed on a half circle in front of the listener.
     const float pan = std::clamp(settings.Pan, -1.0f, 1.0f);
     alSource3f(voice.Source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+}
+
+/// The system's sound libraries print a screenful when they find no device, and have no switch for that.
+ALCdevice* OpenDefaultDeviceQuietly()
+{
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
 }
 
 }  // namespace
@@ -134,7 +151,9 @@ struct SoundDevice::State {
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers()
 {
     static constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    auto state = State::Open(alcOpenDevice(nullptr), attributes);
+    auto state = State::Open(OpenDefaultDeviceQuietly(), attributes);
+    if (!state)
+        base::LogInfo("There is no sound device, so the game plays silently");
     return std::unique_ptr<SoundDevice>(state ? new SoundDevice(std::move(state)) : nullptr);
 }
 
