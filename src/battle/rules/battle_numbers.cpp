@@ -1,6 +1,5 @@
 #include "battle/rules/battle_numbers.h"
 
-#include "base/numbers.h"
 #include "client/data/tables/constant_data.h"
 
 namespace GameplayUtility {
@@ -17,9 +16,20 @@ float RoundToDecimalPlaces(float value, int decimalPlaces)
     return base::RoundHalfEven(value * scale) / scale;
 }
 
+float Rounded(float value)
+{
+    return RoundToDecimalPlaces(value, 3);
+}
+
 float IntPercentToFloat(int pow)
 {
-    return RoundToDecimalPlaces(static_cast<float>(pow) / 100, 3);
+    return Rounded(static_cast<float>(pow) / 100);
+}
+
+float CurveProgress(int step, int steps, float exponent)
+{
+    const float fraction = steps == 0 ? 0 : static_cast<float>(step) / static_cast<float>(steps);
+    return Rounded(std::pow(Rounded(fraction), exponent));
 }
 
 }  // namespace GameplayUtility

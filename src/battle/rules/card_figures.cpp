@@ -1,24 +1,64 @@
 #include "battle/rules/card_figures.h"
 
 #include "base/not_built.h"
-#include "client/data/model/heroes/companion.h"
-#include "client/data/tables/battle/evolution_data.h"
-#include "client/data/tables/battle/stat_data.h"
 
 namespace GameplayUtility {
 
-int GetAbilityDefaultPowerValue(const Ref<AbilityController>& ability, int overrideLevel)
+auto GetAbilityPowerValue(const Ref<AbilityController>& ability, int overrideLevel, const Ref<ActorController>& target)
+    -> int
 {
     NOT_BUILT();
-    return 0;
+    return {};
 }
 
-int CalculateCompanionMight(const Ptr<Companion>& companion, int overrideLevel)
+auto GetAbilityDefaultBattlePowerValue(const Ref<AbilityController>& ability) -> int
 {
-    const auto evolution = Tables()->Evolution->FindByPK(companion->GetCharacterData()->EvoLookup);
-    const auto stats = evolution ? Tables()->Stats->FindByPK(evolution->Stat) : nullptr;
-    const int level = overrideLevel == OwnLevel ? companion->Level.GetValue() : overrideLevel;
-    return stats && level > 0 ? stats->Growth(StatDataType::Strength, level) : 0;
+    NOT_BUILT();
+    return {};
+}
+
+auto GetAbilityBasePowerValue(
+    const Ref<AbilityController>& ability, const Ref<ActorController>& target, int overrideLevel) -> int
+{
+    NOT_BUILT();
+    return {};
+}
+
+auto GetAbilityDefaultPowerValue(const Ref<AbilityController>& ability, int overrideLevel) -> int
+{
+    NOT_BUILT();
+    return {};
+}
+
+auto GetAbilityDebugPowerValue(const Ref<AbilityController>& ability, int level) -> int
+{
+    NOT_BUILT();
+    return {};
+}
+
+auto GetPropertyPreviewValue(const Ref<AbilityController>& ability, const Ptr<PropertyController>& property,
+    bool applyBonuses, bool applyReductions) -> AbilityPowerPreviewInfo
+{
+    NOT_BUILT();
+    return {};
+}
+
+auto GetAbilityPowerValuePreview(const Ref<AbilityController>& ability) -> AbilityPowerPreviewInfo
+{
+    NOT_BUILT();
+    return {};
+}
+
+auto GetStatsComparisonToInitial(const Ref<ActorController>& actor, const Ref<AbilityController>& ability) -> int
+{
+    NOT_BUILT();
+    return {};
+}
+
+auto ReplacePowerStringInDescription(std::string_view abilityID, const std::string& description) -> std::string
+{
+    NOT_BUILT();
+    return {};
 }
 
 }  // namespace GameplayUtility

@@ -21,26 +21,13 @@ float HeroExponent()
     return IntPercentToFloat(ParseConstant("grow_chr_pow", 120));
 }
 
-/// Rounding every step hides the last bits, in which processors may differ.
-float Rounded(float value)
-{
-    return RoundToDecimalPlaces(value, 3);
-}
-
-/// The share of its span that a curve has covered after `step` of `steps` levels.
-float Progress(int step, int steps, float exponent)
-{
-    const float fraction = steps == 0 ? 0 : static_cast<float>(step) / static_cast<float>(steps);
-    return Rounded(std::pow(Rounded(fraction), exponent));
-}
-
 int GrowUpTo(int cap, int baseStat, int maxStat, int level)
 {
     if (level == 1)
         return baseStat;
     if (level == cap)
         return maxStat;
-    const float progress = Progress(Clamp(level, 1, cap) - 1, cap - 1, HeroExponent());
+    const float progress = CurveProgress(Clamp(level, 1, cap) - 1, cap - 1, HeroExponent());
     const float value = Rounded(static_cast<float>(baseStat) + static_cast<float>(maxStat - baseStat) * progress);
     return Clamp(ToInt(static_cast<double>(value)), baseStat, maxStat);
 }
@@ -86,9 +73,9 @@ int CalculateEnemyStatGrowth(int baseStat, int maxStat, int level)
     const int bend = ParseConstant("grow_ene_cur", 40);
     const int earlySpan = IntPercentMod(maxStat - baseStat, ParseConstant("grow_ene_mod", 25));
     const float lateExponent = IntPercentToFloat(ParseConstant("grow_ene_pow", 140));
-    const int early = ShareOf(earlySpan, Progress(Clamp(level, 1, bend) - 1, bend - 1, HeroExponent()));
+    const int early = ShareOf(earlySpan, CurveProgress(Clamp(level, 1, bend) - 1, bend - 1, HeroExponent()));
     const int late
-        = ShareOf(maxStat - earlySpan, Progress(Clamp(level - bend, 0, cap - bend), cap - bend, lateExponent));
+        = ShareOf(maxStat - earlySpan, CurveProgress(Clamp(level - bend, 0, cap - bend), cap - bend, lateExponent));
     return Clamp(baseStat + early + late, baseStat, maxStat);
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/type.h"
 #include "battle/actors/ability_controller.h"
-#include "battle/rules/card_figures.h"
+#include "battle/rules/might.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/battle/card_level_data.h"
