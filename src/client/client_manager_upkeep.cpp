@@ -16,8 +16,6 @@
 namespace QEL::Client {
 namespace {
 
-const std::string TutorialThrobber = "tutorial_throbber";
-const std::string HeartbeatThrobber = "heartbeat_throbber";
 /// After a pause of this many seconds, the session is not trusted to be alive.
 constexpr double LongPause = 90;
 
@@ -80,17 +78,17 @@ void ClientManager::ShowSlowConnectionThrobber()
         return;
     // A tap in the meantime could take the tutorial's next step before the server knows of the last.
     if (const auto tutorial = FtueManager::Instance(); tutorial && tutorial->InTutorial())
-        WindowsManager::ShowThrobber(TutorialThrobber, true);
+        WindowsManager::ShowThrobber(ThrobberConstants::TUTORIAL_THROBBER_KEY, true);
     else
-        WindowsManager::ShowThrobber(HeartbeatThrobber, false);
+        WindowsManager::ShowThrobber(ThrobberConstants::HEARTBEAT_THROBBER_KEY, false);
 }
 
 void ClientManager::TryToHideSlowConnectionThrobber()
 {
     if (!std::exchange(_showingSlowConnectionThrobber, false))
         return;
-    WindowsManager::HideThrobber(TutorialThrobber, true);
-    WindowsManager::HideThrobber(HeartbeatThrobber, false);
+    WindowsManager::HideThrobber(ThrobberConstants::TUTORIAL_THROBBER_KEY, true);
+    WindowsManager::HideThrobber(ThrobberConstants::HEARTBEAT_THROBBER_KEY, false);
 }
 
 void ClientManager::StopRequestTimer()

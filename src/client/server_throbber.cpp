@@ -5,7 +5,7 @@
 namespace QEL::Client::ServerThrobber {
 namespace {
 
-const std::string Key = "server_throbber";
+constexpr auto Key = ThrobberConstants::SERVER_THROBBER_KEY;
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 /// The engine with the starter tables, the English texts and a signed-in player of level 1, all without a network.
 /// The managers lie on `Host`, where a test adds any others that it needs.
-class GamedataTest : public EngineTest {
+class GamedataTest : public virtual EngineTest {
 public:
     /// The document that the local back end serves, read from content/.
     static base::Json StarterDocument();

@@ -5,7 +5,7 @@
 
 /// For tests that work a screen as a player would, with all the `Driver`'s calls: `Tap("Claim")`, `TextOf("Title")`.
 /// What the driver cannot do fails the test, and a failed test prints what was on the screen.
-class UiTest : public EngineTest, public drive::Driver {
+class UiTest : public virtual EngineTest, public drive::Driver {
 public:
     /// Instantiates a template, given by its id or as YAML text, on a canvas of 1280 by 720, and runs a frame.
     Ref<SceneObject> Open(std::string_view templateId);

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "base/type_info.h"
+#include "client/data/constants/template_paths.h"
 #include "client/data/localization/localization_manager.h"
 #include "engine/assets/content.h"
 #include "engine/assets/content_index.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "ui/framework/windows/window_controller.h"
 
 #include <fmt/core.h>
 
@@ -59,9 +61,13 @@ bool NeedsTheGame(const Ref<Component>& component)
     return !isEngines && !component.Is<IDecoration>() && !component.Is<Graphic>();
 }
 
-Ref<SceneObject> BareCopy(const ContentFile& file)
+Ref<SceneObject> Original(const ContentFile& file)
 {
-    const Ref<SceneObject> original = Content::As<SceneObject>(Content::Read(file.Key(), typeid(SceneObject)));
+    return Content::As<SceneObject>(Content::Read(file.Key(), typeid(SceneObject)));
+}
+
+Ref<SceneObject> BareCopy(const Ref<SceneObject>& original)
+{
     const Ref<SceneObject> copy = Clone(original);
     copy->SetName(original->Name());
     copy->SetActive(true);
@@ -79,6 +85,19 @@ bool NeedsCanvas(const Ref<SceneObject>& object)
     return object->GetComponentsInChildren<Graphic>(IncludeInactive).Any([](const Ref<Graphic>& graphic) {
         return !Canvas::RootOf(graphic);
     });
+}
+
+/// Sets up the main UI, with the wood standing in for the game, and gives the layer for the window.
+/// A popup, which is known by its frame, gets the dimmer behind it.
+Ref<SceneObject> LayerFor(const Ref<WindowController>& window)
+{
+    const Ref<SceneObject> mainUI = BareCopy(Original(FindFile(ConstantsManager::CM::MAIN_UI_TEMPLATE)));
+    mainUI->EnterScene();
+    Instantiate("ui/kit/backdrop", mainUI->FindDescendant("ScreenLayer"));
+    const Ref<SceneObject> dimmer = mainUI->FindDescendant("Dimmer");
+    dimmer->SetActive(window->Object()->FindChild("Frame") != nullptr);
+    dimmer->GetComponent<Graphic>()->SetAlpha(window->DimmerOpacity);
+    return dimmer->Parent();
 }
 
 std::optional<Bounds> BoundsOf(const Ref<SceneObject>& object)
@@ -121,10 +140,13 @@ void PutOnStage(std::string_view id, std::string_view language)
 {
     LoadTexts(language);
     const ContentFile& file = FindFile(id);
-    const Ref<SceneObject> subject = BareCopy(file);
+    const Ref<SceneObject> original = Original(file);
+    const Ref<SceneObject> subject = BareCopy(original);
     const bool isScene = file.Key().ends_with(SceneEnding);
     if (isScene)
         Scene::Active()->AdoptChildren(subject);
+    else if (const Ref<WindowController> window = original->GetComponent<WindowController>())
+        subject->EnterScene(LayerFor(window));
     else
         subject->EnterScene(NeedsCanvas(subject) ? Instantiate("ui/kit/canvas") : nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enum.h"
 #include "engine/scene/singleton.h"
 
 /// Switches between the full-screen areas of the game.
@@ -30,3 +31,5 @@ public:
 private:
     Ref<SceneObject> currentGameMode;
 };
+DESCRIBE_ENUM(GameModeManager::GameModeType, TitleScreenMode, MainMode, BattleMode, CampaignMode, EventCampaignMode,
+    BookMode, CharacterManagementMode, GuildMode, PVPMode, ProtoMode, Undefined, AutomationMode, FizzChatMode);

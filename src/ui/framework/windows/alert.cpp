@@ -1,12 +1,37 @@
 #include "ui/framework/windows/alert.h"
 
-#include "base/not_built.h"
+#include "client/data/constants/template_paths.h"
+#include "client/data/localization/localize.h"
+#include "ui/framework/windows/alert_controller.h"
 
 namespace QEL::Stavik::UI {
 
-void Alert::Show(const Config&)
+void Alert::Show(const Config& config)
 {
-    NOT_BUILT();
+    const std::string path
+        = config.PrefabName.empty() ? ConstantsManager::CM::GENERIC_ALERT_TEMPLATE : config.PrefabName;
+    if (const auto alert = WindowsManager::Open<AlertController>(path, config.UILayer))
+        alert->SetUp(config);
+}
+
+void Alert::Show(std::string title, std::string message, List<std::string> buttons, List<Action> actions)
+{
+    Show({
+        .Title = std::move(title),
+        .Message = std::move(message),
+        .WindowActions = std::move(actions),
+        .ButtonInfo = std::move(buttons),
+    });
+}
+
+void Alert::Show(std::string title, std::string message, std::string button, Action action)
+{
+    Show(std::move(title), std::move(message), List<std::string>{std::move(button)}, List<Action>{std::move(action)});
+}
+
+void Alert::Tell(std::string_view titleId, std::string_view messageId)
+{
+    Show({.Title = Localize(titleId), .Message = Localize(messageId), .UILayer = UILayer::POPUP});
 }
 
 }  // namespace QEL::Stavik::UI

@@ -8,23 +8,32 @@
 
 namespace QEL::Stavik::UI {
 
-/// A message with up to three buttons.
+/// Tells or asks the player something, in a window with up to three buttons.
+/// An alert that is still open on the same template gives its window to the new one, and its actions never run.
 class Alert {
 public:
-    /// Texts are shown as they are given.
+    using Action = std::function<void()>;
+
+    /// Texts are shown as they are given, so localise them first.
     struct Config {
         std::string Title;
         std::string Message;
         /// Empty for the usual template.
         std::string PrefabName;
-        /// Each runs after its button has closed the alert.
-        List<std::function<void()>> WindowActions;
+        /// Each runs after its button has closed the alert. Without any, there is one button, "Continue".
+        List<Action> WindowActions;
+        /// The buttons' labels.
         List<std::string> ButtonInfo;
         bool ShowClose = true;
         ::UILayer UILayer = ::UILayer::CRITICAL;
     };
 
     static void Show(const Config& config);
+    static void Show(std::string title, std::string message, List<std::string> buttons, List<Action> actions);
+    static void Show(std::string title, std::string message, std::string button, Action action);
+
+    /// A popup with only "Continue", from ids: `Alert::Tell("ID_GLOBAL_ERROR", error->message)`.
+    static void Tell(std::string_view titleId, std::string_view messageId);
 };
 
 }  // namespace QEL::Stavik::UI

@@ -1,0 +1,171 @@
+#include "ui/framework/loading/throbber_controller.h"
+
+#include "base/type.h"
+#include "client/data/constants/template_paths.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_hit_tester.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace QEL::Stavik::UI {
+namespace {
+
+namespace CM = ConstantsManager::CM;
+using namespace ThrobberConstants;
+
+/// Above the main canvas and its effects, and below the critical layer.
+constexpr int InputBlockerOrder = 40;
+
+constexpr std::pair<std::string_view, std::string_view> Templates[] = {
+    {INVISIBLE_THROBBER_KEY, CM::INVISIBLE_THROBBER_TEMPLATE},
+    {DEFAULT_THROBBER_KEY, CM::CENTER_THROBBER_TEMPLATE},
+    {BATTLE_THROBBER_KEY, CM::CORNER_THROBBER_TEMPLATE},
+    {SERVER_THROBBER_KEY, CM::CONNECTION_CORNER_THROBBER_TEMPLATE},
+    {TUTORIAL_THROBBER_KEY, CM::CONNECTION_CORNER_THROBBER_TEMPLATE},
+    {HEARTBEAT_THROBBER_KEY, CM::CONNECTION_CORNER_THROBBER_TEMPLATE},
+    {PVP_WAITING_THROBBER_KEY, CM::PVP_WAITING_THROBBER_TEMPLATE},
+    {PVP_RECONNECT_THROBBER_KEY, CM::PVP_RECONNECT_THROBBER_TEMPLATE},
+    {PVP_OPP_LEFT_THROBBER_KEY, CM::PVP_OPP_LEFT_THROBBER_TEMPLATE},
+    {PVP_OPP_ENTERED_THROBBER_KEY, CM::PVP_OPP_ENTERED_THROBBER_TEMPLATE},
+};
+
+std::string EntryFor(std::string_view key, bool blockInput)
+{
+    return std::string(key) + (blockInput ? "_True" : "_False");
+}
+
+bool IsOpen(const Ref<WindowController>& window)
+{
+    return window && !window->IsClosing();
+}
+
+void CloseAll(ThrobberController::WindowTable& table)
+{
+    for (const Ref<WindowController>& window : std::exchange(table, {}).Values()) {
+        if (IsOpen(window))
+            window->Close();
+    }
+}
+
+}  // namespace
+
+REGISTER_TYPE(ThrobberController);
+
+std::string_view ThrobberController::GetThrobberPrefabID(std::string_view entry)
+{
+    const std::string_view key = entry.substr(0, entry.rfind('_'));
+    for (const auto& [knownKey, path] : Templates) {
+        if (key == knownKey)
+            return path;
+    }
+    return CM::CORNER_THROBBER_TEMPLATE;
+}
+
+void ThrobberController::ShowThrobber(std::string_view key, bool blockInput)
+{
+    if (!_throbberDependencies.TryAdd(EntryFor(key, blockInput), blockInput))
+        return;
+    UpdateThrobber();
+    UpdateInputBlocker();
+}
+
+void ThrobberController::HideThrobber(std::string_view key, bool blockInput)
+{
+    if (!_throbberDependencies.Remove(EntryFor(key, blockInput)))
+        return;
+    UpdateThrobber();
+    UpdateInputBlocker();
+}
+
+void ThrobberController::ClearDependencies()
+{
+    _throbberDependencies.Clear();
+    _places.Clear();
+    _vacantPlaces.Clear();
+    CloseAll(_activeThrobbers);
+    CloseAll(_activeInputBlockers);
+}
+
+bool ThrobberController::ShouldBlockInput() const
+{
+    return std::ranges::any_of(_throbberDependencies.Values(), std::identity());
+}
+
+Ref<WindowController> ThrobberController::CreateWindow(std::string_view windowID)
+{
+    return WindowsManager::Open(windowID, UILayer::LOADING);
+}
+
+void ThrobberController::UpdateThrobber()
+{
+    for (const std::string& entry : _throbberDependencies.Keys()) {
+        if (!IsOpen(_activeThrobbers.Get(entry)))
+            AddThrobber(entry);
+    }
+    for (const std::string& entry : _activeThrobbers.Keys()) {
+        if (!_throbberDependencies.Contains(entry))
+            DropThrobber(entry);
+    }
+    ShowOnlyLastThrobber();
+}
+
+void ThrobberController::AddThrobber(const std::string& entry)
+{
+    const Ref<WindowController> window = CreateWindow(GetThrobberPrefabID(entry));
+    if (!window)
+        return;
+    _activeThrobbers.Set(entry, window);
+    if (_places.Contains(entry))
+        return;
+    if (_vacantPlaces.IsEmpty())
+        _places.Add(entry);
+    else
+        _places[_vacantPlaces.TakeAt(_vacantPlaces.Count() - 1)] = entry;
+}
+
+void ThrobberController::DropThrobber(const std::string& entry)
+{
+    const int place = _places.IndexOf(entry);
+    _places[place].clear();
+    _vacantPlaces.Add(place);
+
+    const Ref<WindowController> window = _activeThrobbers.At(entry);
+    _activeThrobbers.Remove(entry);
+    if (IsOpen(window) && std::ranges::count(_activeThrobbers.Values(), window) == 0)
+        window->Close();
+}
+
+void ThrobberController::ShowOnlyLastThrobber()
+{
+    Ref<WindowController> last;
+    for (const std::string& entry : _places)
+        last = _activeThrobbers.Get(entry, last);
+    for (const auto& [entry, window] : _activeThrobbers) {
+        if (window)
+            window->Object()->SetActive(window == last);
+    }
+}
+
+void ThrobberController::UpdateInputBlocker()
+{
+    const bool wasBlocking = BlockingInput();
+    if (!ShouldBlockInput())
+        CloseAll(_activeInputBlockers);
+    else if (!IsOpen(_activeInputBlockers.Get(THROBBER_INPUT_BLOCKER_KEY)))
+        OpenInputBlocker();
+    if (BlockingInput() != wasBlocking)
+        onInputBlockingChange(BlockingInput());
+}
+
+void ThrobberController::OpenInputBlocker()
+{
+    const Ref<WindowController> blocker = CreateWindow(CM::THROBBER_INPUT_BLOCKER_TEMPLATE);
+    _activeInputBlockers.Set(THROBBER_INPUT_BLOCKER_KEY, blocker);
+    if (!blocker)
+        return;
+    const Ref<engine::Canvas> canvas = blocker->GetOrAddComponent<engine::Canvas>();
+    canvas->OverrideSorting = true;
+    canvas->SortingOrder = InputBlockerOrder;
+    blocker->GetOrAddComponent<engine::CanvasHitTester>();
+}
+
+}  // namespace QEL::Stavik::UI

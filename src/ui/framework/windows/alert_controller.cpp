@@ -1,0 +1,50 @@
+#include "ui/framework/windows/alert_controller.h"
+
+#include "base/type.h"
+#include "client/data/localization/localize.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+
+namespace QEL::Stavik::UI {
+
+void AlertController::Describe(base::Type<AlertController>& type)
+{
+    type.Base<WindowController>()
+        .OptionalField("CloseButton", &AlertController::CloseButton)
+        .Field("Title", &AlertController::Title)
+        .Field("Message", &AlertController::Message)
+        .OptionalField("ThirdContainer", &AlertController::ThirdContainer);
+}
+
+void AlertController::SetUp(const Alert::Config& config)
+{
+    Title->SetText(config.Title);
+    Message->SetText(config.Message);
+
+    const bool hasActions = !config.WindowActions.IsEmpty();
+    ShowButtons(hasActions ? config.ButtonInfo : List<std::string>{Localize("ID_BUTTON_CONTINUE")});
+    if (ThirdContainer)
+        ThirdContainer->SetActive(config.WindowActions.Count() != 2);
+    if (CloseButton)
+        ShowCloseButton(config.ShowClose);
+    SetUpActions(config.WindowActions);
+}
+
+void AlertController::ShowButtons(const List<std::string>& labels)
+{
+    for (int i = 0; i < ActionButtons.Count(); ++i) {
+        const Ref<SceneObject> button = ActionButtons[i]->Object();
+        button->SetActive(labels.HasIndex(i));
+        if (labels.HasIndex(i))
+            button->GetComponentInChildren<engine::Text>()->SetText(labels[i]);
+    }
+}
+
+void AlertController::ShowCloseButton(bool show)
+{
+    // Switching it off first makes it the newest back button, also when this window was open already.
+    CloseButton->SetActive(false);
+    CloseButton->SetActive(show);
+}
+
+}  // namespace QEL::Stavik::UI

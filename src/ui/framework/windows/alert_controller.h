@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/framework/windows/alert.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace engine {
+class Text;
+}
+
+namespace QEL::Stavik::UI {
+
+/// The window of an `Alert`: a title, a message and a row of buttons.
+class AlertController : public WindowController {
+public:
+    static void Describe(base::Type<AlertController>& type);
+
+    /// Replaces all that an earlier call has set up.
+    virtual void SetUp(const Alert::Config& config);
+
+    Ref<SceneObject> CloseButton;
+    Ref<engine::Text> Title;
+    Ref<engine::Text> Message;
+    /// For templates whose third button has a holder that takes up room.
+    Ref<SceneObject> ThirdContainer;
+
+private:
+    void ShowButtons(const List<std::string>& labels);
+    void ShowCloseButton(bool show);
+};
+
+}  // namespace QEL::Stavik::UI
+
+using QEL::Stavik::UI::AlertController;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/ref.h"
+
+/// What the code below the screens asks of the global top bar.
+class ITopBar {
+public:
+    virtual ~ITopBar() = default;
+
+    /// Empty while no top bar is open. A hidden one still counts.
+    static Ref<ITopBar> Current() { return _current; }
+    static void SetCurrent(const Ref<ITopBar>& bar) { _current = bar; }
+
+    /// `ToggleBars` on the open top bar, if there is one.
+    static void Toggle(bool on, bool includeHub)
+    {
+        if (_current)
+            _current->ToggleBars(on, includeHub);
+    }
+
+    /// Shows or hides the top, side and bottom bars, and with `includeHub` the hub's buttons too.
+    virtual void ToggleBars(bool on, bool includeHub) = 0;
+
+private:
+    static inline Ref<ITopBar> _current;
+};

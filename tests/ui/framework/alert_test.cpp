@@ -1,0 +1,98 @@
+#include "ui/framework/windows/alert.h"
+
+#include "tests/support/window_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Alerts : public WindowTest {
+protected:
+    /// Asks a question whose answers note their labels in `_chosen`.
+    void Ask(const std::string& title, const List<std::string>& answers)
+    {
+        const auto note
+            = [this](const std::string& answer) -> Alert::Action { return [this, answer] { _chosen.Add(answer); }; };
+        Alert::Show(
+            title, "The pedlar offers 250 essence for your Moss Agate. Will you sell?", answers, answers.Map(note));
+        Settle();
+    }
+
+    List<std::string> _chosen;
+};
+
+TEST_F(Alerts, AButtonClosesTheAlertAndThenActs)
+{
+    Ask("A fair price", {"Sell", "Haggle", "Keep it"});
+    Snapshot("alert");
+    EXPECT_EQ(TextOf("Title"), "A fair price");
+    EXPECT_EQ(TextOf("Second"), "Haggle");
+
+    Tap("Second");
+    EXPECT_THAT(_chosen, IsEmpty());
+    Tap("First");  // Too late: the alert is on its way out.
+    Settle();
+    EXPECT_THAT(_chosen, ElementsAre("Haggle"));
+    EXPECT_EQ(Windows->ActiveWindows(), 0);
+}
+
+TEST_F(Alerts, TheCloseButtonAndTheBackKeyChooseNothing)
+{
+    Ask("A fair price", {"Sell"});
+    Tap("CloseButton");
+    WaitUntilGone("Message");
+
+    Ask("A fair price", {"Sell"});
+    Back();
+    WaitUntilGone("Message");
+    EXPECT_THAT(_chosen, IsEmpty());
+}
+
+TEST_F(Alerts, WithoutActionsThereIsOnlyContinue)
+{
+    Alert::Show({.Title = "Sold", .Message = "The pedlar tips his hat.", .ShowClose = false});
+    Settle();
+    EXPECT_EQ(TextOf("First"), "Continue");
+    EXPECT_FALSE(IsVisible("Second"));
+    EXPECT_FALSE(IsVisible("CloseButton"));
+
+    Tap("First");
+    WaitUntilGone("Message");
+}
+
+TEST_F(Alerts, ASecondAlertTakesOverTheOpenWindow)
+{
+    Ask("A fair price", {"Sell", "Haggle", "Keep it"});
+    Ask("Last offer", {"Take it", "Leave it"});
+    EXPECT_EQ(Windows->ActiveWindows(), 1);
+    EXPECT_FALSE(IsVisible("Third"));
+
+    Tap("First");
+    Settle();
+    EXPECT_THAT(_chosen, ElementsAre("Take it"));
+}
+
+TEST_F(Alerts, OneRaisedByAnothersButtonStaysUp)
+{
+    Alert::Show("A fair price", "Will you sell?", "Sell", [] { Alert::Show({.Title = "Sold"}); });
+    Settle();
+    Tap("First");
+    RunFor(2);
+    EXPECT_EQ(TextOf("Title"), "Sold");
+    EXPECT_TRUE(Windows->IsWindowOpen("UI/Windows/GenericPopupDialogue"));
+
+    Tap("First");
+    WaitUntilGone("Title");
+}
+
+TEST_F(Alerts, CanBeAnsweredWhileTheGameIsBusy)
+{
+    Ask("A fair price", {"Sell"});
+    ShowBusy();
+    Tap("First");
+    Settle();
+    EXPECT_THAT(_chosen, ElementsAre("Sell"));
+}
+
+}  // namespace
