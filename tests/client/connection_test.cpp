@@ -15,6 +15,7 @@
 #include "progression/character_manager.h"
 #include "sandbox/route.h"
 #include "tests/support/client_test.h"
+#include "ui/framework/badges/notifications_manager.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ const std::string Heartbeat = "/user/heartbeat";
 
 const sandbox::Route Count{"/test/count",
     [](sandbox::Call& call) { return sandbox::Increase(call.Me().Section("test"), "count", call["step"].AsInt()); }};
+
+Ptr<int> CountBroadcasts(std::string_view event)
+{
+    const auto count = New<int>(0);
+    GameEventsManager::Instance()->RegisterListener(event, Delegate<>([count] { ++*count; }));
+    return count;
+}
 
 class Connection : public SignedInTest {
 protected:
@@ -40,13 +48,6 @@ protected:
     {
         Sandbox.Plan().Replace(Heartbeat, envelope);
         Beat();
-    }
-
-    static Ptr<int> CountBroadcasts(std::string_view event)
-    {
-        const auto count = New<int>(0);
-        GameEventsManager::Instance()->RegisterListener(event, Delegate<>([count] { ++*count; }));
-        return count;
     }
 
     static bool TakeResetToTitle() { return std::exchange(UI::TitleScreenController::autoLogin, false); }
@@ -168,6 +169,25 @@ TEST_F(Connection, DatesAreWrittenInTheGamesCulture)
     EXPECT_EQ(ClientManager::GetCultureInfo()->Format(date, "d"), "8/9/2025");
     EXPECT_EQ(CultureInfo::Find("fr-FR")->Format(date, "d MMMM yyyy"), "9 août 2025");
     EXPECT_FALSE(CultureInfo::Find("xx"));
+}
+
+class Achievements : public ClientTest {};
+
+TEST_F(Achievements, APushBadgesEachKnownOneAndIsAnnouncedOnce)
+{
+    Sandbox.Data().SetRow("achievements", Json::Object({{"id", "chore"}, {"reset_freq", "DAILY"}}));
+    Sandbox.Data().SetRow("achievements", Json::Object({{"id", "saga"}}));
+    SignIn();
+    const auto announcements = CountBroadcasts("QUEST_RECEIVED");
+
+    Push("achievementReceived", Json::Parse(R"({"items": [{"id": "chore"}, {"id": "unknown"}, {"id": "saga"}]})"));
+
+    const auto badged
+        = [](NotificationType type) { return NotificationsManager::Instance()->GetNotificationsForType(type).Keys(); };
+    EXPECT_THAT(badged(NotificationType::QUESTS), ElementsAre("chore", "saga"));
+    EXPECT_THAT(badged(NotificationType::DAILY_QUESTS), ElementsAre("chore"));
+    EXPECT_THAT(badged(NotificationType::STORY_QUESTS), ElementsAre("saga"));
+    EXPECT_EQ(*announcements, 1);
 }
 
 class Telemetry : public ClientTest {

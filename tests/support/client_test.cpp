@@ -7,8 +7,11 @@
 #include "client/client.h"
 #include "client/data/localization/localization_manager.h"
 #include "client/data/model/account/user.h"
+#include "core/asset_manager.h"
 #include "engine/scene/frame.h"
 #include "platform/storage/settings.h"
+#include "ui/framework/loading/throbber_controller.h"
+#include "ui/framework/windows/windows_manager.h"
 
 ClientTest::ClientTest()
 {
@@ -23,6 +26,9 @@ void ClientTest::CreateManagers()
     Host->AddComponent<QEL::Stavik::Core>();
     PlatformHelper::Initialize();
     LocalizationManager::Instance()->Initialize();
+    AssetManager::Instance()->LoadBundle("ui_bundle");
+    RunUntil([] { return AssetManager::Instance()->GetBundle("ui_bundle") != nullptr; });
+    WindowsManager::Create();
     Setup::AddManagers(Host);
     ClientManager::welcomeDittyPlayed = true;
 }
@@ -49,6 +55,11 @@ void ClientTest::Push(const std::string& event, base::Json payload)
 {
     OnServer([&](sandbox::Call& call) { call.Send(call.Me().Id(), event, payload); });
     RunFrames(2);
+}
+
+std::vector<std::string> ClientTest::Throbbers()
+{
+    return WindowsManager::Instance()->ThrobberControl()->ThrobberDependencies().Keys();
 }
 
 List<ClientTest::Heard> ClientTest::RequestsTo(std::string_view path) const

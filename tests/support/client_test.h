@@ -3,10 +3,11 @@
 #include "client/client_manager.h"
 #include "sandbox/server.h"
 #include "tests/support/answer.h"
+#include "tests/support/ui_test.h"
 
-/// The game's managers, without modes or screens, before a sandbox of their own. Nobody is signed in yet, so a test
-/// can first change the sandbox's tables or plan its faults.
-class ClientTest : public EngineTest {
+/// The game's managers and its window manager, without modes, before a sandbox of their own. Nobody is signed in yet,
+/// so a test can first change the sandbox's tables or plan its faults.
+class ClientTest : public UiTest {
 public:
     /// A request as the sandbox heard it.
     struct Heard : sandbox::Request {
@@ -24,6 +25,9 @@ public:
     void OnServer(const std::function<void(sandbox::Call&)>& work);
     /// Pushes an event to the player, and runs frames until it has been handled.
     void Push(const std::string& event, base::Json payload);
+
+    /// The entries that show, such as "default_throbber_True".
+    static std::vector<std::string> Throbbers();
 
     List<Heard> RequestsTo(std::string_view path) const;
     /// The newest request to the path. Throws when there was none.

@@ -1,0 +1,141 @@
+#include "app/screens/title_screen_controller.h"
+#include "client/client.h"
+#include "client/client_error_manager.h"
+#include "client/data/localization/localize.h"
+#include "tests/support/client_test.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace {
+
+using base::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string Heartbeat = "/user/heartbeat";
+constexpr int Always = sandbox::Faults::Always;
+
+class ClientErrors : public SignedInTest {
+protected:
+    /// The alert's message, once an alert would have finished opening; empty without one.
+    static std::string AlertMessage()
+    {
+        RunFor(0.6);
+        return IsVisible("Message") ? TextOf("Message") : "";
+    }
+
+    static void Confirm()
+    {
+        Tap("First");
+        RunFor(0.6);
+    }
+
+    std::string MessageFor(const Json& error)
+    {
+        Sandbox.Plan().FailWith(Heartbeat, error);
+        Manager()->HeartbeatCall();
+        return AlertMessage();
+    }
+};
+
+TEST_F(ClientErrors, EachKindOfErrorGetsItsAlert)
+{
+    struct Case {
+        const char* Error;
+        const char* Message;
+        bool IsFatal;
+    };
+    const Case cases[] = {
+        {R"({"statusCode": 400, "message": "ID_ERROR_CANNOT_PAY", "silent": true})", "", false},
+        {R"({"statusCode": 409, "message": "ID_ERROR_CANNOT_PAY"})", "ID_ERROR_CANNOT_PAY", false},
+        {R"({"statusCode": 400, "message": "ID_ERROR_CANNOT_PAY", "fatal": true})", "ID_ERROR_CANNOT_PAY", true},
+        {R"({"statusCode": 430, "silent": true})", "ID_ERROR_MAINTENANCE_MODE", true},
+        {R"({"statusCode": 440, "fatal": true})", "ID_ERROR_FORCE_UPDATE_MESSAGE", false},
+        {R"({"statusCode": 450})", "ID_ERROR_INVALID_SESSION", true},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.Error);
+        UI::TitleScreenController::autoLogin = false;
+        const std::string shown = MessageFor(Json::Parse(expected.Error));
+        EXPECT_EQ(shown, Localize(expected.Message));
+        EXPECT_EQ(Manager()->IsConnected(), !expected.IsFatal);
+        if (shown.empty())
+            continue;
+
+        EXPECT_FALSE(IsVisible("CloseButton"));
+        Snapshot(expected.Message);
+        Confirm();
+        EXPECT_EQ(UI::TitleScreenController::autoLogin, expected.IsFatal);
+        if (expected.IsFatal)
+            SignIn();
+    }
+}
+
+TEST_F(ClientErrors, AFatalErrorClearsTheThrobbersOfTheRequestsThatItCancels)
+{
+    Sandbox.Plan().Stall(Heartbeat, 5);
+    Answer<> canceled;
+    Manager()->HeartbeatCall(canceled.Done());
+    WindowsManager::ShowThrobber("default_throbber", true);
+    RunFor(1);
+
+    ClientErrorManager::HandleFatalError("ID_ERROR_SERVER_UNAVAIL");
+    ClientErrorManager::HandleFatalError("ID_ERROR_ABORTED");
+    EXPECT_EQ(AlertMessage(), Localize("ID_ERROR_SERVER_UNAVAIL"));
+    EXPECT_THAT(Throbbers(), IsEmpty());
+
+    WindowsManager::ShowThrobber("default_throbber", false);
+    Confirm();
+    RunFor(5);
+    EXPECT_THAT(Throbbers(), IsEmpty());
+    EXPECT_EQ(canceled.Calls(), 0);
+}
+
+TEST_F(ClientErrors, TheThirdFailedLoginInARowWaitsBeforeItsAlert)
+{
+    Sandbox.Plan().Fail("/user/login/token", 430);
+    Sandbox.Plan().Fail("/user/login/guest", 430, 2);
+    for (int login = 1; login <= 2; ++login) {
+        Manager()->Connect();
+        EXPECT_EQ(AlertMessage(), Localize("ID_ERROR_MAINTENANCE_MODE"));
+        Confirm();
+    }
+
+    Manager()->Connect();
+    RunFor(14);
+    EXPECT_EQ(AlertMessage(), "");
+    EXPECT_THAT(Throbbers(), ElementsAre("server_throbber_True"));
+    RunFor(1);
+    EXPECT_EQ(AlertMessage(), Localize("ID_ERROR_MAINTENANCE_MODE"));
+    Confirm();
+
+    SignIn();
+    EXPECT_THAT(Throbbers(), IsEmpty());
+    EXPECT_EQ(MessageFor(Json::Object({{"statusCode", 450}})), Localize("ID_ERROR_INVALID_SESSION"));
+}
+
+TEST_F(ClientErrors, AReturningPlayerWhoMustUpdateIsLeftWithTheUpdateAlert)
+{
+    ClientManager::DeleteAccessToken();
+    Sandbox.Plan().Fail("/user/login/guest", 440, Always);
+    Manager()->Connect();
+    EXPECT_EQ(AlertMessage(), Localize("ID_ERROR_FORCE_UPDATE_MESSAGE"));
+}
+
+TEST_F(ClientErrors, OnlyAForegroundRequestOfThreeSecondsShowsTheSlowIndicator)
+{
+    Sandbox.Plan().Stall(Heartbeat, 4, Always);
+    Manager()->Client()->At(Heartbeat)->Background()->Get();
+    RunFor(3.5);
+    EXPECT_THAT(Throbbers(), IsEmpty());
+    RunFor(1);
+
+    Manager()->HeartbeatCall();
+    RunFor(2.9);
+    EXPECT_THAT(Throbbers(), IsEmpty());
+    RunFor(0.2);
+    EXPECT_THAT(Throbbers(), ElementsAre("heartbeat_throbber_False"));
+    RunFor(1.2);
+    EXPECT_THAT(Throbbers(), IsEmpty());
+}
+
+}  // namespace
