@@ -16,6 +16,7 @@
 class ActorAnimationControl;
 class ActorPropertiesControl;
 class ActorRootMotion;
+class ActorSpecifications;
 class AudioEmitter;
 class CharacterClassBase;
 class ECFXController;
@@ -351,6 +352,7 @@ public:
     void SetRenderers(bool active);
 
     Ref<SceneObject> CharacterObj() const { return _characterObj; }
+    Ref<ActorSpecifications> ActorSpec() const { return _actorSpec; }
     Ref<engine::CapsuleCollider> ActorCollider() const { return _actorCollider; }
     Ref<engine::Renderer> ActorMeshRenderer() const { return _meshRenderer; }
     const List<Ref<engine::Renderer>>& AllRenderers() const { return _allRenderers; }
@@ -534,6 +536,7 @@ private:
     int _currentSpecial = 0;
 
     Ref<SceneObject> _characterObj;
+    Ref<ActorSpecifications> _actorSpec;
     Ref<engine::CapsuleCollider> _actorCollider;
     Ref<engine::Renderer> _meshRenderer;
     List<Ref<engine::Renderer>> _allRenderers;
