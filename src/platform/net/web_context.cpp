@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <libwebsockets.h>
+#include <openssl/ssl.h>
 #include <utility>
 
 namespace platform {
@@ -35,9 +36,24 @@ const lws_protocols Protocols[] = {{"default", Dispatch, 0, BufferBytes, 0, null
 /// Turns off the library's own pings, which run on real time. The protocol above has its own.
 const lws_retry_bo_t NeverIdle{};
 
+/// Trusts the certificates in a file, or the system's. The library could make this itself, but then never frees it.
+std::shared_ptr<SSL_CTX> NewTlsContext(const std::string& trustedCertificates)
+{
+    const std::shared_ptr<SSL_CTX> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    if (!tls)
+        throw base::Error("The TLS library could not be started");
+    SSL_CTX_set_verify(tls.get(), SSL_VERIFY_PEER, nullptr);
+    if (trustedCertificates.empty())
+        SSL_CTX_set_default_verify_paths(tls.get());
+    else
+        SSL_CTX_load_verify_file(tls.get(), trustedCertificates.c_str());
+    return tls;
+}
+
 }  // namespace
 
 WebContext::WebContext(Handler handler, bool tls, const std::string& trustedCertificates)
+    : _tls(tls ? NewTlsContext(trustedCertificates) : nullptr)
 {
     lws_set_log_level(0, nullptr);
     // Writing to a connection that the peer has closed must fail, not end the process.
@@ -55,7 +71,7 @@ WebContext::WebContext(Handler handler, bool tls, const std::string& trustedCert
     info.http_proxy_address = "";
     info.alpn = "http/1.1";
     info.options = LWS_SERVER_OPTION_EXPLICIT_VHOSTS | (tls ? LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT : 0);
-    info.client_ssl_ca_filepath = trustedCertificates.empty() ? nullptr : trustedCertificates.c_str();
+    info.provided_client_ssl_ctx = _tls.get();
 
     _context = lws_create_context(&info);
     _host = _context ? lws_create_vhost(_context, &info) : nullptr;

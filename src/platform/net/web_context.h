@@ -10,6 +10,7 @@
 struct lws;
 struct lws_context;
 struct lws_vhost;
+struct ssl_ctx_st;
 
 namespace platform {
 
@@ -37,6 +38,7 @@ public:
 
 private:
     Handler _handler;
+    std::shared_ptr<ssl_ctx_st> _tls;
     lws_context* _context = nullptr;
     lws_vhost* _host = nullptr;
 };
