@@ -42,7 +42,7 @@ private:
             _integer = static_cast<int64_t>(value);
         } else {
             _kind = std::is_same_v<T, float> ? Kind::Float : Kind::Double;
-            _real = value;
+            _real = static_cast<double>(value);
         }
     }
 

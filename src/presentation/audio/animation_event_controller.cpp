@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "base/type.h"
 #include "engine/animation/animator.h"
-#include "fx/actor_animation_control.h"
+#include "fx/actor/actor_animation_control.h"
 #include "presentation/audio/audio_manager.h"
 
 namespace {

@@ -16,6 +16,12 @@ bool BattleHudController::AreAbilitiesReadyToClick() const
     return false;
 }
 
+bool BattleHudController::IsAbilitySelectable(std::string_view abilityID) const
+{
+    NOT_BUILT();
+    return true;
+}
+
 void BattleHudController::SelectCard(const Ref<AbilityController>& ability, bool autoSelected)
 {
     NOT_BUILT();
@@ -28,6 +34,11 @@ void BattleHudController::SwapAbilityCard(
 }
 
 void BattleHudController::UpdateAutoFightText()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::ToggleDisplay(bool shown)
 {
     NOT_BUILT();
 }

@@ -3,7 +3,7 @@
 #include "core/messenger.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
-#include "fx/actor_animation_control.h"
+#include "fx/actor/actor_animation_control.h"
 #include "presentation/audio/actor_footstep_controller.h"
 #include "presentation/audio/animation_event_controller.h"
 #include "presentation/audio/audio_jukebox_sequenced.h"
