@@ -10,6 +10,8 @@ public:
 
     /// The game was started the normal way; false in a scene that previews effects or cameras.
     static inline bool fromMenu = false;
+    /// Start-up has reached the choice of the first mode.
+    static inline bool mainGame = false;
     /// Send every request over HTTPS, and open no socket.
     static inline bool ForceHTTP = false;
     /// Wait for the socket before logging in.

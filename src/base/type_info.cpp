@@ -43,6 +43,12 @@ public:
         return found == _byName.end() ? std::vector<const TypeInfo*>() : found->second;
     }
 
+    std::vector<const TypeInfo*> All()
+    {
+        std::lock_guard lock(_mutex);
+        return _types;
+    }
+
 private:
     std::mutex _mutex;
     std::vector<const TypeInfo*> _types;
@@ -399,6 +405,14 @@ std::vector<const TypeInfo*> FindTypes(std::string_view name, const std::type_in
         if (type->QualifiedName().ends_with("::" + qualified))
             types.push_back(type);
     }
+    return types;
+}
+
+std::vector<const TypeInfo*> DerivedTypes(const std::type_info& base)
+{
+    std::vector<const TypeInfo*> types = Types().All();
+    std::erase_if(types, [&base](const TypeInfo* type) { return *type->Id == base || !type->Is(base); });
+    std::ranges::sort(types, {}, &TypeInfo::QualifiedName);
     return types;
 }
 

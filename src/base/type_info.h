@@ -165,6 +165,8 @@ bool RegisterType(const TypeInfo& type);
 /// The registered classes derived from `base` whose name is `name`, with any part of their namespaces and outer
 /// classes in front ("Text", "engine.Text"). A class whose full name it is hides the others.
 std::vector<const TypeInfo*> FindTypes(std::string_view name, const std::type_info& base);
+/// Every registered class that derives from `base`, by name.
+std::vector<const TypeInfo*> DerivedTypes(const std::type_info& base);
 
 /// Reads or writes a described member by its dotted path, such as "Frame.Size.x". An unknown name throws.
 Value GetMember(Object& object, std::string_view path);

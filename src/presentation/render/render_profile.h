@@ -11,4 +11,10 @@ public:
 
     /// "Off", "Low", "Medium" or "High".
     std::string enviro_detail = "High";
+    std::string fx_trails = "High";
+    bool enviro_vertex_features = true;
+    bool postfx_bloom = true;
+    bool postfx_vignette = true;
+    bool postfx_distortion = true;
+    bool fx_flare = true;
 };

@@ -19,4 +19,9 @@ void FXUIController::OnFXEvent(FXEventType)
     NOT_BUILT();
 }
 
+void FXUIController::ToggleOccludingObjects(bool)
+{
+    NOT_BUILT();
+}
+
 }  // namespace UI

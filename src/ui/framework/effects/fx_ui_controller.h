@@ -12,6 +12,7 @@ public:
     void PlayParticle(int index);
     void StopPartcle(int index);
     void OnFXEvent(FXEventType type);
+    void ToggleOccludingObjects(bool on);
 };
 
 }  // namespace UI

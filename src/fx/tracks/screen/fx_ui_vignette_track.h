@@ -1,0 +1,10 @@
+#pragma once
+
+#include "fx/tracks/screen/fx_three_layer_track.h"
+
+/// Darkens the corners of the interface.
+class FXUIVignetteTrack : public FXThreeLayerTrack {
+protected:
+    bool IsAllowedBy(const RenderProfile& profile) const override { return profile.postfx_vignette; }
+    RenderGlobals::PostEffectsMixer& MixerOf(RenderGlobals& globals) const override { return globals.UIVignetteMixer; }
+};

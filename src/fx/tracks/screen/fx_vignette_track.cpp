@@ -1,0 +1,5 @@
+#include "fx/tracks/screen/fx_vignette_track.h"
+
+#include "base/type.h"
+
+REGISTER_TYPE(FXVignetteTrack);

@@ -1,0 +1,35 @@
+#include "fx/triggered/character_ec_start.h"
+
+#include "base/type.h"
+#include "fx/core/fx_manager.h"
+
+REGISTER_TYPE(QEL::Stavik::CharacterCreation::CharacterECStart);
+
+namespace QEL::Stavik::CharacterCreation {
+
+void CharacterECBase::Describe(base::Type<CharacterECBase>& type)
+{
+    type.Base<Component>()
+        .OptionalField("ECPrefab", &CharacterECBase::ECPrefab)
+        .OptionalField("ECTarget", &CharacterECBase::ECTarget)
+        .Field("Loop", &CharacterECBase::Loop);
+}
+
+void CharacterECStart::OnStarted()
+{
+    if (!ECPrefab || !ECTarget)
+        return;
+    _fx = FXManager::Instance()->LoadFX(ECPrefab->Name(), ECTarget, AssetStorage::TEMPORARY);
+    if (!_fx)
+        return;
+    _fx->Play();
+    _fx->loop = Loop;
+}
+
+void CharacterECStart::OnDestroyed()
+{
+    if (_fx)
+        _fx->Stop();
+}
+
+}  // namespace QEL::Stavik::CharacterCreation

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Shifts the hue of its object's renderer.
+class HueShiftProcessor : public Component {};
