@@ -114,8 +114,7 @@ void ActorController::PlayEC(const std::string& id)
     if (!effects || !ActorAnimControl)
         return;
 
-    const std::string ownVersion = id + "_" + ActorAnimControl->UniqueMoveID;
-    const std::string effectID = effects->DoesFXExist(ownVersion) ? ownVersion : id + "_default";
+    const std::string effectID = effects->EffectIdFor(id, ActorAnimControl->UniqueMoveID);
     if (const Ref<FX> effect = effects->LoadFX(effectID, Object(), AssetStorage::TEMPORARY)) {
         effect->loop = false;
         effect->Play();
