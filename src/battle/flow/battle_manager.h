@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 
 #include "battle/actors/owners.h"
 #include "battle/flow/battle_configuration.h"
@@ -17,29 +16,29 @@
 #include "engine/scene/singleton.h"
 #include "presentation/camera/super_cam_listener.h"
 
-class ActorCinematicManager;
 class ActorFactory;
-class FXPropManager;
 class HazardManager;
-class IConsumable;
-class OutputManager;
+class IPVPVSWindow;
 class RewardChestBase;
 struct PVPResultsConfig;
-struct ResultsConfig;
 
 namespace QEL::Client {
-class ResponseError;
+struct ResponseError;
+}
+
+namespace QEL::Client::Model {
+struct CampaignCompletedResponse;
 }
 
 namespace QEL::Client::Service {
 class PVPService;
-struct CompleteCampaignResponse;
 struct PVPAction;
 }
 
 namespace UI {
 class BattleHudController;
 class EnemyUIController;
+struct ResultsConfig;
 }
 
 enum class BattleStates { LOADING, RUNNING, RESULTS, QUITTING, PAUSED };
@@ -365,19 +364,168 @@ protected:
     void OnDestroyed() override;
 
 private:
+    using Flag = bool BattleManager::*;
+
+    /// Empty without a connection.
+    static Ptr<QEL::Client::Service::PVPService> LiveMatch();
+
+    void CreateDependencies();
+    void CreateHud();
+    void CreateLevelLayout();
+    void SetupCamera();
+    void CreateActors();
+    void PositionPlacements(const BattleConfiguration::Placements& placements, std::string_view ownerID);
+    void SetUpEventBattle();
+    void InitHud();
+    void UpdateWaveCounter();
+    void InitCameraTargets();
+    void RegisterHandlers();
+    void UnregisterHandlers();
+    void UpdateIdleTimeout();
+    void DropHud();
+
+    /// A copy, because most of what is done to an actor can change the pool.
+    Actors Pool() const;
+    Actors LivingActorsOf(std::string_view ownerID) const;
+    Ref<SceneObject> GetFormationLocator(const std::string& locatorID);
+
+    std::optional<TurnInterruption> TakeInterruption();
+    void RunInterruption(const TurnInterruption& interruption);
+
+    void PostBattleEvent(BattleManagerEvents event);
+    void ReactTo(const Ref<ActorController>& actor, const ActorEventArgs& args);
+    void OnActorDamaged(const Ref<ActorController>& actor);
+    void OnActorKilled(const Ref<ActorController>& actor);
+    void RewardKill(const Ref<ActorController>& victim);
+    void OnActorTurnReady(const Ref<ActorController>& actor);
+    void ChooseOpeningTarget(const Ref<ActorController>& actor);
+    void SendTurnLost(const Ref<ActorController>& actor, const std::string& actionID);
+    void OnActorTargeted(const Ref<ActorController>& actor);
+    void OnActorAbilityStarted(const Ref<ActorController>& actor, const Ref<AbilityController>& ability);
+    void OnAbilityFinished(const Ref<AbilityController>& ability);
+    void OnActorManaFilled(const Ref<ActorController>& actor, int amount);
+
+    /// Whether the HUD, and not a floating bar, shows what happens to the actor.
+    bool IsShownOnHud(const Ref<ActorController>& actor) const;
+    void HideActorDisplays();
+    void ShowActorDisplays();
+    void DestroyActorDisplays();
+
+    void UpdateHold(Vec3 screenPos);
+    void ShowInfoPopup(const Ref<ActorController>& actor);
+    void ResetHold();
+
+    /// Sets the flag, and gives the callback that clears it.
+    Callback Raise(Flag flag);
+    Routine StartBattleIntroRoutine();
+    void StartIntroShow();
+    void PlayCinematics();
+    std::string IntroCinematicID() const;
+    static Ref<IPVPVSWindow> OpenVersusWindow();
+    Routine AwaitPeer();
+    void BeginActorIntro(const Ref<ActorController>& actor, const Callback& onArrival);
+    void ShowWaveCallout(Callback onComplete);
+    void StartFirstTurn();
+    Routine CompleteWaveRoutine();
+    Routine ChangeWave();
+    void LeaveWave();
+    void BuildNextWave();
+    void RevealWave();
+    bool IsQuitting() const { return _battleState == BattleStates::QUITTING; }
+
+    Routine AwaitLastMoves();
+    void DecideVictory();
+    void ReportMatchResult();
+    Ptr<PVPResultsConfig> MakePVPResults(int playerStars, int opponentStars) const;
+    void ReportCampaignResult();
+    void OnCampaignCompleted(const Ptr<QEL::Client::Model::CampaignCompletedResponse>& result, int stars);
+    void CreateChest();
+    void OnChestReady(const Ref<RewardChestBase>& chest);
+    void PlayOutro();
+    Routine ShowResultsRoutine();
+    void ShowCampaignResults();
+    void ShowEventResults();
+    /// What the lead has lost in an event battle; more than any hero has once it is dead.
+    int EventHealthUsed() const;
+
+    void OnActorRevived(const Ref<ActorController>& actor);
+    Routine RestartBattle();
+    void RestartCampaignNode();
+    void ClearForRestart();
+    void LeaveTutorialBattle();
+    void LeaveEventBattle();
+    void LeaveCampaignBattle();
+
+    void CountAbilityUse(const Ref<AbilityController>& ability);
+    void StartFrameCounter();
+    void RecordWave();
+    bool ShouldReport() const;
+    void ReportLevelLoaded() const;
+    void ReportLowPerformance() const;
+    void ReportBattleStartAnalytics() const;
+    void ReportBattleAbilityStatsAnalytics(int wave) const;
+    void ReportBattleCompanionStatsAnalytics(int wave) const;
+    void ReportBattleResultAnalytics(int stars) const;
+
     Ptr<BattleConfiguration> _config;
     BattleStates _battleState = BattleStates::LOADING;
     BattlePhases _battlePhase = BattlePhases::INTRO;
 
+    Ref<SceneObject> _components;
     Ref<ActorFactory> _factory;
+    Ref<BattleInput> _input;
+    Ref<HazardManager> _hazardManager;
     Ref<UI::BattleHudController> _hud;
     Ref<::SuperCamController> _superCam;
     Ref<SceneObject> _levelLayout;
+    Ref<ActorController> _player;
+    base::OrderedMap<std::string, Ref<SceneObject>> _locators;
+    base::OrderedMap<int, Ref<UI::EnemyUIController>> _actorDisplays;
+    Event<const Ptr<BattleManagerEventArgs>&> _onBattleEvent;
+    bool _registered = false;
+
+    float _idleTimer = 0;
+    int _lastIdleTimeoutActor = -1;
+
     Ptr<TurnManager> _turnManager;
+    List<TurnInterruption> _interruptions;
     float _gameTimeScale = 1;
     bool _timeScaleLocked = false;
+    int _fastForwardLoop = -1;
+
     Ref<ActorController> _lastTargetOfPC;
+    Ref<ActorController> _heldActor;
+    bool _inputHeld = false;
+    float _heldTime = 0;
+    float _actionTime = 0.5f;  ///< How long a press must last to open an actor's popup.
+
+    // What the routines wait for.
+    bool _playingIntroSequence = false;
+    bool _playingWaveIntro = false;
+    bool _fading = false;
+    bool _runningIn = false;
+    bool _waitOnServer = false;
+    bool _waitOnChest = false;
+
+    bool _completeFlowStarted = false;
+    bool _victory = false;
+    bool _awardQuest = false;  ///< The node was won for the first time, which the map will want to show.
+    bool _hasChest = false;
+    bool _waitingForChestOpen = false;
+    Ref<RewardChestBase> _currentChest;
+    Ptr<UI::ResultsConfig> _resultsConfig;
+    Ptr<PVPResultsConfig> _pvpResultsConfig;
+
+    bool _revivedOnce = false;
+    bool _restarting = false;
+    bool _quitByPlayer = false;
+
+    float _battleLength = 0;  ///< Seconds of fighting.
+    int _waveStartFrame = 0;
+    float _waveStartTime = 0;
+    List<float> _waveFrameRates;
     float _averageFrameRate = 0;
+
     bool _pvpOpponentHasQuit = false;
     base::OrderedMap<int, List<std::string>> _empoweredAbilities;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "battle/flow/pvp_info.h"
+
+/// How a match ended; also known as `PVPPostBattleController::PVPResultsConfig`.
+struct PVPResultsConfig {
+    Ptr<PVPInfo> oldPvpInfo;
+    bool win = false;
+    int opponentStars = 0;
+    int playerStars = 0;
+    std::string playedCharId;
+    std::string opponentCharId;
+    std::string sceneID;
+
+    // From the server's answer, unless the report failed.
+    Ptr<PVPMatchCompleteResponse> matchResponse;
+    int TrophyDelta = 0;
+    int StarsReceived = 0;
+};
