@@ -9,4 +9,36 @@ void PVPService::SendAction(const std::string& actionID, int sourcePos, int targ
     NOT_BUILT();
 }
 
+void PVPService::SendTargetChange(int target)
+{
+    NOT_BUILT();
+}
+
+void PVPService::SendMatchReady()
+{
+    NOT_BUILT();
+}
+
+RoutineHandle PVPService::WaitingForReady(std::function<void()> callback)
+{
+    NOT_BUILT();
+    return {};
+}
+
+void PVPService::StartTurnTimer()
+{
+    NOT_BUILT();
+}
+
+void PVPService::StopTurnTimer()
+{
+    NOT_BUILT();
+}
+
+void PVPService::SendMatchComplete(int result, int stars, Completion<Ptr<PVPMatchCompleteResponse>> callback)
+{
+    NOT_BUILT();
+    callback({}, {});
+}
+
 }  // namespace QEL::Client::Service

@@ -39,6 +39,7 @@ Ref<Scene> LoadScene(std::string_view name, SceneMode mode)
     const Ref<Scene> scene = (mode == SceneMode::Replace ? Scene::ReplaceAll : Scene::Add)(AssetKind::NameOf(*file));
     scene->AdoptChildren(roots);
     DestroyImmediate(roots);
+    SceneLoaded();
     return scene;
 }
 

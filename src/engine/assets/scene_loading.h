@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 
@@ -9,6 +10,9 @@ namespace engine {
 inline constexpr std::string_view SceneEnding = ".scene.yaml";
 
 enum class SceneMode { Replace, Additive };
+
+/// Told after each load, of either mode, once the first hooks of the new objects have run.
+inline Event<> SceneLoaded;
 
 /// Opens the scene of that name, whichever folder its file lies in. When it is missing or malformed, that is logged,
 /// the open scenes stay, and the result is empty.

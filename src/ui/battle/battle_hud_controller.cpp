@@ -43,4 +43,135 @@ void BattleHudController::ToggleDisplay(bool shown)
     NOT_BUILT();
 }
 
+bool BattleHudController::IsVisible() const
+{
+    NOT_BUILT();
+    return {};
+}
+
+void BattleHudController::Init(const Ref<ActorController>& player, const Ref<ActorController>& enemy, const Ptr<PVPInfo>& pvpInfo)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::SetUpRibbonBar()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::CleanUp()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::RegisterHandlers(const Ref<IBattleHUDInputListener>& l)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::UnregisterHandlers(const Ref<IBattleHUDInputListener>& l)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::MarkDirty()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::UpdateSpecialPips()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::UpdateManaPips()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::UpdateFastForwardText()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::UpdateHazardDisplay()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::ToggleCooldowns()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::UpatePowerToTarget(const Ref<ActorController>& actor)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::ShowInfoPopup(const Ref<ActorController>& actor)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnPlayerDamaged()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnEnemyPlayerDamaged()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnPlayerKilled()
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnPlayerAbilityStarted(const Ref<AbilityController>& ability)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnEnemyAbilityStarted(const Ref<AbilityController>& ability)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnPlayerAbilityQueued(const Ref<AbilityController>& ability)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnPlayerAbilityDequeued(const Ref<AbilityController>& ability)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnPlayerAbilityCompleted(const Ref<AbilityController>& ability)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnActorTurnReady(const Ref<ActorController>& actor)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnActorOutputInfo(const Ref<ActorController>& actor, const Ptr<OutputData>& output)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnActorCalloutInfo(const Ref<ActorController>& actor, const Ptr<CalloutInfo>& callout)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnActorCalloutInfo(const Ref<ActorController>& actor, const std::string& text)
+{
+    NOT_BUILT();
+}
+
 }  // namespace UI

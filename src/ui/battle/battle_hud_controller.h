@@ -1,8 +1,17 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "battle/actors/callout_info.h"
+#include "ui/battle/ribbon_bar_controller.h"
 
 class AbilityController;
+class ActorController;
+class IBattleHUDInputListener;
+class OutputData;
+struct PVPInfo;
+
+namespace engine {
+class Text;
+}
 
 namespace UI {
 
@@ -17,6 +26,38 @@ public:
     void SwapAbilityCard(const Ref<AbilityController>& prevAbility, const Ref<AbilityController>& newAbility);
     void UpdateAutoFightText();
     void ToggleDisplay(bool shown);
+    bool IsVisible() const;
+    
+    void Init(const Ref<ActorController>& player, const Ref<ActorController>& enemy, const Ptr<PVPInfo>& pvpInfo);
+    void SetUpRibbonBar();
+    void CleanUp();
+    void RegisterHandlers(const Ref<IBattleHUDInputListener>& l);
+    void UnregisterHandlers(const Ref<IBattleHUDInputListener>& l);
+    
+    void MarkDirty();
+    void UpdateSpecialPips();
+    void UpdateManaPips();
+    void UpdateFastForwardText();
+    void UpdateHazardDisplay();
+    void ToggleCooldowns();
+    void UpatePowerToTarget(const Ref<ActorController>& actor);
+    void ShowInfoPopup(const Ref<ActorController>& actor);
+    
+    void OnPlayerDamaged();
+    void OnEnemyPlayerDamaged();
+    void OnPlayerKilled();
+    void OnPlayerAbilityStarted(const Ref<AbilityController>& ability);
+    void OnEnemyAbilityStarted(const Ref<AbilityController>& ability);
+    void OnPlayerAbilityQueued(const Ref<AbilityController>& ability);
+    void OnPlayerAbilityDequeued(const Ref<AbilityController>& ability);
+    void OnPlayerAbilityCompleted(const Ref<AbilityController>& ability);
+    void OnActorTurnReady(const Ref<ActorController>& actor);
+    void OnActorOutputInfo(const Ref<ActorController>& actor, const Ptr<OutputData>& output);
+    void OnActorCalloutInfo(const Ref<ActorController>& actor, const Ptr<CalloutInfo>& callout);
+    void OnActorCalloutInfo(const Ref<ActorController>& actor, const std::string& text);
+    
+    Ref<engine::Text> WaveCount;
+    Ref<RibbonBarController> RibbonBar;
 };
 
 }  // namespace UI

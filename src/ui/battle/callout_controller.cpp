@@ -11,4 +11,21 @@ std::string CalloutController::GetCalloutText(
     return {};
 }
 
+void CalloutController::PreloadCalloutPrefabs()
+{
+    NOT_BUILT();
+}
+
+Ref<CalloutController> CalloutController::ShowText(const std::string& templateName, Vec3 position, int offset, const std::string& text, std::function<void()> onComplete)
+{
+    NOT_BUILT();
+    onComplete();
+    return {};
+}
+
+void CalloutController::DisplayHazard(const Ptr<HazardController>& hazard)
+{
+    NOT_BUILT();
+}
+
 }  // namespace UI

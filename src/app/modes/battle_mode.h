@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/modes/battle_mode_data.h"
+#include "app/modes/game_mode.h"
+
+/// Hosts one battle: it loads the arena and sets the director up, which then decides where the game goes next.
+class BattleMode : public GameMode {
+public:
+    using ModeData = BattleModeData;
+    using BattleWave = ::BattleWave;
+    using Characters = List<Ptr<Character>>;
+
+    static void QuickLaunch(const Ptr<ModeData>& data);
+    static void QuickLaunch(std::string lvl, FightType fightType, int slot, std::string nickname, Characters companions, const Characters& enemies);
+
+    /// Empty unless the record names both the player and an opponent.
+    static Ptr<ModeData> CreateModeDataFromServerReplay(const Ptr<MatchReconnectMessage>& replay);
+    /// Cuts the list into threes. Empty entries are dropped after that, and so is a wave that has only those.
+    static List<BattleWave> ConstructWaves(const Characters& enemies);
+
+    /// Without a `ModeData` it logs an error, and the game goes on to the hub.
+    Routine OnLoad() override;
+    Routine OnUnload() override;
+    void OnReady() override;
+    Routine FadeIn() override;
+    Routine FadeOut() override { return CoverScreen(); }
+
+private:
+    void SelectMatchHero() const;
+    void ShowLoadingTip() const;
+    Routine LoadLevel(std::string lvl);
+    static void CreateBattleManager();
+    void StartTutorial() const;
+    void InitBattle() const;
+
+    Ptr<ModeData> _data;
+};

@@ -1,0 +1,12 @@
+#include "ui/battle/battle_results_popup_controller.h"
+
+#include "base/not_built.h"
+
+namespace UI {
+
+void BattleResultsPopupController::Init(const Ptr<ResultsConfig>& config, std::function<void()> onContinue, std::function<void()> onReplay)
+{
+    NOT_BUILT();
+}
+
+}  // namespace UI

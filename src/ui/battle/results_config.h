@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/data/model/heroes/character.h"
+#include "client/data/model/progress/campaigns.h"
+#include "client/data/tables/progress/campaign_data.h"
+
+namespace UI {
+
+/// How a campaign or event battle ended, and how the player stood before it.
+struct ResultsConfig {
+    bool Win = false;
+    Ptr<CampaignCompletedResponse> Result;  ///< Empty until the server has answered.
+    int OldUserLevel = 0;
+    int OldUserXP = 0;
+    Ptr<Character> OldCharacter;
+    Ptr<::CampaignData> CampaignData;
+    int StarRating = 0;
+};
+
+}  // namespace UI
