@@ -8,6 +8,16 @@ public:
     /// Adds the managers that a login needs beside those of `Core`, unless the object has them.
     static void AddManagers(const Ref<SceneObject>& host);
 
+    /// False while the game is played without a server.
+    static bool ShouldCallServer() { return !OfflineMode && !LoadQuickStart && !LoadAutomation; }
+
+    /// The tutorial is on.
+    static inline bool FTEEnabled = true;
+    /// There is no login.
+    static inline bool OfflineMode = false;
+    static inline bool LoadQuickStart = false;
+    static inline bool LoadAutomation = false;
+    static inline bool LoadDemo = false;
     /// The game was started the normal way; false in a scene that previews effects or cameras.
     static inline bool fromMenu = false;
     /// Start-up has reached the choice of the first mode.

@@ -81,3 +81,19 @@ void CharacterManager::GetCharacters(Completion<List<Ptr<Character>>> done)
     NOT_BUILT();
     done(nullptr, {});
 }
+
+Ptr<Character> CharacterManager::SelectedCharacter() const
+{
+    NOT_BUILT();
+    return {};
+}
+
+void CharacterManager::StoreCurrentCharacters()
+{
+    NOT_BUILT();
+}
+
+void CharacterManager::StoreOldTeamConfig()
+{
+    NOT_BUILT();
+}

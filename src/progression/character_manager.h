@@ -17,6 +17,9 @@ public:
     bool HasCharacter(std::string_view id) const { return GetCharacterByID(id) != nullptr; }
     Ptr<Ability> GetAbilityFromCharacterById(std::string_view id) const;
     Ptr<Companion> GetPlayerCompanionById(std::string_view id) const;
+    Ptr<Character> SelectedCharacter() const;
+    void StoreCurrentCharacters();
+    void StoreOldTeamConfig();
     void SelectCharacterById(std::string_view id);
 
     void LevelUpAbility(const Ptr<Ability>& ability, Completion<> callback);

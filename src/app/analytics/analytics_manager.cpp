@@ -21,3 +21,28 @@ void AnalyticsManager::ReportUserEvent(const std::string&)
 {
     NOT_BUILT();
 }
+
+void AnalyticsManager::SetupUserBattleId()
+{
+    NOT_BUILT();
+}
+
+void AnalyticsManager::ReportBattleStatsEvent(const BattleStatsInfo& info)
+{
+    NOT_BUILT();
+}
+
+void AnalyticsManager::ReportBattleInteractionEvent(const BattleInteractionInfo& info)
+{
+    NOT_BUILT();
+}
+
+void AnalyticsManager::ReportBattleStartEvent(const BattleStartInfo& info)
+{
+    NOT_BUILT();
+}
+
+void AnalyticsManager::ReportBattleResultsEvent(const BattleResultInfo& info)
+{
+    NOT_BUILT();
+}

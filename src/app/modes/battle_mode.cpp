@@ -1,6 +1,7 @@
 #include "app/modes/battle_mode.h"
 
 #include "app/setup.h"
+#include "base/log.h"
 #include "base/type.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/level_info_list.h"
@@ -34,7 +35,8 @@ constexpr int NodeStep = 100;
 /// Empty when no text has that prefix.
 std::string DrawTip(const std::string& prefix)
 {
-    const auto tips = Tables()->Localization->Items.FindAll([&](const auto& row) { return row->ID.starts_with(prefix); });
+    const auto tips
+        = Tables()->Localization->Items.FindAll([&](const auto& row) { return row->ID.starts_with(prefix); });
     return prefix.empty() || tips.IsEmpty() ? "" : tips[engine::Random::Range(0, tips.Count())]->ID;
 }
 
@@ -82,7 +84,8 @@ void BattleMode::QuickLaunch(const Ptr<ModeData>& data)
     GameModeManager::Instance()->SetMode(GameModeType::BattleMode, data, {}, false);
 }
 
-void BattleMode::QuickLaunch(std::string lvl, FightType fightType, int slot, std::string nickname, Characters companions, const Characters& enemies)
+void BattleMode::QuickLaunch(std::string lvl, FightType fightType, int slot, std::string nickname,
+    Characters companions, const Characters& enemies)
 {
     const auto data = New<ModeData>();
     data->LevelID = std::move(lvl);
@@ -186,7 +189,8 @@ void BattleMode::ShowLoadingTip() const
     std::string tip = _data->SelectedCampaign ? _data->SelectedCampaign->LoadingTip : "";
     if (tip.empty()) {
         const Ptr<ConstantWrapper> constants = Tables()->Constants;
-        tip = DrawTip(_data->FightType == FightType::TYPE_NORMAL ? constants->GetNormalBattleLoadingTooltip() : constants->GetPVPBattleLoadingTooltip());
+        tip = DrawTip(_data->FightType == FightType::TYPE_NORMAL ? constants->GetNormalBattleLoadingTooltip()
+                                                                 : constants->GetPVPBattleLoadingTooltip());
     }
     if (!tip.empty())
         WindowsManager::Instance()->SetLoadingText(tip);
@@ -215,9 +219,11 @@ void BattleMode::StartTutorial() const
 
     std::string sequence;
     if (const Ptr<CampaignData> node = _data->SelectedCampaign) {
-        sequence = FtueManager::GetNextAvailableFTE(fmt::format("fte_battle_{}{}", node->Chapter, node->Node / NodeStep), false);
+        sequence = FtueManager::GetNextAvailableFTE(
+            fmt::format("fte_battle_{}{}", node->Chapter, node->Node / NodeStep), false);
         if (sequence.empty())
-            sequence = FtueManager::GetNextAvailableFTE("fte_" + CharacterManager::Instance()->SelectedCharacter()->ID + "_battle", false);
+            sequence = FtueManager::GetNextAvailableFTE(
+                "fte_" + CharacterManager::Instance()->SelectedCharacter()->ID + "_battle", false);
     } else {
         sequence = FtueManager::GetNextAvailableFTE("fte_colliseum_", false);
     }

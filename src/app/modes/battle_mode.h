@@ -11,7 +11,8 @@ public:
     using Characters = List<Ptr<Character>>;
 
     static void QuickLaunch(const Ptr<ModeData>& data);
-    static void QuickLaunch(std::string lvl, FightType fightType, int slot, std::string nickname, Characters companions, const Characters& enemies);
+    static void QuickLaunch(std::string lvl, FightType fightType, int slot, std::string nickname, Characters companions,
+        const Characters& enemies);
 
     /// Empty unless the record names both the player and an opponent.
     static Ptr<ModeData> CreateModeDataFromServerReplay(const Ptr<MatchReconnectMessage>& replay);

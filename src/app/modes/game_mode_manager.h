@@ -33,3 +33,5 @@ private:
 };
 DESCRIBE_ENUM(GameModeManager::GameModeType, TitleScreenMode, MainMode, BattleMode, CampaignMode, EventCampaignMode,
     BookMode, CharacterManagementMode, GuildMode, PVPMode, ProtoMode, Undefined, AutomationMode, FizzChatMode);
+
+using GameModeType = GameModeManager::GameModeType;

@@ -62,7 +62,8 @@ void ActorController::OnAbilityComplete(const Ref<AbilityController>& ability, b
     PostEvent(New<ActorEventArgs>(ActorEvents::ABILITY_COMPLETED, ability));
 }
 
-void ActorController::AddAbilityToQueue(const Ref<AbilityController>& ability, bool addOnce, bool consumeTurn, bool consumeMana, bool consumeCooldown, const Ref<ActorController>& targetOverride, bool canActivateSameTurn)
+void ActorController::AddAbilityToQueue(const Ref<AbilityController>& ability, bool addOnce, bool consumeTurn,
+    bool consumeMana, bool consumeCooldown, const Ref<ActorController>& targetOverride, bool canActivateSameTurn)
 {
     const Ref<BattleManager> battle = BattleManager::Instance();
     if (!ability || !battle || (addOnce && AbilityInQueue(IdOf(ability))))
@@ -83,9 +84,11 @@ void ActorController::AddAbilityToQueue(const Ref<AbilityController>& ability, b
     PostEvent(New<ActorEventArgs>(ActorEvents::ABILITY_QUEUED, ability));
 }
 
-void ActorController::AddAbilityToQueue(std::string_view id, bool addOnce, bool consumeTurn, bool consumeMana, bool consumeCooldown, const Ref<ActorController>& targetOverride, bool canActivateSameTurn)
+void ActorController::AddAbilityToQueue(std::string_view id, bool addOnce, bool consumeTurn, bool consumeMana,
+    bool consumeCooldown, const Ref<ActorController>& targetOverride, bool canActivateSameTurn)
 {
-    AddAbilityToQueue(GetAbility(id), addOnce, consumeTurn, consumeMana, consumeCooldown, targetOverride, canActivateSameTurn);
+    AddAbilityToQueue(
+        GetAbility(id), addOnce, consumeTurn, consumeMana, consumeCooldown, targetOverride, canActivateSameTurn);
 }
 
 int ActorController::GetQueueCount(std::string_view id) const

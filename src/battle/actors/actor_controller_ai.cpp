@@ -1,17 +1,16 @@
 #include "battle/actors/ability_row.h"
 #include "battle/actors/actor_controller.h"
-#include "battle/flow/ai/ai_manager.h"
 #include "battle/flow/ai/ai_ability_interest.h"
 #include "battle/flow/ai/ai_actor_interest.h"
 #include "battle/flow/ai/ai_get_ability_task.h"
 #include "battle/flow/ai/ai_get_target_task.h"
+#include "battle/flow/ai/ai_manager.h"
 #include "battle/flow/ai/emote_ai_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "client/client_manager.h"
 #include "client/services/pvp_service.h"
 #include "core/random_utility.h"
 #include "ui/battle/battle_hud_controller.h"
-
 
 namespace {
 

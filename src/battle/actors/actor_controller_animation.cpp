@@ -4,9 +4,9 @@
 #include "battle/actors/callout_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/logic/trigger.h"
+#include "battle/rules/triggered/ecfx_controller.h"
 #include "engine/animation/animator.h"
 #include "fx/actor/actor_animation_control.h"
-#include "battle/rules/triggered/ecfx_controller.h"
 #include "fx/core/fx.h"
 #include "fx/core/fx_manager.h"
 #include "ui/battle/battle_hud_controller.h"
@@ -23,7 +23,7 @@ constexpr float SilentOpeningPause = 0.25f;
 
 Ref<engine::Animator> ActorController::ModelAnimator() const
 {
-    return ActorAnimControl ? ActorAnimControl->ActorAnimator() : nullptr;
+    return ActorAnimControl ? ActorAnimControl->ActorAnimator : nullptr;
 }
 
 bool ActorController::IsAnimatingAbility() const
@@ -85,10 +85,11 @@ void ActorController::PlayAnimState(const std::string& state, const std::string&
     }
     if (!ModelAnimator())
         return;
-    ActorAnimControl->Play(state, move, [actor = Ref<ActorController>(this), onComplete = std::move(onComplete)](const std::string& finished) {
-        if (onComplete)
-            onComplete(actor, finished);
-    });
+    ActorAnimControl->Play(state, move,
+        [actor = Ref<ActorController>(this), onComplete = std::move(onComplete)](const std::string& finished) {
+            if (onComplete)
+                onComplete(actor, finished);
+        });
 }
 
 void ActorController::PlayHitReaction(IntensityTypes intensity)

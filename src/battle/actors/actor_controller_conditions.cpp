@@ -1,9 +1,9 @@
 #include "base/text.h"
 #include "battle/actors/ability_controller.h"
 #include "battle/actors/actor_controller.h"
+#include "battle/rules/battle_numbers.h"
 #include "battle/rules/effects/actor_attribute_mappings.h"
 #include "battle/rules/effects/actor_properties_control.h"
-#include "battle/rules/battle_numbers.h"
 #include "client/data/model/heroes/character.h"
 
 using ZANTHLogic::Variables::ComparisonTypes;

@@ -4,8 +4,8 @@
 #include "battle/actors/actor_specifications.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/effects/actor_properties_control.h"
-#include "battle/rules/outputs/output_data.h"
 #include "battle/rules/effects/property_controller.h"
+#include "battle/rules/outputs/output_data.h"
 #include "engine/animation/animator.h"
 #include "fx/actor/actor_animation_control.h"
 

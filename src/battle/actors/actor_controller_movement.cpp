@@ -80,7 +80,8 @@ Routine ActorController::RunUpTo(Vec3 point)
 
     const Vec3 start = body->Position();
     const float duration = engine::Distance(start, point) * RunSecondsPerUnit;
-    for (float elapsed = 0; elapsed < duration && _actorState == ActorStates::MOVING; elapsed += engine::Time::Delta()) {
+    for (float elapsed = 0; elapsed < duration && _actorState == ActorStates::MOVING;
+        elapsed += engine::Time::Delta()) {
         body->SetPosition(engine::Lerp(start, point, elapsed / duration));
         co_await NextFrame();
     }

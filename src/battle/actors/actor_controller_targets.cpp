@@ -148,7 +148,8 @@ Actors ActorController::GetTargetsFromType(const Ptr<PropertyController>& proper
     return GetTargetsFromType(property->FactionType, property->TargetType, property->SelfCastOnly);
 }
 
-Ref<ActorController> ActorController::GetTargetFromType(FactionTypes factionType, TargetTypes targetType, bool selfCastOnly)
+Ref<ActorController> ActorController::GetTargetFromType(
+    FactionTypes factionType, TargetTypes targetType, bool selfCastOnly)
 {
     return GetTargetsFromType(factionType, targetType, selfCastOnly).Find(IsLiving);
 }
@@ -165,7 +166,8 @@ Ref<ActorController> ActorController::GetCompanionTargetOverride() const
     const std::string opponents = BattleManager::GetOpposingOwner(OwnerID);
     // The sides face each other, so their companions' positions are mirrored.
     if (PositionIndex == 1 || PositionIndex == 2) {
-        if (const Ref<ActorController> opposite = Factory()->GetActorByOwnerAndPosition(opponents, PositionIndex == 1 ? 2 : 1))
+        if (const Ref<ActorController> opposite
+            = Factory()->GetActorByOwnerAndPosition(opponents, PositionIndex == 1 ? 2 : 1))
             return opposite;
     }
     return Factory()->GetActorByOwnerAndPosition(opponents, 0);
@@ -186,7 +188,8 @@ int ActorController::AngleDir(Vec3 forward, Vec3 direction, Vec3 up)
     return glm::dot(glm::cross(forward, direction), up) < 0 ? LeftSide : RightSide;
 }
 
-Ref<SceneObject> ActorController::GetClosestTarget(const List<Ref<SceneObject>>& objects, const Ref<SceneObject>& source)
+Ref<SceneObject> ActorController::GetClosestTarget(
+    const List<Ref<SceneObject>>& objects, const Ref<SceneObject>& source)
 {
     Ref<SceneObject> closest;
     for (const Ref<SceneObject>& object : objects) {
@@ -202,7 +205,8 @@ float ActorController::GetDistToTargets(const List<Ref<SceneObject>>& objects, c
     return closest ? GroundDistance(closest, source) : 0;
 }
 
-bool ActorController::InAbilityRange(const List<Ref<SceneObject>>& objects, const Ref<SceneObject>& source, const Ref<AbilityController>& ability)
+bool ActorController::InAbilityRange(
+    const List<Ref<SceneObject>>& objects, const Ref<SceneObject>& source, const Ref<AbilityController>& ability)
 {
     return source && ability && GetDistToTargets(objects, source) < ability->MinUseDistance + MOVEMENT_BUFFER;
 }

@@ -166,7 +166,8 @@ bool ActorController::ValidateGameState() const
     if (_actionPhase != ActionPhases::WAIT || _actorState != ActorStates::IDLE)
         return false;
     const Ref<BattleManager> battle = BattleManager::Instance();
-    return battle && battle->IsFighting() && SuperCamManager::Instance() && SuperCamManager::PlayingIdle() && !battle->PauseTurns();
+    return battle && battle->IsFighting() && SuperCamManager::Instance() && SuperCamManager::PlayingIdle()
+        && !battle->PauseTurns();
 }
 
 void ActorController::ChangeState(ActorStates state)

@@ -10,9 +10,9 @@
 #include "battle/rules/effects/property_controller.h"
 #include "client/data/model/heroes/character.h"
 #include "engine/assets/instantiate.h"
+#include "engine/assets/layers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
-#include "engine/assets/layers.h"
 
 REGISTER_TYPE(ActorFactory);
 
@@ -67,7 +67,8 @@ bool BelongsTo(const Ref<ActorController>& actor, std::string_view ownerID)
 
 }  // namespace
 
-Ref<ActorController> ActorFactory::ConstructActor(const Ptr<CharacterPlacement>& placementInfo, const std::string& ownerID)
+Ref<ActorController> ActorFactory::ConstructActor(
+    const Ptr<CharacterPlacement>& placementInfo, const std::string& ownerID)
 {
     const Ptr<Character> character = placementInfo->Data;
     if (!character->GetCharacterData())
@@ -94,7 +95,8 @@ Ref<ActorController> ActorFactory::ConstructActor(const Ptr<CharacterPlacement>&
     return actor;
 }
 
-void ActorFactory::ConstructActors(const List<Ptr<CharacterPlacement>>& placements, const std::string& ownerID, const std::function<void(const Actors&)>& callback)
+void ActorFactory::ConstructActors(const List<Ptr<CharacterPlacement>>& placements, const std::string& ownerID,
+    const std::function<void(const Actors&)>& callback)
 {
     Actors built;
     for (const Ptr<CharacterPlacement>& placement : placements) {

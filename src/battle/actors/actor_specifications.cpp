@@ -30,5 +30,6 @@ void ActorSpecifications::Describe(base::Type<ActorSpecifications>& type)
 
 bool ActorSpecifications::CanPlayCinematic(const std::string& id, const std::string& lvl) const
 {
-    return Cinematics.Any([&](const Ptr<ActorCinematic>& cinematic) { return cinematic && cinematic->CanPlay(id, lvl); });
+    return Cinematics.Any(
+        [&](const Ptr<ActorCinematic>& cinematic) { return cinematic && cinematic->CanPlay(id, lvl); });
 }

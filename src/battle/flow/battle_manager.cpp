@@ -115,7 +115,7 @@ bool BattleManager::IsEventBattle() const
 
 bool BattleManager::InTutorialBattle() const
 {
-    return _config && _config->Campaign && _config->Campaign->Chapter == UIConstants::FTE_BATTLE_CHAPTER;
+    return _config && _config->Campaign && _config->Campaign->Chapter == CM::FTE_BATTLE_CHAPTER;
 }
 
 void BattleManager::CreateDependencies()

@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "battle/actors/ability_events.h"
+#include "battle/actors/actor_events.h"
 #include "battle/actors/owners.h"
 #include "battle/flow/battle_configuration.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/battle_input.h"
 #include "battle/flow/battle_stats.h"
 #include "battle/flow/i_battle_hud_input_listener.h"
 #include "battle/flow/turn_manager.h"
-#include "battle/actors/ability_events.h"
-#include "battle/actors/actor_events.h"
-#include "battle/flow/battle_events.h"
 #include "battle/rules/effects/property_events.h"
 #include "core/safe_int.h"
 #include "engine/scene/singleton.h"
@@ -187,8 +187,10 @@ public:
     void FinishTurn();
     /// Carries out the knock-backs that wait in the actors' `RibbonMovement`.
     void UpdateTurnShifts();
-    void AddTurnInterruption(const Ref<ActorController>& source, const Ref<AbilityController>& ability, const Ref<ActorController>& target);
-    int GetInterruptCount(const Ref<ActorController>& source, const Ref<AbilityController>& ability, const Ref<ActorController>& target) const;
+    void AddTurnInterruption(
+        const Ref<ActorController>& source, const Ref<AbilityController>& ability, const Ref<ActorController>& target);
+    int GetInterruptCount(const Ref<ActorController>& source, const Ref<AbilityController>& ability,
+        const Ref<ActorController>& target) const;
     /// The actors hold their turns while a live match waits for its peer.
     bool PauseTurns() const;
 
@@ -211,7 +213,8 @@ public:
     void Post(const Ptr<BattleManagerEventArgs>& args);
     void Post(BattleManagerEventCategories category);
     void Post(BattleManagerEventCategories category, const Ptr<BattleManagerEventArgs>& args);
-    void Post(BattleManagerEventCategories category, const Ref<base::Object>& source, Ptr<base::Object> data, ActorEvents actorEvent);
+    void Post(BattleManagerEventCategories category, const Ref<base::Object>& source, Ptr<base::Object> data,
+        ActorEvents actorEvent);
 
     void OnActorEvent(const Ref<ActorController>& actor, const Ptr<ActorEventArgs>& args) override;
     void OnAbilityEvent(const Ptr<AbilityEventArgs>& args) override;

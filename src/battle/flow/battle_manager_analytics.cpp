@@ -142,7 +142,7 @@ void BattleManager::ReportLowPerformance() const
         .str_4 = SystemInfo::OperatingSystem(),
         .str_5 = profiles ? profiles->ServerProfile()->id : "unavailable",
         .str_6 = _config->LevelID,
-        .num_1 = base::ToInt(_averageFrameRate),
+        .num_1 = base::ToInt(static_cast<double>(_averageFrameRate)),
         .num_2 = platform::Screen::Width() * platform::Screen::Height(),
         .num_3 = SystemInfo::MemoryMegabytes(),
     });
@@ -169,7 +169,7 @@ void BattleManager::ReportBattleInteractionAnalytics(const std::string& action, 
     info.battle_target = GetBattleTarget();
     info.action = action;
     info.interaction_value = val;
-    info.interaction_time = base::ToInt(_battleLength);
+    info.interaction_time = base::ToInt(static_cast<double>(_battleLength));
     info.c_character = Hero()->ID;
     AnalyticsManager::ReportBattleInteractionEvent(info);
 }
@@ -214,7 +214,7 @@ void BattleManager::ReportBattleResultAnalytics(int stars) const
     auto info = DescribeBattle<BattleResultInfo>(*this);
     info.result_value = stars;
     info.result_is_win = _victory;
-    info.result_duration = base::ToInt(_battleLength);
+    info.result_duration = base::ToInt(static_cast<double>(_battleLength));
     info.c_waves_cleared = _config->WaveCount;  // Despite its name, also after a defeat.
     info.c_innate_abilities_used = battleStats.innate_ability_clicks;
     info.c_other_abilities_used = battleStats.other_ability_clicks;

@@ -44,9 +44,12 @@ void BattleManager::Post(Categories category, const Ptr<BattleManagerEventArgs>&
     Post(args);
 }
 
-void BattleManager::Post(Categories category, const Ref<base::Object>& source, Ptr<base::Object> data, ActorEvents actorEvent)
+void BattleManager::Post(
+    Categories category, const Ref<base::Object>& source, Ptr<base::Object> data, ActorEvents actorEvent)
 {
-    Post(category, New<BattleManagerEventArgs>(BattleManagerEventArgs{.Source = source, .Data = std::move(data), .ActorEvent = actorEvent}));
+    Post(category,
+        New<BattleManagerEventArgs>(
+            BattleManagerEventArgs{.Source = source, .Data = std::move(data), .ActorEvent = actorEvent}));
 }
 
 void BattleManager::PostBattleEvent(BattleManagerEvents event)
@@ -60,7 +63,8 @@ void BattleManager::OnActorEvent(const Ref<ActorController>& actor, const Ptr<Ac
     if (args->ActorEvent == ActorEvents::ABILITY_STARTED || args->ActorEvent == ActorEvents::ABILITY_COMPLETED)
         _idleTimer = 0;
 
-    const BattleManagerEventArgs record{.Source = actor, .Args = args, .Initiator = actor, .ActorEvent = args->ActorEvent};
+    const BattleManagerEventArgs record{
+        .Source = actor, .Args = args, .Initiator = actor, .ActorEvent = args->ActorEvent};
     Post(Categories::ACTOR, New<BattleManagerEventArgs>(record));
 }
 
@@ -71,7 +75,11 @@ void BattleManager::OnAbilityEvent(const Ptr<AbilityEventArgs>& args)
     if (args->EventType == AbilityEvents::IDLE_START)
         OnAbilityFinished(args->Source);
 
-    const BattleManagerEventArgs record{.Source = args->Source, .Data = args->Data, .Args = args, .Initiator = args->Source, .AbilityEvent = args->EventType};
+    const BattleManagerEventArgs record{.Source = args->Source,
+        .Data = args->Data,
+        .Args = args,
+        .Initiator = args->Source,
+        .AbilityEvent = args->EventType};
     Post(Categories::ABILITY, New<BattleManagerEventArgs>(record));
 }
 
@@ -79,7 +87,11 @@ void BattleManager::OnPropertyEvent(const Ptr<PropertyEventArgs>& args)
 {
     if (!args)
         return;
-    const BattleManagerEventArgs record{.Source = args->Source, .Data = args->Data, .Args = args, .Initiator = args->Source, .PropertyEvent = args->EventType};
+    const BattleManagerEventArgs record{.Source = args->Source,
+        .Data = args->Data,
+        .Args = args,
+        .Initiator = args->Source,
+        .PropertyEvent = args->EventType};
     Post(Categories::PROPERTY, New<BattleManagerEventArgs>(record));
 }
 
@@ -277,7 +289,7 @@ void BattleManager::OnActorAbilityStarted(const Ref<ActorController>& actor, con
 
 void BattleManager::OnAbilityFinished(const Ref<AbilityController>& ability)
 {
-    const Ref<ActorController> actor = ability->Actor();
+    const Ref<ActorController> actor = ability->Actor;
     if (_hud && IsShownOnHud(actor))
         _hud->OnPlayerAbilityCompleted(ability);
     else if (const auto bar = GetActorDisplay(actor))

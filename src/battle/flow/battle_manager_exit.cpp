@@ -30,7 +30,6 @@
 #include "ui/framework/windows/windows_manager.h"
 
 using namespace ConstantsManager;
-using GameModeType = GameModeManager::GameModeType;
 
 namespace {
 
@@ -73,7 +72,8 @@ void BattleManager::ShowRevive()
     const auto onOpen = [this](Ref<UI::RevivePopupController> popup) {
         popup->Init(WhileAlive(this, [this] { OnGiveUp(); }), WhileAlive(this, [this] { RevivePlayer(); }));
     };
-    WindowsManager::OpenAsync<UI::RevivePopupController>(CM::BATTLE_REVIVE_TEMPLATE, UILayer::POPUP, WhileAlive(this, onOpen));
+    WindowsManager::OpenAsync<UI::RevivePopupController>(
+        CM::BATTLE_REVIVE_TEMPLATE, UILayer::POPUP, WhileAlive(this, onOpen));
 }
 
 void BattleManager::RevivePlayer()
@@ -237,9 +237,11 @@ void BattleManager::LeaveEventBattle()
 {
     if (_quitByPlayer) {
         // Despite its name, the constant is the share of its health that the hero keeps.
-        const float share = Tables()->Constants->GetFloatConstant(DataConstants::RAINBOW_ROAD_INITIAL_HEALTH_REMOVE, DefaultHealthKeptOnQuit);
-        const int kept = base::CeilToInt(share * static_cast<float>(_player->Health));
-        EventBattleUtility::SetCharacterHealthUsed(_player->CharacterBase()->ID, _player->Dead() ? EventHealthUsed() : _player->MaxHealth - kept);
+        const float share = Tables()->Constants->GetFloatConstant(
+            DataConstants::RAINBOW_ROAD_INITIAL_HEALTH_REMOVE, DefaultHealthKeptOnQuit);
+        const int kept = base::CeilToInt(static_cast<double>(share * static_cast<float>(_player->Health)));
+        EventBattleUtility::SetCharacterHealthUsed(
+            _player->CharacterBase()->ID, _player->Dead() ? EventHealthUsed() : _player->MaxHealth - kept);
     }
 
     const auto config = New<EventCampaignModeConfig>();

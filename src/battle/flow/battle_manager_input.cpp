@@ -100,7 +100,8 @@ Ref<ActorController> BattleManager::GetActorFromRaycast(Vec3 screenPos) const
 {
     if (!_superCam)
         return {};
-    const auto hit = engine::SphereCast(_superCam->Cam()->ScreenPointToRay(Vec2(screenPos)), FingerRadius, PickDistance);
+    const auto hit
+        = engine::SphereCast(_superCam->Cam()->ScreenPointToRay(Vec2(screenPos)), FingerRadius, PickDistance);
     return hit ? hit->Collider->GetComponentInParent<ActorController>() : nullptr;
 }
 
@@ -152,11 +153,13 @@ Ref<ActorController> BattleManager::GetCurrentlyTargetedActor() const
 
 int BattleManager::GetActiveTargetUniqueID(std::string_view ownerID) const
 {
-    const Ref<ActorController> target = LivingActorsOf(ownerID).Find([](const auto& actor) { return actor->Targeted(); });
+    const Ref<ActorController> target
+        = LivingActorsOf(ownerID).Find([](const auto& actor) { return actor->Targeted(); });
     return target ? target->UniqueGameID.GetValue() : -1;
 }
 
-bool BattleManager::CanActorActivateAbility(const Ref<ActorController>& actor, const Ref<AbilityController>& ability) const
+bool BattleManager::CanActorActivateAbility(
+    const Ref<ActorController>& actor, const Ref<AbilityController>& ability) const
 {
     return actor && ability && ability->CanUse(actor) && actor->ActorClass()->CanUseAbility(ability)
         && actor == ActorController::CurrentTurn() && actor->ActorState() == ActorStates::IDLE;

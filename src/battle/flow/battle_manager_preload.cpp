@@ -25,8 +25,8 @@ void LoadEffortSound(ActorController& actor, const std::string& moveId)
 
 void PreloadModelEffects(FXManager& effects, const std::string& moveId)
 {
-    for (const std::string prefix : {"ec_death_", "ec_revive_", "ec_intro_"})
-        effects.PreloadFX(prefix + (effects.DoesFXExist(prefix + moveId) ? moveId : "default"), AssetStorage::TEMPORARY);
+    for (const char* effect : {ActorController::EC_DEATH, ActorController::EC_REVIVE, ActorController::EC_INTRO})
+        effects.PreloadFX(effects.EffectIdFor(effect, moveId), AssetStorage::TEMPORARY);
     for (const char* suffix : {"_hit_heavy", "_hit_light", "_death", "_winintro"})
         effects.PreloadMove("m_" + moveId + suffix, AssetStorage::TEMPORARY);
 }

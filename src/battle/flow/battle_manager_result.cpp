@@ -215,7 +215,7 @@ void BattleManager::ReportCampaignResult()
     const auto onAnswer = [this, stars](Ptr<ResponseError> error, Ptr<CampaignCompletedResponse> result) {
         _waitOnServer = false;
         if (error || !result)
-            GameModeManager::Instance()->SetMode(GameModeManager::GameModeType::MainMode, {}, {}, false);
+            GameModeManager::Instance()->SetMode(GameModeType::MainMode, {}, {}, false);
         else
             OnCampaignCompleted(result, stars);
     };
@@ -260,7 +260,9 @@ void BattleManager::OnChestReady(const Ref<RewardChestBase>& chest)
     chest->GetOrAddComponent<SuperCamTarget>()->TargetType = SuperCamCommon::PlayerTypes::PLAYER;
     SuperCamManager::ClearTargets();
     SuperCamManager::AddTarget(chest->Object());
-    chest->Init({.ChestID = TreasureKey(), .Rewards = _resultsConfig->Result->Drops(), .Stage = SceneObject::Find("chest_position")});
+    chest->Init({.ChestID = TreasureKey(),
+        .Rewards = _resultsConfig->Result->Drops(),
+        .Stage = SceneObject::Find("chest_position")});
 }
 
 void BattleManager::OnChestTapped()
@@ -322,10 +324,12 @@ void BattleManager::ShowCampaignResults()
 {
     const auto onOpen = [this](Ref<UI::BattleResultsPopupController> popup) {
         _resultsConfig->StarRating = GetStarRating(_victory);
-        popup->Init(_resultsConfig, WhileAlive(this, [this] { OnConfirmQuit(); }), WhileAlive(this, [this] { OnConfirmReplay(); }));
+        popup->Init(_resultsConfig, WhileAlive(this, [this] { OnConfirmQuit(); }),
+            WhileAlive(this, [this] { OnConfirmReplay(); }));
     };
     WindowsManager::OpenAsync<UI::BattleResultsPopupController>(
-        _victory ? CM::BATTLE_RESULTS_TEMPLATE : CM::BATTLE_RESULTS_LOSE_TEMPLATE, UILayer::POPUP, WhileAlive(this, onOpen));
+        _victory ? CM::BATTLE_RESULTS_TEMPLATE : CM::BATTLE_RESULTS_LOSE_TEMPLATE, UILayer::POPUP,
+        WhileAlive(this, onOpen));
 }
 
 void BattleManager::ShowEventResults()
@@ -336,5 +340,6 @@ void BattleManager::ShowEventResults()
         window->Init(_resultsConfig, WhileAlive(this, [this] { OnConfirmQuit(); }));
     };
     WindowsManager::OpenAsync<IEventResultsWindow>(
-        _victory ? CM::RAINBOW_ROAD_RESULTS_WIN_TEMPLATE : CM::RAINBOW_ROAD_RESULTS_LOSE_TEMPLATE, UILayer::POPUP, WhileAlive(this, onOpen));
+        _victory ? CM::RAINBOW_ROAD_RESULTS_WIN_TEMPLATE : CM::RAINBOW_ROAD_RESULTS_LOSE_TEMPLATE, UILayer::POPUP,
+        WhileAlive(this, onOpen));
 }

@@ -56,12 +56,14 @@ void BattleManager::UpdateTurnShifts()
     }
 }
 
-void BattleManager::AddTurnInterruption(const Ref<ActorController>& source, const Ref<AbilityController>& ability, const Ref<ActorController>& target)
+void BattleManager::AddTurnInterruption(
+    const Ref<ActorController>& source, const Ref<AbilityController>& ability, const Ref<ActorController>& target)
 {
     _interruptions.Add({source, ability, target});
 }
 
-int BattleManager::GetInterruptCount(const Ref<ActorController>& source, const Ref<AbilityController>& ability, const Ref<ActorController>& target) const
+int BattleManager::GetInterruptCount(
+    const Ref<ActorController>& source, const Ref<AbilityController>& ability, const Ref<ActorController>& target) const
 {
     return static_cast<int>(std::ranges::count(_interruptions, TurnInterruption{source, ability, target}));
 }

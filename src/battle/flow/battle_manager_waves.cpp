@@ -113,7 +113,8 @@ void BattleManager::StartIntroShow()
     _playingIntroSequence = false;
     PlayCinematics();
     if (!IsCinematicPlaying()) {
-        SuperCamManager::PlaySequence(LevelInfoList::Instance()->GetLevelIntroSequence(_config->LevelID, GetFightType()),
+        SuperCamManager::PlaySequence(
+            LevelInfoList::Instance()->GetLevelIntroSequence(_config->LevelID, GetFightType()),
             Raise(&BattleManager::_playingIntroSequence));
     }
 }
@@ -121,7 +122,8 @@ void BattleManager::StartIntroShow()
 void BattleManager::PlayCinematics()
 {
     const Ref<ActorCinematicManager> cinematics = ActorCinematicManager::Instance();
-    cinematics->QueueCinematics(ActorCinematicManager::GetCinematicsFromActors(Pool()), IntroCinematicID(), _config->LevelID);
+    cinematics->QueueCinematics(
+        ActorCinematicManager::GetCinematicsFromActors(Pool()), IntroCinematicID(), _config->LevelID);
     cinematics->PlayQueue();
 }
 

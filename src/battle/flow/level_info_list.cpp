@@ -88,7 +88,8 @@ std::string LevelInfoList::GetLevelAsset(std::string_view id) const
     return level ? level->assetPath : "";
 }
 
-std::string LevelInfoList::GetModeSpecTarget(FightType fightType, const ModeSpecs& specs, std::string_view defaultTarget)
+std::string LevelInfoList::GetModeSpecTarget(
+    FightType fightType, const ModeSpecs& specs, std::string_view defaultTarget)
 {
     const Ptr<ModeSpec> match = specs.Find(
         [fightType](const auto& spec) { return spec && spec->FightType == fightType && !spec->Target.empty(); });
@@ -113,12 +114,14 @@ std::string LevelInfoList::GetLevelIdleSequence(std::string_view lvl, FightType 
 
 std::string LevelInfoList::GetWaveTransitionOutSequence(std::string_view lvl, FightType fightType) const
 {
-    return GetModeSpecTarget(fightType, LevelOrDefaults(lvl)->WaveTransitionOutSequences, "s_battle_wave_transition_out_default");
+    return GetModeSpecTarget(
+        fightType, LevelOrDefaults(lvl)->WaveTransitionOutSequences, "s_battle_wave_transition_out_default");
 }
 
 std::string LevelInfoList::GetWaveTransitionInSequence(std::string_view lvl, FightType fightType) const
 {
-    return GetModeSpecTarget(fightType, LevelOrDefaults(lvl)->WaveTransitionInSequences, "s_battle_wave_transition_in_default");
+    return GetModeSpecTarget(
+        fightType, LevelOrDefaults(lvl)->WaveTransitionInSequences, "s_battle_wave_transition_in_default");
 }
 
 bool LevelInfoList::HasRunIntro(std::string_view ownerID, std::string_view lvl) const

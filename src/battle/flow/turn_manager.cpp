@@ -27,10 +27,7 @@ Ref<ActorController> RaceForSlot(List<Contender>& contenders)
     }
 }
 
-bool IsValid(const TurnManager::TurnData& turn)
-{
-    return turn.Validate();
-}
+constexpr auto IsValid = [](const TurnManager::TurnData& turn) { return turn.Validate(); };
 
 }  // namespace
 

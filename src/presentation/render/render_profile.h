@@ -9,6 +9,7 @@ class RenderProfile : public base::Object {
 public:
     static void Describe(base::Type<RenderProfile>& type);
 
+    std::string id;
     /// "Off", "Low", "Medium" or "High".
     std::string enviro_detail = "High";
     std::string fx_trails = "High";

@@ -15,4 +15,27 @@ void FtueManager::Destroy()
     NOT_BUILT();
 }
 
+std::string FtueManager::GetNextAvailableFTE(const std::string& prefix, bool isContextual)
+{
+    NOT_BUILT();
+    return {};
+}
+
+void FtueManager::StartFTE(const std::string& id)
+{
+    NOT_BUILT();
+}
+
+void FtueManager::LoadNextFTEBattle(bool loggingIn)
+{
+    NOT_BUILT();
+}
+
+void FtueManager::LoadBattleDialogue(
+    const Ptr<CampaignData>& campaignData, const std::string& dialogId, std::function<void()> onComplete)
+{
+    NOT_BUILT();
+    onComplete();
+}
+
 }  // namespace QEL::FTE

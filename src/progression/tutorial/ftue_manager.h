@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/tables/progress/campaign_data.h"
 #include "engine/scene/singleton.h"
 
 namespace QEL::FTE {
@@ -7,6 +8,13 @@ namespace QEL::FTE {
 /// Runs the tutorial's sequences.
 class FtueManager : public Singleton<FtueManager> {
 public:
+    /// Empty when there is none.
+    static std::string GetNextAvailableFTE(const std::string& prefix, bool isContextual);
+    static void StartFTE(const std::string& id);
+    static void LoadNextFTEBattle(bool loggingIn);
+    static void LoadBattleDialogue(
+        const Ptr<CampaignData>& campaignData, const std::string& dialogId, std::function<void()> onComplete);
+
     bool InTutorial() const;
     /// Drops the running sequence, and this manager with it.
     void Destroy();

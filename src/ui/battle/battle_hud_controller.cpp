@@ -49,7 +49,8 @@ bool BattleHudController::IsVisible() const
     return {};
 }
 
-void BattleHudController::Init(const Ref<ActorController>& player, const Ref<ActorController>& enemy, const Ptr<PVPInfo>& pvpInfo)
+void BattleHudController::Init(
+    const Ref<ActorController>& player, const Ref<ActorController>& enemy, const Ptr<PVPInfo>& pvpInfo)
 {
     NOT_BUILT();
 }

@@ -27,13 +27,13 @@ public:
     void UpdateAutoFightText();
     void ToggleDisplay(bool shown);
     bool IsVisible() const;
-    
+
     void Init(const Ref<ActorController>& player, const Ref<ActorController>& enemy, const Ptr<PVPInfo>& pvpInfo);
     void SetUpRibbonBar();
     void CleanUp();
     void RegisterHandlers(const Ref<IBattleHUDInputListener>& l);
     void UnregisterHandlers(const Ref<IBattleHUDInputListener>& l);
-    
+
     void MarkDirty();
     void UpdateSpecialPips();
     void UpdateManaPips();
@@ -42,7 +42,7 @@ public:
     void ToggleCooldowns();
     void UpatePowerToTarget(const Ref<ActorController>& actor);
     void ShowInfoPopup(const Ref<ActorController>& actor);
-    
+
     void OnPlayerDamaged();
     void OnEnemyPlayerDamaged();
     void OnPlayerKilled();
@@ -55,7 +55,7 @@ public:
     void OnActorOutputInfo(const Ref<ActorController>& actor, const Ptr<OutputData>& output);
     void OnActorCalloutInfo(const Ref<ActorController>& actor, const Ptr<CalloutInfo>& callout);
     void OnActorCalloutInfo(const Ref<ActorController>& actor, const std::string& text);
-    
+
     Ref<engine::Text> WaveCount;
     Ref<RibbonBarController> RibbonBar;
 };

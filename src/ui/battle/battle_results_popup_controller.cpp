@@ -4,7 +4,8 @@
 
 namespace UI {
 
-void BattleResultsPopupController::Init(const Ptr<ResultsConfig>& config, std::function<void()> onContinue, std::function<void()> onReplay)
+void BattleResultsPopupController::Init(
+    const Ptr<ResultsConfig>& config, std::function<void()> onContinue, std::function<void()> onReplay)
 {
     NOT_BUILT();
 }

@@ -16,7 +16,8 @@ void CalloutController::PreloadCalloutPrefabs()
     NOT_BUILT();
 }
 
-Ref<CalloutController> CalloutController::ShowText(const std::string& templateName, Vec3 position, int offset, const std::string& text, std::function<void()> onComplete)
+Ref<CalloutController> CalloutController::ShowText(const std::string& templateName, Vec3 position, int offset,
+    const std::string& text, std::function<void()> onComplete)
 {
     NOT_BUILT();
     onComplete();

@@ -20,7 +20,7 @@ public:
     void OnActorOutputInfo(const Ptr<OutputData>& output);
     void OnActorCalloutInfo(const Ptr<CalloutInfo>& callout);
     void OnActorCalloutInfo(const std::string& text);
-    
+
     Ref<SceneObject> SelectArrow;
 };
 

@@ -16,7 +16,8 @@
 
 using GameplayCommon::ClassTypes;
 
-Ref<CharacterClassBase> CharacterClassBase::ConstructCharacterClass(ClassTypes classType, const Ref<SceneObject>& object)
+Ref<CharacterClassBase> CharacterClassBase::ConstructCharacterClass(
+    ClassTypes classType, const Ref<SceneObject>& object)
 {
     switch (classType) {
     case ClassTypes::DIZUZIR:

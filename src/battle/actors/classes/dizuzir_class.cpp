@@ -1,8 +1,8 @@
 #include "battle/actors/classes/dizuzir_class.h"
 
+#include "base/log.h"
 #include "battle/actors/ability_row.h"
 #include "battle/actors/actor_controller.h"
-#include "base/log.h"
 #include "client/data/tables/battle/property_data.h"
 
 bool DizuzirClass::AbilityHasSpecial(const Ref<AbilityController>& ability) const
@@ -30,7 +30,8 @@ void DizuzirClass::ReadEmpoweredDuration()
         _empoweredDuration = buff->Duration;
 }
 
-void DizuzirClass::OtherActorAbilityStarted(const Ref<ActorController>& actor, const Ref<AbilityController>& /*ability*/)
+void DizuzirClass::OtherActorAbilityStarted(
+    const Ref<ActorController>& actor, const Ref<AbilityController>& /*ability*/)
 {
     if (actor->OwnerID == Target()->OwnerID)
         return;

@@ -69,7 +69,8 @@ float ValueOf(AIAbilityScheme::AttributeIDs attribute, const Play& play, const R
     case ABIL_TARGET_TYPE:
         return HasEnoughTargets(play) ? Full : 0;
     case ABIL_OUTPUT_STRENGTH:
-        return CappedPercent(GameplayUtility::GetAbilityPowerValue(play.Ability, GameplayUtility::OwnLevel, target), target->MaxHealth);
+        return CappedPercent(
+            GameplayUtility::GetAbilityPowerValue(play.Ability, GameplayUtility::OwnLevel, target), target->MaxHealth);
     case ABIL_UTILITY:
         return Percent(play.Ability->PropertyControllers.Count(IsUtility), EffectsOfFullUtility);
     }
@@ -118,7 +119,8 @@ void AIAbilityScheme::Describe(base::Type<AIAbilityScheme>& type)
     type.Field("AbilityTypeSet", &AIAbilityScheme::AbilityTypeSet);
 }
 
-AIAbilityScheme::AttributeSetIDs AIAbilityScheme::GetSetID(const Ref<AbilityController>& sourceAbility, const Ref<ActorController>& interestActor)
+AIAbilityScheme::AttributeSetIDs AIAbilityScheme::GetSetID(
+    const Ref<AbilityController>& sourceAbility, const Ref<ActorController>& interestActor)
 {
     return static_cast<AttributeSetIDs>(RelationOf(sourceAbility, interestActor));
 }

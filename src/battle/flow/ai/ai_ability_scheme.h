@@ -47,7 +47,8 @@ public:
     };
 
     static void Describe(base::Type<AIAbilityScheme>& type);
-    static AttributeSetIDs GetSetID(const Ref<AbilityController>& sourceAbility, const Ref<ActorController>& interestActor);
+    static AttributeSetIDs GetSetID(
+        const Ref<AbilityController>& sourceAbility, const Ref<ActorController>& interestActor);
 
     bool CanEvaluate(const Interest& source, const Interest& interest) const override;
     int Evaluate(const Interest& source, const Interest& interest) const override;
@@ -56,4 +57,5 @@ public:
 };
 
 DESCRIBE_ENUM(AIAbilityScheme::AttributeSetIDs, SOURCE, FRIENDLY, ENEMY, ALL, NONE);
-DESCRIBE_ENUM(AIAbilityScheme::AttributeIDs, ACTOR_HP, ABIL_MANA_PROFICIENCY, ABIL_TARGET_TYPE, ABIL_OUTPUT_STRENGTH, ABIL_UTILITY);
+DESCRIBE_ENUM(AIAbilityScheme::AttributeIDs, ACTOR_HP, ABIL_MANA_PROFICIENCY, ABIL_TARGET_TYPE, ABIL_OUTPUT_STRENGTH,
+    ABIL_UTILITY);

@@ -14,7 +14,8 @@ REGISTER_TYPE(AIGetAbilityTask);
 
 Ptr<AITaskResultBase> AIGetAbilityTask::Run(const Interest& source) const
 {
-    return New<AIAbilityTaskResult>(source, GetInterests(source), AIManager::Instance()->GetWeighting<AIAbilityWeighting>());
+    return New<AIAbilityTaskResult>(
+        source, GetInterests(source), AIManager::Instance()->GetWeighting<AIAbilityWeighting>());
 }
 
 AIInterests AIGetAbilityTask::GetInterests(const Interest& source) const

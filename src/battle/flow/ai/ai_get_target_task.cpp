@@ -13,7 +13,8 @@ REGISTER_TYPE(AIGetTargetTask);
 
 Ptr<AITaskResultBase> AIGetTargetTask::Run(const Interest& source) const
 {
-    return New<AITargetTaskResult>(source, GetInterests(source), AIManager::Instance()->GetWeighting<AITargetWeighting>());
+    return New<AITargetTaskResult>(
+        source, GetInterests(source), AIManager::Instance()->GetWeighting<AITargetWeighting>());
 }
 
 AIInterests AIGetTargetTask::GetInterests(const Interest& source) const

@@ -9,7 +9,10 @@ class AISchemeBase : public base::Object {
 public:
     virtual int Evaluate(const Ptr<AIInterestBase>& source, const Ptr<AIInterestBase>& interest) const = 0;
     /// A scheme that says no is left out of the candidate's mean.
-    virtual bool CanEvaluate(const Ptr<AIInterestBase>& /*source*/, const Ptr<AIInterestBase>& /*interest*/) const { return true; }
+    virtual bool CanEvaluate(const Ptr<AIInterestBase>& /*source*/, const Ptr<AIInterestBase>& /*interest*/) const
+    {
+        return true;
+    }
 };
 
 }  // namespace QEL::Stavik::DynamicAI

@@ -7,7 +7,7 @@ namespace AIScoring {
 
 Relation RelationOf(const Ref<AbilityController>& ability, const Ref<ActorController>& actor)
 {
-    const Ref<ActorController> owner = ability->Actor();
+    const Ref<ActorController> owner = ability->Actor;
     if (owner->OwnerID != actor->OwnerID)
         return Relation::ENEMY;
     return owner == actor ? Relation::SOURCE : Relation::FRIENDLY;
@@ -15,7 +15,7 @@ Relation RelationOf(const Ref<AbilityController>& ability, const Ref<ActorContro
 
 List<Ref<ActorController>> CandidateTargets(const Ref<AbilityController>& ability)
 {
-    return ability->Actor()->GetActorsOfFaction(ability->AbilityFactionType, true);
+    return ability->Actor->GetActorsOfFaction(ability->AbilityFactionType, true);
 }
 
 bool IsPlayable(const Ref<AbilityController>& ability, const Ref<ActorController>& actor)

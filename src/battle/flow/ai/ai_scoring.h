@@ -38,7 +38,7 @@ class MeanScore {
 public:
     void Add(const engine::Curve& curve, float value)
     {
-        _sum += base::ToInt(curve.Evaluate(base::Clamp(value, 0, Full)));
+        _sum += base::ToInt(static_cast<double>(curve.Evaluate(base::Clamp(value, 0, Full))));
         ++_count;
     }
 

@@ -39,7 +39,8 @@ int StunChance(const Ref<AbilityController>& ability)
     return base::Div(sum, count);
 }
 
-float ValueOf(AITargetScheme::AttributeIDs attribute, const Ref<AbilityController>& ability, const Ref<ActorController>& target)
+float ValueOf(
+    AITargetScheme::AttributeIDs attribute, const Ref<AbilityController>& ability, const Ref<ActorController>& target)
 {
     const auto power = [&] { return GameplayUtility::GetAbilityPowerValue(ability); };
 
@@ -76,7 +77,8 @@ void AITargetScheme::Describe(base::Type<AITargetScheme>& type)
     type.Field("AbilityType", &AITargetScheme::AbilityType).Field("AttributeSets", &AITargetScheme::AttributeSets);
 }
 
-AITargetScheme::AttributeSetIDs AITargetScheme::GetSetID(const Ref<AbilityController>& sourceAbility, const Ref<ActorController>& interestActor)
+AITargetScheme::AttributeSetIDs AITargetScheme::GetSetID(
+    const Ref<AbilityController>& sourceAbility, const Ref<ActorController>& interestActor)
 {
     return static_cast<AttributeSetIDs>(RelationOf(sourceAbility, interestActor));
 }
@@ -106,7 +108,8 @@ int AITargetScheme::Evaluate(const Interest& source, const Interest& interest) c
 
     MeanScore score;
     for (const AttributeSet& set : AttributeSets) {
-        if ((set.ID == AttributeSetIDs::ALL || set.ID == GetSetID(ability, target)) && IsPlayerType(target, set.PlayerType))
+        if ((set.ID == AttributeSetIDs::ALL || set.ID == GetSetID(ability, target))
+            && IsPlayerType(target, set.PlayerType))
             score.Add(set.Curve, ValueOf(set.Attribute, ability, target));
     }
     return score.Value();

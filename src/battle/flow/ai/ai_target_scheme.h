@@ -37,7 +37,8 @@ public:
     };
 
     static void Describe(base::Type<AITargetScheme>& type);
-    static AttributeSetIDs GetSetID(const Ref<AbilityController>& sourceAbility, const Ref<ActorController>& interestActor);
+    static AttributeSetIDs GetSetID(
+        const Ref<AbilityController>& sourceAbility, const Ref<ActorController>& interestActor);
     static bool IsPlayerType(const Ref<ActorController>& actor, PlayerTypes type);
 
     bool CanEvaluate(const Interest& source, const Interest& interest) const override;
@@ -50,4 +51,5 @@ public:
 
 DESCRIBE_ENUM(AITargetScheme::AttributeSetIDs, SOURCE, FRIENDLY, ENEMY, ALL);
 DESCRIBE_ENUM(AITargetScheme::PlayerTypes, ANY, PC, NPC);
-DESCRIBE_ENUM(AITargetScheme::AttributeIDs, ACTOR_HP, ACTOR_OVERKILL, ABIL_OUTPUT_PROFICIENCY_MXHP, ABIL_OUTPUT_PROFICIENCY_HP, ACTOR_TURN_IMMINENT, ABIL_STUN_CHANCE);
+DESCRIBE_ENUM(AITargetScheme::AttributeIDs, ACTOR_HP, ACTOR_OVERKILL, ABIL_OUTPUT_PROFICIENCY_MXHP,
+    ABIL_OUTPUT_PROFICIENCY_HP, ACTOR_TURN_IMMINENT, ABIL_STUN_CHANCE);

@@ -4,7 +4,8 @@
 
 namespace QEL::Stavik::DynamicAI {
 
-void AITaskResultBase::Setup(const Ptr<AIInterestBase>& source, const AIInterests& interests, const Ref<AIWeightingBase>& weighting)
+void AITaskResultBase::Setup(
+    const Ptr<AIInterestBase>& source, const AIInterests& interests, const Ref<AIWeightingBase>& weighting)
 {
     Source = source;
     Weighting = weighting;

@@ -8,7 +8,8 @@ namespace QEL::Stavik::DynamicAI {
 /// The candidates of one decision, with their weights.
 class AITaskResultBase : public base::Object {
 public:
-    AITaskResultBase(const Ptr<AIInterestBase>& source, const AIInterests& interests, const Ref<AIWeightingBase>& weighting)
+    AITaskResultBase(
+        const Ptr<AIInterestBase>& source, const AIInterests& interests, const Ref<AIWeightingBase>& weighting)
     {
         Setup(source, interests, weighting);
     }

@@ -13,7 +13,8 @@ void AIWeightingBase::Describe(base::Type<AIWeightingBase>& type)
         .Field("LowVariance", &AIWeightingBase::LowVariance);
 }
 
-int AIWeightingBase::EnumerateSchemes(const List<Ptr<AISchemeBase>>& schemes, const Ptr<AIInterestBase>& source, const Ptr<AIInterestBase>& interest) const
+int AIWeightingBase::EnumerateSchemes(const List<Ptr<AISchemeBase>>& schemes, const Ptr<AIInterestBase>& source,
+    const Ptr<AIInterestBase>& interest) const
 {
     int sum = 0;
     int count = 0;

@@ -14,7 +14,8 @@ public:
 
     virtual int GetWeighting(const Ptr<AIInterestBase>& source, const Ptr<AIInterestBase>& interest) const = 0;
     /// The mean score of the schemes that apply, plus noise; 0 when none applies.
-    int EnumerateSchemes(const List<Ptr<AISchemeBase>>& schemes, const Ptr<AIInterestBase>& source, const Ptr<AIInterestBase>& interest) const;
+    int EnumerateSchemes(const List<Ptr<AISchemeBase>>& schemes, const Ptr<AIInterestBase>& source,
+        const Ptr<AIInterestBase>& interest) const;
 
     // The bounds of the noise. No seed reaches it, so any noise lets the peers of a live match drift apart.
     int HighVariance = 1;

@@ -18,6 +18,15 @@ public:
             _current->ToggleBars(on, includeHub);
     }
 
+    /// `CloseTopBar` on the open top bar, if there is one.
+    static void CloseCurrent()
+    {
+        if (_current)
+            _current->CloseTopBar();
+    }
+
+    /// Closes the top bar and its companion bars.
+    virtual void CloseTopBar() = 0;
     /// Shows or hides the top, side and bottom bars, and with `includeHub` the hub's buttons too.
     virtual void ToggleBars(bool on, bool includeHub) = 0;
 

@@ -1,0 +1,18 @@
+#include "app/modes/game_mode.h"
+
+#include "ui/framework/windows/windows_manager.h"
+
+Routine GameMode::CoverScreen()
+{
+    // Shared, because a forced switch may end this routine before the fade calls back.
+    const auto covered = std::make_shared<bool>(false);
+    WindowsManager::Instance()->FadeOutToLoadingView([covered] { *covered = true; });
+    co_await Until([&] { return *covered; });
+}
+
+Routine GameMode::UncoverScreen()
+{
+    const auto uncovered = std::make_shared<bool>(false);
+    WindowsManager::Instance()->FadeInFromLoadingView([uncovered] { *uncovered = true; });
+    co_await Until([&] { return *uncovered; });
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/singleton.h"
+#include "presentation/render/render_profile.h"
+
+/// Asks the server which graphics profile suits this device.
+class RenderProfileManager : public Singleton<RenderProfileManager> {
+public:
+    Ptr<RenderProfile> ServerProfile() const { return _serverProfile; }
+
+private:
+    Ptr<RenderProfile> _serverProfile = New<RenderProfile>();
+};
