@@ -116,7 +116,7 @@ void ActorAnimationControl::AddAnimOverrides(
         if (!spec || !spec->IsValid())
             continue;
         if (spec->CreateMoveOverride) {
-            // The spec remembers one record only, so that of an earlier application would stay for good.
+            // An override remembers one record only, so that of an earlier application would stay for good.
             RemoveMoveOverrideOf(*spec);
             const Ptr<MoveOverrideData> data = MakeMoveOverride(*spec);
             spec->CurrentMoveOverride = data->Handle;
