@@ -13,7 +13,11 @@ int ParseConstant(std::string_view constantLookupID, int defaultValue, bool avoi
 float RoundToDecimalPlaces(float value, int decimalPlaces)
 {
     const float scale = std::pow(10.0f, static_cast<float>(decimalPlaces));
-    return base::RoundHalfEven(value * scale) / scale;
+    const float scaled = value * scale;
+    if (std::abs(scaled - std::trunc(scaled)) == 0.5f)
+        return base::RoundHalfEven(scaled) / scale;
+    // Not `std::round`: from 2^23 on, adding the half rounds too, and peers must agree on that.
+    return (scaled >= 0 ? std::floor(scaled + 0.5f) : std::ceil(scaled - 0.5f)) / scale;
 }
 
 float Rounded(float value)

@@ -14,6 +14,7 @@ class PropertyController;
 namespace QEL::Client::Gamedata {
 struct AbilityData;
 struct BattleData;
+struct CharacterData;
 struct FamilyData;
 struct HazardData;
 struct PropertyData;
@@ -27,6 +28,7 @@ class Companion;
 
 using QEL::Client::Gamedata::AbilityData;
 using QEL::Client::Gamedata::BattleData;
+using QEL::Client::Gamedata::CharacterData;
 using QEL::Client::Gamedata::FamilyData;
 using QEL::Client::Gamedata::HazardData;
 using QEL::Client::Gamedata::PropertyData;

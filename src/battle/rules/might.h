@@ -20,7 +20,7 @@ int CalculatePropertyMight(const Ptr<PropertyController>& property, const Ptr<Ab
 int CalculateEnemyAbilityMight(int level, int rarity);
 /// Its strength along the heroes' curve; 0 without statistics, and below level 1.
 int CalculateCompanionMight(const Ptr<Companion>& companion, int overrideLevel = OwnLevel);
-int CalculateRecommendedBattleMight(const Ptr<BattleData>& data, const List<Ptr<Character>>& overrideList = {});
+int CalculateRecommendedBattleMight(const Ptr<BattleData>& data);
 
 // The weights, in percent.
 int GetSpecialWeight(const Ptr<AbilityData>& data);

@@ -26,6 +26,8 @@ bool CanUseAttackBoost(const Ptr<PropertyData>& data);
 /// Whether the class of the effect's family is `familyClass`, in any letter case.
 bool HasFamilyClass(const Ptr<PropertyData>& data, std::string_view familyClass);
 
+/// Whether the effect scales with an attribute of its target, and not of its user.
+bool ScalesWithTarget(const PropertyData& data);
 /// The attribute that the effect scales with; 0 when it names none.
 int GetActorAttribute(const Ref<ActorController>& actor, const Ptr<PropertyData>& propertyData, bool getInitial);
 // In percent.

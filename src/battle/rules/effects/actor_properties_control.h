@@ -73,6 +73,7 @@ protected:
 private:
     /// The entries that have an effect.
     Instances Effects() const;
+    Routine RunStatusEffects(std::optional<Types> filterTypes);
     int ExpiryAfter(int duration) const;
     bool ExpiresNow(const Ptr<ActiveProperty>& instance) const;
     void Renew(std::string_view id, int expiry);

@@ -8,7 +8,7 @@
 class OutputAction;
 
 /// Something that must hold, or must have been done by an earlier effect.
-class DependencyRequirementInfo : public IRenderable {
+class DependencyRequirementInfo : public base::Object, public IRenderable {
 public:
     static void Describe(base::Type<DependencyRequirementInfo>& type);
 
@@ -31,7 +31,7 @@ public:
 };
 
 /// Names an effect of the same ability that gives way to this one.
-class DependencyOverwriteInfo : public IRenderable {
+class DependencyOverwriteInfo : public base::Object, public IRenderable {
 public:
     static void Describe(base::Type<DependencyOverwriteInfo>& type);
 
@@ -41,7 +41,7 @@ public:
 };
 
 /// One way in which an effect can qualify for use on a target, and the sibling effects that it then replaces.
-class DependencyGroup : public IRenderable {
+class DependencyGroup : public base::Object, public IRenderable {
 public:
     static void Describe(base::Type<DependencyGroup>& type);
 

@@ -7,7 +7,7 @@
 namespace ZANTHLogic {
 
 /// A question to an actor, an ability or an effect. Content writes it as `Test: PERCENTAGE hp < 0.5`.
-class Condition : public IRenderable {
+class Condition : public base::Object, public IRenderable {
 public:
     enum class LogicTypes { AND, OR };
     /// Whom a condition asks: the node under test, its targets, the trigger's owner, or the targets of its last hit.
@@ -29,16 +29,16 @@ public:
     /// False, with nothing changed, when the type needs a number and the text is none.
     [[nodiscard]] bool ConvertStringToValues(std::string_view s, ComparisonTypes comparisonType);
 
-    /// The type, variable, operator and value in one line. Setting it throws for one that makes no sense.
-    std::string Test() const;
-    void SetTest(const std::string& test);
-
+    /// Takes `EnumValue` from `EnumValueIndex`.
+    void UpdateConditionText();
     std::string VarID() const;
     std::string VarOP() const;
     std::string VarVal() const;
     std::string GetText() const;
     std::string DisplayName() const override { return GetText(); }
 
+    /// The type, variable, operator and value in one line. Loading it fills the indices and the value below.
+    std::string Test;
     bool ExpectedOutcome = true;
     ConditionFocusTypes FocusOrigin = ConditionFocusTypes::CONDITIONAL;
     /// The level of the node that is asked. `NONE` takes any target, but finds no node by itself.
@@ -62,7 +62,9 @@ public:
     std::string ConditionStateValue;
 
 private:
+    void ReadTest();
     ComparisonTypes ComparisonType() const { return static_cast<ComparisonTypes>(VariableComparisonIndex); }
+    Variables::EnumTypes EnumType() const { return static_cast<Variables::EnumTypes>(VariableIDIndex); }
 };
 
 DESCRIBE_ENUM(Condition::LogicTypes, AND, OR);

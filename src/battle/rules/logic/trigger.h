@@ -88,6 +88,8 @@ private:
     bool IsInScope(const Ref<IConditional>& initiator) const;
     bool IsTargetOf(const Ref<IConditional>& initiator) const;
     bool FitsCategory(const Ref<IConditional>& initiator) const;
+    /// Empty for a category that no trigger can listen to.
+    std::string EventName() const;
 
     int _activationCount = 0;
     int _thresholdCount = 0;

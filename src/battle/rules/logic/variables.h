@@ -29,6 +29,8 @@ DESCRIBE_ENUM(EnumTypes, CLASS_TYPE, AFFINITY_TYPE, ELEMENT_TYPE, ACTIVATION_TYP
 
 /// A node's answer, or the value that a condition compares it with. The type says which member counts.
 struct ComparisonTypeWrapper {
+    std::string ValueText() const;
+    /// "INT(3)".
     std::string ToString() const;
 
     ComparisonTypes ComparisonType = ComparisonTypes::NONE;

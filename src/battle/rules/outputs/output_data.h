@@ -37,6 +37,7 @@ public:
     std::string GroupID() const;
     /// The effect's id; empty without one.
     std::string ID() const;
+    bool IsOfEffect(std::string_view propertyID) const { return Controller && ID() == propertyID; }
     std::string ToString() const;
 
     std::string ActionID;
@@ -73,7 +74,7 @@ public:
 
 private:
     void SetActors(const Ref<ActorController>& source, const Ref<ActorController>& target);
-    bool ActsOnLanding(bool forceHit) const;
+    bool ActsOnLanding() const;
     void ComputeValues(int hitValue);
     void AddDamageBonuses();
 };

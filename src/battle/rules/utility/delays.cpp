@@ -1,31 +1,55 @@
 #include "battle/rules/utility/delays.h"
 
-#include "base/not_built.h"
+#include "engine/scene/scene_object.h"
 
 namespace GameplayUtility {
 
+namespace {
+
+RoutineHandle StartOn(const Ref<Component>& component, Routine routine)
+{
+    return (component ? component : Ref<Component>(GameplayUtilProxyHost))->StartRoutine(std::move(routine));
+}
+
+Routine DelayRoutine(engine::Wait wait, std::function<void()> callback)
+{
+    co_await wait;
+    if (callback)
+        callback();
+}
+
+Routine WaitUntilNearRoutine(Ref<SceneObject> source, Ref<SceneObject> target, float threshold, std::function<void()> callback)
+{
+    while (source && target && glm::distance(source->Position(), target->Position()) > threshold)
+        co_await NextFrame();
+    if (callback)
+        callback();
+}
+
+}  // namespace
+
 void Initialize()
 {
-    NOT_BUILT();
+    if (GameplayUtilProxy)
+        return;
+    GameplayUtilProxy = SceneObject::Create("GameplayUtilProxy");
+    GameplayUtilProxyHost = GameplayUtilProxy->AddComponent<GameplayUtilityHost>();
+    GameplayUtilProxy->KeepAcrossScenes();
 }
 
-auto Delay(const Ref<Component>& b, float delay, std::function<void()> callback) -> RoutineHandle
+RoutineHandle Delay(const Ref<Component>& b, float delay, std::function<void()> callback)
 {
-    NOT_BUILT();
-    return {};
+    return Delay(b, Seconds(delay), std::move(callback));
 }
 
-auto Delay(const Ref<Component>& b, engine::Wait wait, std::function<void()> callback) -> RoutineHandle
+RoutineHandle Delay(const Ref<Component>& b, engine::Wait wait, std::function<void()> callback)
 {
-    NOT_BUILT();
-    return {};
+    return StartOn(b, DelayRoutine(wait, std::move(callback)));
 }
 
-auto WaitUntilNear(const Ref<Component>& b, const Ref<SceneObject>& source, const Ref<SceneObject>& target,
-    float threshold, std::function<void()> callback) -> RoutineHandle
+RoutineHandle WaitUntilNear(const Ref<Component>& b, const Ref<SceneObject>& source, const Ref<SceneObject>& target, float threshold, std::function<void()> callback)
 {
-    NOT_BUILT();
-    return {};
+    return StartOn(b, WaitUntilNearRoutine(source, target, threshold, std::move(callback)));
 }
 
 }  // namespace GameplayUtility

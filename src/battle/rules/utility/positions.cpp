@@ -1,74 +1,78 @@
 #include "battle/rules/utility/positions.h"
 
-#include "base/not_built.h"
+#include "battle/actors/actor_controller.h"
+#include "battle/rules/utility/sides.h"
+#include "engine/scene/time.h"
 
 namespace GameplayUtility {
 
-auto GetPositionDelta(Vec3 a, Vec3 b) -> Vec3
+namespace {
+
+Vec3 PositionOf(const Ref<ActorController>& actor)
 {
-    NOT_BUILT();
-    return {};
+    return actor->Object()->Position();
 }
 
-auto GetPositionDelta(const Ref<ActorController>& a, const Ref<ActorController>& b) -> Vec3
+}  // namespace
+
+Vec3 GetPositionDelta(Vec3 a, Vec3 b)
 {
-    NOT_BUILT();
-    return {};
+    return b - a;
 }
 
-auto GetPositionDistance(Vec3 a, Vec3 b) -> float
+Vec3 GetPositionDelta(const Ref<ActorController>& a, const Ref<ActorController>& b)
 {
-    NOT_BUILT();
-    return {};
+    return a && b ? GetPositionDelta(PositionOf(a), PositionOf(b)) : Vec3(0);
 }
 
-auto GetPositionDistance(const Ref<ActorController>& a, const Ref<ActorController>& b) -> float
+float GetPositionDistance(Vec3 a, Vec3 b)
 {
-    NOT_BUILT();
-    return {};
+    return glm::distance(a, b);
 }
 
-auto GetTargetDirection(Vec3 a, Vec3 b) -> Vec3
+float GetPositionDistance(const Ref<ActorController>& a, const Ref<ActorController>& b)
 {
-    NOT_BUILT();
-    return {};
+    return glm::length(GetPositionDelta(a, b));
 }
 
-auto GetTargetDirection(const Ref<ActorController>& a, const Ref<ActorController>& b) -> Vec3
+Vec3 GetTargetDirection(Vec3 a, Vec3 b)
 {
-    NOT_BUILT();
-    return {};
+    const float distance = GetPositionDistance(a, b);
+    return distance > 0 ? (b - a) / distance : Vec3(0);
 }
 
-auto GetAveragePosition(const List<Ref<ActorController>>& targets) -> Vec3
+Vec3 GetTargetDirection(const Ref<ActorController>& a, const Ref<ActorController>& b)
 {
-    NOT_BUILT();
-    return {};
+    return a && b ? GetTargetDirection(PositionOf(a), PositionOf(b)) : Vec3(0);
 }
 
-auto GetPositionDistanceAverage(const Ref<ActorController>& a, const List<Ref<ActorController>>& b) -> float
+Vec3 GetAveragePosition(const List<Ref<ActorController>>& targets)
 {
-    NOT_BUILT();
-    return {};
+    const auto objects = ActorListToSceneObjectList(targets);
+    Vec3 sum(0);
+    for (const auto& object : objects)
+        sum += object->Position();
+    return objects.IsEmpty() ? sum : sum / static_cast<float>(objects.Count());
 }
 
-auto GetMoveFromCurve(Vec3 start, Vec3 end, float time, const engine::Curve& curve) -> Vec3
+float GetPositionDistanceAverage(const Ref<ActorController>& a, const List<Ref<ActorController>>& b)
 {
-    NOT_BUILT();
-    return {};
+    return a ? GetPositionDistance(PositionOf(a), GetAveragePosition(b)) : 0;
 }
 
-auto GetMoveFromFrame(Vec3 current, Vec3 target, float time, Vec3& velocity) -> Vec3
+Vec3 GetMoveFromCurve(Vec3 start, Vec3 end, float time, const engine::Curve& curve)
 {
-    NOT_BUILT();
-    return {};
+    return start + (end - start) * curve.Evaluate(time);
 }
 
-auto GetMoveFromFrame(
-    const Ref<ActorController>& current, const Ref<ActorController>& target, float time, Vec3& velocity) -> Vec3
+Vec3 GetMoveFromFrame(Vec3 current, Vec3 target, float time, Vec3& velocity)
 {
-    NOT_BUILT();
-    return {};
+    return engine::SmoothDamp(current, target, velocity, time, engine::Time::Delta());
+}
+
+Vec3 GetMoveFromFrame(const Ref<ActorController>& current, const Ref<ActorController>& target, float time, Vec3& velocity)
+{
+    return current && target ? GetMoveFromFrame(PositionOf(current), PositionOf(target), time, velocity) : Vec3(0);
 }
 
 }  // namespace GameplayUtility

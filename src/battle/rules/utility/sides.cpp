@@ -1,61 +1,119 @@
 #include "battle/rules/utility/sides.h"
 
-#include "base/not_built.h"
+#include "app/modes/game_mode_manager.h"
+#include "battle/actors/actor_controller.h"
+#include "battle/actors/actor_factory.h"
+#include "battle/flow/battle_manager.h"
 
 namespace GameplayUtility {
 
-auto GetInverseOwner(std::string_view ownerID) -> std::string
+using namespace GameplayCommon;
+
+namespace {
+
+constexpr char FriendlyLocator[] = "friendly";
+constexpr char EnemyLocator[] = "enemy";
+
+/// The lead stands in the middle, and the two sides face each other, so their companions are mirrored.
+int PlaceInOrder(const ActorController& actor, bool leftToRight)
 {
-    NOT_BUILT();
-    return {};
+    const bool firstCompanionLeads = (actor.OwnerID == Owners::Player) == leftToRight;
+    switch (actor.PositionIndex) {
+    case 0:
+        return 1;
+    case 1:
+        return firstCompanionLeads ? 0 : 2;
+    case 2:
+        return firstCompanionLeads ? 2 : 0;
+    default:
+        return -1;
+    }
 }
 
-auto OwnerToSuperCamPlayerType(std::string_view ownerID) -> SuperCamCommon::PlayerTypes
+}  // namespace
+
+bool IsBattleMode()
 {
-    NOT_BUILT();
-    return {};
+    const auto modes = GameModeManager::Instance();
+    return modes && modes->CurrentModeType == GameModeManager::GameModeType::BattleMode;
 }
 
-auto GetLocatorIDForOwner(std::string_view ownerID) -> std::string
+int BattleTurnCount()
 {
-    NOT_BUILT();
-    return {};
+    const auto battle = BattleManager::Instance();
+    return battle ? battle->TurnCount : 0;
 }
 
-auto GetLocatorIDForTarget(std::string_view ownerID, GameplayCommon::FactionTypes faction) -> std::string
+std::string GetInverseOwner(std::string_view ownerID)
 {
-    NOT_BUILT();
-    return {};
+    return ownerID == Owners::Player ? Owners::Opponent : Owners::Player;
 }
 
-auto GetLocator(const std::string& locatorID, const Ref<SceneObject>& container) -> Ref<SceneObject>
+SuperCamCommon::PlayerTypes OwnerToSuperCamPlayerType(std::string_view ownerID)
 {
-    NOT_BUILT();
-    return {};
+    return ownerID == Owners::Player ? SuperCamCommon::PlayerTypes::PLAYER : SuperCamCommon::PlayerTypes::OPPONENT;
 }
 
-auto ReorderTargets(List<Ref<ActorController>> targets, GameplayCommon::TargetOrder order) -> List<Ref<ActorController>>
+std::string GetLocatorIDForOwner(std::string_view ownerID)
 {
-    NOT_BUILT();
-    return {};
+    return ownerID == Owners::Player ? FriendlyLocator : EnemyLocator;
 }
 
-auto GetReviveableActors(std::string_view ownerID) -> List<Ref<ActorController>>
+std::string GetLocatorIDForTarget(std::string_view ownerID, FactionTypes faction)
 {
-    NOT_BUILT();
-    return {};
+    switch (faction) {
+    case FactionTypes::FRIENDLY:
+    case FactionTypes::FRIENDLY_DEAD:
+    case FactionTypes::ALL:
+    case FactionTypes::ALL_DEAD:
+        return GetLocatorIDForOwner(ownerID);
+    case FactionTypes::ENEMY:
+    case FactionTypes::ENEMY_DEAD:
+        return GetLocatorIDForOwner(GetInverseOwner(ownerID));
+    }
+    return EnemyLocator;
 }
 
-auto CanRevive(std::string_view ownerID) -> bool
+Ref<SceneObject> GetLocator(const std::string& locatorID, const Ref<SceneObject>& container)
 {
-    NOT_BUILT();
-    return {};
+    const auto battle = BattleManager::Instance();
+    return battle ? battle->GetLocator(locatorID, container) : nullptr;
 }
 
-auto ActorListToSceneObjectList(const List<Ref<ActorController>>& actors) -> List<Ref<SceneObject>>
+List<Ref<ActorController>> ReorderTargets(List<Ref<ActorController>> targets, TargetOrder order)
 {
-    NOT_BUILT();
-    return {};
+    if (order == TargetOrder::LEFT_TO_RIGHT || order == TargetOrder::RIGHT_TO_LEFT)
+        targets.SortBy([order](const auto& actor) { return PlaceInOrder(*actor, order == TargetOrder::LEFT_TO_RIGHT); });
+    return targets;
+}
+
+List<Ref<ActorController>> GetReviveableActors(std::string_view ownerID)
+{
+    const auto battle = BattleManager::Instance();
+    if (!battle || !battle->Factory())
+        return {};
+    auto actors = battle->Factory()->ActorPool();
+    actors.AddRange(battle->Factory()->Inactive());
+    return actors.FindAll([&](const Ref<ActorController>& actor) {
+        if (!actor || !actor->Dead() || actor->OwnerID != ownerID)
+            return false;
+        return actor->OwnerID != Owners::Opponent || actor->WaveIndex == battle->CurrentWaveIndex;
+    });
+}
+
+bool CanRevive(std::string_view ownerID)
+{
+    return !GetReviveableActors(ownerID).IsEmpty();
+}
+
+List<Ref<SceneObject>> ActorListToSceneObjectList(const List<Ref<ActorController>>& actors)
+{
+    List<Ref<SceneObject>> objects;
+    for (const auto& actor : actors) {
+        if (actor)
+            objects.Add(actor->Object());
+    }
+    return objects;
 }
 
 }  // namespace GameplayUtility

@@ -10,6 +10,11 @@
 
 namespace GameplayUtility {
 
+/// Whether the battle is the current game mode. Hazards only count then.
+bool IsBattleMode();
+/// The turns that all actors together have started; 0 outside a battle.
+int BattleTurnCount();
+
 std::string GetInverseOwner(std::string_view ownerID);
 SuperCamCommon::PlayerTypes OwnerToSuperCamPlayerType(std::string_view ownerID);
 
