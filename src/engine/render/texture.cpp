@@ -187,4 +187,10 @@ platform::gpu::Texture& Texture::OnDevice()
     return *_uploaded;
 }
 
+platform::Pixel ToPixel(Color color)
+{
+    const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "base/ptr.h"
 #include "engine/scene/geometry.h"
+#include "engine/scene/color.h"
 #include "platform/device/bitmap.h"
 
 #include <functional>
@@ -71,5 +72,7 @@ private:
     mutable platform::Bitmap _pixels;
     std::unique_ptr<platform::gpu::Texture> _uploaded;
 };
+
+platform::Pixel ToPixel(Color color);
 
 }  // namespace engine

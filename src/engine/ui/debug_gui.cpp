@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/assets/instantiate.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
@@ -174,6 +175,13 @@ void BeginRow(const Look& look)
 void BeginColumn(const Look& look)
 {
     openGroups.Add({Next("ui/debug/column", look)->Object()});
+}
+
+void BeginPanel(const Ptr<Texture>& background, const Look& look)
+{
+    const Ref<SceneObject> panel = Next("ui/debug/panel", look)->Object();
+    panel->GetComponent<Image>()->SetTexture(background);
+    openGroups.Add({panel});
 }
 
 void BeginScroll(const Look& look)

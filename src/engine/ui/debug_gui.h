@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/color.h"
 #include "engine/ui/anchoring.h"
 
@@ -49,6 +50,8 @@ void Space(float length);
 /// Each takes the elements up to its `End`. Without a height, a scrolling column takes all that is left.
 void BeginRow(const Look& look = {});
 void BeginColumn(const Look& look = {});
+/// A column on a picture.
+void BeginPanel(const Ptr<Texture>& background, const Look& look = {});
 void BeginScroll(const Look& look = {});
 void End();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/art/icon_set.h"
 
+#include "engine/render/texture.h"
 #include "base/json.h"
 #include "base/json_view.h"
 #include "engine/ui/art/coverage.h"
@@ -46,12 +47,6 @@ Coverage Trace(const std::string& svg, glm::ivec2 size)
     std::transform(drawn.Data(), drawn.Data() + coverage.values.size(), coverage.values.begin(),
         [](Pixel pixel) { return pixel.A; });
     return coverage;
-}
-
-Pixel ToPixel(Color color)
-{
-    const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 Bitmap PaintFlat(const Coverage& shape)
