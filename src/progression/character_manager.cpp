@@ -13,6 +13,12 @@ Ptr<Character> CharacterManager::FindCharacterById(std::string_view characterId)
     return GetCharacterByID(base::ToLower(characterId));
 }
 
+Ptr<Character> CharacterManager::GetCharacterByClassType(GameplayCommon::ClassTypes classType) const
+{
+    // A hero's id is the name of its class.
+    return FindCharacterById(EnumName(classType));
+}
+
 Ptr<Ability> CharacterManager::GetAbilityFromCharacterById(std::string_view id) const
 {
     for (const auto& hero : _characters) {

@@ -14,6 +14,7 @@ public:
     Ptr<Character> GetCharacterByID(std::string_view id) const;
     /// The same, whatever the id's case.
     Ptr<Character> FindCharacterById(std::string_view characterId) const;
+    Ptr<Character> GetCharacterByClassType(GameplayCommon::ClassTypes classType) const;
     bool HasCharacter(std::string_view id) const { return GetCharacterByID(id) != nullptr; }
     Ptr<Ability> GetAbilityFromCharacterById(std::string_view id) const;
     Ptr<Companion> GetPlayerCompanionById(std::string_view id) const;

@@ -70,9 +70,12 @@ Ptr<PropertyController> DisplayedEffect(const List<Ptr<PropertyController>>& eff
     });
 }
 
-int EffectPower(PropertyValueType type, const Ref<AbilityController>& ability, const Ptr<PropertyController>& effect, const Ref<ActorController>& target, int level)
+int EffectPower(PropertyValueType type, const Ref<AbilityController>& ability, const Ptr<PropertyController>& effect,
+    const Ref<ActorController>& target, int level)
 {
-    return effect ? GetPropertyPowerValue(type, ability->Actor, target, ability, effect, effect->GetPropertyData(), level) : 0;
+    return effect
+        ? GetPropertyPowerValue(type, ability->Actor, target, ability, effect, effect->GetPropertyData(), level)
+        : 0;
 }
 
 /// Which effects apply can depend on the target.
@@ -94,7 +97,8 @@ Ref<ActorController> PreviewTarget(const AbilityController& ability)
     return last ? last : battle->Factory()->GetActorByOwnerAndPosition(Owners::Opponent, 0);
 }
 
-int PowerAgainst(const Ref<AbilityController>& ability, const AbilityData& row, const Ref<ActorController>& target, int level)
+int PowerAgainst(
+    const Ref<AbilityController>& ability, const AbilityData& row, const Ref<ActorController>& target, int level)
 {
     if (!IsComposite(*ability, row))
         return PreviewPower(ability, target, level);
@@ -166,17 +170,20 @@ int GetAbilityDefaultBattlePowerValue(const Ref<AbilityController>& ability)
             modifier = GetActorAttackFactor(std::max(IntPercentMod(attribute, data->AttributeMod), 100));
     }
     effect->Init(ability);
-    return ScaleByEnemiesLeft(Magnitude(CalculateAbilityPowerGrowth(effect, ability, {}, modifier, boost, OwnLevel)), ability);
+    return ScaleByEnemiesLeft(
+        Magnitude(CalculateAbilityPowerGrowth(effect, ability, {}, modifier, boost, OwnLevel)), ability);
 }
 
-int GetAbilityBasePowerValue(const Ref<AbilityController>& ability, const Ref<ActorController>& target, int overrideLevel)
+int GetAbilityBasePowerValue(
+    const Ref<AbilityController>& ability, const Ref<ActorController>& target, int overrideLevel)
 {
     const auto row = RowOf(ability);
     if (!row)
         return 0;
     const int power = IsComposite(*ability, *row)
         ? BasePowerOfLastChild(*ability, *row, target)
-        : EffectPower(PropertyValueType::BASE, ability, DisplayedEffect(ability->PropertyControllers), target, overrideLevel);
+        : EffectPower(
+              PropertyValueType::BASE, ability, DisplayedEffect(ability->PropertyControllers), target, overrideLevel);
     return power != 0 ? power : GetAbilityDefaultBattlePowerValue(ability);
 }
 
@@ -207,7 +214,9 @@ int GetAbilityDebugPowerValue(const Ref<AbilityController>& ability, int level)
         return 0;
 
     if (!IsComposite(*ability, *row)) {
-        const auto effect = ability->PropertyControllers.Find([](const Ptr<PropertyController>& candidate) { return candidate && CanDisplayPower(candidate->GetPropertyData()); });
+        const auto effect = ability->PropertyControllers.Find([](const Ptr<PropertyController>& candidate) {
+            return candidate && CanDisplayPower(candidate->GetPropertyData());
+        });
         if (!effect)
             return 0;
         effect->Init(ability);
@@ -221,7 +230,8 @@ int GetAbilityDebugPowerValue(const Ref<AbilityController>& ability, int level)
     return sum;
 }
 
-AbilityPowerPreviewInfo GetPropertyPreviewValue(const Ref<AbilityController>& ability, const Ptr<PropertyController>& property, bool applyBonuses, bool /*applyReductions*/)
+AbilityPowerPreviewInfo GetPropertyPreviewValue(const Ref<AbilityController>& ability,
+    const Ptr<PropertyController>& property, bool applyBonuses, bool /*applyReductions*/)
 {
     const auto row = RowOf(ability);
     const auto target = row ? PreviewTarget(*ability) : nullptr;
@@ -249,7 +259,8 @@ AbilityPowerPreviewInfo GetAbilityPowerValuePreview(const Ref<AbilityController>
     const int initial = GetAbilityBasePowerValue(ability, target);
     if (IsComposite(*ability, *row)) {
         const Abilities children = ChildrenOfActor(*ability, *row);
-        return children.IsEmpty() ? AbilityPowerPreviewInfo{.InitialPower = initial} : GetAbilityPowerValuePreview(children.front());
+        return children.IsEmpty() ? AbilityPowerPreviewInfo{.InitialPower = initial}
+                                  : GetAbilityPowerValuePreview(children.front());
     }
     const int power = PreviewPower(ability, target, OwnLevel);
     const bool isAttack = row->AbilityType == AbilityTypes::ATTACK;

@@ -46,7 +46,8 @@ int PowerInBattle(std::string_view abilityID, const std::string& effectID)
 int AttackFactorOfOwner(std::string_view abilityID, const Ptr<PropertyData>& data)
 {
     const auto heroes = CharacterManager::Instance();
-    const auto hero = heroes && CanUsePowBoost(data) ? heroes->GetCharacterByID(abilityID.substr(0, abilityID.find('_'))) : nullptr;
+    const auto hero
+        = heroes && CanUsePowBoost(data) ? heroes->GetCharacterByID(abilityID.substr(0, abilityID.find('_'))) : nullptr;
     return hero ? GetActorAttackFactor(ActorAttributeMappings::GetAttributeByID(hero, data->Attribute)) : 100;
 }
 

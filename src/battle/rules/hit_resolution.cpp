@@ -36,7 +36,8 @@ bool Carries(const ActorController& actor, std::string_view familyClass)
 bool IsImmune(const Ref<ActorController>& target, const Ptr<PropertyData>& data)
 {
     const auto character = GetCharacterRow(target);
-    return character && character->AilmentNull.Any([&data](const std::string& name) { return HasFamilyClass(data, name); });
+    return character
+        && character->AilmentNull.Any([&data](const std::string& name) { return HasFamilyClass(data, name); });
 }
 
 bool IsOfFamilyIn(const PropertyData& effect, const List<std::string>& ids)
@@ -96,21 +97,24 @@ int GetActorEvasionFactor(const Ref<ActorController>& target)
     return std::max(0, IntPercentMod(target->Evasion, ParseConstant("bat_eva_mult", 10)));
 }
 
-int CalculateInitialMod(const Ref<ActorController>& source, const Ref<ActorController>& target, const Ptr<OutputData>& outputInfo, int hitValue)
+int CalculateInitialMod(const Ref<ActorController>& source, const Ref<ActorController>& target,
+    const Ptr<OutputData>& outputInfo, int hitValue)
 {
     if (!outputInfo)
         return 0;
     int power = GetPropertyPowerValue(source, target, outputInfo, OwnLevel);
     if (outputInfo->Dodged) {
         const auto data = outputInfo->Data;
-        const bool lowersHealth = data->PropertyType == PropertyTypes::MODIFY && data->TID == Attributes::HEALTH && power < 0;
+        const bool lowersHealth
+            = data->PropertyType == PropertyTypes::MODIFY && data->TID == Attributes::HEALTH && power < 0;
         if (IsDamageLike(data) || lowersHealth)
             power = IntPercentMod(power, ParseConstant("bat_eva_mit", 100));
     }
     return IntPercentMod(power, hitValue);
 }
 
-bool CheckCriticalHit(const Ref<ActorController>& source, const Ref<ActorController>& target, const Ptr<OutputData>& outputInfo, bool debugForce)
+bool CheckCriticalHit(const Ref<ActorController>& source, const Ref<ActorController>& target,
+    const Ptr<OutputData>& outputInfo, bool debugForce)
 {
     if (!outputInfo || outputInfo->Dodged)
         return false;
@@ -137,18 +141,22 @@ int CalculateCriticalHitBonus(const Ref<ActorController>& target, const Ptr<Outp
         return 0;
     const int percent = ParseConstant("bat_crit_base", 100) + outputInfo->Data->CritDamage;
     const int bonus = IntPercentMod(outputInfo->BaseOutput, percent);
-    return IsBattleMode() ? HazardManager::ProcessHazards(bonus, outputInfo->Source, HazardTypes::CRITICAL_DAMAGE) : bonus;
+    return IsBattleMode() ? HazardManager::ProcessHazards(bonus, outputInfo->Source, HazardTypes::CRITICAL_DAMAGE)
+                          : bonus;
 }
 
 bool AffinityBeats(AffinityTypes attacker, AffinityTypes defender)
 {
     using enum AffinityTypes;
-    return (attacker == STR && defender == INT) || (attacker == INT && defender == ARM) || (attacker == ARM && defender == DEX) || (attacker == DEX && defender == STR);
+    return (attacker == STR && defender == INT) || (attacker == INT && defender == ARM)
+        || (attacker == ARM && defender == DEX) || (attacker == DEX && defender == STR);
 }
 
-int CalculateAffinityBonus(const Ref<ActorController>&, const Ref<ActorController>& target, const Ptr<OutputData>& outputInfo)
+int CalculateAffinityBonus(
+    const Ref<ActorController>&, const Ref<ActorController>& target, const Ptr<OutputData>& outputInfo)
 {
-    if (!outputInfo || outputInfo->Data->PropertyType != PropertyTypes::DAMAGE || outputInfo->Data->TID != Attributes::HEALTH)
+    if (!outputInfo || outputInfo->Data->PropertyType != PropertyTypes::DAMAGE
+        || outputInfo->Data->TID != Attributes::HEALTH)
         return 0;
     const auto defender = GetCharacterRow(target);
     if (!defender || !AffinityBeats(GetAbilityAffinityType(outputInfo->Controller->Ability), defender->AffinityType))
@@ -156,7 +164,8 @@ int CalculateAffinityBonus(const Ref<ActorController>&, const Ref<ActorControlle
     return IntPercentMod(outputInfo->BaseOutput, ParseConstant("bat_bonus_aff", 100));
 }
 
-int ProcessElementalBonus(const Ref<ActorController>&, const Ref<ActorController>& target, const Ptr<OutputData>& outputInfo)
+int ProcessElementalBonus(
+    const Ref<ActorController>&, const Ref<ActorController>& target, const Ptr<OutputData>& outputInfo)
 {
     if (!outputInfo || outputInfo->Data->TID != Attributes::HEALTH)
         return 0;
@@ -207,7 +216,9 @@ int ApplyPropertyToAttribute(const Ref<ActorController>& target, const Ptr<Outpu
 
 bool CheckFamilyForTurnShuffle(const Ptr<PropertyData>& data)
 {
-    return data && (data->TID == Attributes::INITIATIVE || data->Family == Attributes::HASTE || data->Family == Attributes::SLOW);
+    return data
+        && (data->TID == Attributes::INITIATIVE || data->Family == Attributes::HASTE
+            || data->Family == Attributes::SLOW);
 }
 
 }  // namespace GameplayUtility

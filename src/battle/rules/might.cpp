@@ -151,14 +151,16 @@ int ReachWeight(const PropertyController& effect, const Ref<AbilityController>& 
 int DamageMight(const RatedEffect& effect)
 {
     const int expected = IntPercentMod(effect.Power, effect.Chance);
-    const int criticalDamage = Weighted(IntPercentMod(expected, effect.Data->CritDamage), ABILITY_MIGHT_MOD_CRIT_DMG, 0);
+    const int criticalDamage
+        = Weighted(IntPercentMod(expected, effect.Data->CritDamage), ABILITY_MIGHT_MOD_CRIT_DMG, 0);
     const int criticalRate = Weighted(IntPercentMod(expected, effect.Data->CritRate), ABILITY_MIGHT_MOD_CRIT_RATE, 0);
     return Weighted(expected + criticalDamage + criticalRate, ABILITY_MIGHT_DAMAGE_NORMALIZE);
 }
 
 int HealMight(const RatedEffect& effect, AbilityController& ability)
 {
-    const auto asHealing = [](int value) { return Weighted(Weighted(value, ABILITY_MIGHT_HEAL), ABILITY_MIGHT_SUPPORT_NORMALIZE); };
+    const auto asHealing
+        = [](int value) { return Weighted(Weighted(value, ABILITY_MIGHT_HEAL), ABILITY_MIGHT_SUPPORT_NORMALIZE); };
 
     const bool healsInShares = effect.Data->Duration >= 1 && !ability.HitValues.IsEmpty();
     const int power = healsInShares ? IntPercentMod(effect.Power, ability.GetHitValue(0, -1)) : effect.Power;
@@ -178,14 +180,16 @@ int CleanseMight(const RatedEffect& effect)
 
 int BuffMight(const RatedEffect& effect)
 {
-    const int expected = IntPercentMod(IntPercentMod(effect.Turns * effect.Power, GetBuffWeight(effect.Data)), effect.Chance);
+    const int expected
+        = IntPercentMod(IntPercentMod(effect.Turns * effect.Power, GetBuffWeight(effect.Data)), effect.Chance);
     return Weighted(Weighted(expected, ABILITY_MIGHT_BUFF_DURATION, 0), ABILITY_MIGHT_BUFF_NORMALIZE);
 }
 
 int AilmentMight(const RatedEffect& effect)
 {
     const int turns = effect.Instant && effect.Turns == 0 ? 1 : effect.Turns;
-    const int hindrance = Weighted(IntPercentMod(GetAilmentWeight(effect.Data) * turns, effect.Chance), ABILITY_MIGHT_AILMENT_NORMALIZE);
+    const int hindrance = Weighted(
+        IntPercentMod(GetAilmentWeight(effect.Data) * turns, effect.Chance), ABILITY_MIGHT_AILMENT_NORMALIZE);
     if (effect.Data->TID != Attributes::HEALTH)
         return hindrance;
     return hindrance + Weighted(IntPercentMod(effect.Power, effect.Chance), ABILITY_MIGHT_DOT_NORMALIZE);
@@ -247,7 +251,9 @@ const OrderedMap<std::string, const char*> BuffWeights = {
     {Attributes::SPECIAL, ABILITY_MIGHT_SPECIAL},
 };
 
-const List<const char*> ManaWeights = {ABILITY_MANA_ZERO, ABILITY_MANA_ONE, ABILITY_MANA_TWO, ABILITY_MANA_THREE, ABILITY_MANA_FOUR, ABILITY_MANA_FIVE, ABILITY_MANA_SIX, ABILITY_MANA_SEVEN, ABILITY_MANA_EIGHT, ABILITY_MANA_NINE, ABILITY_MANA_TEN};
+const List<const char*> ManaWeights
+    = {ABILITY_MANA_ZERO, ABILITY_MANA_ONE, ABILITY_MANA_TWO, ABILITY_MANA_THREE, ABILITY_MANA_FOUR, ABILITY_MANA_FIVE,
+        ABILITY_MANA_SIX, ABILITY_MANA_SEVEN, ABILITY_MANA_EIGHT, ABILITY_MANA_NINE, ABILITY_MANA_TEN};
 
 }  // namespace
 
@@ -257,7 +263,8 @@ int CalculateActorMight(const Ptr<Character>& character, std::string_view /*evol
     const auto stats = row ? character->GetStatData() : nullptr;
     if (!stats)
         return 0;
-    return Weighted(AverageCardMight(*character, row->ClassType) * WeightedStatistics(*character, *stats) / 1000, MIGHT_NORMALIZE);
+    return Weighted(
+        AverageCardMight(*character, row->ClassType) * WeightedStatistics(*character, *stats) / 1000, MIGHT_NORMALIZE);
 }
 
 int CalculateAbilityMight(const Ptr<Ability>& ability, const Ref<AbilityController>& abilityController, bool noChildren)
@@ -265,7 +272,8 @@ int CalculateAbilityMight(const Ptr<Ability>& ability, const Ref<AbilityControll
     const auto row = ability ? ability->GetAbilityData() : nullptr;
     if (!row)
         return 0;
-    const auto controller = abilityController ? abilityController : AbilityController::GetAbilityController(ability->Id);
+    const auto controller
+        = abilityController ? abilityController : AbilityController::GetAbilityController(ability->Id);
     if (!controller)
         return 0;
 
@@ -275,7 +283,8 @@ int CalculateAbilityMight(const Ptr<Ability>& ability, const Ref<AbilityControll
     return MightWithChildren(might, row->ChildAbilityWeights, ability->Level);
 }
 
-int CalculatePropertyMight(const Ptr<PropertyController>& property, const Ptr<Ability>& ability, const Ref<AbilityController>& abilityController, int overrideLevel)
+int CalculatePropertyMight(const Ptr<PropertyController>& property, const Ptr<Ability>& ability,
+    const Ref<AbilityController>& abilityController, int overrideLevel)
 {
     const auto data = property->GetPropertyData();
     if (!data || data->Chance == 0)

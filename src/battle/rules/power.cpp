@@ -125,7 +125,8 @@ int ScalingAttribute(const PropertyData& data, const Ptr<Character>& hero)
     return data.AttributeBase + IntPercentMod(raw, data.AttributeMod);
 }
 
-int ScalingAttribute(const Ptr<PropertyData>& data, const Ref<ActorController>& source, const Ref<ActorController>& target, bool initial)
+int ScalingAttribute(
+    const Ptr<PropertyData>& data, const Ref<ActorController>& source, const Ref<ActorController>& target, bool initial)
 {
     if (data->Attribute.empty())
         return 0;
@@ -165,7 +166,8 @@ int ApplyDefenses(int value, const Ref<AbilityController>& ability, const Ref<Ac
     default:
         break;
     }
-    reduceBy(ability->AbilityRangeType == RangeTypes::MELEE ? target->MeleeDamageReduction : target->RangedDamageReduction);
+    reduceBy(
+        ability->AbilityRangeType == RangeTypes::MELEE ? target->MeleeDamageReduction : target->RangedDamageReduction);
     return value;
 }
 
@@ -180,7 +182,9 @@ int LevelToUse(const AbilityController& ability, int overrideLevel)
 
 bool IsDamageLike(const Ptr<PropertyData>& data)
 {
-    return data && (data->PropertyType == PropertyTypes::DAMAGE || (data->PropertyType == PropertyTypes::AILMENT && data->TID == Attributes::HEALTH));
+    return data
+        && (data->PropertyType == PropertyTypes::DAMAGE
+            || (data->PropertyType == PropertyTypes::AILMENT && data->TID == Attributes::HEALTH));
 }
 
 bool CanDisplayPower(const Ptr<PropertyData>& data)
@@ -188,7 +192,8 @@ bool CanDisplayPower(const Ptr<PropertyData>& data)
     if (!data)
         return false;
     const PropertyTypes type = data->PropertyType;
-    return data->TID == Attributes::POWER_BOOST || type == PropertyTypes::DAMAGE || type == PropertyTypes::HEAL || type == PropertyTypes::SHIELD;
+    return data->TID == Attributes::POWER_BOOST || type == PropertyTypes::DAMAGE || type == PropertyTypes::HEAL
+        || type == PropertyTypes::SHIELD;
 }
 
 bool CanUsePowBoost(const Ptr<PropertyData>& data)
@@ -200,7 +205,8 @@ bool CanUsePowMod(const Ptr<PropertyData>& data)
 {
     if (!TakesBoosts(data))
         return false;
-    return CanUsePowBoost(data) || data->PropertyType == PropertyTypes::HEAL || data->PropertyType == PropertyTypes::SHIELD;
+    return CanUsePowBoost(data) || data->PropertyType == PropertyTypes::HEAL
+        || data->PropertyType == PropertyTypes::SHIELD;
 }
 
 bool CanUseAttackBoost(const Ptr<PropertyData>& data)
@@ -264,7 +270,8 @@ int GetPowerBoostFactorForTarget(int boost, const Ref<AbilityController>& abilit
     if (ability->UseAdaptiveTargetValues)
         return IntPercentDivision(boost, AbilityAdaptiveModToBoostFactor(ability->GetAdaptiveTargetValueMod()));
 
-    const auto sharedBy = [boost](std::string_view key) { return IntPercentDivision(boost, ParseConstant(key, 100, true)); };
+    const auto sharedBy
+        = [boost](std::string_view key) { return IntPercentDivision(boost, ParseConstant(key, 100, true)); };
     switch (target) {
     case TargetTypes::DOUBLE:
         return sharedBy(Keys::ABILITY_MIGHT_DOUBLE);
@@ -277,7 +284,8 @@ int GetPowerBoostFactorForTarget(int boost, const Ref<AbilityController>& abilit
     }
 }
 
-int CalculateAbilityPowerGrowth(const Ptr<PropertyController>& property, const Ref<AbilityController>& ability, const Ptr<Ability>& abilityBase, int modifier, int boost, int overrideLevel)
+int CalculateAbilityPowerGrowth(const Ptr<PropertyController>& property, const Ref<AbilityController>& ability,
+    const Ptr<Ability>& abilityBase, int modifier, int boost, int overrideLevel)
 {
     const auto data = property && ability ? property->GetPropertyData() : nullptr;
     if (!data)
@@ -292,24 +300,29 @@ int CalculateAbilityPowerGrowth(const Ptr<PropertyController>& property, const R
     return IntSign(data->BasePower) * IntPercentMod(boosted, DamageFactor(*data, ability->Actor));
 }
 
-int CalculateAbilityPowerGrowth(const Ref<AbilityController>& ability, const Ptr<Ability>& abilityBase, const Ptr<PropertyController>& property, int overrideLevel)
+int CalculateAbilityPowerGrowth(const Ref<AbilityController>& ability, const Ptr<Ability>& abilityBase,
+    const Ptr<PropertyController>& property, int overrideLevel)
 {
     return CalculateAbilityPowerGrowth(property, ability, abilityBase, 100, 0, overrideLevel);
 }
 
-int GetPropertyPowerValue(PropertyValueType valueType, const Ref<ActorController>& source, const Ptr<Character>& sourceData, const Ref<ActorController>& target, const Ref<AbilityController>& ability, const Ptr<PropertyController>& property, const Ptr<PropertyData>& data, int overrideLevel)
+int GetPropertyPowerValue(PropertyValueType valueType, const Ref<ActorController>& source,
+    const Ptr<Character>& sourceData, const Ref<ActorController>& target, const Ref<AbilityController>& ability,
+    const Ptr<PropertyController>& property, const Ptr<PropertyData>& data, int overrideLevel)
 {
     if (!property || !ability || !data)
         return 0;
     const bool isLive = valueType == PropertyValueType::DAMAGE || valueType == PropertyValueType::PREVIEW;
     const bool isBook = valueType == PropertyValueType::BOOK;
 
-    const int attribute = sourceData ? ScalingAttribute(*data, sourceData) : ScalingAttribute(data, source, target, !isLive);
+    const int attribute
+        = sourceData ? ScalingAttribute(*data, sourceData) : ScalingAttribute(data, source, target, !isLive);
     const int modifier = CanUsePowMod(data) ? GetActorAttackFactor(attribute) : 100;
     const int boost = isLive && source && CanUsePowBoost(data) ? source->PowerBoost.GetValue() : 0;
     property->Init(ability);
 
-    int value = CalculateAbilityPowerGrowth(property, ability, {}, modifier, boost, LevelToUse(*ability, overrideLevel));
+    int value
+        = CalculateAbilityPowerGrowth(property, ability, {}, modifier, boost, LevelToUse(*ability, overrideLevel));
     if (data->PropertyType == PropertyTypes::MODIFY)
         value = IntPercentMod(attribute, value);
     if (valueType != PropertyValueType::DAMAGE)
@@ -328,19 +341,24 @@ int GetPropertyPowerValue(PropertyValueType valueType, const Ref<ActorController
     return isBook ? value : ScaleByEnemiesLeft(value, ability);
 }
 
-int GetPropertyPowerValue(PropertyValueType valueType, const Ref<ActorController>& source, const Ref<ActorController>& target, const Ref<AbilityController>& ability, const Ptr<PropertyController>& property, const Ptr<PropertyData>& data, int overrideLevel)
+int GetPropertyPowerValue(PropertyValueType valueType, const Ref<ActorController>& source,
+    const Ref<ActorController>& target, const Ref<AbilityController>& ability, const Ptr<PropertyController>& property,
+    const Ptr<PropertyData>& data, int overrideLevel)
 {
     return GetPropertyPowerValue(valueType, source, {}, target, ability, property, data, overrideLevel);
 }
 
-int GetPropertyPowerValue(const Ref<ActorController>& source, const Ref<ActorController>& target, const Ptr<OutputData>& info, int overrideLevel)
+int GetPropertyPowerValue(const Ref<ActorController>& source, const Ref<ActorController>& target,
+    const Ptr<OutputData>& info, int overrideLevel)
 {
     if (!info || !info->Controller)
         return 0;
-    return GetPropertyPowerValue(PropertyValueType::DAMAGE, source, target, info->Controller->Ability, info->Controller, info->Data, overrideLevel);
+    return GetPropertyPowerValue(PropertyValueType::DAMAGE, source, target, info->Controller->Ability, info->Controller,
+        info->Data, overrideLevel);
 }
 
-int GetPropertyPowerValue(const Ptr<Character>& sourceData, const Ref<AbilityController>& ability, const Ptr<PropertyController>& property, const Ptr<PropertyData>& data, int overrideLevel)
+int GetPropertyPowerValue(const Ptr<Character>& sourceData, const Ref<AbilityController>& ability,
+    const Ptr<PropertyController>& property, const Ptr<PropertyData>& data, int overrideLevel)
 {
     return GetPropertyPowerValue(PropertyValueType::BOOK, {}, sourceData, {}, ability, property, data, overrideLevel);
 }

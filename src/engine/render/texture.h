@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/ptr.h"
-#include "engine/scene/geometry.h"
 #include "engine/scene/color.h"
+#include "engine/scene/geometry.h"
 #include "platform/device/bitmap.h"
 
 #include <functional>

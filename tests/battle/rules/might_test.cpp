@@ -21,12 +21,20 @@ protected:
         return CalculatePropertyMight(card->PropertyControllers[0], card->AbilityBase(), card, OwnLevel);
     }
 
-    static int OfCard(const Ref<AbilityController>& card) { return CalculateAbilityMight(card->AbilityBase(), {}, true); }
+    static int OfCard(const Ref<AbilityController>& card)
+    {
+        return CalculateAbilityMight(card->AbilityBase(), {}, true);
+    }
 
     /// Its weighted statistics come to 2000.
-    Ptr<Character> Holding(const std::string& id, const std::string& statistics, int level, const List<std::string>& cards)
+    Ptr<Character> Holding(
+        const std::string& id, const std::string& statistics, int level, const List<std::string>& cards)
     {
-        SetRow("stats", fmt::format("{{id: {}, offset: 100, hp_base: 500, hp_max: 500, str_base: 100, str_max: 100, def_base: 100, def_max: 100, crit_base: 20, crit_max: 20, eva_base: 20, eva_max: 20, init_base: 30, init_max: 30}}", statistics));
+        SetRow("stats",
+            fmt::format(
+                "{{id: {}, offset: 100, hp_base: 500, hp_max: 500, str_base: 100, str_max: 100, def_base: 100, "
+                "def_max: 100, crit_base: 20, crit_max: 20, eva_base: 20, eva_max: 20, init_base: 30, init_max: 30}}",
+                statistics));
         const auto character = Character::CreateCharacter(id, level);
         for (const std::string& card : cards)
             character->AddSelectedCard(Tables()->Abilities->FindByPK(card), 1);
@@ -39,7 +47,8 @@ protected:
 TEST_F(Might, RatesEachKindOfEffect)
 {
     SetRow("families", "{id: test_daze, class: stun}");
-    for (const auto [key, value] : {std::pair{"mt_abl_crit_rate", 50}, {"mt_abl_crit_dmg", 10}, {"mt_abl_dur", 80}, {"mt_abl_buff_dur", 50}, {"mt_abl_stun", 70}})
+    for (const auto [key, value] : {std::pair{"mt_abl_crit_rate", 50}, {"mt_abl_crit_dmg", 10}, {"mt_abl_dur", 80},
+             {"mt_abl_buff_dur", 50}, {"mt_abl_stun", 70}})
         SetConstant(key, value);
 
     const std::pair<const char*, int> cases[] = {
@@ -85,7 +94,10 @@ TEST_F(Might, ACardIsTheWeightedMeanOfItsOutcomes)
     Cards.Effect("test_too_high", "mid: 6");
     Cards.Effect("test_too_low", "mid: -1");
     SetConstant("mt_mana_three", 50);
-    const auto card = Cards.Card("lion_mixed", "PropertyControllers: [{ID: test_always}, {ID: test_often}, {ID: test_rarely}, {ID: test_too_high}, {ID: test_too_low}]", "mana: 3, spc_add: 12");
+    const auto card = Cards.Card("lion_mixed",
+        "PropertyControllers: [{ID: test_always}, {ID: test_often}, {ID: test_rarely}, {ID: test_too_high}, {ID: "
+        "test_too_low}]",
+        "mana: 3, spc_add: 12");
 
     // (250 * 0.75 + 450 * 0.25 + 11 for the special) * 0.5, with each share cut to a whole number.
     EXPECT_EQ(OfCard(card), (187 + 112 + 11) / 2);
@@ -95,8 +107,12 @@ TEST_F(Might, ACompositeIsTheWeightedMeanOfItsChildren)
 {
     Cards.SimpleCard("lion_child", "base_pow: -200", "spc_add: 1");
     SetRow("abilities", "{id: lion_untemplated, rarity: 1}");
-    EXPECT_EQ(OfCard(Cards.SimpleCard("lion_parent", "", "spc_add: 1, chabl: [{k: this, v: 1}, {k: lion_child, v: 3}]")), 175);
-    EXPECT_EQ(OfCard(Cards.SimpleCard("lion_bereft", "", "spc_add: 1, chabl: [{k: this, v: 1}, {k: lion_untemplated, v: 1}]")), 50);
+    EXPECT_EQ(
+        OfCard(Cards.SimpleCard("lion_parent", "", "spc_add: 1, chabl: [{k: this, v: 1}, {k: lion_child, v: 3}]")),
+        175);
+    EXPECT_EQ(OfCard(Cards.SimpleCard(
+                  "lion_bereft", "", "spc_add: 1, chabl: [{k: this, v: 1}, {k: lion_untemplated, v: 1}]")),
+        50);
 }
 
 TEST_F(Might, AHeroIsItsStatisticsTimesItsAverageCard)

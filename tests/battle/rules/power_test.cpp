@@ -29,7 +29,8 @@ protected:
     {
         Cards.SimpleCard("lion_left", "base_pow: -40, max_pow: -76, attribute: ''");
         Cards.SimpleCard("lion_right", "base_pow: -60, max_pow: -96, att_mult: 0, att_bas: 100");
-        return Cards.Card("lion_both", "PowerOverrideAbilities: [lion_left, lion_right, lion_absent]", "chabl: [{k: lion_left, v: 1}, {k: lion_right, v: 1}, {k: lion_absent, v: 1}]", level);
+        return Cards.Card("lion_both", "PowerOverrideAbilities: [lion_left, lion_right, lion_absent]",
+            "chabl: [{k: lion_left, v: 1}, {k: lion_right, v: 1}, {k: lion_absent, v: 1}]", level);
     }
 
     TestCards Cards{*this};
@@ -58,14 +59,16 @@ TEST_F(Power, ConstantsAndRounding)
 TEST_F(Power, GrowsAlongTheCurveOfItsRarity)
 {
     const auto common = Cards.SimpleCard("lion_common", "", "", 5);
-    for (const auto [level, power] : {std::pair{1, -100}, {5, -116}, {9, -234}, {10, -400}, {12, -400}, {OwnLevel, -116}, {0, -116}})
+    for (const auto [level, power] :
+        {std::pair{1, -100}, {5, -116}, {9, -234}, {10, -400}, {12, -400}, {OwnLevel, -116}, {0, -116}})
         EXPECT_EQ(Growth(common, level), power) << level;
     EXPECT_EQ(Growth(common, 5, 120, 30), -(30 + 139)) << "the boost comes after the factor";
 
     // 100 + 4 * 4 + 264 * 0.444^2
     EXPECT_EQ(Growth(Cards.SimpleCard("lion_legend", "", "rarity: 5"), 5), -168);
 
-    for (const auto [pattern, perLevel] : {std::pair{TargetTypes::RANDOM, 3}, {TargetTypes::AOE, 2}, {TargetTypes::ADJACENT, 6}, {TargetTypes::ADJACENT_ALL, 0}}) {
+    for (const auto [pattern, perLevel] : {std::pair{TargetTypes::RANDOM, 3}, {TargetTypes::AOE, 2},
+             {TargetTypes::ADJACENT, 6}, {TargetTypes::ADJACENT_ALL, 0}}) {
         common->AbilityTargetType = pattern;
         EXPECT_EQ(Growth(common, 2), -100 - perLevel) << EnumName(pattern);
     }
@@ -115,7 +118,9 @@ TEST_F(Power, EachKindOfEffectTakesItsOwnBoosts)
     };
     for (const auto& expected : cases) {
         const auto row = Make<PropertyData>(expected.Row);
-        EXPECT_EQ(std::tuple(CanUsePowBoost(row), CanUsePowMod(row), CanUseAttackBoost(row), CanDisplayPower(row)), std::tuple(expected.PowBoost, expected.PowMod, expected.AttackBoost, expected.Displayed)) << expected.Row;
+        EXPECT_EQ(std::tuple(CanUsePowBoost(row), CanUsePowMod(row), CanUseAttackBoost(row), CanDisplayPower(row)),
+            std::tuple(expected.PowBoost, expected.PowMod, expected.AttackBoost, expected.Displayed))
+            << expected.Row;
     }
 }
 
@@ -123,7 +128,8 @@ TEST_F(Power, ACardShowsItsPowerInTheHandsOfItsHero)
 {
     Cards.Effect("test_hidden", "ptyp: BUFF, tid: def, base_pow: 7");
     Cards.Effect("test_shown");
-    const auto card = Cards.Card("lion_book", "PropertyControllers: [{ID: test_hidden}, {ID: test_shown}]", "", 5)->AbilityBase();
+    const auto card
+        = Cards.Card("lion_book", "PropertyControllers: [{ID: test_hidden}, {ID: test_shown}]", "", 5)->AbilityBase();
 
     card->Refresh();
     EXPECT_EQ(card->Power(), 92) << "without the hero the attribute is 0, and the factor 80";
@@ -156,7 +162,8 @@ TEST_F(Power, DescriptionsShowThePowerOfTheEffectsThatTheyName)
     EXPECT_EQ(fill(tag + " and " + tag), value + " and " + value);
     EXPECT_EQ(fill("<pval=lion_tagged> <pval=\"> " + tag), "<pval=lion_tagged> <pval=\"> " + value);
     EXPECT_EQ(fill(tag + " <pval=\"open"), value + " <pval=\"open");
-    EXPECT_THAT(fill(R"(<pval="a"><pval="b"><pval="c"><pval="d"><pval="e">)" + tag), testing::EndsWith("<color=green>0</color>" + tag));
+    EXPECT_THAT(fill(R"(<pval="a"><pval="b"><pval="c"><pval="d"><pval="e">)" + tag),
+        testing::EndsWith("<color=green>0</color>" + tag));
 
     Composite(1);
     EXPECT_EQ(ReplacePowerStringInDescription("lion_both", "<pval=\"lion_right\">"), "<color=green>72</color>");

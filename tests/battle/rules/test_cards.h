@@ -15,9 +15,11 @@ public:
     void Effect(const std::string& id, const std::string& columns = "");
     /// A common card's row with `columns` on top, and its template with the controller's `fields`.
     /// Returns the template, holding a card of that level.
-    Ref<AbilityController> Card(const std::string& id, const std::string& fields, const std::string& columns = "", int level = 1);
+    Ref<AbilityController> Card(
+        const std::string& id, const std::string& fields, const std::string& columns = "", int level = 1);
     /// A card with one effect of the same id.
-    Ref<AbilityController> SimpleCard(const std::string& id, const std::string& effectColumns = "", const std::string& columns = "", int level = 1);
+    Ref<AbilityController> SimpleCard(
+        const std::string& id, const std::string& effectColumns = "", const std::string& columns = "", int level = 1);
 
 private:
     GamedataTest& _test;

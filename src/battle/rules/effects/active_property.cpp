@@ -33,7 +33,8 @@ ActiveProperty::ActiveProperty(std::string affinityIconID)
 {
 }
 
-ActiveProperty::ActiveProperty(const Ref<ActorController>& source, const Ref<ActorController>& target, const Ptr<PropertyController>& property)
+ActiveProperty::ActiveProperty(
+    const Ref<ActorController>& source, const Ref<ActorController>& target, const Ptr<PropertyController>& property)
     : Data(property ? property->GetPropertyData() : nullptr)
     , Source(source)
     , Target(target)
@@ -42,7 +43,8 @@ ActiveProperty::ActiveProperty(const Ref<ActorController>& source, const Ref<Act
 {
 }
 
-ActiveProperty::ActiveProperty(const Ref<ActorController>& source, const Ref<ActorController>& target, const QEL::Client::Service::ActivePropertyData& saved)
+ActiveProperty::ActiveProperty(const Ref<ActorController>& source, const Ref<ActorController>& target,
+    const QEL::Client::Service::ActivePropertyData& saved)
     : ActiveProperty(source, target, FindEffectOf(source, saved.PropertyID))
 {
     TotalApplied = saved.TotalApplied;
@@ -78,9 +80,10 @@ void ActiveProperty::Deactivate()
 
 void ActiveProperty::ThawTarget() const
 {
-    const bool staysFrozen = Target->PropertiesControl()->GetAllProperties().Any([this](const Ptr<ActiveProperty>& other) {
-        return other->Property && other->Property->FreezeCharacterAnim && other->Property->ID != Property->ID;
-    });
+    const bool staysFrozen
+        = Target->PropertiesControl()->GetAllProperties().Any([this](const Ptr<ActiveProperty>& other) {
+              return other->Property && other->Property->FreezeCharacterAnim && other->Property->ID != Property->ID;
+          });
     if (!staysFrozen && Target->ActorAnimControl)
         Target->ActorAnimControl->SetAnimatorSpeed(1);
 }

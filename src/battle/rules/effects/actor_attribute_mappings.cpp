@@ -80,7 +80,8 @@ const OrderedMap<std::string, Stat> CurrentStats = {
     {STUN, &ActorStats::StunCount},
 };
 
-const List<std::string> CountedFamilies = {BURN, ACID_BURN, BLEED, POISON, DISEASE, BLIND, SUPER_BLIND, IMPALED, SHAKEN, SLOW, CHILL};
+const List<std::string> CountedFamilies
+    = {BURN, ACID_BURN, BLEED, POISON, DISEASE, BLIND, SUPER_BLIND, IMPALED, SHAKEN, SLOW, CHILL};
 
 const OrderedMap<std::string, StatDataType> HeroStats = {
     {HEALTH, StatDataType::Health},
@@ -161,7 +162,8 @@ int ReplaceShield(ActorController& actor, int amount, ModTypes modType)
 
 const List<std::string>& AllAilmentIDs()
 {
-    static const List<std::string> ids = {STUN, SLEEP, KNOCKBACK, CHILL, BLEED, BURN, EXHAUST, SLOW, POISON, DISEASE, BLIND, SUPER_BLIND, IMPALED, ACID_BURN, SLUMBER};
+    static const List<std::string> ids = {STUN, SLEEP, KNOCKBACK, CHILL, BLEED, BURN, EXHAUST, SLOW, POISON, DISEASE,
+        BLIND, SUPER_BLIND, IMPALED, ACID_BURN, SLUMBER};
     return ids;
 }
 
@@ -179,7 +181,9 @@ const List<std::string>& AllPerkIDs()
 
 const List<std::string>& AllBuffIDs()
 {
-    static const List<std::string> ids = {HEALTH, STRENGTH, DEFENSE, EVASION, LUCK, THORNS, INITIATIVE, POWER_BOOST, ATTRIBUTE_BOOST, ARMOR_REDUCTION, STRENGTH_REDUCTION, DEX_REDUCTION, INT_REDUCTION, RANGED_REDUCTION, MELEE_REDUCTION};
+    static const List<std::string> ids
+        = {HEALTH, STRENGTH, DEFENSE, EVASION, LUCK, THORNS, INITIATIVE, POWER_BOOST, ATTRIBUTE_BOOST, ARMOR_REDUCTION,
+            STRENGTH_REDUCTION, DEX_REDUCTION, INT_REDUCTION, RANGED_REDUCTION, MELEE_REDUCTION};
     return ids;
 }
 
@@ -207,7 +211,8 @@ int AdjustAttributeByID(const Ref<ActorController>& actor, std::string_view id, 
     if (const BoundedStat* stat = PlainStats.Find(id))
         return Adjust(*actor, *stat, amount, modType);
     if (const int* missChance = MissChances.Find(id))
-        return Adjust(*actor, {&ActorStats::MissChance, INT_MIN}, *missChance * GameplayUtility::IntSign(amount), modType);
+        return Adjust(
+            *actor, {&ActorStats::MissChance, INT_MIN}, *missChance * GameplayUtility::IntSign(amount), modType);
     if (id == MANA)
         return AdjustMana(*actor, amount, modType);
     if (id == SPECIAL)

@@ -14,7 +14,8 @@ namespace {
 
 bool IsHarmful(const Ptr<ActiveProperty>& instance)
 {
-    return instance->Property->IsPropertyType(PropertyTypes::DAMAGE) || instance->Property->IsPropertyType(PropertyTypes::AILMENT);
+    return instance->Property->IsPropertyType(PropertyTypes::DAMAGE)
+        || instance->Property->IsPropertyType(PropertyTypes::AILMENT);
 }
 
 bool IsShield(const Ptr<ActiveProperty>& instance)
@@ -31,7 +32,8 @@ void ActAgain(const Ptr<ActiveProperty>& instance)
     const auto effect = instance->Property;
     OutputManager::ReadyAction(effect, effect, instance->Target, true);
     const std::string actionID = effect->GetOutputActionID(0, OutputManagerUtility::PrimaryHit);
-    if (const auto output = ledger->GetOutputFromGroup(OutputManagerUtility::FormatGroupIDFromActionID(actionID), effect->ID))
+    if (const auto output
+        = ledger->GetOutputFromGroup(OutputManagerUtility::FormatGroupIDFromActionID(actionID), effect->ID))
         instance->Activate(output);
 }
 
@@ -51,7 +53,8 @@ void ActorPropertiesControl::OnDestroyed()
         Target->UnregisterActorEventHandlers(this);
 }
 
-void ActorPropertiesControl::AddProperty(const Ptr<OutputData>& outputInfo, const Ptr<PropertyController>& e, const Ref<ActorController>& source)
+void ActorPropertiesControl::AddProperty(
+    const Ptr<OutputData>& outputInfo, const Ptr<PropertyController>& e, const Ref<ActorController>& source)
 {
     const auto data = e ? e->GetPropertyData() : nullptr;
     if (!data)
@@ -84,7 +87,8 @@ void ActorPropertiesControl::AddProperty(const Ptr<OutputData>& output, const Pt
 {
     if (!output || !output->Data || !output->Controller || !newActiveProperty || output->Data->Duration == 0)
         return;
-    const int expiry = HazardManager::ProcessHazards(ExpiryAfter(newActiveProperty->Data->Duration), output->Target, newActiveProperty);
+    const int expiry = HazardManager::ProcessHazards(
+        ExpiryAfter(newActiveProperty->Data->Duration), output->Target, newActiveProperty);
     if (output->Controller->ResetPrevious && CountById(output->Data->ID) > output->Data->Stack)
         Renew(output->Data->ID, expiry);
     else
@@ -197,8 +201,10 @@ Routine ActorPropertiesControl::RunStatusEffects(std::optional<Types> filterType
     // Instances may come and go during the waits, so all three lists are made first.
     Instances recurring = Effects().FindAll([](const auto& instance) { return instance->Property->Recurring; });
     recurring.SortBy(IsHarmful);
-    const Instances due = Effects().FindAll([this](const auto& instance) { return !instance->Property->Recurring && ExpiresNow(instance); });
-    Instances spent = due.FindAll([&](const auto& instance) { return filterTypes && !filterTypes->Contains(instance->Data->PropertyType); });
+    const Instances due = Effects().FindAll(
+        [this](const auto& instance) { return !instance->Property->Recurring && ExpiresNow(instance); });
+    Instances spent = due.FindAll(
+        [&](const auto& instance) { return filterTypes && !filterTypes->Contains(instance->Data->PropertyType); });
 
     for (const auto& instance : recurring) {
         ActAgain(instance);
@@ -218,7 +224,8 @@ void ActorPropertiesControl::ClearExpired(const Types& ignoreTypes)
 {
     const Instances expired = Effects().FindAll([&](const Ptr<ActiveProperty>& instance) {
         const int expiry = _activeProperties.At(instance);
-        return expiry != NeverExpires && expiry <= Target->TurnCount() && !ignoreTypes.Contains(instance->Data->PropertyType);
+        return expiry != NeverExpires && expiry <= Target->TurnCount()
+            && !ignoreTypes.Contains(instance->Data->PropertyType);
     });
     for (const auto& instance : expired) {
         if (_activeProperties.Contains(instance) && IsShield(instance))

@@ -22,7 +22,8 @@ void DependencyRequirementInfo::Describe(base::Type<DependencyRequirementInfo>& 
         .Field("Conditions", &DependencyRequirementInfo::Conditions);
 }
 
-bool DependencyRequirementInfo::Accepts(const OutputData& earlier, const Ref<ActorController>& source, const Ref<ActorController>& target) const
+bool DependencyRequirementInfo::Accepts(
+    const OutputData& earlier, const Ref<ActorController>& source, const Ref<ActorController>& target) const
 {
     if (!CheckPreviousOutput)
         return true;
@@ -54,14 +55,16 @@ void DependencyGroup::Describe(base::Type<DependencyGroup>& type)
         .Field("LogicType", &DependencyGroup::LogicType);
 }
 
-bool DependencyGroup::CanOverwrite(const Ptr<PropertyController>& p, const List<Ptr<DependencyGroup>>& validDependencies)
+bool DependencyGroup::CanOverwrite(
+    const Ptr<PropertyController>& p, const List<Ptr<DependencyGroup>>& validDependencies)
 {
     return validDependencies.Any([&p](const Ptr<DependencyGroup>& group) {
         return group->Overwrites.Any([&p](const auto& overwrite) { return overwrite->ID == p->ID; });
     });
 }
 
-bool DependencyGroup::Validate(const Ref<ActorController>& source, const Ref<ActorController>& target, const List<Ptr<OutputAction>>& previous) const
+bool DependencyGroup::Validate(const Ref<ActorController>& source, const Ref<ActorController>& target,
+    const List<Ptr<OutputAction>>& previous) const
 {
     if (!source || !target || !OutputManager::Instance() || !BattleManager::Instance())
         return false;
@@ -79,7 +82,8 @@ bool DependencyGroup::Validate(const Ref<ActorController>& source, const Ref<Act
     for (const auto& action : previous)
         history.AddRange(action->Outputs);
     if (history.IsEmpty())
-        return PassThresholdCheck(usable.Count([](const auto& requirement) { return !requirement->CheckPreviousOutput; }), needed);
+        return PassThresholdCheck(
+            usable.Count([](const auto& requirement) { return !requirement->CheckPreviousOutput; }), needed);
 
     // Each effect counts once, but one requirement may account for several effects.
     List<std::string> matched;

@@ -103,7 +103,8 @@ void PropertyController::Post(PropertyEvents event, const Ref<ActorController>& 
     Post(args);
 }
 
-void PropertyController::Activate(const Ptr<OutputData>& output, const Ref<ActorController>& source, const Ref<ActorController>& target)
+void PropertyController::Activate(
+    const Ptr<OutputData>& output, const Ref<ActorController>& source, const Ref<ActorController>& target)
 {
     ++ActivationCount;
     _lastTargets = {target};
@@ -161,7 +162,8 @@ void PropertyController::OnTriggered(const Ptr<ZANTHLogic::TriggerPayload>& payl
         if (!target)
             continue;
         if (activates)
-            OutputManager::ReadyAndActivateAction(ID, this, payload->EventData->Initiator, target, 0, PrimaryHit, false);
+            OutputManager::ReadyAndActivateAction(
+                ID, this, payload->EventData->Initiator, target, 0, PrimaryHit, false);
         else
             target->PropertiesControl()->RemoveProperty(Ptr<PropertyController>(this));
     }
@@ -176,7 +178,8 @@ List<Ref<ActorController>> PropertyController::GetPayloadTargets(const ZANTHLogi
         return targetsSeenBy(ActorAbove(Ability));
 
     const BattleManagerEventCategories category = payload.TriggerSource->EventCategory;
-    const auto abilityEvent = category == BattleManagerEventCategories::ABILITY ? payload.EventData->Args.As<AbilityEventArgs>() : nullptr;
+    const auto abilityEvent
+        = category == BattleManagerEventCategories::ABILITY ? payload.EventData->Args.As<AbilityEventArgs>() : nullptr;
     if (!abilityEvent && category != BattleManagerEventCategories::ACTOR)
         return {};
     if (UseAbilityTargets)
@@ -200,7 +203,8 @@ std::string PropertyController::GetOutputActionID(int primaryID, int secondaryID
     return OutputManagerUtility::FormatActionID(actor->UniqueGameID, tag, ID, ActivationCount, primaryID, secondaryID);
 }
 
-List<Ptr<OutputAction>> PropertyController::CreateOutputActionSet(const List<Ref<ActorController>>& primaryTargets, const Ref<IConditional>& initiator, bool forceHit)
+List<Ptr<OutputAction>> PropertyController::CreateOutputActionSet(
+    const List<Ref<ActorController>>& primaryTargets, const Ref<IConditional>& initiator, bool forceHit)
 {
     List<Ptr<OutputAction>> actions;
     for (int hit = 0; hit < primaryTargets.Count(); ++hit) {
@@ -209,7 +213,8 @@ List<Ptr<OutputAction>> PropertyController::CreateOutputActionSet(const List<Ref
             continue;
         const int hitValue = Ability ? Ability->GetHitValue(hit, PrimaryHit) : 100;
         const auto action = New<OutputAction>();
-        action->Ready(this, initiator, hitValue, hit, PrimaryHit, target, target->Object(), {Ptr<PropertyController>(this)}, forceHit);
+        action->Ready(this, initiator, hitValue, hit, PrimaryHit, target, target->Object(),
+            {Ptr<PropertyController>(this)}, forceHit);
         actions.Add(action);
     }
     return actions;

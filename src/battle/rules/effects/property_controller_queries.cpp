@@ -83,7 +83,8 @@ bool PropertyController::IsPropertyType(PropertyTypes type) const
 
 bool PropertyController::IsInterruptibleBy(ActorEvents actorEvent) const
 {
-    return Interrupts.Any([actorEvent](const PropertyInterrupt& interrupt) { return interrupt.InterruptType == actorEvent; });
+    return Interrupts.Any(
+        [actorEvent](const PropertyInterrupt& interrupt) { return interrupt.InterruptType == actorEvent; });
 }
 
 GameplayCommon::TargetTypes PropertyController::TargetPatternIn(const Ref<AbilityController>& ability) const
@@ -91,7 +92,8 @@ GameplayCommon::TargetTypes PropertyController::TargetPatternIn(const Ref<Abilit
     return UseAbilityTargets ? ability->AbilityTargetType : TargetType;
 }
 
-List<Ptr<DependencyGroup>> PropertyController::GetValidDependencies(const Ref<ActorController>& source, const Ref<ActorController>& target, const List<Ptr<OutputAction>>& previous) const
+List<Ptr<DependencyGroup>> PropertyController::GetValidDependencies(const Ref<ActorController>& source,
+    const Ref<ActorController>& target, const List<Ptr<OutputAction>>& previous) const
 {
     return DependencyGroups.FindAll([&](const auto& group) { return group->Validate(source, target, previous); });
 }
@@ -123,7 +125,8 @@ std::string PropertyController::GetCalloutText() const
         return family->GetLocalizedName();
 
     const auto sheet = engine::SpriteSheet::Find(INLINE_STATUS_TEMPLATE);
-    const int icon = sheet ? sheet->Entries.FindIndex([&family](const auto& entry) { return entry.Name == family->Callout; }) : -1;
+    const int icon
+        = sheet ? sheet->Entries.FindIndex([&family](const auto& entry) { return entry.Name == family->Callout; }) : -1;
     return icon < 0 ? "" : Format(INLINE_STATUS_TEXT, icon) + " " + family->GetLocalizedName();
 }
 
@@ -138,6 +141,7 @@ Ptr<engine::Sprite> PropertyController::PropertyIcon2() const
     using GameplayUtility::LoadPropertyIconPicture;
 
     const auto data = GetPropertyData();
-    const auto own = data && !data->Family.empty() ? LoadPropertyIconPicture(data->Family, AssetStorage::TEMPORARY) : nullptr;
+    const auto own
+        = data && !data->Family.empty() ? LoadPropertyIconPicture(data->Family, AssetStorage::TEMPORARY) : nullptr;
     return own ? own : LoadPropertyIconPicture(GameplayUtility::PlaceholderIcon, AssetStorage::TEMPORARY);
 }

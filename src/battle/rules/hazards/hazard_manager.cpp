@@ -100,10 +100,12 @@ List<Ptr<HazardController>> HazardManager::HazardsOn(const Ref<ActorController>&
 {
     if (!_instance || !actor)
         return {};
-    return _instance->_hazards.FindAll([&actor](const auto& hazard) { return hazard->Enabled() && IsFor(*hazard->HazardData, *actor); });
+    return _instance->_hazards.FindAll(
+        [&actor](const auto& hazard) { return hazard->Enabled() && IsFor(*hazard->HazardData, *actor); });
 }
 
-int HazardManager::ProcessHazards(int input, const Ref<ActorController>& target, const Ref<AbilityController>& ability, const Ptr<PropertyController>& property)
+int HazardManager::ProcessHazards(int input, const Ref<ActorController>& target, const Ref<AbilityController>& ability,
+    const Ptr<PropertyController>& property)
 {
     if (!ability || !property)
         return input;
@@ -116,7 +118,8 @@ int HazardManager::ProcessHazards(int input, const Ref<ActorController>& target,
 
 int HazardManager::ProcessHazards(int input, const Ref<ActorController>& target, HazardTypes htype)
 {
-    const auto first = HazardsOn(target).Find([htype](const auto& hazard) { return hazard->HazardData->HazardType == htype; });
+    const auto first
+        = HazardsOn(target).Find([htype](const auto& hazard) { return hazard->HazardData->HazardType == htype; });
     if (!first)
         return input;
     switch (htype) {

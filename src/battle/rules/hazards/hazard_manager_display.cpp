@@ -19,7 +19,8 @@ std::string IconText(const HazardData& hazard)
 {
     if (HazardManager::IconBonusIndexDict.empty())
         HazardManager::PreloadIconIndexDictionary();
-    const int* index = HazardManager::IconBonusIndexDict.Find(HazardManager::PropertyIconTemplateToCallout(hazard.Icon));
+    const int* index
+        = HazardManager::IconBonusIndexDict.Find(HazardManager::PropertyIconTemplateToCallout(hazard.Icon));
     const std::string icon = index ? Format(INLINE_STATUS_BONUS_TEXT, *index) : "";
     return hazard.Family.empty() ? icon : icon + " " + Localize(hazard.Family);
 }
@@ -27,7 +28,9 @@ std::string IconText(const HazardData& hazard)
 std::string ModText(int value, bool color)
 {
     const std::string number = std::to_string(value);
-    return color ? Replace(value <= 0 ? HazardManager::RED_MOD : HazardManager::GREEN_MOD, HazardManager::MOD_TAG, number) : number;
+    return color
+        ? Replace(value <= 0 ? HazardManager::RED_MOD : HazardManager::GREEN_MOD, HazardManager::MOD_TAG, number)
+        : number;
 }
 
 std::string TitleOf(const HazardData& hazard, bool color)

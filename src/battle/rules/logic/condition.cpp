@@ -75,7 +75,8 @@ void Condition::ReadTest()
         EnumValueIndex = IndexAmong(Variables::GetVariableListByEnumType(EnumType()), EnumValue);
 }
 
-bool Condition::CheckAll(const Ref<IConditional>& conditional, const List<Ptr<Condition>>& conditions, LogicTypes logicType, const Ref<IConditional>& source)
+bool Condition::CheckAll(const Ref<IConditional>& conditional, const List<Ptr<Condition>>& conditions,
+    LogicTypes logicType, const Ref<IConditional>& source)
 {
     if (conditions.IsEmpty())
         return true;
@@ -88,7 +89,8 @@ bool Condition::CheckAll(const Ref<IConditional>& conditional, const List<Ptr<Co
     return conditions.All([&holds](const auto& condition) { return !condition || holds(*condition); });
 }
 
-IConditional::Nodes Condition::GetFocusConditionals(const Ref<IConditional>& conditional, ConditionFocusTypes focusType, CoreTypes conditionalType, const Ref<IConditional>& source)
+IConditional::Nodes Condition::GetFocusConditionals(const Ref<IConditional>& conditional, ConditionFocusTypes focusType,
+    CoreTypes conditionalType, const Ref<IConditional>& source)
 {
     switch (focusType) {
     case ConditionFocusTypes::CONDITIONAL:
@@ -108,12 +110,14 @@ bool Condition::Check(const Ref<IConditional>& source) const
     return Check(source, VarID(), VarOP(), ComparisonType());
 }
 
-bool Condition::Check(const Ref<IConditional>& source, std::string_view id, std::string_view op, ComparisonTypes comparisonType) const
+bool Condition::Check(
+    const Ref<IConditional>& source, std::string_view id, std::string_view op, ComparisonTypes comparisonType) const
 {
     if (!source)
         return false;
     if (FocusCoreType != CoreTypes::NONE && source->CoreType() != FocusCoreType) {
-        base::LogError(Format("Condition failed because source ({0}) was not correct core type ({1})!", EnumName(source->CoreType()), EnumName(FocusCoreType)));
+        base::LogError(Format("Condition failed because source ({0}) was not correct core type ({1})!",
+            EnumName(source->CoreType()), EnumName(FocusCoreType)));
         return false;
     }
     const auto answer = source->GetVariable(comparisonType, id);
@@ -204,7 +208,8 @@ std::string Condition::GetText() const
     const std::string outcome = ExpectedOutcome ? "PASS" : "FAIL";
     if (ComparisonType() == ComparisonTypes::NONE)
         return outcome + "  ALWAYS";
-    return Format("{0}  when  ( {1} . {2} . {3}  {4}  {5} )", outcome, EnumName(FocusOrigin), EnumName(FocusCoreType), VarID(), VarOP(), Shortened(VarVal()));
+    return Format("{0}  when  ( {1} . {2} . {3}  {4}  {5} )", outcome, EnumName(FocusOrigin), EnumName(FocusCoreType),
+        VarID(), VarOP(), Shortened(VarVal()));
 }
 
 }  // namespace ZANTHLogic

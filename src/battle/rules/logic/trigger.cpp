@@ -54,7 +54,8 @@ void Trigger::Describe(base::Type<Trigger>& type)
         .Field("DebugMe", &Trigger::DebugMe);
 }
 
-void Trigger::InitGroup(const List<Ptr<Trigger>>& triggers, const Ref<ITriggerListener>& listener, const Ref<IConditional>& source, const Ref<IConditional>& parent)
+void Trigger::InitGroup(const List<Ptr<Trigger>>& triggers, const Ref<ITriggerListener>& listener,
+    const Ref<IConditional>& source, const Ref<IConditional>& parent)
 {
     for (const auto& trigger : triggers) {
         if (trigger)
@@ -84,7 +85,8 @@ bool Trigger::IsChild(const Ref<IConditional>& source, const Ref<IConditional>& 
     return source && source->GetChildren().Contains(conditional);
 }
 
-void Trigger::Init(const Ref<ITriggerListener>& listener, const Ref<IConditional>& source, const Ref<IConditional>& parent)
+void Trigger::Init(
+    const Ref<ITriggerListener>& listener, const Ref<IConditional>& source, const Ref<IConditional>& parent)
 {
     if (!BattleManager::Instance())
         return;
@@ -126,7 +128,8 @@ void Trigger::OnBattleManagerEvent(const Ptr<BattleManagerEventArgs>& args)
         return;
     if (SourceIsTargetOfConditional && !IsTargetOf(initiator))
         return;
-    if (!Condition::CheckAll(UseInitiatorForConditions ? initiator : Source, TriggerConditions, ConditionLogicType, Source))
+    if (!Condition::CheckAll(
+            UseInitiatorForConditions ? initiator : Source, TriggerConditions, ConditionLogicType, Source))
         return;
 
     if (++_thresholdCount < TriggerThreshold)
@@ -146,7 +149,9 @@ bool Trigger::ResetsLimit(const BattleManagerEventArgs& args) const
 {
     switch (ActivationLimitingType) {
     case ActivationLimitingTypes::EMPOWERED:
-        return args.BattleManagerEventCategory == Categories::ABILITY && args.AbilityEvent == AbilityEvents::DEACTIVATED_EMPOWER && args.Initiator == SearchUpwards(Source, CoreTypes::ABILITY);
+        return args.BattleManagerEventCategory == Categories::ABILITY
+            && args.AbilityEvent == AbilityEvents::DEACTIVATED_EMPOWER
+            && args.Initiator == SearchUpwards(Source, CoreTypes::ABILITY);
     case ActivationLimitingTypes::TURN:
         return OpensPlayerActions(args) && args.Initiator == SearchUpwards(Source, CoreTypes::ACTOR);
     case ActivationLimitingTypes::ANY_TURN:
@@ -162,7 +167,8 @@ bool Trigger::ListensTo(const BattleManagerEventArgs& args) const
         return false;
     if (EventCategory == Categories::BATTLE)
         return args.BattleManagerEvent == BattleManagerEvent;
-    return IsTriggeredByEventType(args.ActorEvent) || IsTriggeredByEventType(args.AbilityEvent) || IsTriggeredByEventType(args.PropertyEvent);
+    return IsTriggeredByEventType(args.ActorEvent) || IsTriggeredByEventType(args.AbilityEvent)
+        || IsTriggeredByEventType(args.PropertyEvent);
 }
 
 bool Trigger::IsInScope(const Ref<IConditional>& initiator) const
@@ -170,14 +176,16 @@ bool Trigger::IsInScope(const Ref<IConditional>& initiator) const
     if (ReceiveLocalEventsOnly && !IsChild(Source, initiator) && !ShareNode(Source, initiator, CoreTypeForLocalEvents))
         return false;
     // Two that both lack a node of that level count as the same.
-    return !ReceiveGlobalEventsOnly || SearchUpwards(initiator, CoreTypeForGlobalEvents) != SearchUpwards(Source, CoreTypeForGlobalEvents);
+    return !ReceiveGlobalEventsOnly
+        || SearchUpwards(initiator, CoreTypeForGlobalEvents) != SearchUpwards(Source, CoreTypeForGlobalEvents);
 }
 
 bool Trigger::IsTargetOf(const Ref<IConditional>& initiator) const
 {
     if (!initiator)
         return false;
-    const auto targets = SourceIsImmediateTargetOfConditional ? initiator->GetLastImmediateTargets() : initiator->GetTargets();
+    const auto targets
+        = SourceIsImmediateTargetOfConditional ? initiator->GetLastImmediateTargets() : initiator->GetTargets();
     return targets.Any([this](const auto& target) { return ShareNode(Source, target, ConditionalTargetType); });
 }
 

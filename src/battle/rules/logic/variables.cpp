@@ -28,18 +28,24 @@ bool CompareEquality(bool equal, std::string_view op)
 template<class Number>
 bool CompareNumbers(Number a, Number b, std::string_view op)
 {
-    return CompareEquality(a == b, op) || (op == "<=" && a <= b) || (op == ">=" && a >= b) || (op == "<" && a < b) || (op == ">" && a > b);
+    return CompareEquality(a == b, op) || (op == "<=" && a <= b) || (op == ">=" && a >= b) || (op == "<" && a < b)
+        || (op == ">" && a > b);
 }
 
 const Names NoChoice = {"none"};
 
 }  // namespace
 
-const Names IntVariables = {"cooldown", "special_cost", "special_add", "special", "rarity", "hp", "mxhp", "shld", "mxshld", "strength", "intelligence", "initiative", "will", "accuracy", "evasion", "magic_evasion", "resist", "luck", "fortitude", "thorns"};
-const Names FloatVariables = {"hp", "mxhp", "shld", "mxshld", "strength", "intelligence", "initiative", "will", "accuracy", "evasion", "magic_evasion", "resist", "luck", "fortitude", "thorns"};
+const Names IntVariables = {"cooldown", "special_cost", "special_add", "special", "rarity", "hp", "mxhp", "shld",
+    "mxshld", "strength", "intelligence", "initiative", "will", "accuracy", "evasion", "magic_evasion", "resist",
+    "luck", "fortitude", "thorns"};
+const Names FloatVariables = {"hp", "mxhp", "shld", "mxshld", "strength", "intelligence", "initiative", "will",
+    "accuracy", "evasion", "magic_evasion", "resist", "luck", "fortitude", "thorns"};
 const Names StringVariables = {"id", "owner", "last_emote"};
-const Names ListStringVariables = {"prev_events", "active_property_families", "active_property_ids", "removed_last_turn_property_ids"};
-const Names BoolVariables = {"empowered", "stun", "sleep", "chill", "bleed", "burn", "exhaust", "slow", "poison", "haste", "taunt", "protect", "shaken"};
+const Names ListStringVariables
+    = {"prev_events", "active_property_families", "active_property_ids", "removed_last_turn_property_ids"};
+const Names BoolVariables = {"empowered", "stun", "sleep", "chill", "bleed", "burn", "exhaust", "slow", "poison",
+    "haste", "taunt", "protect", "shaken"};
 const Names EnumVariables = NamesOf<EnumTypes>();
 const Names PercentageVariables = {"hp", "shld"};
 
@@ -120,7 +126,9 @@ Names GetVariableListByEnumType(EnumTypes type)
 {
     using namespace GameplayCommon;
     // In the order of `EnumTypes`.
-    static const List<Names> valueNames = {NamesOf<ClassTypes>(), NamesOf<AffinityTypes>(), NamesOf<ElementTypes>(), NamesOf<ActivationTypes>(), NamesOf<RangeTypes>(), NamesOf<PropertyTypes>(), NamesOf<FactionTypes>(), NamesOf<OutputTypes>(), NamesOf<TargetTypes>(), NamesOf<AbilityTypes>()};
+    static const List<Names> valueNames = {NamesOf<ClassTypes>(), NamesOf<AffinityTypes>(), NamesOf<ElementTypes>(),
+        NamesOf<ActivationTypes>(), NamesOf<RangeTypes>(), NamesOf<PropertyTypes>(), NamesOf<FactionTypes>(),
+        NamesOf<OutputTypes>(), NamesOf<TargetTypes>(), NamesOf<AbilityTypes>()};
     const int index = static_cast<int>(type);
     return valueNames.HasIndex(index) ? valueNames[index] : Names();
 }

@@ -10,7 +10,8 @@
 namespace {
 
 /// May use up a seeded draw.
-Ref<ActorController> OwnTargetOf(const Ptr<PropertyController>& effect, const Ref<ActorController>& source, const Ref<ZANTHLogic::IConditional>& initiator)
+Ref<ActorController> OwnTargetOf(const Ptr<PropertyController>& effect, const Ref<ActorController>& source,
+    const Ref<ZANTHLogic::IConditional>& initiator)
 {
     if (effect->UseInitiatorAsTarget)
         return ZANTHLogic::Trigger::SearchUpwards(initiator, GameplayCommon::CoreTypes::ACTOR).As<ActorController>();
@@ -19,7 +20,9 @@ Ref<ActorController> OwnTargetOf(const Ptr<PropertyController>& effect, const Re
 
 }  // namespace
 
-void OutputAction::Ready(const Ref<IOutputActivator>& activator, const Ref<ZANTHLogic::IConditional>& initiator, int outputMod, int primaryID, int secondaryID, const Ref<ActorController>& actionTarget, const Ref<SceneObject>& moveTarget, const List<Ptr<PropertyController>>& propertyControllers, bool forceHit)
+void OutputAction::Ready(const Ref<IOutputActivator>& activator, const Ref<ZANTHLogic::IConditional>& initiator,
+    int outputMod, int primaryID, int secondaryID, const Ref<ActorController>& actionTarget,
+    const Ref<SceneObject>& moveTarget, const List<Ptr<PropertyController>>& propertyControllers, bool forceHit)
 {
     MoveTarget = moveTarget;
     ActionID = activator->GetOutputActionID(primaryID, secondaryID);
@@ -35,7 +38,8 @@ void OutputAction::Ready(const Ref<IOutputActivator>& activator, const Ref<ZANTH
     }
 }
 
-void OutputAction::GenericReady(const std::string& attribute, const std::string& aid, int outputMod, int amount, const Ref<ActorController>& source, const Ref<ActorController>& target)
+void OutputAction::GenericReady(const std::string& attribute, const std::string& aid, int outputMod, int amount,
+    const Ref<ActorController>& source, const Ref<ActorController>& target)
 {
     ActionID = aid;
     MoveTarget = target->Object();
@@ -59,7 +63,8 @@ float OutputAction::GetActionDamage() const
 {
     int sum = 0;
     for (const auto& output : Outputs) {
-        const bool isDamage = output && output->Data && output->Data->PropertyType == GameplayCommon::PropertyTypes::DAMAGE;
+        const bool isDamage
+            = output && output->Data && output->Data->PropertyType == GameplayCommon::PropertyTypes::DAMAGE;
         if (isDamage && output->Target == ActionTarget)
             sum += output->OutputValue;
     }

@@ -28,7 +28,8 @@ void OutputData::Describe(base::Type<OutputData>& type)
         .Field("outValue", &OutputData::OutputValue);
 }
 
-OutputData::OutputData(std::string attribute, int amount, std::string actionID, const Ref<ActorController>& source, const Ref<ActorController>& target)
+OutputData::OutputData(std::string attribute, int amount, std::string actionID, const Ref<ActorController>& source,
+    const Ref<ActorController>& target)
 {
     if (!source || !target)
         return;
@@ -42,7 +43,8 @@ OutputData::OutputData(std::string attribute, int amount, std::string actionID, 
     OutputValue = amount;
 }
 
-OutputData::OutputData(std::string actionID, const Ptr<PropertyController>& effect, const Ref<ActorController>& source, const Ref<ActorController>& target, int hitValue, bool forceHit)
+OutputData::OutputData(std::string actionID, const Ptr<PropertyController>& effect, const Ref<ActorController>& source,
+    const Ref<ActorController>& target, int hitValue, bool forceHit)
 {
     const auto data = effect ? effect->GetPropertyData() : nullptr;
     if (!data || !source || !target)
@@ -63,7 +65,8 @@ OutputData::OutputData(std::string actionID, const Ptr<PropertyController>& effe
         ++effect->ActivationCount;
 }
 
-OutputData::OutputData(const Ptr<PropertyController>& effect, const Ref<ActorController>& source, const Ref<ActorController>& target, int hitValue, bool forceHit)
+OutputData::OutputData(const Ptr<PropertyController>& effect, const Ref<ActorController>& source,
+    const Ref<ActorController>& target, int hitValue, bool forceHit)
     : OutputData("", effect, source, target, hitValue, forceHit)
 {
 }
@@ -148,5 +151,8 @@ std::string OutputData::ID() const
 
 std::string OutputData::ToString() const
 {
-    return Format("[OutputData: Source={0}, Target={1}, GroupID={2}, Attribute={3}, Property={4}, Ability={5}, OutputValue={6}, TotalApplied={7}]", Source ? Source->ToString() : "", Target ? Target->ToString() : "", GroupID(), AttributeID, PropertyID, AbilityID, OutputValue, TotalApplied);
+    return Format("[OutputData: Source={0}, Target={1}, GroupID={2}, Attribute={3}, Property={4}, Ability={5}, "
+                  "OutputValue={6}, TotalApplied={7}]",
+        Source ? Source->ToString() : "", Target ? Target->ToString() : "", GroupID(), AttributeID, PropertyID,
+        AbilityID, OutputValue, TotalApplied);
 }

@@ -5,19 +5,23 @@
 
 using OutputManagerUtility::PrimaryHit;
 
-void OutputManager::ReadyAction(const Ref<IOutputActivator>& activator, const Ref<ZANTHLogic::IConditional>& initiator, const Ref<ActorController>& target, bool forceHit)
+void OutputManager::ReadyAction(const Ref<IOutputActivator>& activator, const Ref<ZANTHLogic::IConditional>& initiator,
+    const Ref<ActorController>& target, bool forceHit)
 {
     if (const auto ledger = Instance())
         ledger->Store(activator->CreateOutputActionSet({target}, initiator, forceHit));
 }
 
-void OutputManager::ReadyAction(const Ref<IOutputActivator>& activator, const Ref<ZANTHLogic::IConditional>& initiator, const List<Ref<ActorController>>& targets)
+void OutputManager::ReadyAction(const Ref<IOutputActivator>& activator, const Ref<ZANTHLogic::IConditional>& initiator,
+    const List<Ref<ActorController>>& targets)
 {
     if (const auto ledger = Instance())
         ledger->Store(activator->CreateOutputActionSet(targets, initiator, false));
 }
 
-void OutputManager::ReadyAndActivateAction(std::string_view propertyID, const Ref<IOutputActivator>& activator, const Ref<ZANTHLogic::IConditional>& initiator, const Ref<ActorController>& target, int primaryActionID, int secondaryActionID, bool forceHit)
+void OutputManager::ReadyAndActivateAction(std::string_view propertyID, const Ref<IOutputActivator>& activator,
+    const Ref<ZANTHLogic::IConditional>& initiator, const Ref<ActorController>& target, int primaryActionID,
+    int secondaryActionID, bool forceHit)
 {
     const auto ledger = Instance();
     if (!ledger)
@@ -29,7 +33,8 @@ void OutputManager::ReadyAndActivateAction(std::string_view propertyID, const Re
         action->ActivateOutput(propertyID);
 }
 
-void OutputManager::ActivateGenericAction(int uniqueGameID, const std::string& attribute, int count, int amount, const Ref<ActorController>& source, const Ref<ActorController>& target)
+void OutputManager::ActivateGenericAction(int uniqueGameID, const std::string& attribute, int count, int amount,
+    const Ref<ActorController>& source, const Ref<ActorController>& target)
 {
     const auto ledger = Instance();
     if (amount == 0 || !ledger || !source || !target)
@@ -41,7 +46,8 @@ void OutputManager::ActivateGenericAction(int uniqueGameID, const std::string& a
     const auto action = New<OutputAction>();
     action->GenericReady(attribute, id, 100, amount, source, target);
     ++source->GenericActionCount;
-    action->Outputs.front()->TotalApplied = ActorAttributeMappings::AdjustAttributeByID(target, attribute, amount, GameplayCommon::ModTypes::ADD);
+    action->Outputs.front()->TotalApplied
+        = ActorAttributeMappings::AdjustAttributeByID(target, attribute, amount, GameplayCommon::ModTypes::ADD);
     ledger->Store({action});
 }
 
@@ -51,7 +57,8 @@ List<Ptr<OutputData>> OutputManager::GetAllOutputData(int sinceTurn, int current
     if (!ledger)
         return {};
     const auto isWanted = [=](const Ptr<OutputData>& output) {
-        return output && (sinceTurn == NoBound || output->TurnConstructed > sinceTurn) && (currentTurn == NoBound || output->TurnConstructed <= currentTurn);
+        return output && (sinceTurn == NoBound || output->TurnConstructed > sinceTurn)
+            && (currentTurn == NoBound || output->TurnConstructed <= currentTurn);
     };
     List<Ptr<OutputData>> outputs;
     for (const auto& [id, action] : ledger->_actions)
@@ -77,7 +84,8 @@ OutputManager::ActionTable OutputManager::BuildActionSetFromOutputList(const Lis
     return actions;
 }
 
-std::string OutputManager::GetGenericOutputActionID(int uniqueGameID, std::string_view id, int count, int primaryID, int secondaryID)
+std::string OutputManager::GetGenericOutputActionID(
+    int uniqueGameID, std::string_view id, int count, int primaryID, int secondaryID)
 {
     return OutputManagerUtility::FormatActionID(uniqueGameID, GENERIC_ACTIVATOR_TAG, id, count, primaryID, secondaryID);
 }
@@ -106,7 +114,8 @@ Ptr<OutputData> OutputManager::GetOutputFromGroup(std::string_view groupID, std:
 List<Ptr<OutputAction>> OutputManager::GetSecondaryActionsForPrimaryAction(const Ptr<OutputAction>& action) const
 {
     return GetActionsByGroupID(action->GroupID()).FindAll([&action](const Ptr<OutputAction>& other) {
-        return other != action && other->PrimaryActionID() == action->PrimaryActionID() && other->SecondaryActionID() != PrimaryHit;
+        return other != action && other->PrimaryActionID() == action->PrimaryActionID()
+            && other->SecondaryActionID() != PrimaryHit;
     });
 }
 

@@ -18,9 +18,11 @@ int NumberBetween(std::string_view text, char opening, char closing, int fallbac
 
 }  // namespace
 
-std::string FormatActionID(int uniqueOwnerIndex, std::string_view sourceType, std::string_view source, int activationCount, int primaryID, int secondaryID)
+std::string FormatActionID(int uniqueOwnerIndex, std::string_view sourceType, std::string_view source,
+    int activationCount, int primaryID, int secondaryID)
 {
-    return Format("({0},{1}){2}{3}{4}_{5}", primaryID, secondaryID, sourceType, source, uniqueOwnerIndex, activationCount);
+    return Format(
+        "({0},{1}){2}{3}{4}_{5}", primaryID, secondaryID, sourceType, source, uniqueOwnerIndex, activationCount);
 }
 
 std::string FormatGroupIDFromActionID(std::string_view aid)

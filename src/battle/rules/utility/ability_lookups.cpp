@@ -62,7 +62,8 @@ std::string GetFirstFamilyID(const Ptr<Ability>& a)
 
 Ref<SceneObject> LoadPropertyIcon(std::string_view name, AssetStorage storage)
 {
-    const std::string id = ConstantsManager::CM::PROPERTY_ICONS_BUNDLE + std::string(name) + std::string(engine::Content::TemplateExtension);
+    const std::string id = ConstantsManager::CM::PROPERTY_ICONS_BUNDLE + std::string(name)
+        + std::string(engine::Content::TemplateExtension);
     return AssetManager::Instance()->LoadAsset(id, storage);
 }
 

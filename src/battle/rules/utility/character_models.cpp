@@ -31,7 +31,8 @@ Ref<SceneObject> LoadCharacterModel(const Ptr<Character>& character, int forcedL
     return evolved ? evolved : assets->LoadAsset(ModelAsset(character, 0), AssetStorage::TEMPORARY);
 }
 
-void LoadCharacterModelAsync(const Ptr<Character>& character, int forcedLevel, std::function<void(Ref<SceneObject>)> callback)
+void LoadCharacterModelAsync(
+    const Ptr<Character>& character, int forcedLevel, std::function<void(Ref<SceneObject>)> callback)
 {
     const auto onEvolved = [plain = ModelAsset(character, 0), callback = std::move(callback)](Ref<SceneObject> model) {
         if (!model)

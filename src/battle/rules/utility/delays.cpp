@@ -18,7 +18,8 @@ Routine DelayRoutine(engine::Wait wait, std::function<void()> callback)
         callback();
 }
 
-Routine WaitUntilNearRoutine(Ref<SceneObject> source, Ref<SceneObject> target, float threshold, std::function<void()> callback)
+Routine WaitUntilNearRoutine(
+    Ref<SceneObject> source, Ref<SceneObject> target, float threshold, std::function<void()> callback)
 {
     while (source && target && glm::distance(source->Position(), target->Position()) > threshold)
         co_await NextFrame();
@@ -47,7 +48,8 @@ RoutineHandle Delay(const Ref<Component>& b, engine::Wait wait, std::function<vo
     return StartOn(b, DelayRoutine(wait, std::move(callback)));
 }
 
-RoutineHandle WaitUntilNear(const Ref<Component>& b, const Ref<SceneObject>& source, const Ref<SceneObject>& target, float threshold, std::function<void()> callback)
+RoutineHandle WaitUntilNear(const Ref<Component>& b, const Ref<SceneObject>& source, const Ref<SceneObject>& target,
+    float threshold, std::function<void()> callback)
 {
     return StartOn(b, WaitUntilNearRoutine(source, target, threshold, std::move(callback)));
 }

@@ -70,7 +70,8 @@ Vec3 GetMoveFromFrame(Vec3 current, Vec3 target, float time, Vec3& velocity)
     return engine::SmoothDamp(current, target, velocity, time, engine::Time::Delta());
 }
 
-Vec3 GetMoveFromFrame(const Ref<ActorController>& current, const Ref<ActorController>& target, float time, Vec3& velocity)
+Vec3 GetMoveFromFrame(
+    const Ref<ActorController>& current, const Ref<ActorController>& target, float time, Vec3& velocity)
 {
     return current && target ? GetMoveFromFrame(PositionOf(current), PositionOf(target), time, velocity) : Vec3(0);
 }

@@ -83,7 +83,8 @@ Ref<SceneObject> GetLocator(const std::string& locatorID, const Ref<SceneObject>
 List<Ref<ActorController>> ReorderTargets(List<Ref<ActorController>> targets, TargetOrder order)
 {
     if (order == TargetOrder::LEFT_TO_RIGHT || order == TargetOrder::RIGHT_TO_LEFT)
-        targets.SortBy([order](const auto& actor) { return PlaceInOrder(*actor, order == TargetOrder::LEFT_TO_RIGHT); });
+        targets.SortBy(
+            [order](const auto& actor) { return PlaceInOrder(*actor, order == TargetOrder::LEFT_TO_RIGHT); });
     return targets;
 }
 

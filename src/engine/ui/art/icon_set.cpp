@@ -1,8 +1,8 @@
 #include "engine/ui/art/icon_set.h"
 
-#include "engine/render/texture.h"
 #include "base/json.h"
 #include "base/json_view.h"
+#include "engine/render/texture.h"
 #include "engine/ui/art/coverage.h"
 #include "engine/ui/theme.h"
 #include "platform/storage/files.h"

@@ -19,7 +19,8 @@ class Conditions : public testing::Test, protected TestTree {
 protected:
     Conditions()
     {
-        Hero.Answers = {{"hp", {.F = 0.25f, .I = 30}}, {"burn", {.B = true}}, {"owner", {.S = "player"}}, {"CLASS_TYPE", {.S = "LION"}}, {"active_property_ids", {.L = {"burn", "stun"}}}};
+        Hero.Answers = {{"hp", {.F = 0.25f, .I = 30}}, {"burn", {.B = true}}, {"owner", {.S = "player"}},
+            {"CLASS_TYPE", {.S = "LION"}}, {"active_property_ids", {.L = {"burn", "stun"}}}};
         Foe.Answers = {{"hp", {.F = 1}}};
     }
 
@@ -33,16 +34,29 @@ protected:
 TEST_F(Conditions, CompareTheAnswerWithTheValue)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"INT hp == 30", true}, {"INT hp != 30", false}, {"INT hp <= 30", true}, {"INT hp >= 31", false}, {"INT hp < 31", true}, {"INT hp > 30", false},
-        {"PERCENTAGE hp < 0.5", true}, {"FLOAT hp > 0.5", false},
-        {"BOOL burn == true", true}, {"BOOL burn == True", false}, {"BOOL stun != true", true},
-        {"STRING owner == player", true}, {"STRING owner == Player", false},
-        {"ENUM CLASS_TYPE == LION", true}, {"ENUM ELEMENT_TYPE != FIRE", true},
-        {"LIST active_property_ids == stun", true}, {"LIST active_property_ids != stun", false},
+        {"INT hp == 30", true},
+        {"INT hp != 30", false},
+        {"INT hp <= 30", true},
+        {"INT hp >= 31", false},
+        {"INT hp < 31", true},
+        {"INT hp > 30", false},
+        {"PERCENTAGE hp < 0.5", true},
+        {"FLOAT hp > 0.5", false},
+        {"BOOL burn == true", true},
+        {"BOOL burn == True", false},
+        {"BOOL stun != true", true},
+        {"STRING owner == player", true},
+        {"STRING owner == Player", false},
+        {"ENUM CLASS_TYPE == LION", true},
+        {"ENUM ELEMENT_TYPE != FIRE", true},
+        {"LIST active_property_ids == stun", true},
+        {"LIST active_property_ids != stun", false},
     };
     for (const auto& [test, holds] : cases) {
         EXPECT_EQ(Read(fmt::format("Test: {}, FocusCoreType: ACTOR", test))->Check(&Hero), holds) << test;
-        EXPECT_EQ(Read(fmt::format("Test: {}, FocusCoreType: ACTOR, ExpectedOutcome: false", test))->Check(&Hero), !holds) << test;
+        EXPECT_EQ(
+            Read(fmt::format("Test: {}, FocusCoreType: ACTOR, ExpectedOutcome: false", test))->Check(&Hero), !holds)
+            << test;
     }
     EXPECT_FALSE(Variables::CompareBool(true, true, ">="));
     EXPECT_FALSE(Variables::CompareInt(1, 1, ""));
@@ -53,10 +67,12 @@ TEST_F(Conditions, CompareTheAnswerWithTheValue)
 
 TEST_F(Conditions, NameVariablesAndOperatorsByIndex)
 {
-    const auto stored = Read("VariableComparisonIndex: 3, VariableIDIndex: 5, VariableOperatorIndex: 4, IntValue: 31, FocusCoreType: ACTOR");
+    const auto stored = Read(
+        "VariableComparisonIndex: 3, VariableIDIndex: 5, VariableOperatorIndex: 4, IntValue: 31, FocusCoreType: ACTOR");
     EXPECT_TRUE(stored->Check(&Hero));
     EXPECT_EQ(stored->DisplayName(), "PASS  when  ( CONDITIONAL . ACTOR . hp  <  31 )");
-    EXPECT_EQ(Read("Test: PERCENTAGE shld >= 0.5, ExpectedOutcome: false")->GetText(), "FAIL  when  ( CONDITIONAL . ABILITY . shld  >=  50% max_shld )");
+    EXPECT_EQ(Read("Test: PERCENTAGE shld >= 0.5, ExpectedOutcome: false")->GetText(),
+        "FAIL  when  ( CONDITIONAL . ABILITY . shld  >=  50% max_shld )");
     EXPECT_THAT(Read("Test: STRING id == lion_courageousclaw")->GetText(), testing::EndsWith("lion_cour... )"));
     EXPECT_EQ(Read("Test: ENUM PROPERTY_TYPE == NULL")->EnumValueIndex, 9);
     EXPECT_EQ(Variables::GetVariableByIndexAndType(20, ComparisonTypes::INT), "");
@@ -65,7 +81,8 @@ TEST_F(Conditions, NameVariablesAndOperatorsByIndex)
 
 TEST_F(Conditions, RefuseTextThatMakesNoSense)
 {
-    for (const char* test : {"INT hp < many", "INT health < 3", "BOOL burn < true", "ENUM ELEMENT_TYPE == WATER", "hp < 3"})
+    for (const char* test :
+        {"INT hp < many", "INT health < 3", "BOOL burn < true", "ENUM ELEMENT_TYPE == WATER", "hp < 3"})
         EXPECT_ANY_THROW(Read(fmt::format("Test: {}", test))) << test;
 
     Condition condition;
@@ -107,7 +124,8 @@ TEST_F(Conditions, Combine)
     const struct {
         List<Ptr<Condition>> Conditions;
         bool All, Any;
-    } cases[] = {{{}, true, true}, {{yes, no}, false, true}, {{yes, nullptr}, true, true}, {{no}, false, false}, {{nullptr}, true, false}};
+    } cases[] = {{{}, true, true}, {{yes, no}, false, true}, {{yes, nullptr}, true, true}, {{no}, false, false},
+        {{nullptr}, true, false}};
     for (const auto& [conditions, all, any] : cases) {
         EXPECT_EQ(Condition::CheckAll(&Hero, conditions, Logic::AND, {}), all);
         EXPECT_EQ(Condition::CheckAll(&Hero, conditions, Logic::OR, {}), any);

@@ -29,7 +29,8 @@ protected:
     {
         Listener.Heard.Clear();
         Battle->Post(New<BattleManagerEventArgs>(args));
-        const bool fired = Listener.Heard.Any([this](const auto& payload) { return payload->TriggerSource == Current; });
+        const bool fired
+            = Listener.Heard.Any([this](const auto& payload) { return payload->TriggerSource == Current; });
         Listener.Heard.Clear();
         return fired;
     }
@@ -43,7 +44,8 @@ protected:
     {
         const auto args = New<ActorEventArgs>(event);
         args->Phase = phase;
-        return Post({.BattleManagerEventCategory = Categories::ACTOR, .Args = args, .Initiator = &actor, .ActorEvent = event});
+        return Post(
+            {.BattleManagerEventCategory = Categories::ACTOR, .Args = args, .Initiator = &actor, .ActorEvent = event});
     }
 
     /// An x for each of the slash's hits that fires the trigger.
@@ -68,7 +70,8 @@ TEST_F(Triggers, FireOnceForTheirOwnEventUntilUndone)
     Current->Init(&Listener, &Slash, &Hero);
     EXPECT_EQ(Current->DisplayName(), "On ABILITY HIT");
     EXPECT_FALSE(Post(Slash, AbilityEvents::ACTIVATE));
-    EXPECT_FALSE(Post({.BattleManagerEventCategory = Categories::UI, .Initiator = &Slash, .AbilityEvent = AbilityEvents::HIT}));
+    EXPECT_FALSE(
+        Post({.BattleManagerEventCategory = Categories::UI, .Initiator = &Slash, .AbilityEvent = AbilityEvents::HIT}));
     EXPECT_FALSE(Post(Bleed)) << "an ability event needs an ability";
     EXPECT_TRUE(Post(Slash));
     EXPECT_EQ(Current->ActivationCount(), 1);
@@ -96,7 +99,10 @@ TEST_F(Triggers, KeepToTheirScope)
     }
 
     Listen("EventCategory: PROPERTY, PropertyEvent: ACTIVATED, CoreTypeForLocalEvents: PROPERTY");
-    EXPECT_TRUE(Post({.BattleManagerEventCategory = Categories::PROPERTY, .Initiator = &Bleed, .PropertyEvent = PropertyEvents::ACTIVATED})) << "a child is local at any level";
+    EXPECT_TRUE(Post({.BattleManagerEventCategory = Categories::PROPERTY,
+        .Initiator = &Bleed,
+        .PropertyEvent = PropertyEvents::ACTIVATED}))
+        << "a child is local at any level";
 }
 
 TEST_F(Triggers, CanAskToBeTheTarget)
@@ -114,7 +120,8 @@ TEST_F(Triggers, CanAskToBeTheTarget)
     EXPECT_TRUE(Post(Bite));
 
     const std::string onFight = "EventCategory: BATTLE, BattleManagerEvent: FIGHT, ReceiveLocalEventsOnly: false";
-    const BattleManagerEventArgs fight{.BattleManagerEventCategory = Categories::BATTLE, .BattleManagerEvent = BattleManagerEvents::FIGHT};
+    const BattleManagerEventArgs fight{
+        .BattleManagerEventCategory = Categories::BATTLE, .BattleManagerEvent = BattleManagerEvents::FIGHT};
     Listen(onFight);
     EXPECT_TRUE(Post(fight));
     Listen(onFight + whenTargeted);
@@ -149,7 +156,8 @@ TEST_F(Triggers, StartTheirLimitAgainAsTheirTypeSays)
         [&] { Post(Slash, AbilityEvents::DEACTIVATED_EMPOWER); },
         [&] { Post(Guard, AbilityEvents::DEACTIVATED_EMPOWER); },
     };
-    for (const auto [type, expected] : {std::pair{"LIFETIME", "....."}, {"TURN", ".x..."}, {"ANY_TURN", ".xx.."}, {"EMPOWERED", "...x."}}) {
+    for (const auto [type, expected] :
+        {std::pair{"LIFETIME", "....."}, {"TURN", ".x..."}, {"ANY_TURN", ".xx.."}, {"EMPOWERED", "...x."}}) {
         Listen(OnHit + ", LimitActivations: true, ActivationLimitingType: " + type);
         EXPECT_EQ(Hits(2), "x.");
         std::string firedAfter;
