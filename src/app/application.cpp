@@ -1,9 +1,11 @@
 #include "app/application.h"
 
+#include "app/setup.h"
 #include "base/error.h"
 #include "engine/assets/scene_loading.h"
 #include "engine/scene/frame.h"
 #include "platform/device/screen.h"
+#include "platform/services/stand_in.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
 
@@ -14,6 +16,7 @@ namespace {
 LaunchOptions launchedWith;
 
 const engine::ShutdownStep ForgetOptions{[] { launchedWith = {}; }};
+const engine::ShutdownStep ResetOutsideServices{platform::StandIn::Reset};
 
 }  // namespace
 
@@ -34,6 +37,8 @@ void Boot(const LaunchOptions& options)
 {
     launchedWith = options;
     platform::Settings::Override("server.configuration_url", options.Server);
+    Setup::FTEEnabled = !options.NoTutorial;
+    Setup::DebugLocale = options.Language;
     if (!engine::LoadScene("Boot"))
         throw base::Error("the content folder is missing or damaged");
 }

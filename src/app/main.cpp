@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "platform/device/window.h"
+#include "platform/services/browser.h"
 #include "sandbox/server.h"
 
 #include <CLI/CLI.hpp>
@@ -47,6 +48,7 @@ void Play(LaunchOptions options)
     const EngineScope running;
     engine::Display::ShowIn(window);
     AudioListener::SetOutput(engine::SoundDevice::OpenSpeakers());
+    platform::UseSystemBrowser();
     Application::Boot(options);
     RunFrames(window);
 }

@@ -1,9 +1,137 @@
 #include "app/settings_manager.h"
 
-#include "base/not_built.h"
+#include "base/keep.h"
+#include "client/client_manager.h"
+#include "client/data/model/account/user.h"
+#include "client/data/tables/gamedata_wrapper.h"
+#include "client/data/tables/progress/fte_data.h"
+#include "client/services/user_settings_service.h"
+#include "platform/storage/preferences.h"
+#include "presentation/audio/audio_manager.h"
 
-void SettingsManager::GetSettings(Completion<Ptr<UserSettings>> done)
+namespace {
+
+auto Service()
 {
-    NOT_BUILT();
-    done(nullptr, nullptr);
+    return ClientManager::Instance()->UserSettingsService();
+}
+
+}  // namespace
+
+void SettingsManager::OnCreated()
+{
+    ClientListener::OnCreated();
+    UpdateFteListWithPlayerPrefs();
+}
+
+void SettingsManager::GetSettings(SettingsCompletion callback)
+{
+    Service()->GetSettings(SettingsCallback(std::move(callback)));
+}
+
+SettingsManager::SettingsCompletion SettingsManager::SettingsCallback(SettingsCompletion callback)
+{
+    return Keep(this, [this, callback](Ptr<ResponseError> error, Ptr<UserSettings> settings) {
+        if (!error && settings) {
+            _settings = settings;
+            if (!_settings->Options)
+                _settings->Options = New<QEL::Client::Model::Options>();
+            if (settings->FTE)
+                AddCompletedFteIds(*settings->FTE);
+        }
+        if (callback)
+            callback(error, settings);
+    });
+}
+
+void SettingsManager::SaveOptions()
+{
+    Service()->SaveOptions(_settings);
+}
+
+void SettingsManager::CompleteRateMyApp()
+{
+    Service()->CompleteRateMyApp(_settings);
+}
+
+void SettingsManager::ApplyVolumes() const
+{
+    const auto audio = AudioManager::Instance();
+    if (!audio || !_settings)
+        return;
+    const auto& options = *_settings->Options;
+    audio->SetVolume(AudioManager::MUSIC, options.musicVol);
+    audio->SetVolume(AudioManager::AMBIENCE, options.ambienceVol);
+    audio->SetVolume(AudioManager::SFX, options.sfxVol);
+    audio->SetVolume(AudioManager::UI, options.sfxVol);
+}
+
+void SettingsManager::CompleteFTECheckpoint(const std::string& id, SettingsCompletion callback)
+{
+    List<std::string> finished;
+    bool hasCheckpoint = false;
+    for (const Ptr<FTEData>& step : Tables()->FTE->GetFTESequence(id)) {
+        if (finished.IsEmpty())
+            finished.Add(id);
+        finished.AddRange(step->SkipIds);
+        hasCheckpoint = step->Checkpoint;
+        if (hasCheckpoint)
+            break;
+    }
+
+    SetCompletedFteIds(finished);
+    if (hasCheckpoint)
+        BatchUpdateFTE(std::move(callback));
+    else if (callback)
+        callback(nullptr, nullptr);
+}
+
+void SettingsManager::BatchUpdateFTE(SettingsCompletion callback)
+{
+    Service()->BatchUpdateFTE(_completedFteIds, SettingsCallback(std::move(callback)));
+}
+
+void SettingsManager::SetCompletedFteIds(const List<std::string>& fteIds)
+{
+    if (!AddCompletedFteIds(fteIds))
+        return;
+    base::Json stored = base::Json::Object();
+    for (const std::string& id : _completedFteIds)
+        stored.Set(id, 0);
+    platform::Preferences::SetString(GetFtePrefsKey(PLAYER_PREFS_KEY_FTE_IDS), stored.Write());
+    platform::Preferences::Save();
+}
+
+bool SettingsManager::AddCompletedFteIds(const List<std::string>& fteIds)
+{
+    const int known = _completedFteIds.Count();
+    for (const std::string& id : fteIds) {
+        if (!_completedFteIds.Contains(id))
+            _completedFteIds.Add(id);
+    }
+    return _completedFteIds.Count() > known;
+}
+
+List<std::string> SettingsManager::GetCompletedFteIds()
+{
+    UpdateFteListWithPlayerPrefs();
+    return _completedFteIds;
+}
+
+std::string SettingsManager::GetFtePrefsKey(std::string_view prefix)
+{
+    const auto client = ClientManager::Instance();
+    return fmt::format("{}_{}", prefix, client && client->User() ? client->User()->Id : "");
+}
+
+void SettingsManager::UpdateFteListWithPlayerPrefs()
+{
+    const auto stored
+        = base::Json::TryParse(platform::Preferences::GetString(GetFtePrefsKey(PLAYER_PREFS_KEY_FTE_IDS)));
+    if (!stored || !stored->IsObject())
+        return;
+    List<std::string> ids;
+    for (const auto& [id, unused] : stored->Members())
+        ids.Add(id);
+    SetCompletedFteIds(ids);
 }

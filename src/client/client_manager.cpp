@@ -10,7 +10,9 @@
 #include "client/client_listener.h"
 #include "client/server_throbber.h"
 #include "client/services/chat/chat_manager.h"
+#include "client/services/pvp_service.h"
 #include "client/services/user_service.h"
+#include "client/services/user_settings_service.h"
 #include "engine/scene/frame.h"
 #include "platform/services/push_notifications.h"
 #include "platform/services/social_network.h"
@@ -166,6 +168,8 @@ void ClientManager::CreateServices()
 {
     NOT_BUILT();
     _userService = New<Service::UserService>();
+    _userSettingsService = New<Service::UserSettingsService>();
+    _pvpService = New<Service::PVPService>();
 }
 
 void ClientManager::SocketConnect()

@@ -24,7 +24,6 @@
 #include "progression/in_app_purchase_manager.h"
 #include "progression/inventory_manager.h"
 #include "progression/products_manager.h"
-#include "ui/framework/windows/windows_manager.h"
 
 // The steps of a login stand here in the order in which they run, and each starts the next from its answer. A step
 // that fails only stops: the envelope hook has made its error fatal, which leads to a new login.
@@ -169,9 +168,7 @@ void ClientManager::OnSignedIn()
 
 void ClientManager::AskForConsent()
 {
-    const auto window = WindowsManager::Instance()->OpenWindow("UI/Windows/ConsentPopupDialogue", UILayer::POPUP);
-    if (window)
-        window->GetComponent<UI::ConsentController>()->SetUp(InThisLogin(&ClientManager::OnAcceptConsent));
+    ConsentController::Ask(InThisLogin(&ClientManager::OnAcceptConsent));
 }
 
 void ClientManager::OnAcceptConsent()

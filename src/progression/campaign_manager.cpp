@@ -18,3 +18,9 @@ void CampaignManager::CompleteCampaign(
 {
     NOT_BUILT();
 }
+
+int CampaignManager::GetTotalLevelsUnlocked() const
+{
+    NOT_BUILT();
+    return 0;
+}

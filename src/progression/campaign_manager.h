@@ -13,6 +13,7 @@ struct StartCampaignResponse {
 /// The player's progress in the campaign, and the road by which its battles start and end on the back end.
 class CampaignManager : public Singleton<CampaignManager, ClientListener> {
 public:
+    int GetTotalLevelsUnlocked() const;
     struct CompleteCampaignConfig {
         Ptr<CampaignData> Data;
         bool IsEventBattle = false;

@@ -29,13 +29,19 @@ void InventoryManager::UpdateInventoryPotions(const OrderedMap<std::string, int>
     NOT_BUILT();
 }
 
-void InventoryManager::GetInventory(Completion<Ptr<Inventory>> done)
+void InventoryManager::GetInventory(Completion<Ptr<::Inventory>> done)
 {
     NOT_BUILT();
     done(nullptr, nullptr);
 }
 
-void InventoryManager::UpdateInventory(const Ptr<Inventory>& inventory)
+void InventoryManager::UpdateInventory(const Ptr<::Inventory>& inventory)
 {
     NOT_BUILT();
+}
+
+Ptr<Inventory> InventoryManager::Inventory() const
+{
+    NOT_BUILT();
+    return {};
 }

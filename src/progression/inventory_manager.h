@@ -8,9 +8,10 @@
 /// The player's gems, recipes and potions.
 class InventoryManager : public Singleton<InventoryManager> {
 public:
-    void GetInventory(Completion<Ptr<Inventory>> done);
+    Ptr<::Inventory> Inventory() const;
+    void GetInventory(Completion<Ptr<::Inventory>> done);
     /// Merges what the server sent into the cache.
-    void UpdateInventory(const Ptr<Inventory>& inventory);
+    void UpdateInventory(const Ptr<::Inventory>& inventory);
 
     int GetQuantity(std::string_view id) const;
     /// Of the first item whose id begins with `id`.

@@ -1,10 +1,17 @@
 #include "tests/support/journey_test.h"
 
 #include "app/application.h"
+#include "app/screens/consent_controller.h"
+#include "app/setup.h"
+#include "client/client_manager.h"
+#include "client/data/model/account/user.h"
 #include "engine/scene/frame.h"
+#include "platform/storage/preferences.h"
 
 void JourneyTest::Start()
 {
+    Requests.Clear();
+    _server.OnRequest = [this](const sandbox::Request& request) { Requests.Add(request); };
     Options.Server = _server.ConfigurationUrl();
     Application::Prepare(Options);
     Application::Boot(Options);
@@ -13,7 +20,44 @@ void JourneyTest::Start()
 void JourneyTest::Restart()
 {
     engine::Shutdown();
+    platform::Preferences::Close();
     Start();
+}
+
+void JourneyTest::SignIn()
+{
+    RunUntil([] { return Setup::mainGame || engine::FindComponent<ConsentController>(); });
+    if (Setup::mainGame)
+        return;
+    Tap("ConsentToggle");
+    Tap("ConsentButton");
+    RunUntil([] { return Setup::mainGame; });
+}
+
+void JourneyTest::StartInHub()
+{
+    Options.NoTutorial = true;
+    Start();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+}
+
+void JourneyTest::WaitForMode(GameModeType mode)
+{
+    RunUntil([mode] {
+        const auto modes = GameModeManager::Instance();
+        return modes && modes->CurrentModeType == mode && !modes->IsBusy();
+    });
+}
+
+void JourneyTest::OnServer(const std::function<void(sandbox::Call&)>& work)
+{
+    _server.Run(ClientManager::Instance()->User()->Id, work);
+}
+
+List<sandbox::Request> JourneyTest::RequestsTo(std::string_view path) const
+{
+    return Requests.FindAll([path](const sandbox::Request& request) { return request.Path == path; });
 }
 
 void JourneyTest::Tap(std::string_view name)

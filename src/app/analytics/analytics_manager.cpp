@@ -1,48 +1,146 @@
 #include "app/analytics/analytics_manager.h"
 
-#include "base/not_built.h"
+#include "app/analytics/common_fields.h"
+#include "app/setup.h"
+#include "base/format.h"
+#include "battle/flow/battle_manager.h"
+#include "client/client_manager.h"
+#include "client/data/constants/analytics_constants.h"
+#include "client/data/model/account/user.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/data/model/store/product.h"
+#include "client/services/chat/fizz_manager.h"
+#include "client/services/pvp_service.h"
+#include "platform/services/attribution.h"
+#include "platform/services/product_analytics.h"
+#include "platform/services/social_network.h"
 
-void AnalyticsManager::ReportInventoryEvent(const InventoryInfo& info)
+namespace {
+
+namespace CM = ConstantsManager::CM;
+using base::Json;
+using platform::ProductAnalytics::LogEvent;
+
+constexpr auto AdPlacement = "rewarded-video";
+constexpr auto StoreId = "google_play";
+
+void LogAdEvent(std::string_view name)
 {
-    NOT_BUILT();
+    LogEvent(name,
+        Json::Object({{CM::FIRE_BASE_APP_PARAMETER_AD_TYPE, CM::FIRE_BASE_APP_PARAMETER_VALUE_REWARDED_VIDEO},
+            {CM::FIRE_BASE_APP_PARAMETER_AD_PLACEMENT, AdPlacement}}));
 }
 
-void AnalyticsManager::ReportProgressionEvent(const std::string&, int, int, int, int, const std::string&)
+void DeliverPurchase(const ProductInfo& bought)
 {
-    NOT_BUILT();
+    platform::Attribution::TrackEvent({
+        .Token = platform::Attribution::EventToken("purchase_revenue"),
+        .Revenue = std::round(bought.price_val * 100.0) / 100,
+        .Currency = bought.currency,
+    });
+    LogEvent(CM::FIRE_BASE_APP_IAP_EVENT,
+        Json::Object({
+            {CM::FIRE_BASE_APP_PARAMETER_IAP_BUNDLE_ID, bought.id},
+            {CM::FIRE_BASE_APP_PARAMETER_PLATFORM, StoreId},
+            {CM::FIRE_BASE_APP_PARAMETER_CURRENCY, bought.currency},
+            {CM::FIRE_BASE_APP_PARAMETER_AMOUNT, bought.price_val},
+        }));
+    platform::SocialNetwork::LogPurchase(bought.price_val, bought.currency,
+        Json::Object({
+            {"fb_num_items", 1},
+            {"fb_content_type", "iap"},
+            {"fb_content_id", bought.id},
+            {"fb_currency", bought.currency},
+            {"IAPPurchaseValue", bought.price_val},
+        }));
 }
 
-void AnalyticsManager::ReportSocialEvent(const SocialGroupInfo&)
-{
-    NOT_BUILT();
-}
+}  // namespace
 
-void AnalyticsManager::ReportUserEvent(const std::string&)
+void AnalyticsManager::SetupUserId()
 {
-    NOT_BUILT();
+    if (const auto self = Instance())
+        self->userId = ClientManager::Instance()->User()->Id;
 }
 
 void AnalyticsManager::SetupUserBattleId()
 {
-    NOT_BUILT();
+    const auto self = Instance();
+    if (!self)
+        return;
+    const auto client = ClientManager::Instance();
+    const auto battle = BattleManager::Instance();
+    if (battle && battle->IsServerMatch())
+        self->battleId = client->PVPService()->MatchID();
+    else
+        self->battleId = Format("{0}-{1}", self->userId, client->GetUTCTime());
 }
 
-void AnalyticsManager::ReportBattleStatsEvent(const BattleStatsInfo& info)
+void AnalyticsManager::ReportAdRequested()
 {
-    NOT_BUILT();
+    LogEvent(
+        CM::FIRE_BASE_APP_AD_REQUESTED_EVENT, Json::Object({{CM::FIRE_BASE_APP_PARAMETER_AD_PLACEMENT, AdPlacement}}));
 }
 
-void AnalyticsManager::ReportBattleInteractionEvent(const BattleInteractionInfo& info)
+void AnalyticsManager::ReportAdImpressionSeen()
 {
-    NOT_BUILT();
+    LogAdEvent(CM::FIRE_BASE_APP_AD_IMPRESSION_SEEN_EVENT);
 }
 
-void AnalyticsManager::ReportBattleStartEvent(const BattleStartInfo& info)
+void AnalyticsManager::ReportAdOnScreen()
 {
-    NOT_BUILT();
+    LogAdEvent(CM::FIRE_BASE_APP_AD_ON_SCREEN_EVENT);
 }
 
-void AnalyticsManager::ReportBattleResultsEvent(const BattleResultInfo& info)
+void AnalyticsManager::ReportAdClicked()
 {
-    NOT_BUILT();
+    LogAdEvent(CM::FIRE_BASE_APP_AD_CLICK_EVENT);
+}
+
+void AnalyticsManager::ReportAdClosed()
+{
+    LogAdEvent(CM::FIRE_BASE_APP_AD_CANCEL_EVENT);
+}
+
+void AnalyticsManager::ReportAdRewardGrant()
+{
+    LogAdEvent(CM::FIRE_BASE_APP_AD_REWARD_GRANTED_EVENT);
+}
+
+void AnalyticsManager::ReportInAppViewOpen()
+{
+    LogEvent(CM::FIRE_BASE_APP_IAP_STORE_OPEN_EVENT);
+}
+
+void AnalyticsManager::ReportInAppViewClose()
+{
+    LogEvent(CM::FIRE_BASE_APP_IAP_STORE_CLOSE_EVENT);
+}
+
+void AnalyticsManager::ReportRevenueEvent(const Ptr<Product>& product, const std::string& receipt)
+{
+    if (!product || !product->ProductInfo)
+        return;
+    const ProductInfo& bought = *product->ProductInfo;
+    if (const auto chat = FizzManager::Instance())
+        chat->ReportProductPurchased(bought.id, bought.price_val, bought.currency, receipt);
+    if (!IsGateOpen())
+        return;
+
+    const Ptr<UserStat> stat = ClientManager::Instance()->UserStat();
+    Json report = OfPlayer({{"current_balance", stat ? stat->TotalPremiumCurrency() : 0}});
+    AddCommonFields(report);
+    report.Set("iap_sku", bought.id);
+    report.Set("displayed_price", Format("{0}", product->Price));
+    report.Set("price_locale", "USD");
+    report.Set("receipt_id", receipt);
+    report.Set("store_id", StoreId);
+    report.Set("payment_type", "currency");
+    Instance()->Assembled(EVENT_NAME_REVENUE, report);
+    DeliverPurchase(bought);
+}
+
+bool AnalyticsManager::IsGateOpen()
+{
+    return Setup::ShouldCallServer() && Instance() && !Instance()->userId.empty();
 }

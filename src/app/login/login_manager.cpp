@@ -16,3 +16,9 @@ void LoginManager::AppendLog(const std::string& line)
     if (_titleTextCallback)
         _titleTextCallback(line);
 }
+
+void LoginManager::Tick()
+{
+    if (ClientManager::Instance()->IsClientReady())
+        _log.clear();
+}

@@ -11,6 +11,9 @@ public:
     void Login(UpdateTitleText func);
     void AppendLog(const std::string& line);
 
+protected:
+    void Tick() override;
+
 private:
     std::string _log;
     UpdateTitleText _titleTextCallback;

@@ -41,4 +41,10 @@ void PVPService::SendMatchComplete(int result, int stars, Completion<Ptr<PVPMatc
     callback({}, {});
 }
 
+void PVPService::SendMatchReconnect(std::function<void(Ptr<MatchReconnectMessage>)> callback)
+{
+    NOT_BUILT();
+    callback(nullptr);
+}
+
 }  // namespace QEL::Client::Service

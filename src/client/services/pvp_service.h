@@ -14,6 +14,7 @@ public:
     /// Whether the AI plays the opponent's side of the current match.
     bool IsAsync() const { return _async; }
     bool IsTrainerMatch() const { return _trainerMatch; }
+    const std::string& MatchID() const { return _matchID; }
     /// Whether turns may run.
     bool IsReady() const { return _isReady; }
 
@@ -27,8 +28,11 @@ public:
     void StopTurnTimer();
     /// The result is 1 for a win and 0 for a loss.
     void SendMatchComplete(int result, int stars, Completion<Ptr<PVPMatchCompleteResponse>> callback);
+    /// Gives the running match that this player can rejoin, if there is one.
+    void SendMatchReconnect(std::function<void(Ptr<MatchReconnectMessage>)> callback);
 
 private:
+    std::string _matchID;
     bool _async = false;
     bool _trainerMatch = false;
     bool _isReady = false;

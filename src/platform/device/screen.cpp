@@ -13,6 +13,7 @@ struct State {
     float dpi = 96;
     std::optional<int> maxLines;
     bool fullScreen = true;
+    bool autorotateToPortrait = true;
     int sleepTimeout = Screen::SystemSleepSetting;
 };
 
@@ -53,6 +54,16 @@ bool Screen::FullScreen()
 std::vector<glm::ivec2> Screen::Resolutions()
 {
     return {state.display};
+}
+
+bool Screen::AutorotateToPortrait()
+{
+    return state.autorotateToPortrait;
+}
+
+void Screen::SetAutorotateToPortrait(bool allowed)
+{
+    state.autorotateToPortrait = allowed;
 }
 
 int Screen::SleepTimeout()

@@ -25,6 +25,10 @@ public:
     /// The supported resolutions, smallest first.
     static std::vector<glm::ivec2> Resolutions();
 
+    /// Whether a phone that is held upright turns the picture. A window never turns.
+    static bool AutorotateToPortrait();
+    static void SetAutorotateToPortrait(bool allowed);
+
     static int SleepTimeout();
     static void SetSleepTimeout(int timeout);
 

@@ -1,12 +1,13 @@
 #include "platform/services/offer_wall.h"
 
-#include "base/not_built.h"
+#include "platform/services/stand_in.h"
 
 namespace platform::OfferWall {
 
-void Connect(std::string_view)
+void Connect(std::string_view sdkKey)
 {
-    NOT_BUILT();
+    StandIn::Record("OfferWall.Connect");
+    StandIn::Answer([succeeded = !sdkKey.empty()] { Connected()(succeeded); });
 }
 
 Event<bool>& Connected()
@@ -15,14 +16,14 @@ Event<bool>& Connected()
     return connected;
 }
 
-void SetDebugEnabled(bool)
+void SetDebugEnabled(bool enabled)
 {
-    NOT_BUILT();
+    StandIn::Record("OfferWall.SetDebugEnabled", enabled);
 }
 
-void SetUserId(std::string_view)
+void SetUserId(std::string_view id)
 {
-    NOT_BUILT();
+    StandIn::Record("OfferWall.SetUserId", id);
 }
 
 }  // namespace platform::OfferWall

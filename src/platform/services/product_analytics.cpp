@@ -1,17 +1,17 @@
 #include "platform/services/product_analytics.h"
 
-#include "base/not_built.h"
+#include "platform/services/stand_in.h"
 
 namespace platform::ProductAnalytics {
 
-void SetUserId(std::string_view)
+void SetUserId(std::string_view id)
 {
-    NOT_BUILT();
+    StandIn::Record("ProductAnalytics.SetUserId", id);
 }
 
-void LogEvent(std::string_view, const base::Json&)
+void LogEvent(std::string_view name, const base::Json& parameters)
 {
-    NOT_BUILT();
+    StandIn::Record("ProductAnalytics.LogEvent", base::Json::Object({{"name", name}, {"parameters", parameters}}));
 }
 
 }  // namespace platform::ProductAnalytics

@@ -1,13 +1,14 @@
 #include "platform/services/push_notifications.h"
 
-#include "base/not_built.h"
+#include "platform/services/stand_in.h"
+#include "platform/storage/settings.h"
 
 namespace platform::PushNotifications {
 
 void Register(std::function<void(std::string id)> registered)
 {
-    NOT_BUILT();
-    registered("");
+    StandIn::Record("PushNotifications.Register");
+    StandIn::Answer([registered = std::move(registered)] { registered(Settings::Get("device.push_id").TextOr("")); });
 }
 
 }  // namespace platform::PushNotifications

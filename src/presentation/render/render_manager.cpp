@@ -1,9 +1,26 @@
 #include "presentation/render/render_manager.h"
 
 #include "base/not_built.h"
+#include "presentation/render/render_profile_manager.h"
 
 Ptr<RenderProfile> RenderManager::ActiveProfile()
 {
     NOT_BUILT();
     return New<RenderProfile>();
+}
+
+void RenderManager::SetupAnyCameraFromServerProfile(bool)
+{
+    NOT_BUILT();
+}
+
+void RenderManager::SetupSceneFromServerProfile()
+{
+    NOT_BUILT();
+}
+
+void RenderManager::OnCreated()
+{
+    NOT_BUILT();
+    GetOrAddComponent<RenderProfileManager>();
 }

@@ -12,4 +12,9 @@ public:
 
     /// The profile in force; the best guess until the server has answered.
     Ptr<RenderProfile> ActiveProfile();
+    static void SetupAnyCameraFromServerProfile(bool sceneChange);
+    static void SetupSceneFromServerProfile();
+
+protected:
+    void OnCreated() override;
 };

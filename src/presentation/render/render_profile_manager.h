@@ -7,6 +7,7 @@
 class RenderProfileManager : public Singleton<RenderProfileManager> {
 public:
     Ptr<RenderProfile> ServerProfile() const { return _serverProfile; }
+    void GetServerProfile(std::function<void()> callback);
 
 private:
     Ptr<RenderProfile> _serverProfile = New<RenderProfile>();

@@ -38,4 +38,10 @@ void FtueManager::LoadBattleDialogue(
     onComplete();
 }
 
+std::string FtueManager::CurrentFunnelId() const
+{
+    NOT_BUILT();
+    return "";
+}
+
 }  // namespace QEL::FTE

@@ -16,6 +16,8 @@ public:
         const Ptr<CampaignData>& campaignData, const std::string& dialogId, std::function<void()> onComplete);
 
     bool InTutorial() const;
+    /// Names the running step, for the analytics.
+    std::string CurrentFunnelId() const;
     /// Drops the running sequence, and this manager with it.
     void Destroy();
 };

@@ -6,3 +6,8 @@ void FizzManager::Open(const std::string&)
 {
     NOT_BUILT();
 }
+
+void FizzManager::ReportProductPurchased(const std::string&, float, const std::string&, const std::string&)
+{
+    NOT_BUILT();
+}

@@ -6,4 +6,7 @@
 class FizzManager : public Singleton<FizzManager> {
 public:
     void Open(const std::string& userId);
+    /// Tells the service's event ingestion.
+    void ReportProductPurchased(
+        const std::string& productId, float price, const std::string& currency, const std::string& receipt);
 };

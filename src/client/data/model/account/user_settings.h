@@ -21,7 +21,8 @@ struct UserSettings {
 
     Ptr<Model::Options> Options;
     std::string Language;
-    List<std::string> FTE;  ///< The tutorial checkpoints that are done.
+    /// The tutorial checkpoints that are done. Absent for a new player, who has not seen the intro either.
+    std::optional<List<std::string>> FTE;
     bool RateMyAppComplete = false;
 };
 

@@ -1,0 +1,34 @@
+#include "app/device/pause_manager.h"
+
+#include "base/type.h"
+#include "engine/input/input.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/canvas.h"
+
+void PauseManager::Describe(base::Type<PauseManager>& type)
+{
+    type.Base<Component>().Method("Pause", &PauseManager::Pause).Method("Quit", &PauseManager::Quit);
+}
+
+void PauseManager::OnStarted()
+{
+    canvas = GetComponent<engine::Canvas>();
+}
+
+void PauseManager::Tick()
+{
+    if (!Input::WasKeyPressed(engine::Key::Escape))
+        return;
+    canvas->SetEnabled(!canvas->IsEnabled());
+    Pause();
+}
+
+void PauseManager::Pause()
+{
+    engine::Time::SetScale(engine::Time::Scale() == 0 ? 1 : 0);
+}
+
+void PauseManager::Quit()
+{
+    engine::Quit();
+}
