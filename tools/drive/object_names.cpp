@@ -35,6 +35,8 @@ bool CutSuffix(std::string_view& text, std::string_view suffix)
 bool PathEndsIn(const Ref<SceneObject>& object, std::string_view path)
 {
     std::string_view name = object->Name();
+    if (name.ends_with(fmt::format("/{}", path)))
+        return true;
     if (path.ends_with(']') && path.find(name.substr(0, name.find(CloneSuffix))) != path.npos)
         CutSuffix(path, Number(object));
     while (!CutSuffix(path, name)) {

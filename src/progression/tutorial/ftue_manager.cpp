@@ -4,6 +4,12 @@
 
 namespace QEL::FTE {
 
+bool FtueManager::IsFTEComplete(std::string_view) const
+{
+    NOT_BUILT();
+    return false;
+}
+
 bool FtueManager::InTutorial() const
 {
     NOT_BUILT();

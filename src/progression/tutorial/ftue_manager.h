@@ -18,6 +18,7 @@ public:
     bool InTutorial() const;
     /// Names the running step, for the analytics.
     std::string CurrentFunnelId() const;
+    bool IsFTEComplete(std::string_view id) const;
     /// Drops the running sequence, and this manager with it.
     void Destroy();
 };

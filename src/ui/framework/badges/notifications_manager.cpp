@@ -23,7 +23,7 @@ Json RecordToJson(const Value& record)
     if (record.Is<Json>())
         return record.As<Json>();
     const base::TypeInfo* type = record.Held()->FindType();
-    return type ? base::WriteJson(dynamic_cast<const void*>(record.Held()), *type) : Json::Object();
+    return type ? base::WriteJson(type->AddressIn(record.Held()), *type) : Json::Object();
 }
 
 Json DataToJson(const Value& data)
