@@ -200,8 +200,8 @@ TEST_F(Fitting, AFitterAsksForTheWidthThatItsShapeTakesAndHidesItsChildrenForAFr
 TEST_F(Fitting, SuperRectMasksShareTwoSlotsAndClipNothing)
 {
     const auto mask = [this] {
-        return Place<SuperRectMask>(
-            "{rect: {center: 10}, SuperRectMask: {}, children: {Far: {rect: {center: 50, at: [200, 0]}, image: star}}}");
+        return Place<SuperRectMask>("{rect: {center: 10}, SuperRectMask: {}, children: {Far: {rect: {center: 50, at: "
+                                    "[200, 0]}, image: star}}}");
     };
     const auto first = mask();
     EXPECT_EQ(mask()->globalMaskIndex, 2);

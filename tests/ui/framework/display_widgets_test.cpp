@@ -104,7 +104,8 @@ TEST_F(DisplayWidgets, StarsLightOneByOneAndAreRememberedWhileHidden)
 
 TEST_F(DisplayWidgets, HealthBlendsBetweenThePalettesColours)
 {
-    const auto palette = UIManager::LoadPrefab(UIColorsHelper::UICOLORS_PREFAB_PATH, false)->GetComponent<UI::UIColors>();
+    const auto palette
+        = UIManager::LoadPrefab(UIColorsHelper::UICOLORS_PREFAB_PATH, false)->GetComponent<UI::UIColors>();
     palette->HealthColors = {{0.2f, Color::Red}, {1, Color::Green}, {0.5f, Color::Yellow}};
     const std::pair<float, Color> cases[]
         = {{1.3f, Color::Green}, {1, Color::Green}, {0.75f, {0.5f, 1, 0}}, {0.5f, Color::Yellow}, {0.1f, Color::Red}};

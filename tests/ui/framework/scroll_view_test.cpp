@@ -147,7 +147,8 @@ TEST_F(ScrollViews, PagesSnapBackAfterASlowDragAndTurnAtAFlick)
 {
     const std::pair<std::string_view, Vec2> directions[] = {
         {"use: ui/kit/cell_pages, perPage: 2, gap: 0, padding: 0", {-1, 0}},
-        {"use: ui/kit/cell_list, padding: [100, 0], gap: 0, ScrollView: {PagedScrollView: true, GroupsPerPage: 2}", {0, 1}},
+        {"use: ui/kit/cell_list, padding: [100, 0], gap: 0, ScrollView: {PagedScrollView: true, GroupsPerPage: 2}",
+            {0, 1}},
     };
     for (const auto& [settings, forward] : directions) {
         Show(settings, 8);

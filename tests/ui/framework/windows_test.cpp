@@ -214,7 +214,8 @@ TEST_F(WindowStack, AFullScreenWindowSwitchesOffTheCameraAndTheBars)
     EXPECT_TRUE(camera->IsEnabled() && bar->Shown);
 
     const Vec3 onCanvas = Windows->SuperCamToUICam({0, 1, 2});
-    EXPECT_THAT(Windows->MainCanvas()->WorldToScreen(onCanvas), IsNear(Vec2(camera->WorldToScreenPoint({0, 1, 2})), 0.1f));
+    EXPECT_THAT(
+        Windows->MainCanvas()->WorldToScreen(onCanvas), IsNear(Vec2(camera->WorldToScreenPoint({0, 1, 2})), 0.1f));
 }
 
 TEST_F(WindowStack, TheCanvasKeepsItsHeightOnWideScreensAndItsWidthOnOthers)

@@ -61,7 +61,8 @@ int NotificationsGemsController::GetNotificationCount() const
 int NotificationsGachaController::GetNotificationCount() const
 {
     int tokens = 0;
-    for (const auto& [id, data] : NotificationsManager::Instance()->GetNotificationsForType(Events::NotificationType::GACHA)) {
+    for (const auto& [id, data] :
+        NotificationsManager::Instance()->GetNotificationsForType(Events::NotificationType::GACHA)) {
         const Ptr<Product> product = data.Is<Ptr<Product>>() ? data.As<Ptr<Product>>() : nullptr;
         if (product && product->Tokens)
             tokens += product->Tokens->Total();

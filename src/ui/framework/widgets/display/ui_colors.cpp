@@ -11,7 +11,9 @@ void UIColors::HealthColor::Describe(base::Type<HealthColor>& type)
 
 void UIColors::Describe(base::Type<UIColors>& type)
 {
-    type.Base<Component>().Field("RarityColors", &UIColors::RarityColors).Field("HealthColors", &UIColors::HealthColors);
+    type.Base<Component>()
+        .Field("RarityColors", &UIColors::RarityColors)
+        .Field("HealthColors", &UIColors::HealthColors);
 }
 
 }  // namespace UI

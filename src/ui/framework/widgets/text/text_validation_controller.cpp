@@ -34,7 +34,8 @@ void TextValidationController::Describe(base::Type<TextValidationController>& ty
 void TextValidationController::Init(Config feedbackConfig)
 {
     _config = std::move(feedbackConfig);
-    _validationRegex = platform::Regex(IsValidRegex(_config.RegexPattern) ? _config.RegexPattern : DEFAULT_REGEX_PATTERN);
+    _validationRegex
+        = platform::Regex(IsValidRegex(_config.RegexPattern) ? _config.RegexPattern : DEFAULT_REGEX_PATTERN);
 }
 
 bool TextValidationController::IsValidRegex(std::string_view pattern)
