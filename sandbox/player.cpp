@@ -140,6 +140,12 @@ void Player::Pay(ItemType currency, int amount)
         Increase(Stat(), balance, fromBought - amount) >= 0 && Increase(Stat(), "iap", -fromBought) >= 0, CannotPay);
 }
 
+void Player::PayAll(const Json& pairs, int times)
+{
+    for (const Json& pair : pairs.Items())
+        Pay(pair["k"].AsString(), pair["v"].AsInt() * times);
+}
+
 Json& Player::Shelf(ItemType type) const
 {
     return Inventory().Edit(type == ItemType::Gem ? "gems" : type == ItemType::Recipe ? "recipes" : "potions");

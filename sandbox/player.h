@@ -51,6 +51,8 @@ public:
     /// These take a currency or inventory items, and refuse the request when the player has too few.
     void Pay(const std::string& key, int quantity);
     void Pay(ItemType currency, int amount);
+    /// Takes a list of {k, v} pairs, that many times over.
+    void PayAll(const Json& pairs, int times = 1);
 
 private:
     Json& Shelf(ItemType type) const;

@@ -9,7 +9,7 @@ Json PassCheckpoints(Call& call, const Json& ids)
 {
     Json& settings = call.Me().Settings();
     for (const Json& id : ids.Items()) {
-        if (std::ranges::count(settings["fte"].Items(), id) == 0)
+        if (!Holds(settings["fte"], id))
             settings.Edit("fte").Add(id.AsString());
     }
     return settings;

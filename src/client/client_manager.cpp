@@ -9,10 +9,18 @@
 #include "client/client_error_manager.h"
 #include "client/client_listener.h"
 #include "client/server_throbber.h"
+#include "client/services/achievement_service.h"
+#include "client/services/campaign_service.h"
+#include "client/services/character_service.h"
 #include "client/services/chat/chat_manager.h"
+#include "client/services/event_service.h"
+#include "client/services/gift_service.h"
+#include "client/services/product_service.h"
 #include "client/services/pvp_service.h"
+#include "client/services/user_inventory_service.h"
 #include "client/services/user_service.h"
 #include "client/services/user_settings_service.h"
+#include "client/services/user_stat_service.h"
 #include "engine/scene/frame.h"
 #include "platform/services/push_notifications.h"
 #include "platform/services/social_network.h"
@@ -168,8 +176,16 @@ void ClientManager::CreateServices()
 {
     NOT_BUILT();
     _userService = New<Service::UserService>();
-    _userSettingsService = New<Service::UserSettingsService>();
     _pvpService = New<Service::PVPService>();
+    _campaignService = New<Service::CampaignService>();
+    _userStatService = New<Service::UserStatService>();
+    _userSettingsService = New<Service::UserSettingsService>();
+    _characterService = New<Service::CharacterService>();
+    _userInventoryService = New<Service::UserInventoryService>();
+    _productService = New<Service::ProductService>();
+    _achievementService = New<Service::AchievementService>();
+    _giftService = New<Service::GiftService>();
+    _eventService = New<Service::EventService>();
 }
 
 void ClientManager::SocketConnect()

@@ -18,3 +18,15 @@ void ProductsManager::ValidateOldReceipts(std::function<void()> done)
     NOT_BUILT();
     done();
 }
+
+Ptr<Product> ProductsManager::GetProductById(std::string_view) const
+{
+    NOT_BUILT();
+    return {};
+}
+
+List<Ptr<Product>> ProductsManager::FilterByCategory(ProductCategory) const
+{
+    NOT_BUILT();
+    return {};
+}

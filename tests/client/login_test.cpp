@@ -57,7 +57,8 @@ TEST_F(Login, AFirstStartMakesAGuestAndTheNextOneUsesTheStoredToken)
     const auto follower = Host->AddComponent<Follower>();
     SignIn();
 
-    EXPECT_THAT(UserPaths(), ElementsAre("/user/guest", "/user/login/guest", "/user/consent", "/user/heartbeat"));
+    EXPECT_THAT(UserPaths(),
+        ElementsAre("/user/guest", "/user/login/guest", "/user/consent", "/user/characters", "/user/heartbeat"));
     EXPECT_EQ(follower->Logins, 1);
     EXPECT_TRUE(Tables());
     EXPECT_FALSE(Manager()->User()->RequireConsent || ClientManager::offlineConsentSessionValid);

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int MaxStars = 3;
 constexpr float LongestWaitForLead = 3;
-constexpr int AllEventHealth = 999999;
 constexpr char DefaultTreasureKey[] = "br";
 
 constexpr float WinMusicDuck = 0.5f;
@@ -63,14 +62,14 @@ bool IsAtRest(const Ref<ActorController>& actor)
 
 bool IsCompleted(const CampaignData& row)
 {
-    const Ptr<Campaign> chapter = CampaignManager::Instance()->CurrentChapter;
+    const Ptr<Campaign> chapter = CampaignManager::Instance()->CurrentChapter();
     const Ptr<Node> node = chapter ? chapter->FindNode(row.Node) : nullptr;
     return node && node->IsCompleted();
 }
 
 std::string TreasureKey()
 {
-    const auto start = CampaignManager::Instance()->StartCampaignResponse;
+    const auto start = CampaignManager::Instance()->StartCampaignResponse();
     return start && !start->Drops.IsEmpty() ? start->Drops.front() : DefaultTreasureKey;
 }
 
@@ -235,7 +234,7 @@ void BattleManager::OnCampaignCompleted(const Ptr<CampaignCompletedResponse>& re
 
 int BattleManager::EventHealthUsed() const
 {
-    return _player->Dead() ? AllEventHealth : _player->MaxHealth - _player->Health;
+    return _player->Dead() ? EventBattleUtility::DeadHealthUsed : _player->MaxHealth - _player->Health;
 }
 
 void BattleManager::CreateChest()

@@ -18,13 +18,20 @@ inline Ptr<RequestBuilder> At(std::string path)
     return ClientManager::Instance()->Client()->At(std::move(path));
 }
 
+/// Calls a completion that may be empty.
+template<class... Result>
+void Complete(const Completion<Result...>& done, Ptr<ResponseError> error, std::type_identity_t<Result>... result)
+{
+    if (done)
+        done(std::move(error), std::move(result)...);
+}
+
 /// Hands `done` one member of the result, or of the envelope.
 template<class Record, class Member>
 Completion<Ptr<Record>> Select(Member Record::* member, std::type_identity_t<Completion<Member>> done)
 {
     return [member, done](Ptr<ResponseError> error, Ptr<Record> record) {
-        if (done)
-            done(error, record ? (*record).*member : Member());
+        Complete(done, error, record ? (*record).*member : Member());
     };
 }
 
@@ -35,8 +42,7 @@ Completion<Result...> After(Effect effect, Completion<Result...> done)
     return [effect, done](Ptr<ResponseError> error, Result... result) {
         if (!error)
             effect();
-        if (done)
-            done(error, result...);
+        Complete(done, error, result...);
     };
 }
 
@@ -47,8 +53,7 @@ Completion<Ptr<Record>> After(Effect effect, Completion<Result...> done)
     return [effect, done](Ptr<ResponseError> error, Ptr<Record> record) {
         if (record)
             effect(record);
-        if (done)
-            done(error, Result(record)...);
+        Complete(done, error, Result(record)...);
     };
 }
 

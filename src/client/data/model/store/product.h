@@ -70,7 +70,7 @@ private:
 struct ProductWrapper {
     static void Describe(base::Type<ProductWrapper>& type);
 
-    List<Ptr<Product>> Products;
+    std::optional<List<Ptr<Product>>> Products;
 };
 
 }  // namespace QEL::Client::Model

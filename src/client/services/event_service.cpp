@@ -1,0 +1,28 @@
+#include "client/services/event_service.h"
+
+#include "client/services/service.h"
+
+namespace QEL::Client::Service {
+
+void EventService::ListEvents(Completion<List<Ptr<EventInfo>>> done)
+{
+    At("/events/list")->Get(Select(&EventWrapper::Events, done));
+}
+
+void EventService::RequestMatch(const std::string& characterId, Completion<Ptr<MatchStartResponse>> done)
+{
+    At("/events/match/request")->Body({{"chr_id", characterId}})->Post(done);
+}
+
+void EventService::CompleteMatch(
+    const std::string& characterId, int battleResult, Completion<Ptr<MatchCompleteResponse>> done)
+{
+    At("/events/match/complete")->Body({{"battle_result", battleResult}, {"chr_id", characterId}})->Post(done);
+}
+
+void EventService::GetLeaderboard(Completion<Ptr<LeaderboardWrapper>> done)
+{
+    At("/events/leaderboard/current")->Get(done);
+}
+
+}  // namespace QEL::Client::Service

@@ -1,0 +1,109 @@
+#include "client/services/product_service.h"
+
+#include "base/type.h"
+#include "client/services/service.h"
+
+namespace QEL::Client::Service {
+namespace {
+
+struct BuyProductRequest {
+    static void Describe(base::Type<BuyProductRequest>& type)
+    {
+        type.Field("productId", &BuyProductRequest::ProductId)
+            .Field("receipt", &BuyProductRequest::Receipt)
+            .OmitEmpty()
+            .Field("free_token", &BuyProductRequest::FreeToken);
+    }
+
+    std::string ProductId;
+    std::string Receipt;
+    bool FreeToken = false;
+};
+
+}  // namespace
+
+void StoreResponse::Describe(base::Type<StoreResponse>& type)
+{
+    type.Field("products", &StoreResponse::Products).Field("prism_shop", &StoreResponse::PrismShop);
+}
+
+void ProductService::List(Completion<std::optional<base::List<Ptr<Product>>>> done)
+{
+    At("/products")->Get(Select(&ProductWrapper::Products, done));
+}
+
+void ProductService::GetProductsAndPrismShop(Completion<Ptr<StoreResponse>> done)
+{
+    At("/store")->Get(done);
+}
+
+void ProductService::Buy(
+    const std::string& productId, bool useFreeTokens, const std::string& receipt, DropsCompletion done)
+{
+    const BuyProductRequest request{productId, receipt, useFreeTokens};
+    At("/products/buy")->Body(request)->AnalyticsTarget(productId)->Post(done);
+}
+
+void ProductService::PurchaseEssence(int essenceQuantity, Completion<> done)
+{
+    At("/products/essence")->Body({{"qty", essenceQuantity}})->AnalyticsTarget("essence")->Post(done);
+}
+
+void ProductService::ClaimSubscription(const std::string& productId, DropsCompletion done)
+{
+    At("/products/subscription/claim")->Body({{"product_id", productId}})->Post(done);
+}
+
+void ProductService::StartPVPChestTimer(const std::string& recipeId, const std::string& productId, Completion<> done)
+{
+    At("/products/timer/start")->Body({{"recipe_id", recipeId}, {"product_id", productId}})->Post(done);
+}
+
+void ProductService::BuyPVPChestWithTimer(const std::string& productId, DropsCompletion done)
+{
+    At("/products/chest/timer/buy")
+        ->Body(BuyProductRequest{productId, "", false})
+        ->AnalyticsTarget(productId)
+        ->Post(done);
+}
+
+void ProductService::ClaimStarChest(DropsCompletion done)
+{
+    At("/products/star-chest/claim")->Post(done);
+}
+
+void ProductService::GetPrismShop(PrismShopCompletion done)
+{
+    At("/products/prism/get")->Get(done);
+}
+
+void ProductService::PayToRefreshPrismShop(PrismShopCompletion done)
+{
+    At("/products/prism/refresh")->Get(done);
+}
+
+void ProductService::BuyPrismShopItem(const Ptr<PrismShopItem>& item, PrismShopCompletion done)
+{
+    At("/products/prism/item/buy")->Body(item)->AnalyticsTarget(item->GetID())->Post(done);
+}
+
+void ProductService::BuyMultiplePrismShopItems(const Ptr<PrismShopItem>& item, PrismShopCompletion done)
+{
+    const bool before = std::exchange(item->BuyMulti, true);
+    BuyPrismShopItem(item, [item, before, done](Ptr<ResponseError> error, Ptr<PrismShop> shop) {
+        if (error)
+            item->BuyMulti = before;
+        Complete(done, error, shop);
+    });
+}
+
+void ProductService::IsTapdaqRewardsReady(const std::string& productId, Completion<> done)
+{
+    At("/products/video-ad/ready")
+        ->Body({{"productId", productId}})
+        ->AnalyticsTarget(productId)
+        ->Background()
+        ->Post(done);
+}
+
+}  // namespace QEL::Client::Service
