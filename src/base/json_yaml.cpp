@@ -9,6 +9,7 @@ namespace {
 
 /// Aliases of aliases multiply, so a few lines could otherwise fill the memory.
 constexpr size_t MaxValuesFromAliases = 200'000;
+constexpr std::string_view MergeKey = "<<";
 
 std::string_view TextOf(fy_token* token)
 {
@@ -162,7 +163,20 @@ private:
             Next();
             object.Set(key, ReadValue(depth + 1))._line = keyLine;
         }
+        if (object.Has(MergeKey))
+            Merge(object);
         return object;
+    }
+
+    /// `<<: *other` gives a mapping those members of another that it does not have itself.
+    static void Merge(Json& object)
+    {
+        const Json other = object[MergeKey];
+        if (!other.IsObject())
+            other.Fail("only a mapping can be merged");
+        object.EditMembers().Remove(MergeKey);
+        for (const auto& [key, value] : other.Members())
+            object.EditMembers().TryAdd(key, value);
     }
 
     Json ReadAlias(int depth)

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/assets/content.h"
+#include "engine/assets/content_index.h"
 #include "engine/scene/component.h"
 
 #include <fmt/core.h>
@@ -16,12 +17,29 @@ using base::TypeKind;
 namespace {
 
 constexpr std::string_view ClassKey = "type";
+constexpr std::string_view PresetKey = "use";
+
+/// "cards/effects#burn" is the member "burn" of that document.
+const Json& PresetNamed(const Json& name)
+{
+    const std::vector<std::string> parts = base::Split(name.AsText(), '#');
+    const ContentFile* file = parts.size() == 2 ? Content::Locate(parts[0], typeid(Json)) : nullptr;
+    if (!file || !file->Yaml()[parts[1]].IsObject())
+        name.Fail(fmt::format("there is no preset \"{}\"", name.AsText()));
+    return file->Yaml()[parts[1]];
+}
 
 ContentReader::Fields FieldsIn(const Json& json)
 {
     ContentReader::Fields fields;
-    for (const auto& [key, value] : json.Members())
-        fields.Add(key, &value);
+    if (json.Has(PresetKey)) {
+        for (const auto& [key, value] : PresetNamed(json[PresetKey]).Members())
+            fields.Add(key, &value);
+    }
+    for (const auto& [key, value] : json.Members()) {
+        if (key != PresetKey)
+            fields.Set(key, &value);
+    }
     return fields;
 }
 
