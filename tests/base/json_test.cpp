@@ -102,6 +102,13 @@ TEST(Yaml, ReadsScalarsByTheirStyleAndRemembersPlaces)
     EXPECT_TRUE(Json::ParseYaml("", "empty.yaml").IsNull());
 }
 
+TEST(Yaml, MergesTheMembersThatAMappingLacks)
+{
+    const Json root = Json::ParseYaml("[&base {a: 1, b: 2}, &more {b: 3, <<: *base}, {<<: *more, a: 4}]", "a.yaml");
+    EXPECT_EQ(root.Write(), R"([{"a":1,"b":2},{"b":3,"a":1},{"a":4,"b":3}])");
+    EXPECT_EQ(ThrownMessage([] { Json::ParseYaml("<<: 1", "a.yaml"); }), "a.yaml:1: only a mapping can be merged");
+}
+
 TEST(Yaml, ReportsTheLineOfAFault)
 {
     std::string aliases = "a: [&a [x, x, x, x, x, x, x, x]";

@@ -178,6 +178,14 @@ children: {Lid: {Stove: {enabled: false}}}
     EXPECT_EQ(live->Heat + live->Lid->GetComponent<Stove>()->Heat, 0);
 }
 
+TEST_F(TemplateTest, ARecordStartsFromItsPreset)
+{
+    Add("test/recipes.data.yaml", "soup: {Salt: 2, Next: {Salt: 3}}");
+    const Ref<Stove> stove = Build("Stove: {Dish: {use: test/recipes#soup, Salt: 5}}")->GetComponent<Stove>();
+    EXPECT_EQ(stove->Dish->Salt, 5);
+    EXPECT_EQ(stove->Dish->Next->Salt, 3);
+}
+
 TEST_F(TemplateTest, EveryMistakeIsAnErrorWithItsLineAndLeavesNothingBehind)
 {
     Add("test/loop.asset.yaml", "{type: Recipe, Next: test/loop}");
@@ -188,6 +196,7 @@ TEST_F(TemplateTest, EveryMistakeIsAnErrorWithItsLineAndLeavesNothingBehind)
         {"Stove: {Heat: hot}", "Main.yaml:2: expected"},
         {"Stove: [1]", "Main.yaml:2: expected"},
         {"Stove: {Dish: {Pepper: 1}}", "Main.yaml:2: Recipe has no field \"Pepper\""},
+        {"Stove: {Dish: {use: test/none#soup}}", "Main.yaml:2: there is no preset"},
         {"Stove: {Dish: {type: Stove}}", "Main.yaml:2: there is no class \"Stove\""},
         {"Stove: {Dish: test/back}", "Main.yaml:2: there is no asset \"test/back\" of that kind"},
         {"Stove: {Dish: test/loop}", "loop.asset.yaml: the asset needs itself"},
