@@ -90,7 +90,8 @@ TEST_F(StarterData, HasEveryTableAndNoIdThatPointsAtNoRow)
         for (const Json& row : document.At(link.Table)["items"].Items()) {
             for (const std::string_view column : link.Columns) {
                 for (const Json& id : IdsIn(row[column]))
-                    EXPECT_TRUE(keys.contains(id.AsText()) || id.AsText() == "this") << id.Place() << ": " << id << " has no row";
+                    EXPECT_TRUE(keys.contains(id.AsText()) || id.AsText() == "this")
+                        << id.Place() << ": " << id << " has no row";
             }
         }
     }

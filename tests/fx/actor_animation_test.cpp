@@ -62,7 +62,8 @@ ActorAnimationControl: {UniqueMoveID: doll}
 
     static List<std::string> LiveMoves()
     {
-        return engine::FindComponents<Move>().Map([](const Ref<Move>& move) { return move->Object()->Name().substr(0, move->Object()->Name().find('(')); });
+        return engine::FindComponents<Move>().Map(
+            [](const Ref<Move>& move) { return move->Object()->Name().substr(0, move->Object()->Name().find('(')); });
     }
 
     Ref<ActorAnimationControl> _doll;
@@ -114,7 +115,8 @@ TEST_F(ActorAnimationTest, AMoveOverrideWinsByItsChanceAndLendsItsClipsForTheSta
 
 TEST_F(ActorAnimationTest, TheFirstOverrideOfAClipHoldsOnThatFigureUntilItIsRemoved)
 {
-    for (const auto& [defaultClip, own] : {std::pair("DefaultIdle", "own_idle"), std::pair("DefaultWalk", "DefaultWalk")}) {
+    for (const auto& [defaultClip, own] :
+        {std::pair("DefaultIdle", "own_idle"), std::pair("DefaultWalk", "DefaultWalk")}) {
         _doll->AddAnimOverrides({Spec(defaultClip, "first"), Spec(defaultClip, "second"), Spec("Unknown", "third")});
         EXPECT_EQ(ClipFor(_doll, defaultClip), "first");
         EXPECT_EQ(ClipFor(_twin, defaultClip), own);
