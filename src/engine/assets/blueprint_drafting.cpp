@@ -150,8 +150,12 @@ private:
 
     static void OfferKeys(Blueprint& object, const Json& keys)
     {
-        for (const auto& [key, targets] : keys.Members())
-            object.Keys.Set(key, &targets);
+        for (const auto& [key, targets] : keys.Members()) {
+            if (targets.IsArray() && targets.Size() == 0)
+                object.Keys.TryAdd(key, &targets);
+            else
+                object.Keys.Set(key, &targets);
+        }
     }
 
     void ApplyShortKey(Blueprint& object, std::string_view key, const Json& value)
