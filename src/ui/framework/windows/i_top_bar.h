@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ref.h"
+#include "ui/framework/effects/fx_ui_types.h"
 
 /// What the code below the screens asks of the global top bar.
 class ITopBar {
@@ -29,6 +30,8 @@ public:
     virtual void CloseTopBar() = 0;
     /// Shows or hides the top, side and bottom bars, and with `includeHub` the hub's buttons too.
     virtual void ToggleBars(bool on, bool includeHub) = 0;
+    /// Has that currency fly to its counter.
+    virtual void PlayFlyFX(UI::FXFlyingType type) = 0;
 
 private:
     static inline Ref<ITopBar> _current;
