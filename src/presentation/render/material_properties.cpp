@@ -6,12 +6,10 @@
 void MaterialProperties::Describe(base::Type<MaterialProperties>& type)
 {
     NOT_BUILT();
-    type.Field("FRESNEL_ON", &MaterialProperties::FRESNEL_ON)
-        .Field("bFRESNEL_ON", &MaterialProperties::bFRESNEL_ON)
-        .Field("_FresnelGradient", &MaterialProperties::_FresnelGradient)
-        .Field("b_FresnelColor", &MaterialProperties::b_FresnelColor)
-        .Field("_FresnelIntensity", &MaterialProperties::_FresnelIntensity)
-        .Field("b_FresnelIntensity", &MaterialProperties::b_FresnelIntensity)
+    type.Field("EMISSIVE_ON", &MaterialProperties::EMISSIVE_ON)
+        .Field("bEMISSIVE_ON", &MaterialProperties::bEMISSIVE_ON)
+        .Field("_EmissionIntensity", &MaterialProperties::_EmissionIntensity)
+        .Field("b_EmissionIntensity", &MaterialProperties::b_EmissionIntensity)
         .Field("TINT_ON", &MaterialProperties::TINT_ON)
         .Field("bTINT_ON", &MaterialProperties::bTINT_ON)
         .Field("_TintGradient", &MaterialProperties::_TintGradient)

@@ -8,12 +8,10 @@ class MaterialProperties : public base::Object {
 public:
     static void Describe(base::Type<MaterialProperties>& type);
 
-    bool FRESNEL_ON = false;
-    bool bFRESNEL_ON = false;
-    engine::Gradient _FresnelGradient;
-    bool b_FresnelColor = false;
-    float _FresnelIntensity = 0;
-    bool b_FresnelIntensity = false;
+    bool EMISSIVE_ON = false;
+    bool bEMISSIVE_ON = false;
+    float _EmissionIntensity = 0;
+    bool b_EmissionIntensity = false;
     bool TINT_ON = false;
     bool bTINT_ON = false;
     engine::Gradient _TintGradient;
