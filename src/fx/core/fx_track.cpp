@@ -150,7 +150,7 @@ void FXTrack::ReadEvent(const Json& element)
     const std::string eventClass = element.At("eventId").AsText();
     const Ptr<FXEvent> event = CreateEvent(eventClass);
     if (!event)
-        return base::LogWarning("{}: there is no event \"{}\"", element.Place(), eventClass);
+        return base::LogWarning("{} has an event of the unknown class \"{}\"", Object()->Name(), eventClass);
 
     // A misspelt key in a template is a mistake, but an editor's text may hold keys that the game has no use for.
     const base::TypeInfo& type = *event->FindType();

@@ -37,8 +37,10 @@ void Move::Play()
 void Move::UpdateState(float dt)
 {
     // In the game the figure's animator plays the clip.
-    if (!FXGlobals::InGameProper() && targetAnim && targetEntity)
-        targetAnim->Sample(targetEntity, currentTime);
+    if (!FXGlobals::InGameProper() && targetAnim && targetEntity) {
+        _previewPose.Mix(targetEntity, targetAnim, currentTime);
+        _previewPose.Apply(engine::Pose::Unkeyed::Stays);
+    }
 
     if (currentState == FXState::PLAYING)
         UpdatePlaying(dt);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/animation_clip.h"
+#include "engine/animation/pose.h"
 #include "fx/core/fx_base.h"
 #include "fx/core/fx_hit_data.h"
 
@@ -38,4 +38,6 @@ private:
     void UpdateWaiting(float dt);
 
     int _projectilesInFlight = 0;
+    /// Remembers the rest pose, which the clip's keys are relative to.
+    engine::Pose _previewPose;
 };

@@ -35,8 +35,10 @@ void FXPreview::Refresh(float dt)
 {
     if (!isReady || !fx)
         return;
-    if (animClip && fx->targetEntity)
-        animClip->Sample(fx->targetEntity, fx->CurrentTime());
+    if (animClip && fx->targetEntity) {
+        _pose.Mix(fx->targetEntity, animClip, fx->CurrentTime());
+        _pose.Apply(engine::Pose::Unkeyed::Stays);
+    }
     fx->UpdateState(dt);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/animation_clip.h"
+#include "engine/animation/pose.h"
 #include "fx/core/fx.h"
 #include "ui/framework/effects/fx_ui_controller.h"
 
@@ -23,4 +23,7 @@ public:
 
 protected:
     void OnDestroyed() override;
+
+private:
+    engine::Pose _pose;
 };

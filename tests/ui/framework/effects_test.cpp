@@ -74,7 +74,8 @@ children:
 
     const auto isPlaying = [](const Ref<ParticleSystem>& system) { return system->IsPlaying(); };
     const auto nameOf = [](const Ref<ParticleSystem>& system) { return system->Object()->Name(); };
-    EXPECT_THAT(screen->GetComponentsInChildren<ParticleSystem>().FindAll(isPlaying).Map(nameOf), testing::ElementsAre("Up", "Purse"));
+    EXPECT_THAT(screen->GetComponentsInChildren<ParticleSystem>().FindAll(isPlaying).Map(nameOf),
+        testing::ElementsAre("Up", "Purse"));
 }
 
 TEST_F(ScreenEffectsTest, AnEffectFliesToItsCounterAlsoWhenASecondStartsOnTheWay)

@@ -4,7 +4,12 @@
 
 void AnimationEventFXTrigger::Describe(base::Type<AnimationEventFXTrigger>& type)
 {
-    type.Base<Component>().Field("Particles", &AnimationEventFXTrigger::Particles).Field("Animations", &AnimationEventFXTrigger::Animations).Method("PlayParticle", &AnimationEventFXTrigger::PlayParticle).Method("StopPartcle", &AnimationEventFXTrigger::StopPartcle).Method("PlayAnimation", &AnimationEventFXTrigger::PlayAnimation);
+    type.Base<Component>()
+        .Field("Particles", &AnimationEventFXTrigger::Particles)
+        .Field("Animations", &AnimationEventFXTrigger::Animations)
+        .Method("PlayParticle", &AnimationEventFXTrigger::PlayParticle)
+        .Method("StopPartcle", &AnimationEventFXTrigger::StopPartcle)
+        .Method("PlayAnimation", &AnimationEventFXTrigger::PlayAnimation);
 }
 
 void AnimationEventFXTrigger::PlayParticle(int index)

@@ -11,7 +11,15 @@ namespace UI {
 
 void FXUIController::Describe(base::Type<FXUIController>& type)
 {
-    type.Base<AnimationEventFXTrigger>().Field("EventID", &FXUIController::EventID).Field("OccludingObjects", &FXUIController::OccludingObjects).Field("FXSortOrder", &FXUIController::FXSortOrder).Field("ECString", &FXUIController::ECString).OptionalField("ECParent", &FXUIController::ECParent).Field("PlayOnEnable", &FXUIController::PlayOnEnable).Method("PlayEC", &FXUIController::PlayEC).Method("StopEC", &FXUIController::StopEC);
+    type.Base<AnimationEventFXTrigger>()
+        .Field("EventID", &FXUIController::EventID)
+        .Field("OccludingObjects", &FXUIController::OccludingObjects)
+        .Field("FXSortOrder", &FXUIController::FXSortOrder)
+        .Field("ECString", &FXUIController::ECString)
+        .OptionalField("ECParent", &FXUIController::ECParent)
+        .Field("PlayOnEnable", &FXUIController::PlayOnEnable)
+        .Method("PlayEC", &FXUIController::PlayEC)
+        .Method("StopEC", &FXUIController::StopEC);
 }
 
 void FXUIController::PlayEC()

@@ -9,7 +9,11 @@ namespace UI {
 
 void FXUIDestinationController::Describe(base::Type<FXUIDestinationController>& type)
 {
-    type.Base<FXUIController>().Field("FXType", &FXUIDestinationController::FXType).OptionalField("FXOnStart", &FXUIDestinationController::FXOnStart).OptionalField("FXOnFinish", &FXUIDestinationController::FXOnFinish).Field("AnimCurveTool", &FXUIDestinationController::AnimCurveTool);
+    type.Base<FXUIController>()
+        .Field("FXType", &FXUIDestinationController::FXType)
+        .OptionalField("FXOnStart", &FXUIDestinationController::FXOnStart)
+        .OptionalField("FXOnFinish", &FXUIDestinationController::FXOnFinish)
+        .Field("AnimCurveTool", &FXUIDestinationController::AnimCurveTool);
 }
 
 void FXUIDestinationController::PlayFlyFX(const Ref<FXUIOriginController>& origin)

@@ -6,7 +6,8 @@
 
 namespace UI {
 
-/// A counter that effects fly to. Its own effect is what flies, carried by `AnimCurveTool`; `ECParent` rests at the counter.
+/// A counter that effects fly to. Its own effect is what flies, carried by `AnimCurveTool`; `ECParent` rests at the
+/// counter.
 class FXUIDestinationController : public FXUIController {
 public:
     static void Describe(base::Type<FXUIDestinationController>& type);

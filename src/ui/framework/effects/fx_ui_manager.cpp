@@ -46,7 +46,8 @@ void FXUIManager::PlayFlyingFX(FXFlyingType type, const Ref<FXUIOriginController
 
 bool FXUIManager::IsFlyingFXPlaying() const
 {
-    return _destControllers.Any([](const Ref<FXUIDestinationController>& destination) { return destination->IsPlaying(); });
+    return _destControllers.Any(
+        [](const Ref<FXUIDestinationController>& destination) { return destination->IsPlaying(); });
 }
 
 }  // namespace UI

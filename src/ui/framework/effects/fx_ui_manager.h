@@ -24,7 +24,10 @@ public:
     void UnregisterListener(const Ref<FXUIListener>& listener);
     void BroadcastToListeners(std::string_view id, FXEventType type);
 
-    void RegisterFlyingFX(const Ref<FXUIDestinationController>& destination) { _destControllers.AddUnique(destination); }
+    void RegisterFlyingFX(const Ref<FXUIDestinationController>& destination)
+    {
+        _destControllers.AddUnique(destination);
+    }
     /// Stops its effect too.
     void UnregisterFlyingFX(const Ref<FXUIDestinationController>& destination);
     /// To every destination of that type.

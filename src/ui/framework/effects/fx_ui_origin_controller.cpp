@@ -6,8 +6,10 @@ namespace UI {
 
 void FXUIOriginController::Describe(base::Type<FXUIOriginController>& type)
 {
-    type.Base<Component>().Field("UICanvas", &FXUIOriginController::UICanvas).Field("AnimCurve", &FXUIOriginController::AnimCurve).Field("Duration", &FXUIOriginController::Duration);
+    type.Base<Component>()
+        .Field("UICanvas", &FXUIOriginController::UICanvas)
+        .Field("AnimCurve", &FXUIOriginController::AnimCurve)
+        .Field("Duration", &FXUIOriginController::Duration);
 }
-
 
 }  // namespace UI
