@@ -198,6 +198,7 @@ TEST_F(WindowStack, AFullScreenWindowSwitchesOffTheCameraAndTheBars)
 {
     struct Bar : Component, ITopBar {
         void CloseTopBar() override {}
+        void PlayFlyFX(UI::FXFlyingType) override {}
         void ToggleBars(bool on, bool) override { Shown = on; }
         bool Shown = true;
     };
