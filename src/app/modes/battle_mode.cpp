@@ -55,28 +55,6 @@ void Place(const BattleMode::Characters& team, int wave, BattleConfiguration::Pl
     }
 }
 
-Ptr<BattleConfiguration> Configure(const Ptr<BattleModeData>& data)
-{
-    const auto config = New<BattleConfiguration>();
-    const Ptr<Character> standIn = data->QuickStartOverrideCharacter;
-    BattleMode::Characters team{standIn ? standIn : CharacterManager::Instance()->SelectedCharacter()};
-    team.AddRange(data->Companions);
-    Place(team, 0, config->PlayerLayout);
-    for (int wave = 0; wave < data->Waves.Count(); ++wave)
-        Place(data->Waves[wave].Enemies, wave, config->OpponentLayout);
-
-    config->ModeData = data;
-    config->Campaign = data->SelectedCampaign;
-    config->LevelID = data->LevelID;
-    config->WaveCount = data->Waves.Count();
-    config->fightType = data->FightType;
-    config->slot = data->Slot;
-    config->PrevGameData = data->PrevGameData;
-    config->CurrentTurnCount = data->PrevGameTurnCount;
-    config->CurrentTurnIndex = data->PrevGameTurnIndex;
-    return config;
-}
-
 }  // namespace
 
 void BattleMode::QuickLaunch(const Ptr<ModeData>& data)
@@ -140,6 +118,28 @@ List<BattleWave> BattleMode::ConstructWaves(const Characters& enemies)
     }
     waves.RemoveAll([](const BattleWave& wave) { return wave.Enemies.IsEmpty(); });
     return waves;
+}
+
+Ptr<BattleConfiguration> BattleMode::Configure(const Ptr<ModeData>& data)
+{
+    const auto config = New<BattleConfiguration>();
+    const Ptr<Character> standIn = data->QuickStartOverrideCharacter;
+    Characters team{standIn ? standIn : CharacterManager::Instance()->SelectedCharacter()};
+    team.AddRange(data->Companions);
+    Place(team, 0, config->PlayerLayout);
+    for (int wave = 0; wave < data->Waves.Count(); ++wave)
+        Place(data->Waves[wave].Enemies, wave, config->OpponentLayout);
+
+    config->ModeData = data;
+    config->Campaign = data->SelectedCampaign;
+    config->LevelID = data->LevelID;
+    config->WaveCount = data->Waves.Count();
+    config->fightType = data->FightType;
+    config->slot = data->Slot;
+    config->PrevGameData = data->PrevGameData;
+    config->CurrentTurnCount = data->PrevGameTurnCount;
+    config->CurrentTurnIndex = data->PrevGameTurnIndex;
+    return config;
 }
 
 Routine BattleMode::OnLoad()

@@ -2,6 +2,7 @@
 
 #include "app/modes/battle_mode_data.h"
 #include "app/modes/game_mode.h"
+#include "battle/flow/battle_configuration.h"
 
 /// Hosts one battle: it loads the arena and sets the director up, which then decides where the game goes next.
 class BattleMode : public GameMode {
@@ -18,6 +19,10 @@ public:
     static Ptr<ModeData> CreateModeDataFromServerReplay(const Ptr<MatchReconnectMessage>& replay);
     /// Cuts the list into threes. Empty entries are dropped after that, and so is a wave that has only those.
     static List<BattleWave> ConstructWaves(const Characters& enemies);
+    /// What the director needs to fight that battle.
+    static Ptr<BattleConfiguration> Configure(const Ptr<ModeData>& data);
+    /// Unless there is one already.
+    static void CreateBattleManager();
 
     /// Without a `ModeData` it logs an error, and the game goes on to the hub.
     Routine OnLoad() override;
@@ -30,7 +35,6 @@ private:
     void SelectMatchHero() const;
     void ShowLoadingTip() const;
     Routine LoadLevel(std::string lvl);
-    static void CreateBattleManager();
     void StartTutorial() const;
     void InitBattle() const;
 

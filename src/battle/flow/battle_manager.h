@@ -451,6 +451,7 @@ private:
     /// What the lead has lost in an event battle; more than any hero has once it is dead.
     int EventHealthUsed() const;
 
+    Routine ReviveLead();
     void OnActorRevived(const Ref<ActorController>& actor);
     Routine RestartBattle();
     void RestartCampaignNode();

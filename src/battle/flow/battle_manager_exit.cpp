@@ -81,6 +81,13 @@ void BattleManager::RevivePlayer()
     _revivedOnce = true;
     WaveComplete = false;
     SuperCamManager::PlaySequence(SuperCamManager::DEFAULT_IDLE_SEQUENCE);
+    StartRoutine(ReviveLead());
+}
+
+Routine BattleManager::ReviveLead()
+{
+    // A quick player has paid before the lead has finished falling, and the dying cannot be revived.
+    co_await While([this] { return _player->ActorState() == ActorStates::DYING; });
     ReviveActor(0, PLAYER_TAG, [this] { OnPlayerRevived(); });
 }
 

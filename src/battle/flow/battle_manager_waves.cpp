@@ -163,7 +163,7 @@ void BattleManager::BeginActorIntros(Callback cb)
 void BattleManager::BeginActorIntro(const Ref<ActorController>& actor, const Callback& onArrival)
 {
     const Ref<SceneObject> start = actor ? GetObjectStartPosition(actor->OwnerID, actor->PositionIndex) : nullptr;
-    if (!start) {
+    if (!start || actor->Dead()) {
         onArrival();
         return;
     }
@@ -237,7 +237,7 @@ void BattleManager::StartFirstTurn()
 Routine BattleManager::ActorBattleReadyRoutine(Callback callback)
 {
     for (const Ref<ActorController>& actor : Pool()) {
-        if (actor)
+        if (actor && !actor->Dead())
             co_await actor->BattleReadyRoutine({});
     }
     if (callback)
@@ -260,8 +260,8 @@ Routine BattleManager::CompleteWaveRoutine()
 
     co_await FramesWhile([this] { return CheckActorState(ActorStates::DYING, OPPONENT_TAG); });
 
-    // The next wave waits until the bodies are gone; the end of the battle does not.
-    while (!IsQuitting() && Pool().Any([](const auto& actor) { return actor->Dead(); })) {
+    // The next wave waits for the bodies to sink; the end of the battle does not. A fallen lead never sinks.
+    while (!IsQuitting() && CheckActorIsDying()) {
         co_await NextFrame();
         if (IsBattleComplete())
             break;

@@ -1,19 +1,27 @@
 #include "ui/battle/battle_hud_controller.h"
 
 #include "base/not_built.h"
+#include "base/type.h"
+#include "battle/actors/ability_row.h"
+#include "battle/flow/i_battle_hud_input_listener.h"
 
 namespace UI {
+
+void BattleHudController::Describe(base::Type<BattleHudController>& type)
+{
+    type.Base<Component>().Field("RibbonBar", &BattleHudController::RibbonBar);
+}
 
 bool BattleHudController::IsAbilityReady(const Ref<AbilityController>& ability) const
 {
     NOT_BUILT();
-    return false;
+    return true;
 }
 
 bool BattleHudController::AreAbilitiesReadyToClick() const
 {
     NOT_BUILT();
-    return false;
+    return true;
 }
 
 bool BattleHudController::IsAbilitySelectable(std::string_view abilityID) const
@@ -25,6 +33,7 @@ bool BattleHudController::IsAbilitySelectable(std::string_view abilityID) const
 void BattleHudController::SelectCard(const Ref<AbilityController>& ability, bool autoSelected)
 {
     NOT_BUILT();
+    OnAbilitySelected(IdOf(ability));
 }
 
 void BattleHudController::SwapAbilityCard(
@@ -62,17 +71,17 @@ void BattleHudController::SetUpRibbonBar()
 
 void BattleHudController::CleanUp()
 {
-    NOT_BUILT();
+    Destroy(Object());
 }
 
 void BattleHudController::RegisterHandlers(const Ref<IBattleHUDInputListener>& l)
 {
-    NOT_BUILT();
+    OnAbilitySelected.Add(l, &IBattleHUDInputListener::OnAbilitySelected);
 }
 
 void BattleHudController::UnregisterHandlers(const Ref<IBattleHUDInputListener>& l)
 {
-    NOT_BUILT();
+    OnAbilitySelected.Remove(l, &IBattleHUDInputListener::OnAbilitySelected);
 }
 
 void BattleHudController::MarkDirty()

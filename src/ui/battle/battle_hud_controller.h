@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "battle/actors/callout_info.h"
 #include "ui/battle/ribbon_bar_controller.h"
 
@@ -18,6 +19,8 @@ namespace UI {
 /// The screen of a battle: the hand, the meters and the turn ribbon.
 class BattleHudController : public Component {
 public:
+    static void Describe(base::Type<BattleHudController>& type);
+
     bool IsAbilityReady(const Ref<AbilityController>& ability) const;
     bool AreAbilitiesReadyToClick() const;
     bool IsAbilitySelectable(std::string_view abilityID) const;
@@ -56,6 +59,7 @@ public:
     void OnActorCalloutInfo(const Ref<ActorController>& actor, const Ptr<CalloutInfo>& callout);
     void OnActorCalloutInfo(const Ref<ActorController>& actor, const std::string& text);
 
+    Event<const std::string&> OnAbilitySelected;
     Ref<engine::Text> WaveCount;
     Ref<RibbonBarController> RibbonBar;
 };

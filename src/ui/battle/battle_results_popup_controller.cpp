@@ -1,6 +1,9 @@
 #include "ui/battle/battle_results_popup_controller.h"
 
 #include "base/not_built.h"
+#include "base/type.h"
+
+REGISTER_TYPE(UI::BattleResultsPopupController);
 
 namespace UI {
 

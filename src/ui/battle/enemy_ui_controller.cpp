@@ -1,6 +1,9 @@
 #include "ui/battle/enemy_ui_controller.h"
 
 #include "base/not_built.h"
+#include "base/type.h"
+
+REGISTER_TYPE(UI::EnemyUIController);
 
 namespace UI {
 

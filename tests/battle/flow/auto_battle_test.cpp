@@ -1,0 +1,33 @@
+#include "base/numbers.h"
+#include "tests/support/battle_test.h"
+
+namespace {
+
+/// Each of these tests plays every fourth battle. ZANTH_BATTLES asks for more of them than the usual sample.
+class AutoBattles : public BattleTest, public testing::WithParamInterface<int> {
+public:
+    static constexpr int Shares = 4;
+
+    static int BattleCount()
+    {
+        const char* wanted = std::getenv("ZANTH_BATTLES");
+        return base::ParseInt(wanted ? wanted : "").value_or(Shares);
+    }
+};
+
+TEST_P(AutoBattles, AllComeToAnEnd)
+{
+    for (int seed = GetParam(); seed < BattleCount() && !HasFailure(); seed += Shares) {
+        const Lineup lineup = Lineup::Random(seed);
+        SCOPED_TRACE(fmt::format("Seed {}: {}", seed, lineup.ToString()));
+        SetUpBattle(lineup, seed);
+        Battle()->StartBattleIntro();
+
+        ASSERT_TRUE(PlayOut());
+        EXPECT_TRUE(Battle()->IsWaveComplete() && Battle()->IsBattleComplete());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, AutoBattles, testing::Range(0, AutoBattles::Shares));
+
+}  // namespace
