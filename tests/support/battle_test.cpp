@@ -28,7 +28,7 @@ REGISTER_TYPE(StandInMode);
 
 namespace {
 
-constexpr double LongestBattle = 3600;
+constexpr double LongestBattle = 1800;
 
 Ref<ActorController> ActorAt(std::string_view ownerID, int position)
 {

@@ -29,6 +29,7 @@ namespace {
 
 constexpr int MaxStars = 3;
 constexpr float LongestWaitForLead = 3;
+constexpr float PoseTimeWithoutShot = 2;
 constexpr char DefaultTreasureKey[] = "br";
 
 constexpr float WinMusicDuck = 0.5f;
@@ -52,6 +53,15 @@ void PlayWinMusic()
     audio->PlayFromAudioBank("battle_win");
     audio->PlayMusic("AudioEvent_battle_win.prefab", level ? level->musicVolume : 0);
     DuckMusic(WinMusicDuck, 0);
+}
+
+/// The winner's move may bring a camera sequence that holds at its end. The idle sequence loops and never completes.
+Routine AwaitClosingShot()
+{
+    const float poseEnd = engine::Time::Now() + PoseTimeWithoutShot;
+    co_await Until([poseEnd] {
+        return SuperCamManager::SequenceComplete() || (SuperCamManager::PlayingIdle() && engine::Time::Now() >= poseEnd);
+    });
 }
 
 bool IsAtRest(const Ref<ActorController>& actor)
@@ -104,7 +114,7 @@ Routine BattleManager::CompleteBattle()
     ReportLowPerformance();
     PlayOutro();
     if (!IsPVP()) {
-        co_await Until(SuperCamManager::SequenceComplete);
+        co_await AwaitClosingShot();
         DuckMusic(1, WinMusicSwellTime);
     }
 

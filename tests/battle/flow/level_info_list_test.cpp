@@ -1,4 +1,3 @@
-#include "app/setup.h"
 #include "battle/flow/level_info_list.h"
 #include "core/asset_manager.h"
 #include "engine/assets/content_index.h"
@@ -29,8 +28,7 @@ protected:
         engine::ContentIndex::Add("resources/DB/LevelInfo.data.yaml", Registry);
         engine::ContentIndex::Add("bundles/Attic_merged_Bundle/Attic_merged.scene.yaml", "children: {Trunk: {}}");
         engine::ContentIndex::Add("bundles/Attic_additive_Bundle/Attic_additive.scene.yaml", "children: {Cobwebs: {}}");
-        Setup::fromMenu = true;
-        levels = Spawn<LevelInfoList>();
+        levels = audio->AddComponent<LevelInfoList>();
     }
 
     /// The scenes that are open when the load calls back.
