@@ -35,7 +35,8 @@ Ref<ActorController> ActorAt(std::string_view ownerID, int position)
     const Ref<ActorFactory> factory = BattleManager::Instance()->Factory();
     ActorFactory::Actors actors = factory->ActorPool();
     actors.AddRange(factory->GetInactiveActorsByOwner(ownerID));
-    return actors.Find([=](const auto& actor) { return actor->OwnerID == ownerID && actor->PositionIndex == position; });
+    return actors.Find(
+        [=](const auto& actor) { return actor->OwnerID == ownerID && actor->PositionIndex == position; });
 }
 
 }  // namespace
@@ -87,11 +88,13 @@ std::string BattlePlay::DescribeBattle()
     if (!Battle() || !Battle()->Factory())
         return "There is no battle.\n";
 
-    std::string text = fmt::format("{}, {}, wave {}, turn {}, camera {}\n", EnumName(Battle()->BattleState()), EnumName(Battle()->BattlePhase()),
-        Battle()->CurrentWaveIndex + 1, Battle()->TurnCount, SuperCamManager::PlayingIdle() ? "idle" : "busy");
+    std::string text = fmt::format("{}, {}, wave {}, turn {}, camera {}\n", EnumName(Battle()->BattleState()),
+        EnumName(Battle()->BattlePhase()), Battle()->CurrentWaveIndex + 1, Battle()->TurnCount,
+        SuperCamManager::PlayingIdle() ? "idle" : "busy");
     for (const Ref<ActorController>& actor : Battle()->Factory()->ActorPool()) {
-        text += fmt::format("{} {}{} {}: {}/{}, {}, {} {}\n", actor == ActorController::CurrentTurn() ? '>' : ' ', actor->OwnerID, actor->PositionIndex,
-            actor->CharacterBase()->ID, actor->Health, actor->MaxHealth, EnumName(actor->ActorState()), EnumName(actor->ActionPhase()),
+        text += fmt::format("{} {}{} {}: {}/{}, {}, {} {}\n", actor == ActorController::CurrentTurn() ? '>' : ' ',
+            actor->OwnerID, actor->PositionIndex, actor->CharacterBase()->ID, actor->Health, actor->MaxHealth,
+            EnumName(actor->ActorState()), EnumName(actor->ActionPhase()),
             actor->InAction() ? IdOf(actor->CurrentAbilityUsed()) : "");
     }
     return text;
@@ -104,7 +107,8 @@ void BattlePlay::PrepareForBattles(const Ref<SceneObject>& host)
 
     const Ref<AssetManager> assets = AssetManager::Instance();
     const auto loading = New<int>(0);
-    for (const char* bundle : {"audio_bundle", "audiostream_bundle", "fx_bundle", "characters_bundle", "abilities_bundle", "abilityicons_bundle", "gameplay_bundle"}) {
+    for (const char* bundle : {"audio_bundle", "audiostream_bundle", "fx_bundle", "characters_bundle",
+             "abilities_bundle", "abilityicons_bundle", "gameplay_bundle"}) {
         ++*loading;
         assets->LoadBundle(bundle, [loading](const std::string&) { --*loading; });
     }

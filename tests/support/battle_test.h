@@ -19,7 +19,8 @@ public:
     static bool AwaitPlayersTurn();
     /// Has an actor use one of its abilities as if it were in its hand, for no mana, and runs until that is over.
     /// Do it while the lead waits for a card; the lead's own use ends its turn.
-    static void Use(const Ref<ActorController>& actor, std::string_view abilityID, const Ref<ActorController>& target = {});
+    static void Use(
+        const Ref<ActorController>& actor, std::string_view abilityID, const Ref<ActorController>& target = {});
     /// Kills the living opponents, or the player's whole side.
     static void KillAll(std::string_view ownerID);
     /// Hands the lead to the AI, and runs until the battle has its result.

@@ -36,7 +36,8 @@ BattleMode::Characters Build(const Lineup::Team& team, int level)
 Lineup Lineup::Random(int seed)
 {
     std::mt19937 dice(static_cast<unsigned>(seed));
-    const auto roll = [&](int low, int high) { return low + static_cast<int>(dice() % static_cast<unsigned>(high - low + 1)); };
+    const auto roll
+        = [&](int low, int high) { return low + static_cast<int>(dice() % static_cast<unsigned>(high - low + 1)); };
     const Team everyone = Tables()->Characters->Items.Map([](const auto& row) { return row->ID; });
     const auto pick = [&](const Team& ids) { return ids[roll(0, ids.Count() - 1)]; };
     const auto named = [&](std::string_view prefix) {
@@ -52,7 +53,8 @@ Lineup Lineup::Random(int seed)
     }
     lineup.PlayerLevel = roll(1, 25);
     lineup.OpponentLevel = lineup.PlayerLevel + roll(0, 5);
-    if (const Team hazards = Tables()->Hazards->Items.Map([](const auto& row) { return row->ID; }); !hazards.IsEmpty() && roll(0, 1))
+    if (const Team hazards = Tables()->Hazards->Items.Map([](const auto& row) { return row->ID; });
+        !hazards.IsEmpty() && roll(0, 1))
         lineup.Hazards = {pick(hazards)};
     return lineup;
 }

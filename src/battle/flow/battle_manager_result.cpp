@@ -60,7 +60,8 @@ Routine AwaitClosingShot()
 {
     const float poseEnd = engine::Time::Now() + PoseTimeWithoutShot;
     co_await Until([poseEnd] {
-        return SuperCamManager::SequenceComplete() || (SuperCamManager::PlayingIdle() && engine::Time::Now() >= poseEnd);
+        return SuperCamManager::SequenceComplete()
+            || (SuperCamManager::PlayingIdle() && engine::Time::Now() >= poseEnd);
     });
 }
 

@@ -5,8 +5,7 @@
 
 Ptr<RenderProfile> RenderManager::ActiveProfile()
 {
-    NOT_BUILT();
-    return New<RenderProfile>();
+    return RenderProfileManager::Instance()->ServerProfile();
 }
 
 void RenderManager::SetupAnyCameraFromServerProfile(bool)

@@ -21,7 +21,10 @@ public:
 
     List<BattleManagerEvents> BattleEvents() const
     {
-        return Heard.FindAll([](const auto& args) { return args->BattleManagerEventCategory == BattleManagerEventCategories::BATTLE; })
+        return Heard
+            .FindAll([](const auto& args) {
+                return args->BattleManagerEventCategory == BattleManagerEventCategories::BATTLE;
+            })
             .Map([](const auto& args) { return args->BattleManagerEvent; });
     }
 
@@ -31,7 +34,8 @@ public:
         return Heard.FindAll([](const auto& args) { return args->ActorEvent == ActorEvents::ABILITY_STARTED; })
             .Map([](const Ptr<BattleManagerEventArgs>& args) {
                 const auto event = args->Args.As<ActorEventArgs>();
-                return fmt::format("{}{} {}", event->Source->OwnerID, event->Source->PositionIndex, IdOf(event->Ability));
+                return fmt::format(
+                    "{}{} {}", event->Source->OwnerID, event->Source->PositionIndex, IdOf(event->Ability));
             });
     }
 
@@ -65,7 +69,8 @@ protected:
 TEST_F(BattleManagerTest, TheSlotDecidesWhoIsBuiltFirstMovesFirstAndGetsTheBonus)
 {
     SetConstant(BattleManager::PVP_MANA_BONUS_ID, 3);
-    const auto data = Lineup{.Player = {"tinman", "comp_burr"}, .Waves = {{"lion"}}, .Type = FightType::TYPE_PVP_DEBUG}.ToModeData();
+    const auto data = Lineup{.Player = {"tinman", "comp_burr"}, .Waves = {{"lion"}}, .Type = FightType::TYPE_PVP_DEBUG}
+                          .ToModeData();
     for (const int slot : {0, 1}) {
         data->Slot = slot;
         SetUpBattle(data);
@@ -86,7 +91,8 @@ TEST_F(BattleManagerTest, BothSidesOfEveryFormationHaveTheSameNeighbours)
     for (int opponents = 1; opponents <= 3; ++opponents) {
         SetUpBattle({.Waves = {Lineup::Team(trio.begin(), trio.begin() + opponents)}});
         const auto seenFromLead = [](std::string_view owner, int position) {
-            return Battle()->GetObjectStartPosition(owner, 0)->InverseTransformPoint(Battle()->GetObjectStartPosition(owner, position)->Position());
+            return Battle()->GetObjectStartPosition(owner, 0)->InverseTransformPoint(
+                Battle()->GetObjectStartPosition(owner, position)->Position());
         };
         for (int position = 1; position < opponents; ++position) {
             EXPECT_THAT(seenFromLead(Owners::Opponent, position), IsNear(seenFromLead(Owners::Player, position)));
@@ -247,7 +253,8 @@ TEST_F(BattleManagerTest, TheNextWaveComesWhenTheLastBodyHasGone)
     EXPECT_THAT(bus->BattleEvents(), ElementsAre(START, FIGHT, NONE, NONE, FIGHT));
     EXPECT_EQ(Battle()->Factory()->ActorPool().Count(), 3);
     EXPECT_EQ(Battle()->GetCurrentlyTargetedActor(), Foe());
-    EXPECT_THAT(Ally()->Object()->Position(), IsNear(Battle()->GetObjectStartPosition(Owners::Player, 0)->Position(), 0.3f));
+    EXPECT_THAT(
+        Ally()->Object()->Position(), IsNear(Battle()->GetObjectStartPosition(Owners::Player, 0)->Position(), 0.3f));
     EXPECT_FALSE(litter || Battle()->WaveComplete || Windows->Fading());
 }
 
@@ -275,7 +282,9 @@ TEST_F(BattleManagerTest, ALastWaveWithoutBodiesEndsTheBattleAndIsNotBuiltAgain)
 
 TEST_F(BattleManagerTest, InAMatchALeadTakesItsCompanionsWithItAndStarsCountTheFallen)
 {
-    SetUpBattle({.Player = {"tinman", "comp_burr"}, .Waves = {{"lion", "comp_hart", "comp_morel"}}, .Type = FightType::TYPE_PVP_DEBUG});
+    SetUpBattle({.Player = {"tinman", "comp_burr"},
+        .Waves = {{"lion", "comp_hart", "comp_morel"}},
+        .Type = FightType::TYPE_PVP_DEBUG});
     const int mana = Ally()->CurrentMana();
 
     Foe(1)->Kill();

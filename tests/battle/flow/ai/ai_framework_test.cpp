@@ -30,8 +30,14 @@ struct MarkReader : AISchemeBase {
     {
     }
 
-    int Evaluate(const Ptr<AIInterestBase>&, const Ptr<AIInterestBase>& interest) const override { return interest.As<Marked>()->Marks[Index]; }
-    bool CanEvaluate(const Ptr<AIInterestBase>& source, const Ptr<AIInterestBase>& interest) const override { return Evaluate(source, interest) != Refuses; }
+    int Evaluate(const Ptr<AIInterestBase>&, const Ptr<AIInterestBase>& interest) const override
+    {
+        return interest.As<Marked>()->Marks[Index];
+    }
+    bool CanEvaluate(const Ptr<AIInterestBase>& source, const Ptr<AIInterestBase>& interest) const override
+    {
+        return Evaluate(source, interest) != Refuses;
+    }
 
     int Index;
 };

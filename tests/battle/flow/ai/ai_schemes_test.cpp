@@ -25,16 +25,21 @@ protected:
 
     static Ref<AbilityController> Card(const std::string& name) { return Ally()->GetAbility("tinman_" + name); }
 
-    static int ScoreCard(const std::string& card, std::string_view attribute, std::string_view filter = "ALL", std::string_view type = "NONE")
+    static int ScoreCard(const std::string& card, std::string_view attribute, std::string_view filter = "ALL",
+        std::string_view type = "NONE")
     {
-        const auto scheme = Make<AIAbilityScheme>(fmt::format(
-            "AbilityTypeSet: [{{AbilityType: {}, InfoSets: [{{TargetTypeFilter: {}, Attributes: [{{Attribute: {}, Curve: {}}}]}}]}}]", type, filter, attribute, Plain));
+        const auto scheme
+            = Make<AIAbilityScheme>(fmt::format("AbilityTypeSet: [{{AbilityType: {}, InfoSets: [{{TargetTypeFilter: "
+                                                "{}, Attributes: [{{Attribute: {}, Curve: {}}}]}}]}}]",
+                type, filter, attribute, Plain));
         return scheme->Evaluate(New<AIActorInterest>(Ally()), New<AIAbilityInterest>(Card(card)));
     }
 
-    static int ScoreTarget(const std::string& card, const Ref<ActorController>& target, std::string_view attribute, std::string_view filter = "ID: ALL")
+    static int ScoreTarget(const std::string& card, const Ref<ActorController>& target, std::string_view attribute,
+        std::string_view filter = "ID: ALL")
     {
-        const auto scheme = Make<AITargetScheme>(fmt::format("AttributeSets: [{{{}, Attribute: {}, Curve: {}}}]", filter, attribute, Plain));
+        const auto scheme = Make<AITargetScheme>(
+            fmt::format("AttributeSets: [{{{}, Attribute: {}, Curve: {}}}]", filter, attribute, Plain));
         return scheme->Evaluate(New<AIAbilityInterest>(Card(card)), New<AIActorInterest>(target));
     }
 
