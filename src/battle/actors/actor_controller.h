@@ -421,6 +421,11 @@ public:
 
     static inline bool HideAbilityWindowUponSelection = true;
     static inline bool ToggleKnockbackStyle = true;
+
+    /// Trace points, which write nothing in a shipped game.
+    void Print(std::string_view /*text*/) const {}
+    void PrintDetailed(std::string_view /*text*/, const auto&... /*arguments*/) const {}
+
     std::string DebugForceAbility;  ///< When set, the AI plays nothing else.
     bool DebugDataWindowOpen = false;
     bool DontAct = false;
@@ -530,6 +535,7 @@ private:
     bool _dying = false;
     bool _dead = false;
     bool _playingDeathOutro = false;
+    RoutineHandle _sinking;
 
     SafeInt _mana;
     SafeInt _totalManaFilled;

@@ -49,7 +49,8 @@ void ActorController::ActivateAbility(Ptr<AbilityUseConfig> config, Ref<AbilityC
 void ActorController::SendActionToPeer(const Ref<AbilityController>& ability) const
 {
     const int targetID = BattleManager::Instance()->GetActiveTargetUniqueID(Owners::Opponent);
-    if (targetID >= 0)
+    // A match that is played offline has no client.
+    if (targetID >= 0 && ClientManager::Instance())
         ClientManager::Instance()->PVPService()->SendAction(IdOf(ability), UniqueGameID, targetID);
 }
 

@@ -166,7 +166,7 @@ void ActorController::RemoveBody()
 
     const Vec3 ground = Object()->Position();
     const Vec3 grave = Below(ground, _actorSpec->DeathFadeOutDist);
-    StartRoutine(MoveRoutine(_actorSpec->DeathFadeOutMoveTime, ground, grave, SinkCurve, [this] {
+    _sinking = StartRoutine(MoveRoutine(_actorSpec->DeathFadeOutMoveTime, ground, grave, SinkCurve, [this] {
         _playingDeathOutro = false;
         if (const Ref<BattleManager> battle = BattleManager::Instance())
             battle->Factory()->RemoveActor(this, false);
@@ -183,6 +183,10 @@ void ActorController::Revive(Callback onReady, bool refillHealth)
     const Ref<SceneObject> start = battle->GetObjectStartPosition(OwnerID, PositionIndex);
     if (!start)
         return;
+
+    // Left to finish, the sinking would take the revived actor out of the battle.
+    _sinking.Stop();
+    _playingDeathOutro = false;
 
     if (const Ref<engine::Animator> animator = ModelAnimator())
         animator->SetBool(DEATH_ID, false);
