@@ -51,7 +51,8 @@ Ref<AbilityController> DuelTest::Give(const Ref<ActorController>& actor, const s
     return ability;
 }
 
-Ptr<PropertyController> DuelTest::Learn(const std::string& id, const std::string& effectColumns, const std::string& settings, const std::string& cardColumns)
+Ptr<PropertyController> DuelTest::Learn(const std::string& id, const std::string& effectColumns,
+    const std::string& settings, const std::string& cardColumns)
 {
     Cards.Effect(id, effectColumns);
     Cards.Card(id, fmt::format("PropertyControllers: [{{ID: {}, {}}}]", id, settings), cardColumns);
@@ -61,7 +62,8 @@ Ptr<PropertyController> DuelTest::Learn(const std::string& id, const std::string
 void DuelTest::Mark(const Ref<ActorController>& actor, const std::string& familyClass)
 {
     SetRow("families", fmt::format("{{id: test_{0}, class: {0}}}", familyClass));
-    const auto effect = Learn("mark_" + familyClass, "ptyp: BUFF, tid: none, base_pow: 1, dur: -1, fam: test_" + familyClass);
+    const auto effect
+        = Learn("mark_" + familyClass, "ptyp: BUFF, tid: none, base_pow: 1, dur: -1, fam: test_" + familyClass);
     Aim(effect, actor, true)->Activate();
 }
 

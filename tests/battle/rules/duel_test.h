@@ -15,12 +15,14 @@ protected:
     static Ref<AbilityController> Give(const Ref<ActorController>& actor, const std::string& cardID);
     /// Gives the hero a card with one effect of the same id, and returns the effect. `settings` are the effect's
     /// fields, and the two kinds of columns those of `TestCards`.
-    Ptr<PropertyController> Learn(const std::string& id, const std::string& effectColumns = "", const std::string& settings = "", const std::string& cardColumns = "");
+    Ptr<PropertyController> Learn(const std::string& id, const std::string& effectColumns = "",
+        const std::string& settings = "", const std::string& cardColumns = "");
     /// Has the actor carry an effect of that family class for ever.
     void Mark(const Ref<ActorController>& actor, const std::string& familyClass);
 
     /// Resolves a whole hit of the effect.
-    static Ptr<OutputData> Aim(const Ptr<PropertyController>& effect, const Ref<ActorController>& target, bool forceHit = false);
+    static Ptr<OutputData> Aim(
+        const Ptr<PropertyController>& effect, const Ref<ActorController>& target, bool forceHit = false);
     static Ptr<OutputData> Land(const Ptr<PropertyController>& effect, const Ref<ActorController>& target);
 
     /// Seeds the battle's random source so that its next draw of a percentage is `roll`.

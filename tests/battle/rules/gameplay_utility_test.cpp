@@ -16,7 +16,9 @@ using Sides = DuelTest;
 TEST_F(Sides, AreOrderedAsThePlayerSeesThem)
 {
     const List<Ref<ActorController>> foes = {Foe(0), Foe(1), Foe(2)};
-    const auto positions = [&foes](TargetOrder order) { return ReorderTargets(foes, order).Map([](const auto& actor) { return actor->PositionIndex; }); };
+    const auto positions = [&foes](TargetOrder order) {
+        return ReorderTargets(foes, order).Map([](const auto& actor) { return actor->PositionIndex; });
+    };
     EXPECT_THAT(positions(TargetOrder::DEFAULT), ElementsAre(0, 1, 2));
     EXPECT_THAT(positions(TargetOrder::LEFT_TO_RIGHT), ElementsAre(2, 0, 1));
     EXPECT_THAT(positions(TargetOrder::RIGHT_TO_LEFT), ElementsAre(1, 0, 2));

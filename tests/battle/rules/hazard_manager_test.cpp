@@ -32,7 +32,8 @@ private:
 TEST_F(Hazards, ScaleTheDamageThatTheyName)
 {
     SetRow("families", "{id: test_burn, class: burn}");
-    const auto flame = Learn("lion_flame", "base_pow: -101, fam: test_burn, precise: true, crit_rate: 1", "", "element: FIRE");
+    const auto flame
+        = Learn("lion_flame", "base_pow: -101, fam: test_burn, precise: true, crit_rate: 1", "", "element: FIRE");
     const std::string noCritical = "htype: CRITICAL_CHANCE, mod: 100";
     const std::pair<List<std::string>, int> cases[] = {
         {{"htype: ALL_DAMAGE, mod: 150", "htype: ALL_DAMAGE, mod: 50"}, -75},
@@ -53,8 +54,10 @@ TEST_F(Hazards, ScaleTheDamageThatTheyName)
 
 TEST_F(Hazards, RunOutWithTheTurnsOfTheirSide)
 {
-    Bring({"htype: FILL_MANA, mod: 4, dur: 2, tfilter: player, hpbar: potion", "htype: BLOCK_DAMAGE, mod: 4, hpbar: fog"});
-    const auto turnsShown = [](const Ref<ActorController>& actor) { return HazardManager::GetActiveComsumables(actor).Values(); };
+    Bring({"htype: FILL_MANA, mod: 4, dur: 2, tfilter: player, hpbar: potion",
+        "htype: BLOCK_DAMAGE, mod: 4, hpbar: fog"});
+    const auto turnsShown
+        = [](const Ref<ActorController>& actor) { return HazardManager::GetActiveComsumables(actor).Values(); };
     const auto manaGain = [this] { return HazardManager::ProcessHazards(2, Hero, HazardTypes::FILL_MANA); };
     EXPECT_THAT(turnsShown(Hero), ElementsAre(3, -1));
     EXPECT_THAT(turnsShown(Enemy), ElementsAre(-1));
@@ -81,8 +84,11 @@ TEST_F(Hazards, ADurationHazardSetsTheTurnOfExpiry)
 TEST_F(Hazards, PassiveOnesChangeTheActorsAtTheStart)
 {
     Cards.Effect("hazard_tonic", "ptyp: BUFF, tid: luck, base_pow: 9");
-    Cards.Card("hazard_tonic", "PropertyControllers: [{ID: hazard_tonic, UseAbilityTargets: false, UseInitiatorAsTarget: true, ActivationTriggers: [{ActorEvent: BUFF_CHECK, CoreTypeForLocalEvents: ACTOR}]}]");
-    Bring({"htype: ADD_STAT, tid: str, mod: 20", "htype: ADDMULT_STAT, tid: str, mod: 50, tfilter: opponent", "htype: PROPERTY, tid: hazard_tonic, tfilter: player", "htype: PROPERTY, tid: hazard_missing"});
+    Cards.Card("hazard_tonic",
+        "PropertyControllers: [{ID: hazard_tonic, UseAbilityTargets: false, UseInitiatorAsTarget: true, "
+        "ActivationTriggers: [{ActorEvent: BUFF_CHECK, CoreTypeForLocalEvents: ACTOR}]}]");
+    Bring({"htype: ADD_STAT, tid: str, mod: 20", "htype: ADDMULT_STAT, tid: str, mod: 50, tfilter: opponent",
+        "htype: PROPERTY, tid: hazard_tonic, tfilter: player", "htype: PROPERTY, tid: hazard_missing"});
     EXPECT_EQ(Hero->Strength, 120);
     EXPECT_EQ(Enemy->Strength, 180);
     EXPECT_EQ(HazardManager::GetFirstHazard()->HazardData->HazardType, HazardTypes::ADD_STAT);
@@ -97,12 +103,17 @@ using HazardTitles = GamedataTest;
 
 TEST_F(HazardTitles, ShowIconValueAndDuration)
 {
-    engine::ContentIndex::Add("resources/Sprites/icons_callout_bonus.sheet.yaml", "{str: ui/art/disc, fire: ui/art/ring}");
+    engine::ContentIndex::Add(
+        "resources/Sprites/icons_callout_bonus.sheet.yaml", "{str: ui/art/disc, fire: ui/art/ring}");
     HazardManager::IconBonusIndexDict.Clear();
-    SetRows("hazards", "[{id: heat, fid: '<icon>: <mod>% for <dur>', icon: element_fire, family: Fire, mod: -10}, {id: calm, fid: '<icon><mod>', mod: 5}]");
+    SetRows("hazards",
+        "[{id: heat, fid: '<icon>: <mod>% for <dur>', icon: element_fire, family: Fire, mod: -10}, {id: calm, fid: "
+        "'<icon><mod>', mod: 5}]");
     SetRow("properties", "{id: heat, dur: 3}");
 
-    EXPECT_THAT(HazardManager::GetHazardLocalizedTitles({"heat", "unknown", "calm"}, true), ElementsAre("<sprite=\"icons_callout_bonus\" index=1> Fire: <color=red>-10</color>% for 3", "<color=green>5</color>"));
+    EXPECT_THAT(HazardManager::GetHazardLocalizedTitles({"heat", "unknown", "calm"}, true),
+        ElementsAre(
+            "<sprite=\"icons_callout_bonus\" index=1> Fire: <color=red>-10</color>% for 3", "<color=green>5</color>"));
     EXPECT_THAT(HazardManager::GetHazardLocalizedTitles({"calm"}, false), ElementsAre("5"));
     EXPECT_EQ(HazardManager::PropertyIconTemplateToCallout("element_affinity_str"), "affinity_str");
     HazardManager::IconBonusIndexDict.Clear();

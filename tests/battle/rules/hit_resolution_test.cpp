@@ -51,10 +51,13 @@ TEST_F(Hits, PowerTruncatesAfterEveryStep)
 TEST_F(Hits, PowerScalesWithTheNamedAttributeAndTheEnemiesLeft)
 {
     Enemy->Defense = 600;
-    EXPECT_EQ(Aim(Learn("lion_heal", "ptyp: HEAL, base_pow: 100"), Enemy)->OutputValue, 100) << "defence is no use against it";
+    EXPECT_EQ(Aim(Learn("lion_heal", "ptyp: HEAL, base_pow: 100"), Enemy)->OutputValue, 100)
+        << "defence is no use against it";
     EXPECT_EQ(Aim(Learn("lion_plain", "attribute: ''"), Foe(1))->OutputValue, -80);
     EXPECT_EQ(Aim(Learn("lion_floor", "att_mult: 10"), Foe(1))->OutputValue, -100);
-    EXPECT_EQ(Aim(Learn("lion_share", "ptyp: MODIFY, base_pow: -15, attribute: mxhp, att_src: target"), Enemy)->OutputValue, -150);
+    EXPECT_EQ(
+        Aim(Learn("lion_share", "ptyp: MODIFY, base_pow: -15, attribute: mxhp, att_src: target"), Enemy)->OutputValue,
+        -150);
 
     const auto sweep = Learn("lion_sweep");
     sweep->Ability->UseAdaptiveTargetValues = true;
@@ -72,9 +75,8 @@ TEST_F(Hits, UseUpExactlyTheirDraws)
     const auto precise = Learn("lion_precise", "precise: true");
     const auto wild = Learn("lion_wild", "hitchance: 0, crit_rate: 100");
     Ptr<OutputData> last;
-    const auto draws = [&](const Ptr<PropertyController>& effect, const Ref<ActorController>& target, bool forced = false) {
-        return DrawsUsedBy([&] { last = Aim(effect, target, forced); });
-    };
+    const auto draws = [&](const Ptr<PropertyController>& effect, const Ref<ActorController>& target,
+                           bool forced = false) { return DrawsUsedBy([&] { last = Aim(effect, target, forced); }); };
 
     EXPECT_EQ(draws(strike, Enemy), 2);
     EXPECT_TRUE(last->CriticalHit);
@@ -165,12 +167,14 @@ TEST_F(Hits, TakeAffinityAndElementOfTheBaseValue)
 
 TEST_F(Hits, PreviewsAddUpTicksAndChildren)
 {
-    const auto burn = Learn("lion_burn", "base_pow: -40, dur: 3, hitval: 50", "Recurring: true, UseAbilityHitValues: false");
+    const auto burn
+        = Learn("lion_burn", "base_pow: -40, dur: 3, hitval: 50", "Recurring: true, UseAbilityHitValues: false");
     EXPECT_EQ(GetPropertyPreviewValue(burn->Ability, burn, true, true).OutputPower, 80);
     EXPECT_EQ(ReplacePowerStringInDescription("lion_burn", "<pval=\"lion_burn\">"), "<color=green>80</color>");
 
     Learn("lion_second", "base_pow: -60");
-    Cards.Card("lion_both", "PowerOverrideAbilities: [lion_burn, lion_second]", "chabl: [{k: lion_burn, v: 1}, {k: lion_second, v: 1}]");
+    Cards.Card("lion_both", "PowerOverrideAbilities: [lion_burn, lion_second]",
+        "chabl: [{k: lion_burn, v: 1}, {k: lion_second, v: 1}]");
     const auto both = Give(Hero, "lion_both");
     EXPECT_EQ(GetAbilityPowerValue(both), 100);
     EXPECT_EQ(GetAbilityPowerValuePreview(both).OutputPower, 40);

@@ -2,6 +2,8 @@
 
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/battle/ability_data.h"
+#include "core/asset_manager.h"
+#include "progression/character_manager.h"
 #include "tests/battle/rules/test_cards.h"
 
 using namespace GameplayUtility;
@@ -135,6 +137,28 @@ TEST_F(Might, AnEnemysCardsRateByRarityAndFollowItsLevel)
     const auto enemy = Holding("enemy_wisp", "enemy_wisp", 30, {"enemy_legend"});
     EXPECT_EQ(CalculateActorMight(enemy), 300 * 2000 / 1000);
     EXPECT_EQ(enemy->GetAbilityFromId("enemy_legend")->Level, 4);
+}
+
+using StarterHeroes = GamedataTest;
+
+TEST_F(StarterHeroes, HaveMightAndCardsThatGrow)
+{
+    AssetManager::Instance()->LoadBundle("abilities_bundle");
+    RunUntil(Ability::AreTemplatesAvailable);
+    for (const char* id : {"dizuzir", "scarecrow", "tinman", "lion", "jack"}) {
+        const auto hero = Character::PopulateCharacterAbilities(Character::CreateCharacter(id, 1));
+        CharacterManager::Instance()->Characters().Add(hero);
+        const int might = CalculateActorMight(hero);
+        EXPECT_GT(might, 0) << id;
+
+        for (const auto& card : hero->Abilities) {
+            card->Refresh();
+            EXPECT_GT(CalculateAbilityMight(card, {}, true), 0) << card->Id;
+            EXPECT_GE(card->GetPowerForNextLevel(), card->Power()) << card->Id;
+            card->Level = 5;
+        }
+        EXPECT_GT(CalculateActorMight(hero), might) << id;
+    }
 }
 
 }  // namespace

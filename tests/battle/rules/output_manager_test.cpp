@@ -21,9 +21,12 @@ TEST(ActionIDs, AreWrittenAndReadBack)
         const char* ID;
         const char* Group;
         int Primary, Secondary;
-    } cases[] = {{"(0,-1)(GE)mana12_7", "(GE)mana12_7", 0, -1}, {"(10,11)(AB)x4_0", "(AB)x4_0", 10, 11}, {"none", "", 0, -1}, {"", "", 0, -1}};
+    } cases[] = {{"(0,-1)(GE)mana12_7", "(GE)mana12_7", 0, -1}, {"(10,11)(AB)x4_0", "(AB)x4_0", 10, 11},
+        {"none", "", 0, -1}, {"", "", 0, -1}};
     for (const auto& [id, group, primary, secondary] : cases)
-        EXPECT_EQ(std::tuple(FormatGroupIDFromActionID(id), ParsePrimaryID(id), ParseSecondaryID(id)), std::tuple(group, primary, secondary)) << id;
+        EXPECT_EQ(std::tuple(FormatGroupIDFromActionID(id), ParsePrimaryID(id), ParseSecondaryID(id)),
+            std::tuple(group, primary, secondary))
+            << id;
 }
 
 TEST_F(Ledger, ARecordTravelsAsElevenMembers)
@@ -39,7 +42,8 @@ TEST_F(Ledger, ARecordTravelsAsElevenMembers)
     ASSERT_EQ(actions.Count(), 1);
     EXPECT_EQ(actions[0]->GetActionDamage(), 100);
     const base::Json json = base::ToJson(actions[0]->Outputs[0]);
-    EXPECT_EQ(json.Write(), R"j({"aID":"(1,-1)(PR)lion_strike4_0","success":true,"battleTurn":9,"attr":"str","prop":"lion_strike","abil":"lion_strike","srcUid":4,"tarUid":7,"srcTurn":3,"trgTurn":2,"outValue":-100})j");
+    EXPECT_EQ(json.Write(),
+        R"j({"aID":"(1,-1)(PR)lion_strike4_0","success":true,"battleTurn":9,"attr":"str","prop":"lion_strike","abil":"lion_strike","srcUid":4,"tarUid":7,"srcTurn":3,"trgTurn":2,"outValue":-100})j");
 }
 
 TEST_F(Ledger, KeepsTheFirstActionOfAnId)
@@ -62,7 +66,9 @@ TEST_F(Ledger, RecordsGenericChangesByTurn)
 {
     OutputManager::Instance()->ApplyPreviousHistory({});
     const int firstCount = Hero->GenericActionCount;
-    const auto addMana = [this](int count, int amount) { OutputManager::ActivateGenericAction(Hero->UniqueGameID, "mana", count, amount, Hero, Hero); };
+    const auto addMana = [this](int count, int amount) {
+        OutputManager::ActivateGenericAction(Hero->UniqueGameID, "mana", count, amount, Hero, Hero);
+    };
     for (const int amount : {1, 0, 2, 3, 9}) {
         ++Battle()->TurnCount;
         addMana(Hero->GenericActionCount, amount);
@@ -83,7 +89,8 @@ TEST_F(Ledger, RecordsGenericChangesByTurn)
 
 TEST_F(Ledger, IsRebuiltFromTheServersRecords)
 {
-    const auto history = Make<List<Ptr<OutputData>>>(R"j([{aID: "(2,-1)(AB)x1_0", outValue: 1}, {aID: "(2,0)(AB)x1_0"}, null, {outValue: 2}, {aID: "(2,-1)(AB)x1_0", outValue: 3}, {aID: "(3,0)(AB)x1_0"}, {aID: "(2,1)(AB)x1_0"}, {aID: "(2,0)(AB)x1_1"}])j");
+    const auto history = Make<List<Ptr<OutputData>>>(
+        R"j([{aID: "(2,-1)(AB)x1_0", outValue: 1}, {aID: "(2,0)(AB)x1_0"}, null, {outValue: 2}, {aID: "(2,-1)(AB)x1_0", outValue: 3}, {aID: "(3,0)(AB)x1_0"}, {aID: "(2,1)(AB)x1_0"}, {aID: "(2,0)(AB)x1_1"}])j");
     const auto ledger = OutputManager::Instance();
     ledger->ApplyPreviousHistory(OutputManager::BuildActionSetFromOutputList(*history));
 
@@ -91,7 +98,9 @@ TEST_F(Ledger, IsRebuiltFromTheServersRecords)
     EXPECT_THAT(ValuesOf(primary->Outputs), ElementsAre(1, 3));
     EXPECT_EQ(primary->OutputMod, 100);
     EXPECT_FALSE(ledger->HasActionID(""));
-    EXPECT_THAT(ledger->GetSecondaryActionsForPrimaryAction(primary).Map([](const auto& action) { return action->ActionID; }), ElementsAre("(2,0)(AB)x1_0", "(2,1)(AB)x1_0"));
+    EXPECT_THAT(
+        ledger->GetSecondaryActionsForPrimaryAction(primary).Map([](const auto& action) { return action->ActionID; }),
+        ElementsAre("(2,0)(AB)x1_0", "(2,1)(AB)x1_0"));
 }
 
 }  // namespace

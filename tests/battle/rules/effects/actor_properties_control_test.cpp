@@ -83,7 +83,8 @@ TEST_F(StandingEffects, AilmentsEndAsTheirLastTurnStartsAndBuffsAsItEnds)
 
 TEST_F(StandingEffects, GiveBackEveryTickAtOnce)
 {
-    Land(Learn("lion_rage", "ptyp: BUFF, tid: str, base_pow: 5, dur: 3", "Recurring: true, NegateOnComplete: true"), Enemy);
+    Land(Learn("lion_rage", "ptyp: BUFF, tid: str, base_pow: 5, dur: 3", "Recurring: true, NegateOnComplete: true"),
+        Enemy);
     StartEnemysTurn();
     StartEnemysTurn();
     EXPECT_EQ(Enemy->Strength, 115);
@@ -120,7 +121,9 @@ TEST_F(StandingEffects, AShieldEndsTheOldOneEvenWhenItFails)
 TEST_F(StandingEffects, AreOnlyInterruptedInALaterTurn)
 {
     const auto strike = Learn("lion_strike");
-    Land(Learn("lion_lull", "ptyp: AILMENT, tid: sleep, base_pow: 1, dur: 5", "NegateOnComplete: true, Interrupts: [{InterruptType: DAMAGED}]"), Enemy);
+    Land(Learn("lion_lull", "ptyp: AILMENT, tid: sleep, base_pow: 1, dur: 5",
+             "NegateOnComplete: true, Interrupts: [{InterruptType: DAMAGED}]"),
+        Enemy);
     Land(strike, Enemy);
     EXPECT_EQ(Enemy->Sleep, 1);
     ++Battle()->TurnCount;
@@ -131,7 +134,8 @@ TEST_F(StandingEffects, AreOnlyInterruptedInALaterTurn)
 TEST_F(StandingEffects, AreRebuiltForARejoinedMatch)
 {
     const auto weaken = Learn("lion_weaken", "ptyp: DEBUFF, tid: def, dur: 2", "NegateOnComplete: true");
-    const auto saved = Make<QEL::Client::Service::ActivePropertyData>("{property_id: lion_weaken, total_applied: -30, game_turn_added: 4}");
+    const auto saved = Make<QEL::Client::Service::ActivePropertyData>(
+        "{property_id: lion_weaken, total_applied: -30, game_turn_added: 4}");
     const auto instance = New<ActiveProperty>(Hero, Enemy, *saved);
     EXPECT_EQ(instance->Property, weaken);
     EXPECT_EQ(instance->GameTurnAdded, 4);

@@ -14,7 +14,10 @@ protected:
 
 TEST_F(Effects, ApplyAndRemoveThemselvesOnTheirTriggers)
 {
-    const auto grit = Learn("lion_grit", "ptyp: BUFF, tid: def, base_pow: 10, dur: -1, stack: 5", "UseAbilityTargets: false, UseInitiatorAsTarget: true, NegateOnComplete: true, DeactivationTriggers: [{ActorEvent: HEALED, CoreTypeForLocalEvents: ACTOR}], ActivationTriggers: " + WhenHurt);
+    const auto grit = Learn("lion_grit", "ptyp: BUFF, tid: def, base_pow: 10, dur: -1, stack: 5",
+        "UseAbilityTargets: false, UseInitiatorAsTarget: true, NegateOnComplete: true, DeactivationTriggers: "
+        "[{ActorEvent: HEALED, CoreTypeForLocalEvents: ACTOR}], ActivationTriggers: "
+            + WhenHurt);
     const auto states = [&grit] { return grit->GetVariable(ZANTHLogic::ComparisonTypes::LIST, "prev_states").L; };
     const auto strike = Learn("lion_strike");
 
@@ -37,7 +40,9 @@ TEST_F(Effects, ApplyAndRemoveThemselvesOnTheirTriggers)
 TEST_F(Effects, OfATemplateNeverHearTheBattle)
 {
     Cards.Effect("lion_idle");
-    const auto shown = Cards.Card("lion_idle", "PropertyControllers: [{ID: lion_idle, UseAbilityTargets: false, TargetType: RANDOM, ActivationTriggers: [{ActorEvent: BUFF_CHECK, ReceiveLocalEventsOnly: false}]}]");
+    const auto shown = Cards.Card("lion_idle",
+        "PropertyControllers: [{ID: lion_idle, UseAbilityTargets: false, TargetType: RANDOM, ActivationTriggers: "
+        "[{ActorEvent: BUFF_CHECK, ReceiveLocalEventsOnly: false}]}]");
     ASSERT_GT(GameplayUtility::GetAbilityDefaultPowerValue(shown), 0);
     EXPECT_EQ(DrawsUsedBy([this] { Hero->PostEvent(ActorEvents::BUFF_CHECK); }), 0);
 
@@ -49,12 +54,15 @@ TEST_F(Effects, DependOnWhatWasDoneBefore)
 {
     const auto burn = Learn("lion_burn", "ptyp: AILMENT, fam: test_burn, dur: 2");
     const auto strike = Learn("lion_strike");
-    const auto holds = [this](const std::string& yaml, const Ref<ActorController>& target, const List<Ptr<OutputAction>>& previous = {}) {
+    const auto holds = [this](const std::string& yaml, const Ref<ActorController>& target,
+                           const List<Ptr<OutputAction>>& previous = {}) {
         return Make<DependencyGroup>("{" + yaml + "}")->Validate(Hero, target, previous);
     };
     const std::string onBurning = "Dependencies: [{Family: test_burn}]";
-    const std::string hurt = "{CheckPreviousOutput: false, Conditions: [{Test: PERCENTAGE hp < 1, FocusCoreType: ACTOR}]}";
+    const std::string hurt
+        = "{CheckPreviousOutput: false, Conditions: [{Test: PERCENTAGE hp < 1, FocusCoreType: ACTOR}]}";
 
+    OutputManager::Instance()->ApplyPreviousHistory({});
     EXPECT_FALSE(holds(onBurning, Enemy));
     EXPECT_TRUE(holds("Dependencies: [{CheckPreviousOutput: false}]", Enemy));
     EXPECT_TRUE(holds(onBurning, Enemy, burn->CreateOutputActionSet({Enemy}, Hero, false))) << "it is about to land";
@@ -85,7 +93,8 @@ TEST_F(Effects, AreCalledOutAsTheirFamilySays)
     engine::ContentIndex::Add("resources/Sprites/icons_callout.sheet.yaml", "{first: ui/art/disc, flame: ui/art/ring}");
     const auto burn = Learn("lion_burn", "fam: test_burn");
     const std::string name = Localize("ID_CHARACTER_LION");
-    const std::pair<const char*, std::string> cases[] = {{"hide", ""}, {"textonly", name}, {"flame", "<sprite=\"icons_callout\" index=1> " + name}, {"unknown", ""}};
+    const std::pair<const char*, std::string> cases[]
+        = {{"hide", ""}, {"textonly", name}, {"flame", "<sprite=\"icons_callout\" index=1> " + name}, {"unknown", ""}};
     for (const auto& [callout, text] : cases) {
         SetRow("families", fmt::format("{{id: test_burn, fid: ID_CHARACTER_LION, callout: {}}}", callout));
         EXPECT_EQ(burn->GetCalloutText(), text) << callout;
