@@ -1,5 +1,6 @@
 #include "battle/actors/ability_controller.h"
 #include "battle/rules/effects/property_controller.h"
+#include "battle/rules/triggered/ecfx_controller.h"
 #include "client/data/tables/battle/family_data.h"
 #include "client/data/tables/battle/hazard_data.h"
 #include "client/data/tables/battle/property_data.h"
@@ -27,17 +28,17 @@ TEST_F(Cards, AgreeWithTheirRows)
         EXPECT_EQ(card->AbilityTargetType, row->TargetType);
         EXPECT_EQ(card->ActivateMoveAndAnim, !card->MoveId.empty());
         if (card->PrimaryTargetCount > 1)
-            EXPECT_EQ(card->HitValues.Count(), card->PrimaryTargetCount)
-                << "its first use would count every hit in full";
+            EXPECT_EQ(card->HitValues.Count(), card->PrimaryTargetCount) << "its first use would count every hit in full";
 
         for (const Ptr<PropertyController>& effect : card->PropertyControllers) {
             ASSERT_TRUE(effect->GetPropertyData()) << effect->ID << " has no row";
             EXPECT_TRUE(unusedRows.erase(effect->ID)) << effect->ID << " is on two cards, whose action ids could meet";
-            EXPECT_TRUE(card->ActivateMoveAndAnim || !effect->ActivationTriggers.IsEmpty())
-                << effect->ID << " never lands";
+            EXPECT_TRUE(card->ActivateMoveAndAnim || !effect->ActivationTriggers.IsEmpty()) << effect->ID << " never lands";
             if (effect->Recurring || effect->NegateOnComplete || effect->DelayedActivation)
                 EXPECT_NE(effect->GetPropertyData()->Duration, 0) << effect->ID << " does not last";
         }
+        for (const Ptr<ECFXController>& look : card->GetAllECFX())
+            EXPECT_TRUE(Template("fx_bundle/EC/ec_" + look->ID + "_default")) << look->ID;
     }
     EXPECT_THAT(unusedRows, testing::IsEmpty());
 }
