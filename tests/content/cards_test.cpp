@@ -28,12 +28,14 @@ TEST_F(Cards, AgreeWithTheirRows)
         EXPECT_EQ(card->AbilityTargetType, row->TargetType);
         EXPECT_EQ(card->ActivateMoveAndAnim, !card->MoveId.empty());
         if (card->PrimaryTargetCount > 1)
-            EXPECT_EQ(card->HitValues.Count(), card->PrimaryTargetCount) << "its first use would count every hit in full";
+            EXPECT_EQ(card->HitValues.Count(), card->PrimaryTargetCount)
+                << "its first use would count every hit in full";
 
         for (const Ptr<PropertyController>& effect : card->PropertyControllers) {
             ASSERT_TRUE(effect->GetPropertyData()) << effect->ID << " has no row";
             EXPECT_TRUE(unusedRows.erase(effect->ID)) << effect->ID << " is on two cards, whose action ids could meet";
-            EXPECT_TRUE(card->ActivateMoveAndAnim || !effect->ActivationTriggers.IsEmpty()) << effect->ID << " never lands";
+            EXPECT_TRUE(card->ActivateMoveAndAnim || !effect->ActivationTriggers.IsEmpty())
+                << effect->ID << " never lands";
             if (effect->Recurring || effect->NegateOnComplete || effect->DelayedActivation)
                 EXPECT_NE(effect->GetPropertyData()->Duration, 0) << effect->ID << " does not last";
         }

@@ -10,7 +10,10 @@ class ActorCinematicTest : public BattleTest {
 protected:
     ActorCinematicTest() { StartBattle({.Waves = {Lineup::Team(3, "enemy_snuffling")}}); }
 
-    static Ptr<ActorCinematic> Cinematic(const std::string& settings) { return Make<ActorCinematic>("{ID: intro, " + settings + "}"); }
+    static Ptr<ActorCinematic> Cinematic(const std::string& settings)
+    {
+        return Make<ActorCinematic>("{ID: intro, " + settings + "}");
+    }
     static bool IsShown(const Ref<ActorController>& actor) { return actor->ActorMeshRenderer()->IsEnabled(); }
 };
 
@@ -18,12 +21,15 @@ TEST_F(ActorCinematicTest, EqualPrioritiesPlayTogetherWhileTheRestStayHidden)
 {
     const int taunt = ActorAnimationControl::ANIM_STATES.IndexOf("taunt");
     for (const auto& [position, priority] : {std::pair(0, 5), std::pair(1, 1), std::pair(2, 5)}) {
-        Foe(position)->ActorSpec()->Cinematics = {Cinematic(fmt::format("Priority: {}, Duration: {}, AnimStateIndex: {}, MoveOverrides: [{{OldMoveState: taunt}}]", priority, position + 1, taunt))};
+        Foe(position)->ActorSpec()->Cinematics = {Cinematic(
+            fmt::format("Priority: {}, Duration: {}, AnimStateIndex: {}, MoveOverrides: [{{OldMoveState: taunt}}]",
+                priority, position + 1, taunt))};
     }
     Ally()->ActorSpec()->Cinematics = {Cinematic("LimitByWave: true, Wave: 1")};
 
     const Ref<ActorCinematicManager> manager = ActorCinematicManager::Instance();
-    manager->QueueCinematics(ActorCinematicManager::GetCinematicsFromActors({Ally(), Foe(0), Foe(1), Foe(2)}), "intro", "");
+    manager->QueueCinematics(
+        ActorCinematicManager::GetCinematicsFromActors({Ally(), Foe(0), Foe(1), Foe(2)}), "intro", "");
     EXPECT_TRUE(manager->IsCinematicPlaying());
     manager->PlayQueue();
     RunFrames(2);

@@ -9,6 +9,7 @@
 #include "battle/actors/ability_use_config.h"
 #include "battle/actors/actor_events.h"
 #include "battle/actors/hit_value_info.h"
+#include "battle/actors/i_has_targets.h"
 #include "battle/actors/secondary_targets_info.h"
 #include "battle/rules/logic/i_conditional.h"
 #include "battle/rules/outputs/i_output_activator.h"
@@ -30,6 +31,7 @@ class PropertyController;
 /// Each group of members below has a source file of its own.
 class AbilityController : public Component,
                           public IAnimationEventListener,
+                          public IHasTargets,
                           public ITriggerListener,
                           public ZANTHLogic::IConditional,
                           public IBattleActorListener,
@@ -48,6 +50,22 @@ public:
     using Callback = std::function<void()>;
 
     enum class AbilityStates { IDLE, READYING, MOVE_TO_TARGET, ACTION, MOVE_TO_ORIGIN };
+
+    /// One effect of one hit, as tools pass it around; the battle itself keeps `OutputAction`s.
+    struct PropertyActivationInfo {
+        Ptr<PropertyController> Target;
+        Ptr<OutputData> Payload;
+        int PrimaryID = 0;
+        int SecondaryID = -1;
+    };
+
+    /// The targets of one hit, likewise.
+    struct AbilityActionInfo {
+        Ref<SceneObject> MoveTarget;
+        Actors PrimaryTargets;
+        int PrimaryID = 0;
+        Actors SecondaryTargets;
+    };
 
     static constexpr float MOVEMENT_BUFFER = 0.1f;
     /// An action that carries the actor further than this ends with a walk back.
@@ -140,7 +158,7 @@ public:
     void UpdateCameraTargets(const Actors& targets, bool invert);
 
     /// One entry for each primary hit, so an actor may stand in it more than once.
-    const Actors& GetCurrentTargets() const { return _targets; }
+    const Actors& GetCurrentTargets() const override { return _targets; }
     const Config::Completion& OnComplete() const { return _onComplete; }
     int CurrentActivationCount() const { return _activationCount; }
     void SetCurrentActivationCount(int count) { _activationCount = count; }
@@ -156,6 +174,8 @@ public:
     AbilityStates CurrentState() const { return _state; }
     void ChangeState(AbilityStates state);
     std::string GetMoveID() const;
+    /// The state's name if it is a step of a use, and otherwise empty.
+    static std::string_view GetCurrentState(const engine::AnimatorStateInfo& stateInfo);
     void OnStateStarted(const AnimationEventArgs& args) override;
     void OnStateFinished(const AnimationEventArgs& args) override;
 
@@ -232,6 +252,13 @@ public:
     Ref<SceneObject> GetDefaultRotationTarget() const;
 
     int ActiveMoveRoutines = 0;
+
+    // A data editor's hooks, which have nothing to do in the game.
+    void Render() {}
+    void EditorCollapseAll(bool /*collapse*/) {}
+    void AutoPopulate() {}
+    void FindMove() {}
+    void Verbose(std::string_view /*line*/) {}
 
     // The template's settings: when it can be used
 

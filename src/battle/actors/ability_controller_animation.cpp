@@ -59,13 +59,23 @@ void AbilityController::Readying()
 void AbilityController::OnStateStarted(const AnimationEventArgs& args)
 {
     if (IsFollowing(args))
-        HandleAnimEventStart(args.StateInfo.Name);
+        HandleAnimEventStart(GetCurrentState(args.StateInfo));
 }
 
 void AbilityController::OnStateFinished(const AnimationEventArgs& args)
 {
     if (IsFollowing(args))
-        HandleAnimEventEnd(args.StateInfo.Name);
+        HandleAnimEventEnd(GetCurrentState(args.StateInfo));
+}
+
+std::string_view AbilityController::GetCurrentState(const engine::AnimatorStateInfo& stateInfo)
+{
+    for (const char* step :
+        {MOVE_TO_TARGET_ANIMSTATE_RUN, MOVE_TO_TARGET_ANIMSTATE_JUMP, ABILITY_ANIMSTATE, MOVE_TO_ORIGIN_ANIMSTATE}) {
+        if (stateInfo.IsName(step))
+            return step;
+    }
+    return {};
 }
 
 bool AbilityController::IsFollowing(const AnimationEventArgs& args) const

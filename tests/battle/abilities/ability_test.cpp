@@ -40,7 +40,8 @@ void AbilityTest::Play(const Ref<AbilityController>& card, const Ref<ActorContro
 bool AbilityTest::AwaitRest(const Ref<AbilityController>& card)
 {
     const auto isAtRest = [card] {
-        return card->CurrentState() == AbilityController::AbilityStates::IDLE && !card->AbilityActive && card->ParentAnimControl->IsPlaying("idle");
+        return card->CurrentState() == AbilityController::AbilityStates::IDLE && !card->AbilityActive
+            && card->ParentAnimControl->IsPlaying("idle");
     };
     return RunUntil(isAtRest, 10);
 }

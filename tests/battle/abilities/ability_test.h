@@ -22,7 +22,10 @@ protected:
 
     /// Those of the card's latest use.
     static List<Ptr<OutputAction>> ActionsOf(const Ref<AbilityController>& card);
-    static bool Has(const Ref<ActorController>& actor, std::string_view effectId) { return actor->PropertiesControl()->Contains(effectId); }
+    static bool Has(const Ref<ActorController>& actor, std::string_view effectId)
+    {
+        return actor->PropertiesControl()->Contains(effectId);
+    }
     Events HeardTypes() const;
     List<Ptr<AbilityEventArgs>> Hits() const;
 

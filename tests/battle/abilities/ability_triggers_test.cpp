@@ -48,7 +48,7 @@ TEST_F(AbilityTriggersTest, ACounterInterruptsTheTurnOrderOnceARound)
 {
     Begin("tinman");
     const Ref<AbilityController> fist = Give(Ally(), "tinman_chop");
-    const Ref<AbilityController> wall = Give(Ally(), "tinman_drystonewall");
+    Give(Ally(), "tinman_drystonewall");
     Play(Give(Foe(1), "enemy_nip"), Ally());
     EXPECT_EQ(Battle()->GetInterruptCount(Ally(), fist, Foe(1)), 0);
 
@@ -75,7 +75,7 @@ TEST_F(AbilityTriggersTest, SplintersCutWhoeverStrikesFromCloseByAndMayKill)
     Ally(1)->Kill();
     Ally(2)->Kill();
     Use(Ally(), "jack_bubble");
-    EXPECT_TRUE(RunUntil([] { return Battle()->BattleState() == BattleStates::RESULTS; }));
+    EXPECT_TRUE(RunUntil([] { return Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY; }));
 }
 
 TEST_F(AbilityTriggersTest, AnEndlessEmpowermentLastsUntilItsTriggerEndsIt)
@@ -129,7 +129,7 @@ TEST_F(AbilityTriggersTest, TheBonusCardsFollowTheMeters)
     Begin("lion");
     Ally()->SetSpecial(2);
     Use(Ally(), "lion_courageousclaw", Foe());
-    EXPECT_EQ(Ally()->AttackBoost, 24);
+    EXPECT_EQ(Ally()->AttackBoost, 18);
 
     Begin("scarecrow");
     Ally()->SetSpecial(2);

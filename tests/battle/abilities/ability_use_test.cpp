@@ -26,16 +26,23 @@ List<int> ValuesOf(const List<Ptr<AbilityEventArgs>>& hits)
     return hits.Map([](const auto& hit) { return static_cast<int>(hit->HitValue); });
 }
 
-class EveryCard : public AbilityTest, public testing::WithParamInterface<const char*> {};
+struct Pace {
+    int FramesPerSecond;
+    float Speed;
+};
+
+class EveryCard : public AbilityTest, public testing::WithParamInterface<Pace> {};
 
 TEST_P(EveryCard, LandsItsOutputsAndReturnsItsActorToIdle)
 {
     Begin();
+    engine::Time::SetTargetFrameRate(GetParam().FramesPerSecond);
+    Battle()->SetBattleTimeScale(GetParam().Speed);
     const Ref<ActorController> actor = Ally(1);
     const Vec3 home = PlaceOf(actor);
     for (const Ptr<AbilityData>& row : Tables()->Abilities->Items) {
         const Ref<AbilityController> original = AbilityController::GetAbilityController(row->ID);
-        if (!row->ID.starts_with(GetParam()) || !original->ActivateMoveAndAnim || original->RequiresDeadAllies)
+        if (!original->ActivateMoveAndAnim || original->RequiresDeadAllies)
             continue;
         SCOPED_TRACE(row->ID);
         const Ref<AbilityController> card = Give(actor, row->ID);
@@ -54,7 +61,8 @@ TEST_P(EveryCard, LandsItsOutputsAndReturnsItsActorToIdle)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryCard, testing::Values("dizuzir", "scarecrow", "tinman", "lion", "jack", "comp", "enemy"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryCard, testing::Values(Pace{30, 1}, Pace{60, 2}, Pace{15, 3}),
+    [](const auto& test) { return fmt::format("Speed{}At{}", test.param.Speed, test.param.FramesPerSecond); });
 
 TEST_F(AbilityUseTest, AMeleeCardRunsUpStrikesAndIsCompleteAsItTurnsBack)
 {
@@ -67,7 +75,9 @@ TEST_F(AbilityUseTest, AMeleeCardRunsUpStrikesAndIsCompleteAsItTurnsBack)
     EXPECT_LT(Foe(2)->Health, PlentyOfHealth);
 
     AwaitRest(card);
-    EXPECT_THAT(HeardTypes(), ElementsAre(ACTIVATE, MOVE_TO_TARGET_START, ACTION_START, MOVE_TO_TARGET_END, HIT, ACTION_END, MOVE_TO_ORIGIN_START, DEACTIVATE, MOVE_TO_ORIGIN_END, IDLE_START));
+    EXPECT_THAT(HeardTypes(),
+        ElementsAre(ACTIVATE, MOVE_TO_TARGET_START, ACTION_START, MOVE_TO_TARGET_END, HIT, ACTION_END,
+            MOVE_TO_ORIGIN_START, DEACTIVATE, MOVE_TO_ORIGIN_END, IDLE_START));
 
     Play(card);
     const List<std::string> history = card->GetVariable(ComparisonTypes::LIST, "prev_events").L;
@@ -173,7 +183,8 @@ TEST_F(AbilityUseTest, AnIdWithoutAFolderHasNoTemplate)
     EXPECT_FALSE(AbilityController::GetAbilityController("lion"));
     EXPECT_FALSE(AbilityController::GetAbilityController("lion_none"));
     EXPECT_THAT(AbilityController::GetAvailableAbilities("lion"), testing::IsEmpty());
-    EXPECT_THAT(AbilityController::GetAvailableAbilities("lion_oilskin"), testing::AllOf(testing::Not(testing::IsEmpty()), Each(testing::HasSubstr("/lion/"))));
+    EXPECT_THAT(AbilityController::GetAvailableAbilities("lion_oilskin"),
+        testing::AllOf(testing::Not(testing::IsEmpty()), Each(testing::HasSubstr("/lion/"))));
     EXPECT_EQ(AbilityController::LoadAllAbilitiesTemplates().Count(), Tables()->Abilities->Items.Count());
 }
 
