@@ -36,10 +36,12 @@ Json NewHero(const Json& character, const std::string& owner, const Json& compan
     const Json& skin = data.Row("evolution", character["eid"])["skin"];
     Json hero = Json::Object({{"_id", owner + "_" + id}, {"gamedata_id", id}, {"level", 1}, {"xp", 0},
         {"evo", character["eid"]}, {"atyp", character["atyp"]}, {"unlocked", IsBaseHero(character)},
-        {"abilities", Json::Array({NewCard(character["base_abil"])})}, {"sel_abilities", Json::Array()},
-        {"sel_companions", Json::Array()}, {"gems", Json::Array()}, {"skins", Json::Array({skin})}, {"sel_skin", skin},
-        {"talent_level", 0}, {"talent_xp", 0}, {"rainbow_used_health", 0}});
-    const size_t slots = OpenCardSlots(data);
+        {"abilities", Json::Array({NewCard(character["base_abil"])})},
+        {"sel_abilities", Json::Array({character["base_abil"]})}, {"sel_companions", Json::Array()},
+        {"gems", Json::Array()}, {"skins", Json::Array({skin})}, {"sel_skin", skin}, {"talent_level", 0},
+        {"talent_xp", 0}, {"rainbow_used_health", 0}});
+    // The innate card leads the selection, and takes no slot.
+    const size_t slots = 1 + OpenCardSlots(data);
     for (const Json& card : character["initial_abils"].Items()) {
         hero.Edit("abilities").Add(NewCard(card));
         if (hero["sel_abilities"].Size() < slots)

@@ -123,15 +123,22 @@ Json& RunningBattle(Call& call)
 
 void Revive(Call& call)
 {
-    Require(Increase(RunningBattle(call), "revives", 1) == 1);
+    Json& battle = RunningBattle(call);
+    Require(Increase(battle, "revives", 1) == 1);
+    battle.Set("lost", false);
     call.Me().Pay(call.Data().Constant("revive_item_id").AsString(), 1);
     call.AttachInventory();
 }
 
-void EndBattle(Call& call, const Json& row)
+/// The client reports a defeat before it offers the revive, so a lost battle is kept for that.
+void EndBattle(Call& call, const Json& row, bool won)
 {
-    const Json battle = std::exchange(RunningBattle(call), nullptr);
-    Require(battle["row"] == row["id"]);
+    const Json battle = RunningBattle(call);
+    Require(battle["row"] == row["id"] && !battle["lost"].BoolOr(false));
+    if (won)
+        RunningBattle(call) = nullptr;
+    else
+        RunningBattle(call).Set("lost", true);
     if (IsEvent(row))
         call.Me().Hero(battle["hero"]).Set("rainbow_used_health", std::max(call.Body()["healthUsed"].IntOr(0), 0));
 }
@@ -166,7 +173,7 @@ Json Complete(Call& call)
 
     const int stars = call["campaign"]["value"].AsInt();
     Require(stars >= 0 && stars <= CampaignProgress::MostStars);
-    EndBattle(call, row);
+    EndBattle(call, row, stars > 0);
     Json answer = Settle(call, progress, row, stars);
     if (IsEvent(row))
         CountEventWaves(call);

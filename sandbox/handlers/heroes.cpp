@@ -101,7 +101,8 @@ void Select(Json& hero, std::string_view key, const Json& ids, Json& owned, size
 void SelectCards(Call& call)
 {
     Json& hero = call.Me().Hero(call["chr_id"]);
-    Select(hero, "sel_abilities", call["abilities"], hero.Edit("abilities"), CardSlots);
+    // The innate card is among them, and takes no slot.
+    Select(hero, "sel_abilities", call["abilities"], hero.Edit("abilities"), 1 + CardSlots);
 }
 
 void SelectCompanions(Call& call)

@@ -1,7 +1,7 @@
 #include "app/modes/battle_mode.h"
 #include "app/modes/campaign_mode_config.h"
-#include "battle/actors/actor_factory.h"
 #include "battle/actors/ability_controller.h"
+#include "battle/actors/actor_factory.h"
 #include "client/client_manager.h"
 #include "progression/campaign_manager.h"
 #include "tests/support/battle_test.h"
@@ -31,7 +31,8 @@ TEST_F(BattleModeDataTest, ARejoinedMatchIsSeenFromThePlayersSide)
 {
     const Ptr<Character> hero = New<Character>();
     const auto replay = New<MatchReconnectMessage>();
-    replay->Players = {New<PlayerInfo>(PlayerInfo{.slot = 1, .Nickname = "Rival", .characters = {hero, hero}}), nullptr};
+    replay->Players
+        = {New<PlayerInfo>(PlayerInfo{.slot = 1, .Nickname = "Rival", .characters = {hero, hero}}), nullptr};
     EXPECT_FALSE(BattleMode::CreateModeDataFromServerReplay(replay));
 
     replay->Players.Add(New<PlayerInfo>(PlayerInfo{.Nickname = "Tester", .characters = {hero, nullptr, hero}}));
@@ -54,7 +55,8 @@ protected:
         data->SelectedCampaign = Tables()->Campaign->FindByPK("node_1_1");
         data->LevelID = data->SelectedCampaign->GetBattle()->SceneID;
         data->Waves = BattleMode::ConstructWaves(data->SelectedCampaign->GetBattle()->Enemies());
-        CampaignManager::Instance()->StartCampaign(data->SelectedCampaign, [data](auto, auto) { BattleMode::QuickLaunch(data); });
+        CampaignManager::Instance()->StartCampaign(
+            data->SelectedCampaign, [data](auto, auto) { BattleMode::QuickLaunch(data); });
         WaitForMode(GameModeType::BattleMode);
         AwaitPlayersTurn();
     }
@@ -103,13 +105,14 @@ TEST_F(CampaignBattle, AVictoryIsPostedAndCanBeFoughtAgain)
 
 TEST_F(CampaignBattle, TheReviveIsOfferedOnce)
 {
+    OnServer([](sandbox::Call& call) { call.Me().Grant("revive_potion", 1); });
     KillAll(Owners::Player);
     RunUntil(IsOpen<UI::RevivePopupController>);
     EXPECT_EQ(StarsPosted(), 0);
 
     WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
     const int turns = Battle()->TurnCount;
-    Battle()->RevivePlayer();
+    CampaignManager::Instance()->ReviveBattle([](auto) { Battle()->RevivePlayer(); });
     AwaitPlayersTurn();
     EXPECT_EQ(Battle()->TurnCount, turns + 1);
     EXPECT_EQ(Ally()->Health, Ally()->MaxHealth);
@@ -128,7 +131,7 @@ TEST_F(CampaignBattle, ThePlayerCanQuitInTheMiddleOfAMove)
     RunFor(0.5);
     Battle()->SetBattleTimeScale(0.5f);
     Battle()->OnAbilitySelected(Ally()->GetInnateAbility()->AbilityBase()->Id);
-    Tap("Quit");
+    Tap("First");
     ASSERT_TRUE(Ally()->InAction());
 
     LeaveForTheMap();
