@@ -107,7 +107,7 @@ TEST_F(MovesTest, Pictures)
 {
     const char* wanted = std::getenv("ZANTH_MOVES");
     if (!wanted)
-        return;
+        GTEST_SKIP() << "ZANTH_MOVES names no cards or effects to take pictures of";
     Instantiate("arenas/lantern_wood");
     Spawn<SuperCamManager>();
     SuperCamManager::InitializeCamera(stage, SuperCamManager::DEFAULT_IDLE_SEQUENCE, true);
