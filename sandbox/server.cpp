@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "sandbox/hosted_files.h"
 #include "sandbox/route.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ using platform::HttpResponse;
 namespace {
 
 const std::string ConfigurationPath = "/config.json";
-constexpr std::string_view FilesPath = "/files/";
 /// A query has no form for a body that is a list, so the client sends its JSON under this key.
 constexpr std::string_view WholeBodyKey = "_body";
 
@@ -202,11 +202,7 @@ std::optional<HttpResponse> Server::Download(const std::string& path)
         return JsonResponse(Json::Object({{"default", BaseUrl()}}).Write());
     if (auto document = Data().Download(path))
         return HttpResponse{200, {{"Content-Type", "application/x-gzip"}}, std::move(*document)};
-    if (!path.starts_with(FilesPath))
-        return std::nullopt;
-    const auto file = platform::PathInside(_content / "server", path.substr(FilesPath.size()));
-    auto bytes = file ? platform::TryReadFile(*file) : std::nullopt;
-    return bytes ? HttpResponse{.Body = std::move(*bytes)} : HttpResponse{.Status = Status::NotFound};
+    return HostedFiles::Serve(_content / "server", path);
 }
 
 void Server::Bind(ConnectionId connection, const std::string& accountId)

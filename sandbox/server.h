@@ -22,7 +22,7 @@ struct ServerOptions {
 
 /// The local back end on its wires: HTTP and socket.io on loopback. It is served by `platform::Network`, so inside
 /// the game it needs nothing but to exist. Besides the API it serves the configuration document, the game-data and
-/// language documents, and the folder content/server as "/files".
+/// language documents, and the `HostedFiles`.
 class Server {
 public:
     /// Throws when the given port is busy or the content cannot be read.

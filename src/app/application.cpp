@@ -5,6 +5,7 @@
 #include "engine/assets/scene_loading.h"
 #include "engine/scene/frame.h"
 #include "platform/device/screen.h"
+#include "platform/net/url.h"
 #include "platform/services/stand_in.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
@@ -17,6 +18,20 @@ LaunchOptions launchedWith;
 
 const engine::ShutdownStep ForgetOptions{[] { launchedWith = {}; }};
 const engine::ShutdownStep ResetOutsideServices{platform::StandIn::Reset};
+
+/// A server on this machine is a sandbox, which also stands in for the hosts of pictures and data files.
+void UseServer(const std::string& configurationUrl)
+{
+    using platform::Settings::Override;
+    Override("server.configuration_url", configurationUrl);
+    const auto url = platform::Url::Parse(configurationUrl);
+    if (!url || url->Secure || !url->IsLoopback())
+        return;
+    Override("images.server", fmt::format("http://{}:{}", url->Host, url->Port));
+    Override("data_files.host", url->Host);
+    Override("data_files.port", url->Port);
+    Override("data_files.manifest_scheme", "http");
+}
 
 }  // namespace
 
@@ -36,7 +51,7 @@ std::filesystem::path SandboxFolder()
 void Boot(const LaunchOptions& options)
 {
     launchedWith = options;
-    platform::Settings::Override("server.configuration_url", options.Server);
+    UseServer(options.Server);
     Setup::FTEEnabled = !options.NoTutorial;
     Setup::DebugLocale = options.Language;
     if (!engine::LoadScene("Boot"))

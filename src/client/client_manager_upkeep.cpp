@@ -105,6 +105,9 @@ void ClientManager::OnApplicationPause(bool paused)
     }
 
     engine::Time::SetScale(1);
+    // Before the first connection there is nothing to revive, and a reset would sweep the consent prompt away.
+    if (!_client)
+        return;
     ActivateSocialNetwork();
     if (base::Clock::Seconds() - pauseStartTime >= LongPause) {
         AuthenticateAndroid::postAuthTokenRequest = true;

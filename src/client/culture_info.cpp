@@ -24,7 +24,8 @@ void CultureInfo::Describe(base::Type<CultureInfo>& type)
 {
     type.Field("months", &CultureInfo::_months)
         .Field("short_date", &CultureInfo::_shortDate)
-        .Field("full_date", &CultureInfo::_fullDate);
+        .Field("full_date", &CultureInfo::_fullDate)
+        .Field("time", &CultureInfo::_time);
 }
 
 Ptr<CultureInfo> CultureInfo::Find(std::string_view name)
@@ -40,6 +41,8 @@ std::string CultureInfo::Format(base::DateTime date, std::string_view pattern) c
 {
     if (pattern == "d")
         return date.ToText(_shortDate);
+    if (pattern == "G")
+        return date.ToText(_shortDate + " " + _time);
     if (pattern == "F")
         pattern = _fullDate;
     return date.ToText(base::Replace(pattern, "MMMM", "'" + _months[date.Month() - 1] + "'"));

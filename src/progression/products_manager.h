@@ -12,6 +12,7 @@ struct StoreResponse;
 /// The store's catalogue.
 class ProductsManager : public Singleton<ProductsManager> {
 public:
+    const List<Ptr<Product>>& Products() const { return _products; }
     enum class ProductCategory { PRISM, GACHA, ESSENCE, SPECIALS, ITEMS, VAULT, OFFER, HIDDEN, PVP_CHEST };
 
     Ptr<Product> GetProductById(std::string_view id) const;
@@ -20,4 +21,7 @@ public:
     /// Sends the receipts of purchases that the server has not confirmed.
     void ValidateOldReceipts(std::function<void()> done);
     void UpdateProductsWithRecipes(const OrderedMap<std::string, int>& recipesCount);
+
+private:
+    List<Ptr<Product>> _products;
 };

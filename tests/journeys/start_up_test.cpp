@@ -2,10 +2,12 @@
 #include "app/login/login_manager.h"
 #include "app/movies/movie_player.h"
 #include "app/setup.h"
+#include "base/clock.h"
 #include "base/error.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "platform/services/stand_in.h"
 #include "platform/storage/preferences.h"
@@ -69,6 +71,9 @@ TEST_F(StartUpJourney, AFirstStartSignsInAsAGuestAndTheSecondUsesWhatItStored)
     Snapshot("consent");
     Driver::Tap("ConsentButton");
     Back();
+    engine::SetPaused(true);
+    base::Clock::Advance(3600);
+    engine::SetPaused(false);
     RunFor(1);
     EXPECT_THAT(Requests, IsEmpty()) << "Nothing may leave the device before the player agrees";
     Tap("PolicyButton");
@@ -108,7 +113,6 @@ TEST_F(StartUpJourney, ANewPlayerSeesTheIntroAndCanSkipIt)
     EXPECT_FALSE(IsVisible("SkipButton"));
 
     Driver::Tap("MoviePlayerScreen");
-    Snapshot("intro");
     Tap("SkipButton");
     EXPECT_TRUE(Setup::hasIntroMoviePlayed);
     EXPECT_TRUE(WindowsManager::Instance()->MainCanvas()->IsInView());

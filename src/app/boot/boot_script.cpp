@@ -3,6 +3,7 @@
 #include "app/boot/download_obb_example.h"
 #include "app/boot/download_obb_original.h"
 #include "app/device/android_helper.h"
+#include "app/links.h"
 #include "app/setup.h"
 #include "base/format.h"
 #include "base/keep.h"
@@ -16,7 +17,6 @@
 #include "platform/services/browser.h"
 #include "platform/services/permissions.h"
 #include "platform/storage/preferences.h"
-#include "platform/storage/settings.h"
 #include "ui/framework/widgets/buttons/checkbox_widget_controller.h"
 
 namespace {
@@ -112,6 +112,9 @@ void BootScript::HidePopups()
 
 void BootScript::OpenBootDownloaderOBB()
 {
+    // Data files take the place of the expansion file, and lead to the splash by themselves.
+    if (engine::FindComponent<DownloadObbExample>())
+        return;
     if (Preferences::GetInt(PermissionAskedKey) == 1)
         Mount();
     else
@@ -150,7 +153,10 @@ void BootScript::UpdatePermissionFlow(bool moveToNextState)
         break;
     case PermissionFlow::SHOW_WIFI:
         SetShown(popupMediaRequired, false);
-        Mount();
+        if (db)
+            SetShown(popupDialog, true);
+        else
+            Mount();
         break;
     }
 }
@@ -204,12 +210,12 @@ void BootScript::OnAcceptPP()
 
 void BootScript::OnViewToS()
 {
-    platform::OpenInBrowser(platform::Settings::GetString("pages.korean_terms"));
+    platform::OpenInBrowser(Links::BuiltIn("korean_terms"));
 }
 
 void BootScript::OnViewPP()
 {
-    platform::OpenInBrowser(platform::Settings::GetString("pages.korean_privacy"));
+    platform::OpenInBrowser(Links::BuiltIn("korean_privacy"));
 }
 
 void BootScript::OnAcceptLicense()

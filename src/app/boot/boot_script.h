@@ -18,7 +18,7 @@ class CheckboxWidgetController;
 /// The canvas of the boot scene: the storage permission, the logo, the Korean terms and the data files' progress.
 class BootScript : public Component {
 public:
-    /// `SHOW_WIFI` mounts the expansion file.
+    /// `SHOW_WIFI` offers to download the data files or, in a build without any, mounts the expansion file.
     enum class PermissionFlow { INFO, STORAGE_PERMISSION, SHOW_WIFI };
 
     static constexpr auto ObjectName = "BootUI";

@@ -1,12 +1,12 @@
 #include "app/screens/consent_controller.h"
 
+#include "app/links.h"
 #include "base/log.h"
 #include "base/type.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "platform/services/browser.h"
-#include "platform/storage/settings.h"
 
 namespace QEL::Stavik::UI {
 
@@ -59,7 +59,7 @@ void ConsentController::OnClick()
 
 void ConsentController::OpenPrivatePolicy()
 {
-    platform::OpenInBrowser(platform::Settings::GetString("pages.privacy"));
+    platform::OpenInBrowser(Links::BuiltIn("privacy"));
 }
 
 }  // namespace QEL::Stavik::UI

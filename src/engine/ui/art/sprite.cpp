@@ -30,7 +30,10 @@ Ptr<Sprite> Load(std::string_view id)
         return MakeSvgSprite(svg->Bytes(), tone);
     const ContentFile* png = ContentIndex::Find(path + ".png");
     const Ptr<Texture> texture = png ? Texture::Decode(png->Bytes()) : nullptr;
-    return texture ? New<Sprite>(texture) : nullptr;
+    if (!texture)
+        return nullptr;
+    texture->Name = name;
+    return New<Sprite>(texture);
 }
 
 }  // namespace

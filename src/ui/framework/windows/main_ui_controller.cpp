@@ -4,6 +4,7 @@
 #include "core/game_events_constants.h"
 #include "core/game_events_manager.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_hit_tester.h"
 #include "ui/framework/back_key/back_button_event_manager.h"
@@ -74,7 +75,8 @@ void MainUIController::ToggleCriticalComponents(bool on)
 bool MainUIController::IgnoreBackButton()
 {
     const Ref<WindowsManager> windows = WindowsManager::Instance();
-    return windows && (windows->BlockingInput() || windows->Fading());
+    // The camera is off while a movie hides the windows.
+    return windows && (windows->BlockingInput() || windows->Fading() || !windows->GetUICamera()->IsEnabled());
 }
 
 void MainUIController::Tick()

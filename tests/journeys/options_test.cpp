@@ -1,0 +1,230 @@
+#include "app/options/support_details.h"
+#include "app/rating/rate_my_app_util.h"
+#include "app/recording/replay_kit_countdown_controller.h"
+#include "app/recording/replay_kit_group_controller.h"
+#include "app/recording/replay_manager.h"
+#include "client/client_manager.h"
+#include "client/data/constants/template_paths.h"
+#include "client/data/model/account/user.h"
+#include "client/data/model/account/user_stat.h"
+#include "engine/assets/instantiate.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/slider.h"
+#include "platform/services/stand_in.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "presentation/audio/audio_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace {
+
+namespace CM = ConstantsManager::CM;
+using platform::StandIn::Calls;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class OptionsJourney : public JourneyTest {
+protected:
+    /// The hub may greet the player with a popup of its own.
+    static void OpenAlone(std::string_view path)
+    {
+        WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        RunFrames();
+        WindowsManager::Instance()->OpenWindow(path, UILayer::POPUP);
+        RunFor(0.5);
+    }
+
+    static void OpenOptions() { OpenAlone(CM::OPTIONS_TEMPLATE); }
+
+    static void CloseOptions()
+    {
+        Back();
+        RunFor(1);
+    }
+
+    void RestartInHub()
+    {
+        Restart();
+        WaitForMode(GameModeType::MainMode);
+    }
+
+    /// Whether a good moment leads to the question.
+    static bool IsAskedForRating()
+    {
+        RateMyAppUtil::Flag();
+        RateMyAppUtil::Trigger();
+        RunFor(0.5);
+        return WindowsManager::Instance()->IsWindowOpen(CM::RATE_MY_APP_TEMPLATE);
+    }
+
+    static void SetLevel(int level) { ClientManager::Instance()->UserStat()->Level = level; }
+};
+
+TEST_F(OptionsJourney, VolumesAndTheGraphicsLevelSurviveARestart)
+{
+    platform::Preferences::SetInt("PlayerGFXLevelSetting", 0);
+    StartInHub();
+    OpenOptions();
+    Snapshot("options_account");
+    EXPECT_EQ(TextOf("UserName"), ClientManager::Instance()->User()->Nickname);
+
+    Tap("Tabs/OptionsButton");
+    Tap("SfxSlider");
+    EXPECT_EQ(TextOf("GFXSelector/Socket"), "Lowest");
+    Tap("GFXSelector/Next");
+    Tap("GFXSelector/Next");
+    RunFor(0.5);
+    Snapshot("options_settings");
+    EXPECT_FALSE(IsVisible("AccountButton/Face/Selected"));
+    EXPECT_NEAR(AudioManager::Instance()->GetVolume(AudioManager::UI), 0.5f, 0.01f);
+    EXPECT_THAT(RequestsTo("/settings/options"), IsEmpty());
+    CloseOptions();
+    EXPECT_THAT(RequestsTo("/settings/options"), SizeIs(1));
+
+    RestartInHub();
+    EXPECT_NEAR(AudioManager::Instance()->GetVolume(AudioManager::SFX), 0.5f, 0.01f);
+    EXPECT_EQ(AudioManager::Instance()->GetVolume(AudioManager::MUSIC), 1);
+    OpenOptions();
+    Tap("Tabs/OptionsButton");
+    RunFor(0.5);
+    EXPECT_NEAR(Get<engine::Slider>("SfxSlider")->Value(), 0.5f, 0.01f);
+    EXPECT_EQ(TextOf("GFXSelector/Socket"), "Medium");
+}
+
+TEST_F(OptionsJourney, AFrenchPlayerGetsFrenchTextsAndPagesAndCanWatchTheIntro)
+{
+    Options.Language = "fr";
+    Options.Size = {1024, 768};
+    StartInHub();
+    OpenOptions();
+    Snapshot("options_french");
+    EXPECT_EQ(TextOf("AccountButton"), "Compte");
+
+    for (const char* link : {"Footer/Terms", "Links/Forums", "Links/Wiki", "Links/Help"})
+        Tap(link);
+    EXPECT_THAT(Calls("Browser.Open"),
+        ElementsAre("https://zanth.example/fr/terms", "https://community.zanth.example/join",
+            "https://wiki.zanth.example", "https://support.zanth.example/faq"));
+    EXPECT_EQ(Calls("Support.ShowFAQs").back()["hs-custom-metadata"]["User Id"], ClientManager::Instance()->User()->Id);
+
+    Tap("Links/Intro");
+    RunFor(5);
+    Snapshot("options_intro");
+    EXPECT_FALSE(IsVisible("AccountButton"));
+    Back();
+    Tap("SkipButton");
+    RunFor(1);
+    EXPECT_TRUE(IsTappable("AccountButton"));
+}
+
+TEST_F(OptionsJourney, SigningInLinksTheAccountAndSigningOutLasts)
+{
+    StartInHub();
+    const std::string player = ClientManager::Instance()->User()->Id;
+    platform::Settings::Override("game_services.player", "wren");
+    OpenOptions();
+    Tap("SignInButton");
+    Wait("DisconnectButton");
+    EXPECT_THAT(RequestsTo("/user/link/google"), SizeIs(1));
+
+    RestartInHub();
+    EXPECT_THAT(RequestsTo("/user/login/play"), SizeIs(1));
+    EXPECT_THAT(Calls("GameServices.RequestPlayerStats"), SizeIs(1));
+    EXPECT_EQ(ClientManager::Instance()->User()->Id, player);
+    OpenOptions();
+    Tap("DisconnectButton");
+
+    RestartInHub();
+    EXPECT_THAT(Calls("GameServices.Authenticate"), IsEmpty());
+    EXPECT_EQ(ClientManager::Instance()->User()->Id, player);
+
+    platform::Settings::Override("game_services.player", "robin");
+    OpenOptions();
+    Tap("SignInButton");
+    Tap("Buttons/Second");
+    RunFor(1);
+    EXPECT_THAT(RequestsTo("/user/login/play"), IsEmpty()) << "The switch to the other account was declined";
+}
+
+TEST_F(OptionsJourney, TheRatingIsAskedForFromLevelSixOnceADayUntilItIsSettled)
+{
+    StartInHub();
+    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    SetLevel(5);
+    EXPECT_FALSE(IsAskedForRating());
+    EXPECT_FALSE(RateMyAppUtil::IsFlagged());
+
+    SetLevel(6);
+    ASSERT_TRUE(IsAskedForRating());
+    Snapshot("rate_question");
+    Back();
+    RunFor(1);
+    for (const auto& [hours, isAsked] : {std::pair{23, false}, {2, true}}) {
+        Server().SetNow(Server().Now() + hours * 3600);
+        ClientManager::Instance()->HeartbeatCall();
+        RunFrames(3);
+        SetLevel(6);
+        ASSERT_EQ(IsAskedForRating(), isAsked);
+    }
+
+    Tap("VeryMuch");
+    Snapshot("rate_stars");
+    Tap("RateButton");
+    RunFor(1);
+    EXPECT_THAT(Calls("Browser.Open"), ElementsAre("https://store.zanth.example/app"));
+    RestartInHub();
+    EXPECT_FALSE(RateMyAppUtil::Enabled());
+}
+
+TEST_F(OptionsJourney, TheRecordButtonFollowsTheCaptureOverlay)
+{
+    StartInHub();
+    ReplayManager::StartCaptureIntent();
+    EXPECT_THAT(Calls("Activity.Call"), testing::Not(testing::Contains("StartCaptureIntent")));
+
+    platform::Settings::Override("activity.IsCaptureSupported", true);
+    const auto indicator = Instantiate<ReplayKitGroupController>("ui/kit/record_button");
+    ReplayManager::StartCaptureIntent();
+    EXPECT_EQ(Calls("Activity.Call").back(), "StartCaptureIntent");
+    EXPECT_FALSE(indicator->GlowObject->IsActiveSelf());
+
+    platform::Settings::Override("activity.IsCaptureOverlayOpen", true);
+    ClientManager::Instance()->Object()->SendMessage("OnCaptureStateChanged", std::string("2"));
+    EXPECT_TRUE(indicator->GlowObject->IsActiveSelf());
+    EXPECT_EQ(indicator->RecordText->GetText(), "Recording");
+    ReplayManager::StartCaptureIntent();
+    Wait("GenericPopupDialogue");
+}
+
+TEST_F(OptionsJourney, TheRecordingChoicesAreKeptAndAFirstBroadcastIsWarnedOf)
+{
+    StartInHub();
+    OpenAlone(CM::REPLAY_KIT_OPTIONS_MENU_TEMPLATE);
+    for (const char* box : {"RecordCheckbox", "BroadcastCheckbox", "MicrophoneCheckbox"})
+        Tap(box);
+    Snapshot("recording_options");
+    EXPECT_FALSE(IsVisible("RecordCheckbox/Face/Box/CheckedMark"));
+    Tap("Confirm");
+    Tap("Buttons/First");
+
+    RestartInHub();
+    EXPECT_TRUE(ReplayKitOptions::GetReplayKitOptions().MicrophoneEnabled);
+    EXPECT_FALSE(ReplayKitOptions::EnableCamera());
+
+    ReplayKitCountdownController::ShowCountdown(ReplayKitOptions::RecordType::RECORD);
+    RunFor(1.5);
+    EXPECT_EQ(TextOf("CountText"), "2");
+    RunFor(2);
+    EXPECT_EQ(TextOf("ActionText"), "Recording");
+    WaitUntilGone("ActionText", 2);
+}
+
+TEST(VersionLine, TagsTheServerAndEndsWithTheHash)
+{
+    EXPECT_EQ(VersionLine("https://staging-blue.example", "0123456789abcdef"), "Version: STG34042.GD9abcdef");
+    EXPECT_EQ(VersionLine("https://dev-03.example", "0123456789abcdef"), "Version: DEV334042.GD9abcdef");
+    EXPECT_EQ(VersionLine("http://127.0.0.1", ""), "Version: 34042.GD");
+}
+
+}  // namespace
