@@ -52,6 +52,7 @@ std::string FolderOf(const std::string& version)
 
 GameData::GameData(const fs::path& content)
     : _tables(ReadFolder(content / "gamedata"))
+    , _ownTables(ReadFolder(content / "sandbox"))
 {
     for (const fs::path& folder : SortedEntries(content / "texts"))
         _texts.Set(folder.filename().string(), ReadLanguage(folder));
@@ -60,13 +61,13 @@ GameData::GameData(const fs::path& content)
 
 const Json::ItemList& GameData::Rows(std::string_view table) const
 {
-    return _tables[table]["items"].Items();
+    return Table(table)["items"].Items();
 }
 
 const Json& GameData::Row(std::string_view table, const Json& key) const
 {
     static const Json none;
-    const std::string column = _tables[table]["pk"].TextOr("id");
+    const std::string column = Table(table)["pk"].TextOr("id");
     const auto& rows = Rows(table);
     const auto found = std::ranges::find_if(rows, [&](const Json& row) { return row[column] == key; });
     return found == rows.end() ? none : *found;
@@ -79,8 +80,8 @@ const Json& GameData::Constant(std::string_view key) const
 
 void GameData::SetRow(std::string_view table, Json row)
 {
-    const std::string column = _tables[table].At("pk").AsString();
-    auto& rows = _tables.Edit(table).Edit("items").EditItems();
+    const std::string column = Table(table).At("pk").AsString();
+    auto& rows = (_ownTables.Has(table) ? _ownTables : _tables).Edit(table).Edit("items").EditItems();
     const auto found = std::ranges::find_if(rows, [&](const Json& other) { return other[column] == row[column]; });
     (found == rows.end() ? rows.emplace_back() : *found) = std::move(row);
     _documents.reset();
@@ -105,6 +106,11 @@ std::optional<std::string> GameData::Download(std::string_view path)
     const std::string* text
         = path.starts_with(folder) ? documents.TextByFileName.Find(path.substr(folder.size())) : nullptr;
     return text ? std::optional(platform::Gzip(*text)) : std::nullopt;
+}
+
+const Json& GameData::Table(std::string_view name) const
+{
+    return _ownTables.Has(name) ? _ownTables[name] : _tables[name];
 }
 
 const GameData::Documents& GameData::Published()

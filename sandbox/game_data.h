@@ -39,10 +39,13 @@ private:
         OrderedMap<std::string, std::string> TextByFileName;
     };
 
+    const Json& Table(std::string_view name) const;
     const Documents& Published();
     Json LanguageTable(const std::string& language) const;
 
     Json _tables = Json::Object();
+    /// Those of content/sandbox, which clients never get.
+    Json _ownTables = Json::Object();
     /// For each language, a map from id to text.
     Json _texts = Json::Object();
     std::optional<Documents> _documents;

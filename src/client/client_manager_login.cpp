@@ -19,9 +19,9 @@
 #include "client/services/user_service.h"
 #include "platform/services/activity.h"
 #include "platform/services/social_network.h"
+#include "progression/billing/in_app_purchase_manager.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
-#include "progression/in_app_purchase_manager.h"
 #include "progression/inventory_manager.h"
 #include "progression/products_manager.h"
 

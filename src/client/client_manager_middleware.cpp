@@ -13,8 +13,8 @@
 #include "core/game_events_manager.h"
 #include "platform/services/browser.h"
 #include "platform/storage/settings.h"
+#include "progression/billing/in_app_purchase_manager.h"
 #include "progression/character_manager.h"
-#include "progression/in_app_purchase_manager.h"
 #include "progression/inventory_manager.h"
 
 namespace QEL::Client {

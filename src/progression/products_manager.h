@@ -1,27 +1,169 @@
 #pragma once
 
 #include "base/ordered_map.h"
-#include "client/data/model/store/product.h"
-#include "client/response_error.h"
+#include "client/data/tables/store/catalog_data.h"
+#include "client/services/product_service.h"
 #include "engine/scene/singleton.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/offer_wall.h"
+#include "progression/billing/receipts.h"
 
-namespace QEL::Client::Service {
-struct StoreResponse;
-}
-
-/// The store's catalogue.
+/// The store: its catalogue, the prism shop, purchases and rewarded advertising. Each load replaces the products and
+/// the prism shop, so read them anew after a purchase. A callback may be empty.
 class ProductsManager : public Singleton<ProductsManager> {
 public:
-    const List<Ptr<Product>>& Products() const { return _products; }
-    enum class ProductCategory { PRISM, GACHA, ESSENCE, SPECIALS, ITEMS, VAULT, OFFER, HIDDEN, PVP_CHEST };
+    /// A product's `Category` is the name of one of these.
+    enum class ProductCategory {
+        PRISM,
+        GACHA,
+        ESSENCE,
+        SPECIALS,
+        ITEMS,
+        VAULT,
+        OFFER,
+        HIDDEN,
+        PVP_CHEST,
+        SUBSCRIPTION,
+        VIDEO_AD,
+        RAINBOW_ROAD
+    };
 
-    Ptr<Product> GetProductById(std::string_view id) const;
-    List<Ptr<Product>> FilterByCategory(ProductCategory category) const;
-    void GetProductsAndPrismShop(Completion<Ptr<QEL::Client::Service::StoreResponse>> done);
-    /// Sends the receipts of purchases that the server has not confirmed.
-    void ValidateOldReceipts(std::function<void()> done);
+    using ProductList = List<Ptr<Product>>;
+    /// Gets nothing when the list could not be loaded.
+    using ListCallback = std::function<void(const std::optional<ProductList>&)>;
+    using DropsCompletion = Completion<Ptr<ProductDropWrapper>>;
+    using PrismShopCompletion = Completion<Ptr<::PrismShop>>;
+
+    static constexpr std::string_view SALE_SUFFIX = "_sale";
+    static inline const std::string LOCAL_PURCHASES_KEY = "__local_purchases__";
+
+    // The catalogue.
+
+    void GetProductsAndPrismShop(Completion<Ptr<StoreResponse>> callback);
+    void GetProductsList(ListCallback callback);
+    /// Adds dropped recipes to the tokens of the products that they pay for.
     void UpdateProductsWithRecipes(const OrderedMap<std::string, int>& recipesCount);
 
+    /// In display order, with a copy of each sale in the place of its original.
+    const ProductList& Products() const { return _products; }
+    /// The product's sale, while one runs.
+    Ptr<Product> GetProductById(std::string_view id) const;
+    /// The product, or the variant of it that this player was given.
+    Ptr<Product> GetSplitProductById(std::string_view id) const;
+    /// Empty unless the product is a sale.
+    Ptr<Product> GetOriginalProduct(const Ptr<Product>& product) const;
+    Ptr<Product> FindProductByBundleId(std::string_view bundleId) const;
+    /// Leaves out the real-money products that the device's store does not know.
+    ProductList FilterByCategory(ProductCategory category) const;
+    /// The events are the messages of the day.
+    ProductList GetSpecials(bool includeEvents) const;
+    bool SpecialsExist() const { return !GetSpecials(false).IsEmpty(); }
+    List<Ptr<CatalogData>> GetUniqueGachaPacks() const;
+    List<Ptr<CatalogData>> GetGachaCatalogsForID(std::string_view id) const;
+    ProductList GetProductsForGachaPack(const Ptr<CatalogData>& pack) const;
+
+    /// With the currency's inline sprite.
+    static std::string FormatPrice(const Ptr<IGenericProduct>& genericProduct);
+
+    // Purchases. Their drops are in the caches by the time they call back.
+
+    /// False for real money, which is not the game's to count.
+    static bool UserCanBuy(const Ptr<Product>& product);
+    /// Pays with a free token when there is one. Gives neither error nor answer when the device's store is closed.
+    void BuyProduct(const Ptr<Product>& product, DropsCompletion callback);
+    /// The receipt is empty unless the product was paid for with real money.
+    void CallBuyProduct(
+        const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, DropsCompletion callback);
+    void PurchaseEssence(int essenceQuantity, Completion<> callback);
+    void StartPVPChestTimer(const std::string& recipeId, const std::string& productId, Completion<> callback);
+    void BuyPVPChestWithTimer(const Ptr<Product>& product, DropsCompletion callback);
+    /// These two leave the drops to the caller.
+    void ClaimStarChest(DropsCompletion callback);
+    void ClaimSubscription(const Ptr<Product>& product, DropsCompletion callback);
+
+    // Real money. A receipt stays on the device from before it is posted until the server has accepted or rejected it.
+
+    /// The billing bridge says how the store has answered.
+    void PurchaseSucceeded(const Ptr<Product>& product, const std::string& receipt);
+    void PurchaseFailed(const std::string& error);
+    void ResetIAPCallback() { _inAppPurchaseCallback = {}; }
+    /// Posts one of the pending receipts again.
+    void ValidateOldReceipts(std::function<void()> done);
+
+    static LocalPurchaseData GetLocalPurchases();
+    static void SaveLocalPurchases(const LocalPurchaseData& data);
+    /// Puts the receipt last. A product can have several.
+    static void StoreLocalPurchase(const std::string& productId, const std::string& receipt);
+    static void DeleteLocalPurchase(const std::string& receipt);
+
+    // The prism shop.
+
+    Ptr<::PrismShop> PrismShop() const { return _prismShop; }
+    void UpdatePrismShop(const Ptr<::PrismShop>& shop);
+    void GetPrismShop(PrismShopCompletion callback);
+    void PayToRefreshPrismShop(PrismShopCompletion callback);
+    void BuyPrismShopItem(const Ptr<PrismShopItem>& item, PrismShopCompletion callback);
+    void BuyMultiplePrismShopItems(const Ptr<PrismShopItem>& item, PrismShopCompletion callback);
+
+    // Advertising. The server grants the reward, so a success has no drops. With no ad at hand, a request is aborted at
+    // once and one is loaded for the next. Each request takes the place of the last.
+
+    void RequestFyberStoreEmeraldsAd(DropsCompletion callback);
+    void RequestPVPChestAd(DropsCompletion callback);
+    void RequestPrismRefreshAd(DropsCompletion callback);
+    void IsTapdaqRewardsReady(const std::string& productId, Completion<> callback);
+    void IsFyberRewardsReady(const std::string& productId, Completion<> callback);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnApplicationPause(bool paused) override;
+
 private:
-    List<Ptr<Product>> _products;
+    using Placement = platform::OfferWall::Placement;
+
+    static Ptr<QEL::Client::Service::ProductService> Service();
+
+    /// Installs the list once the device's store has told its prices.
+    void UpdateProductsWithIAP(const ProductList& list, std::function<void()> installed);
+    void UpdateProducts(const ProductList& products);
+    void PlaceSales();
+    List<Ptr<CatalogData>> GachaRows() const;
+
+    void BuyProductCallback(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
+        const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback);
+    void UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens);
+    void StoreRestoredPurchases() const;
+
+    /// A completion that keeps the new offer and then calls back.
+    PrismShopCompletion PrismCallback(PrismShopCompletion callback);
+    PrismShopCompletion PrismPurchaseCallback(std::function<void()> applyItem, PrismShopCompletion callback);
+
+    void RequestAd(std::string_view reward, bool useOfferWall, DropsCompletion callback);
+    void ShowRewardedVideo(const std::string& productID, const std::string& userIDandProductToHash, bool useOfferWall);
+    void WaitForAdRewards(int attempt);
+    void PollAdRewards(int attempt);
+    /// Answers the waiting request, once.
+    void EndAdRequest(Ptr<ResponseError> error);
+    void RenewPlacement();
+    void ListenToOfferWall();
+    void ListenToMediation();
+    void OnOfferWallConnected(bool succeeded);
+    void OnOfferWallDismissed(const Ptr<Placement>& dismissed);
+    void OnRewardValidated(const platform::AdMediation::Reward& reward);
+
+    ProductList _products;
+    /// The first product of each id, without the copies of sales.
+    OrderedMap<std::string, Ptr<Product>> _productsMap;
+    Ptr<::PrismShop> _prismShop;
+
+    /// Waits for the device's store.
+    DropsCompletion _inAppPurchaseCallback;
+
+    DropsCompletion _tapdaqCallBack;
+    std::string _tapdaqRequestProductId;
+    Ptr<Placement> placement;
 };
+
+DESCRIBE_ENUM(ProductsManager::ProductCategory, PRISM, GACHA, ESSENCE, SPECIALS, ITEMS, VAULT, OFFER, HIDDEN, PVP_CHEST,
+    SUBSCRIPTION, VIDEO_AD, RAINBOW_ROAD);

@@ -4,6 +4,7 @@
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
+#include "progression/products_manager.h"
 #include "tests/support/service_test.h"
 #include "ui/framework/badges/notifications_manager.h"
 
@@ -13,6 +14,7 @@ public:
     static Ref<CharacterManager> Heroes() { return CharacterManager::Instance(); }
     static Ref<InventoryManager> Bag() { return InventoryManager::Instance(); }
     static Ref<CampaignManager> Progress() { return CampaignManager::Instance(); }
+    static Ref<ProductsManager> Store() { return ProductsManager::Instance(); }
     static Ptr<UserStat> Stat() { return Manager()->UserStat(); }
     static bool HasBadge(NotificationType type, std::string_view id);
     static Ptr<CampaignData> NodeRow(std::string_view id);

@@ -4,6 +4,11 @@
 #include "base/list.h"
 
 #include <functional>
+#include <memory>
+
+namespace platform {
+class HttpTransfer;
+}
 
 /// What the desktop's stand-ins for the outside services share. A stand-in sends nothing off the machine: it records
 /// each call, answers as the settings say, and always calls back. Main thread only.
@@ -15,6 +20,9 @@ struct Session {
     bool SocialNetworkStarted = false;
     bool SocialNetworkLoggedIn = false;
     bool SupportInstalled = false;
+    std::string OfferWallUserId;
+    std::string LoadedVideoTag;
+    std::shared_ptr<HttpTransfer> AdRewardReport;
 };
 
 Session& State();

@@ -21,6 +21,10 @@ TEST_F(ProgressionServices, SendWhatTheServerExpects)
     const auto heroes = Manager()->CharacterService();
     const auto campaign = Manager()->CampaignService();
     const auto events = Manager()->EventService();
+    const auto store = Manager()->ProductService();
+    const auto offer = Store()->PrismShop()->Products[0];
+    const List<std::string> offerKeys
+        = {"type", "key", "value", "bonus", "_uid", "price", "bought", "price_multi", "multi"};
     const auto options = New<UserSettings>();
     options->Options = New<QEL::Client::Model::Options>();
     const auto hero = Heroes()->SelectedCharacter();
@@ -79,6 +83,24 @@ TEST_F(ProgressionServices, SendWhatTheServerExpects)
         {[&] { events->CompleteMatch("lion", 1, Ignore); }, "POST", "/events/match/complete",
             {"battle_result", "chr_id"}},
         {[&] { events->GetLeaderboard(Ignore); }, "GET", "/events/leaderboard/current", {}},
+
+        {[&] { store->List(Ignore); }, "GET", "/products", {}},
+        {[&] { store->GetProductsAndPrismShop(Ignore); }, "GET", "/store", {}},
+        {[&] { store->Buy("a", false, "r", Ignore); }, "POST", "/products/buy", {"productId", "receipt", "free_token"}},
+        {[&] { store->Buy("a", true, "", Ignore); }, "POST", "/products/buy", {"productId", "free_token"}},
+        {[&] { store->BuyPVPChestWithTimer("a", Ignore); }, "POST", "/products/chest/timer/buy",
+            {"productId", "free_token"}},
+        {[&] { store->ClaimStarChest(Ignore); }, "POST", "/products/star-chest/claim", {}},
+        {[&] { store->ClaimSubscription("a", Ignore); }, "POST", "/products/subscription/claim", {"product_id"}},
+        {[&] { store->GetPrismShop(Ignore); }, "GET", "/products/prism/get", {}},
+        {[&] { store->PayToRefreshPrismShop(Ignore); }, "GET", "/products/prism/refresh", {}},
+        {[&] { store->BuyPrismShopItem(offer, Ignore); }, "POST", "/products/prism/item/buy", offerKeys},
+        {[&] { store->BuyMultiplePrismShopItems(offer, Ignore); }, "POST", "/products/prism/item/buy", offerKeys},
+        {[&] { store->IsTapdaqRewardsReady("a", Ignore); }, "POST", "/products/video-ad/ready", {"productId"}},
+        {[&] { store->IsFyberRewardsReady("a", Ignore); }, "POST", "/products/video-ad/ready", {"productId"}},
+        {[&] { store->PurchaseEssence(0, Ignore); }, "POST", "/products/essence", {"qty"}},
+        {[&] { store->StartPVPChestTimer("a", "b", Ignore); }, "POST", "/products/timer/start",
+            {"recipe_id", "product_id"}},
 
         {[&] { Manager()->AchievementService()->GetAchievements(Ignore); }, "GET", "/achievements", {}},
         {[&] { Manager()->AchievementService()->ClaimAchievement(New<Achievement>(), Ignore); }, "POST",

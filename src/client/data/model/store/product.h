@@ -27,6 +27,7 @@ public:
     static void Describe(base::Type<Product>& type);
 
     bool IsIAP() const { return CurrencyType == Consumables::Types::InAppPurchase; }
+    int FreeTokens() const { return Tokens ? Tokens->Total() : 0; }
     bool IsSubscriptionActive() const;
     /// Whole days, so 0 on the last one.
     int SubscriptionDaysRemaining() const;

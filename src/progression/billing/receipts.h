@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/describe.h"
+#include "base/list.h"
+
+#include <string>
+
+/// A store's proof of a purchase.
+struct Receipt {};
+
+struct AndroidReceipt : Receipt {
+    static void Describe(base::Type<AndroidReceipt>& type);
+
+    /// Reads the member "purchaseInfo" of a JSON object. Any other text changes nothing.
+    void ParseReceipt(const std::string& s);
+
+    std::string notificationId;
+    std::string orderId;
+    std::string packageName;
+    std::string productId;
+    int64_t purchaseTime = 0;
+    int purchaseState = 0;
+};
+
+struct iOSReceipt : Receipt {
+    static void Describe(base::Type<iOSReceipt>& type);
+
+    /// The text is nothing but the transaction's id.
+    void ParseReceipt(const std::string& s);
+
+    std::string original_purchase_date_pst;
+    int64_t original_transaction_id = 0;
+    int64_t original_purchase_date_ms = 0;
+    int64_t transaction_id = 0;
+    int quantity = 0;
+    std::string product_id;
+    int64_t purchase_date_ms = 0;
+    std::string purchase_date;
+    std::string original_purchase_date;
+    std::string purchase_date_pst;
+    std::string bid;
+    int64_t item_id = 0;
+};
+
+/// A purchase that is paid for, and that the server has neither accepted nor rejected.
+struct LocalPurchase {
+    static void Describe(base::Type<LocalPurchase>& type);
+
+    std::string ProductId;
+    std::string Receipt;
+};
+
+/// All of them, as the device stores them.
+struct LocalPurchaseData {
+    static void Describe(base::Type<LocalPurchaseData>& type);
+
+    List<LocalPurchase> Purchases;
+};

@@ -1,0 +1,194 @@
+#include "app/analytics/analytics_manager.h"
+#include "base/keep.h"
+#include "client/client_error_manager.h"
+#include "client/data/consumables.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/services/service.h"
+#include "core/encrypted_player_prefs.h"
+#include "platform/services/billing.h"
+#include "progression/billing/in_app_purchase_android.h"
+#include "progression/products_manager.h"
+
+namespace {
+
+using QEL::Client::Service::After;
+using QEL::Client::Service::Complete;
+
+constexpr int FirstRejection = 400;
+
+/// The server has judged the receipt itself. From 420 on, the trouble lies with the session or the server.
+bool IsRejection(const ResponseError& error)
+{
+    return error.statusCode >= FirstRejection && error.statusCode < ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE;
+}
+
+LocalPurchaseData PurchasesWithout(const std::string& receipt)
+{
+    LocalPurchaseData data = ProductsManager::GetLocalPurchases();
+    data.Purchases.RemoveAll([&](const LocalPurchase& purchase) { return purchase.Receipt == receipt; });
+    return data;
+}
+
+}  // namespace
+
+bool ProductsManager::UserCanBuy(const Ptr<Product>& product)
+{
+    if (product->FreeTokens() > 0 || product->Category == EnumName(ProductCategory::VIDEO_AD))
+        return true;
+    const int balance = ClientManager::Instance()->UserStat()->GetCurrency(product->CurrencyType);
+    return Consumables::IsCurrency(product->CurrencyType) && product->Price <= static_cast<double>(balance);
+}
+
+void ProductsManager::BuyProduct(const Ptr<Product>& product, DropsCompletion callback)
+{
+    if (product->IsIAP()) {
+        const auto billing = InAppPurchaseManager::Instance();
+        if (product->ProductBundleId.empty() || !billing || !billing->IsBillingAvailable()) {
+            ClientErrorManager::HandleError("Invalid Product ID");
+            return Complete(callback, nullptr, nullptr);
+        }
+        _inAppPurchaseCallback = std::move(callback);
+        return billing->PurchaseItem(product);
+    }
+
+    ResetIAPCallback();
+    if (const auto row = product->GetCatalogData(); row && row->Category == EnumName(ProductCategory::VIDEO_AD))
+        return RequestFyberStoreEmeraldsAd(std::move(callback));
+    CallBuyProduct(product, product->FreeTokens() > 0, "", std::move(callback));
+}
+
+void ProductsManager::PurchaseSucceeded(const Ptr<Product>& product, const std::string& receipt)
+{
+    CallBuyProduct(product, false, receipt, std::exchange(_inAppPurchaseCallback, {}));
+}
+
+void ProductsManager::PurchaseFailed(const std::string& error)
+{
+    const auto failure = New<ResponseError>(ResponseError{.message = error, .silent = true});
+    Complete(std::exchange(_inAppPurchaseCallback, {}), failure, nullptr);
+}
+
+void ProductsManager::CallBuyProduct(
+    const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, DropsCompletion callback)
+{
+    if (product->IsIAP())
+        StoreLocalPurchase(product->ID, receipt);
+    Service()->Buy(product->ID, useFreeTokens, receipt,
+        Keep(this, [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> response) {
+            BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
+        }));
+}
+
+void ProductsManager::BuyPVPChestWithTimer(const Ptr<Product>& product, DropsCompletion callback)
+{
+    Service()->BuyPVPChestWithTimer(
+        product->ID, Keep(this, [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> response) {
+            BuyProductCallback(product, false, "", error, response, callback);
+        }));
+}
+
+void ProductsManager::BuyProductCallback(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
+    const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback)
+{
+    if (!response) {
+        if (err && product->IsIAP() && IsRejection(*err))
+            DeleteLocalPurchase(receipt);
+        return Complete(callback, err ? err : ResponseError::ParsingError(), nullptr);
+    }
+
+    Consumables::UpdateClientWithDrops(response->Drops, useFreeTokens ? "product_buy_free" : "product_buy");
+    if (useFreeTokens)
+        UpdateTokens(product, response->Tokens);
+    if (const auto row = product->GetCatalogData(); row && !row->Growth.empty())
+        GetProductsList({});
+    Complete(callback, nullptr, response);
+    if (product->IsIAP()) {
+        DeleteLocalPurchase(receipt);
+        AnalyticsManager::ReportRevenueEvent(product, response->receipt);
+    }
+}
+
+void ProductsManager::UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens)
+{
+    // The caller's record may be from an earlier load.
+    for (const auto& holder : {product, _productsMap.Get(product->ID)}) {
+        if (tokens && holder && holder->Tokens)
+            *holder->Tokens = *tokens;
+    }
+}
+
+void ProductsManager::PurchaseEssence(int essenceQuantity, Completion<> callback)
+{
+    Service()->PurchaseEssence(essenceQuantity, callback);
+}
+
+void ProductsManager::StartPVPChestTimer(
+    const std::string& recipeId, const std::string& productId, Completion<> callback)
+{
+    Service()->StartPVPChestTimer(recipeId, productId, callback);
+}
+
+void ProductsManager::ClaimStarChest(DropsCompletion callback)
+{
+    Service()->ClaimStarChest(callback);
+}
+
+void ProductsManager::ClaimSubscription(const Ptr<Product>& product, DropsCompletion callback)
+{
+    const auto update = Keep(this, [=, this](const Ptr<ProductDropWrapper>& claim) {
+        UpdateTokens(product, claim->Tokens);
+        product->SubscriptionNextClaimAt = claim->SubscriptionNextClaimAt;
+    });
+    Service()->ClaimSubscription(product->ID, After<ProductDropWrapper>(update, callback));
+}
+
+void ProductsManager::ValidateOldReceipts(std::function<void()> done)
+{
+    StoreRestoredPurchases();
+    const LocalPurchase pending = GetLocalPurchases().Purchases.Find(
+        [this](const LocalPurchase& purchase) { return _productsMap.Contains(purchase.ProductId); });
+    const auto product = _productsMap.Get(pending.ProductId);
+    if (!product)
+        return done();
+    CallBuyProduct(product, false, pending.Receipt, [product, done](Ptr<ResponseError> error, auto) {
+        if (!error)
+            platform::Billing::ConsumeProduct(product->ProductBundleId);
+        done();
+    });
+}
+
+void ProductsManager::StoreRestoredPurchases() const
+{
+    const auto billing = InAppPurchase_Android::Current();
+    if (!billing)
+        return;
+    for (const auto& item : billing->TakeItemsToRestore()) {
+        if (const auto product = FindProductByBundleId(item.bundleId))
+            StoreLocalPurchase(product->ID, item.token);
+    }
+}
+
+LocalPurchaseData ProductsManager::GetLocalPurchases()
+{
+    const std::string stored = EncryptedPlayerPrefs::GetString(LOCAL_PURCHASES_KEY);
+    return base::FromJson<LocalPurchaseData>(base::Json::TryParse(stored).value_or(nullptr));
+}
+
+void ProductsManager::SaveLocalPurchases(const LocalPurchaseData& data)
+{
+    EncryptedPlayerPrefs::SetString(LOCAL_PURCHASES_KEY, base::ToJson(data).Write());
+    EncryptedPlayerPrefs::Save();
+}
+
+void ProductsManager::StoreLocalPurchase(const std::string& productId, const std::string& receipt)
+{
+    // One write, so that no crash falls between the removal and the return of a receipt.
+    LocalPurchaseData data = PurchasesWithout(receipt);
+    data.Purchases.Add({productId, receipt});
+    SaveLocalPurchases(data);
+}
+
+void ProductsManager::DeleteLocalPurchase(const std::string& receipt)
+{
+    SaveLocalPurchases(PurchasesWithout(receipt));
+}

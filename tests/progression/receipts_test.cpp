@@ -1,0 +1,202 @@
+#include "platform/base64.h"
+#include "platform/services/billing.h"
+#include "platform/services/stand_in.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "progression/billing/in_app_purchase_manager.h"
+#include "tests/support/child_process.h"
+#include "tests/support/progression_test.h"
+#include "tests/support/temp_folder.h"
+
+#include <csignal>
+
+namespace {
+
+using Drops = Answer<Ptr<ProductDropWrapper>>;
+
+const std::string Pack = "emeralds_small";
+const std::string BuyPath = "/products/buy";
+
+Drops BuyPack()
+{
+    Drops answer;
+    ProgressionTest::Store()->BuyProduct(ProgressionTest::Store()->GetProductById(Pack), answer.Done());
+    return answer;
+}
+
+int PacksGranted()
+{
+    return ProgressionTest::Stat()->IAPCurrency
+        / ProgressionTest::Store()->GetProductById(Pack)->FeaturedItems[0]->Quantity;
+}
+
+List<std::string> PendingReceipts()
+{
+    return ProductsManager::GetLocalPurchases().Purchases.Map([](const auto& purchase) { return purchase.Receipt; });
+}
+
+std::string ReceiptOf(std::string_view order)
+{
+    return platform::ToBase64(
+        fmt::format(R"({{"purchaseInfo": {{"orderId": "{}", "productId": "{}"}}}})", order, Pack));
+}
+
+using Receipts = ProgressionTest;
+
+TEST_F(Receipts, APurchaseIsGrantedAtOnceAndConsumedAtTheNextLogin)
+{
+    EXPECT_THAT(BuyPack().Result()->Drops, testing::SizeIs(1));
+    EXPECT_EQ(PacksGranted(), 1);
+    EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
+    EXPECT_THAT(platform::StandIn::Calls("Billing.ConsumeProduct"), testing::IsEmpty());
+    RunFor(1);
+    EXPECT_THAT(TextOf("Message"), testing::HasSubstr("No money was charged"));
+
+    LogInAgain();
+    EXPECT_THAT(platform::StandIn::Calls("Billing.ConsumeProduct"), testing::ElementsAre(Pack));
+    Restart();
+    SignIn();
+    EXPECT_THAT(RequestsTo(BuyPath), testing::IsEmpty());
+    EXPECT_EQ(PacksGranted(), 1);
+}
+
+TEST_F(Receipts, ACanceledPurchaseIsSilentAndARejectedOneIsDropped)
+{
+    platform::Settings::Override("billing.outcome", "cancel");
+    EXPECT_TRUE(BuyPack().Error()->silent);
+    EXPECT_THAT(RequestsTo(BuyPath), testing::IsEmpty());
+
+    Drops forged;
+    Store()->CallBuyProduct(Store()->GetProductById("emeralds_large"), false, ReceiptOf("cheap"), forged.Done());
+    EXPECT_THAT(PendingReceipts(), testing::SizeIs(1));
+    EXPECT_EQ(forged.Error()->message, "ID_ERROR_BAD_RECEIPT");
+    EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
+}
+
+TEST_F(Receipts, OneIsSentALoginAndAnUnknownProductBlocksNone)
+{
+    ProductsManager::StoreLocalPurchase("withdrawn", "x");
+    ProductsManager::StoreLocalPurchase(Pack, ReceiptOf("a"));
+    ProductsManager::StoreLocalPurchase(Pack, ReceiptOf("b"));
+    LogInAgain();
+    EXPECT_THAT(PendingReceipts(), testing::ElementsAre("x", ReceiptOf("b")));
+    EXPECT_EQ(PacksGranted(), 1);
+}
+
+TEST_F(Receipts, AScreenThatWaitsForTheStoreDoesNotHearAnOldReceipt)
+{
+    platform::Settings::Override("billing.outcome", "stall");
+    const Drops waiting = BuyPack();
+    ProductsManager::StoreLocalPurchase(Pack, ReceiptOf("old"));
+    bool isSettled = false;
+    Store()->ValidateOldReceipts([&] { isSettled = true; });
+    RunUntil([&] { return isSettled; });
+    EXPECT_EQ(waiting.Calls(), 0);
+}
+
+TEST_F(Receipts, APurchaseOutlivesItsBridgeAndTheStoresConnection)
+{
+    const Drops answer = BuyPack();
+    platform::Settings::Override("billing.available", false);
+    InAppPurchaseManager::Initialize("a2V5");
+    answer.Wait();
+    EXPECT_EQ(PacksGranted(), 1);
+}
+
+enum class Mishap { KilledAfterCharge, KilledAfterPosting, AnswerLost, ServerFailsTwice };
+DESCRIBE_ENUM(Mishap, KilledAfterCharge, KilledAfterPosting, AnswerLost, ServerFailsTwice);
+
+/// Each test runs itself in a child process, which buys and is killed, and then plays on with what that has left.
+class KilledWhileBuying : public ClientTest, public testing::WithParamInterface<Mishap> {
+protected:
+    static constexpr auto FolderVariable = "ZANTH_DOOMED_DATA";
+
+    /// The game with its built-in sandbox, both on disk.
+    void StartIn(const std::filesystem::path& folder)
+    {
+        platform::Preferences::Close();
+        platform::Folders::SetDataDir(folder);
+        _server.emplace(sandbox::ServerOptions{.DataFolder = folder / "sandbox"});
+        platform::Settings::Override("server.configuration_url", _server->ConfigurationUrl());
+        Restart();
+        SignIn();
+    }
+
+    [[noreturn]] static void Die()
+    {
+        std::puts("killed");
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+        std::abort();
+    }
+
+    void BuyUntilKilled()
+    {
+        int posts = 0;
+        _server->OnRequest = [&](const sandbox::Request& request) {
+            posts += request.Path == BuyPath;
+            if (posts > 0 && GetParam() == Mishap::KilledAfterPosting)
+                Die();
+        };
+        if (GetParam() == Mishap::AnswerLost)
+            _server->Plan().LoseAnswer(BuyPath);
+        if (GetParam() == Mishap::ServerFailsTwice)
+            _server->Plan().Fail(BuyPath, 500, sandbox::Faults::Always);
+
+        for (int purchase = 1; purchase <= Purchases(); ++purchase) {
+            BuyPack();
+            if (GetParam() != Mishap::KilledAfterCharge)
+                RunUntil([&] { return posts >= purchase && PendingReceipts().Count() == purchase; });
+        }
+        Die();
+    }
+
+    void RunChildIn(const TempFolder& folder)
+    {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        ChildProcess child({"env", fmt::format("{}={}", FolderVariable, (folder / "data").string()),
+            "TMPDIR=" + folder.Path().string(), ChildProcess::OwnProgram("zanth-tests"), "--gtest_brief=1",
+            fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name())});
+        std::string line = child.ReadLine();
+        while (!line.empty() && line != "killed")
+            line = child.ReadLine();
+        ASSERT_EQ(line, "killed");
+        child.Wait();
+    }
+
+    static int Purchases() { return GetParam() == Mishap::ServerFailsTwice ? 2 : 1; }
+
+    TempFolder Folder;
+
+private:
+    std::optional<sandbox::Server> _server;
+};
+
+TEST_P(KilledWhileBuying, WhatWasPaidIsGrantedExactlyOnce)
+{
+    if (const char* folder = std::getenv(FolderVariable)) {
+        StartIn(folder);
+        BuyUntilKilled();
+    }
+    ASSERT_NO_FATAL_FAILURE(RunChildIn(Folder));
+
+    platform::Folders::SetDataDir(Folder / "data");
+    // Once a receipt has been posted, the game's own record of it must be enough.
+    if (GetParam() != Mishap::KilledAfterCharge)
+        ASSERT_TRUE(std::filesystem::remove(platform::Billing::LedgerFile()));
+    StartIn(Folder / "data");
+    for (int login = 0; login < Purchases(); ++login) {
+        Restart();
+        SignIn();
+    }
+    EXPECT_EQ(PacksGranted(), Purchases());
+    EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledWhileBuying,
+    testing::Values(
+        Mishap::KilledAfterCharge, Mishap::KilledAfterPosting, Mishap::AnswerLost, Mishap::ServerFailsTwice),
+    [](const auto& info) { return EnumName(info.param); });
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "platform/storage/settings.h"
+#include "progression/fyber_utils.h"
+#include "tests/support/progression_test.h"
+
+namespace {
+
+using Drops = Answer<Ptr<ProductDropWrapper>>;
+
+const std::string PollPath = "/products/video-ad/ready";
+
+class RewardedAds : public ProgressionTest {
+protected:
+    void SetUp() override
+    {
+        ProgressionTest::SetUp();
+        RunUntil([] { return platform::AdMediation::IsRewardedVideoReady("rewarded-video"); });
+    }
+
+    static Drops WatchVideo()
+    {
+        Drops answer;
+        Store()->RequestPrismRefreshAd(answer.Done());
+        return answer;
+    }
+};
+
+TEST_F(RewardedAds, TheOfferWallPaysEmeraldsAndStartsItsCoolDown)
+{
+    const int emeralds = Stat()->TotalPremiumCurrency();
+    EXPECT_FALSE(FyberUtils::IsOnCooldown(FyberUtils::GetFyberEmeraldProductToken()));
+    Drops answer;
+    Store()->BuyProduct(Store()->GetProductById("ad_emeralds"), answer.Done());
+
+    EXPECT_THAT(answer.Result()->Drops, testing::IsEmpty());
+    EXPECT_GT(Stat()->TotalPremiumCurrency(), emeralds);
+    EXPECT_TRUE(FyberUtils::IsOnCooldown(FyberUtils::GetFyberEmeraldProductToken()));
+    EXPECT_EQ(LastRequestTo(PollPath).Body["productId"], "rewarded-video");
+}
+
+TEST_F(RewardedAds, ARewardIsAskedForSixTimesAndAnsweredOnce)
+{
+    Sandbox.Plan().Fail(PollPath, 400, 5);
+    const Drops late = WatchVideo();
+    late.Wait();
+    EXPECT_THAT(RequestsTo(PollPath), testing::SizeIs(6));
+    EXPECT_TRUE(FyberUtils::IsOnCooldown(FyberUtils::GetFyberPrismShopResetToken()));
+    platform::AdMediation::Events().AdNotAvailable({});
+    EXPECT_EQ(late.Calls(), 1);
+
+    // The server grants nothing during the cool-down.
+    EXPECT_EQ(WatchVideo().Error()->message, "ID_ERROR_CANNOT_CONNECT");
+    EXPECT_THAT(RequestsTo(PollPath), testing::SizeIs(12));
+}
+
+TEST_F(RewardedAds, AVideoThatIsClosedOrMissingAbortsTheRequestOnce)
+{
+    for (const char* outcome : {"abort", "no_ads"}) {
+        platform::Settings::Override("ads.outcome", outcome);
+        const Drops answer = WatchVideo();
+        EXPECT_EQ(answer.Error()->message, "ID_ERROR_ABORTED");
+        RunFrames(3);
+        EXPECT_EQ(answer.Calls(), 1);
+    }
+    EXPECT_THAT(RequestsTo(PollPath), testing::IsEmpty());
+}
+
+TEST_F(RewardedAds, TheSandboxBelievesOnlyASignedReport)
+{
+    sandbox::Request forged;
+    forged.Path = "/ads/reward";
+    forged.Body = base::Json::Object({{"reward_key", "anyone###store_emeralds"}, {"signature", "0"}});
+    EXPECT_EQ(Sandbox.Serve(forged)["error"]["statusCode"], 403);
+}
+
+}  // namespace
