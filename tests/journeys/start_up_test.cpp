@@ -1,5 +1,6 @@
 #include "app/device/platform_helper.h"
 #include "app/login/login_manager.h"
+#include "app/modes/main_mode.h"
 #include "app/movies/movie_player.h"
 #include "app/setup.h"
 #include "base/clock.h"
@@ -7,12 +8,14 @@
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
+#include "client/data/tables/telemetry_data.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "platform/services/stand_in.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "tests/support/expected_error.h"
+#include "tests/support/gamedata_test.h"
 #include "tests/support/journey_test.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -158,6 +161,23 @@ TEST_F(StartUpJourney, AFatalErrorLeadsThroughTheTitleScreenBackToTheHub)
     WaitForMode(GameModeType::TitleScreenMode);
     WaitForMode(GameModeType::MainMode);
     EXPECT_TRUE(ClientManager::Instance()->IsClientReady());
+}
+
+TEST_F(StartUpJourney, ASwitchOfModesReportsItsWholeSeconds)
+{
+    StartInHub();
+    Tables()->Telemetry
+        = GamedataTest::Make<QEL::Client::Gamedata::TelemetryWrapper>("{pk: id, items: [{id: modeswitch}]}");
+    const float start = engine::Time::Fixed();
+    GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainMode::Config>(), nullptr, true);
+    RunUntil([] { return GameModeManager::Instance()->IsBusy(); });
+    WaitForMode(GameModeType::MainMode);
+    const int seconds = static_cast<int>(engine::Time::Fixed() - start);
+    RunFrames(2);
+
+    const base::Json record = RequestsTo("/analytics").back().Body;
+    EXPECT_EQ(record["str_1"], "MainMode (MainMode)");
+    EXPECT_EQ(record["num_1"], seconds);
 }
 
 TEST_F(StartUpJourney, AKoreanPlayerMustTickBothTerms)
