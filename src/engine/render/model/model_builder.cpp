@@ -47,6 +47,8 @@ Polyhedron BodyOf(const Shape& shape)
         return Polyhedron::Tube(shape.Points, sides);
     case Kind::Plate:
         return Polyhedron::Plate(outline, shape.Thickness);
+    case Kind::Field:
+        return Polyhedron::Field(shape.Size, sides);
     default:
         return Polyhedron::Ground(outline, sides);
     }
@@ -58,8 +60,9 @@ void Roughen(Polyhedron& body, const Shape& shape, Dice& dice)
         return;
     // The ground's triangles grow with their distance from the middle, and it must stay level enough to stand on.
     constexpr Vec3 GroundRoughness{0.1f, 0.02f, 0.1f};
+    const Vec3 evenReach = shape.Type == Kind::Field ? GroundRoughness / GroundRoughness.x : Vec3(1);
     for (Vec3& point : body.Points) {
-        const Vec3 reach = shape.Type == Kind::Ground ? GroundRoughness * Length(point) : Vec3(1);
+        const Vec3 reach = shape.Type == Kind::Ground ? GroundRoughness * Length(point) : evenReach;
         point += dice.Offset() * reach * shape.Look.Rough;
     }
 }
@@ -130,6 +133,8 @@ void ModelBuilder::Expand(const Piece& outer)
     const auto add = [&](const Piece& piece) {
         if (shape.Type == Kind::Light || shape.Type == Kind::Shade || shape.Type == Kind::Paint)
             _influences.push_back({shape, piece.pose[3], shape.Size.x * Length(Vec3(piece.pose[0]))});
+        else if (shape.Type == Kind::Mound)
+            _mounds.push_back({shape, piece.pose[3], shape.Size.x * Length(Vec3(piece.pose[0]))});
         else if (shape.Type != Kind::Group)
             _pieces.push_back(piece);
         Dice seeds(piece.seed);
@@ -155,6 +160,8 @@ void ModelBuilder::AddSolid(const Piece& piece)
     Polyhedron body = BodyOf(piece.shape);
     Roughen(body, piece.shape, dice);
     body.Transform(piece.pose);
+    if (piece.shape.Type == Kind::Field)
+        RaiseMounds(body);
 
     const Bounds bounds = BoundsOf(body);
     const auto [bottom, top] = std::pair(bounds.Min().y, bounds.Max().y);
@@ -173,6 +180,17 @@ void ModelBuilder::AddSolid(const Piece& piece)
     else
         AddFlatFaces(body, corners, piece);
     Bake(std::span(_vertices).subspan(first), bounds, piece.shape);
+}
+
+void ModelBuilder::RaiseMounds(Polyhedron& field) const
+{
+    for (const auto& [mound, center, range] : _mounds) {
+        for (Vec3& point : field.Points) {
+            const Vec2 offset(point.x - center.x, point.z - center.z);
+            if (std::abs(offset.x) < range && std::abs(offset.y) < range)
+                point.y += base::SmoothStep(mound.Strength, 0, Length(offset) / range);
+        }
+    }
 }
 
 void ModelBuilder::AddSmoothFaces(const Polyhedron& body, std::vector<Vertex> corners, const Piece& piece)
@@ -229,7 +247,7 @@ void ModelBuilder::Bake(std::span<Vertex> vertices, const Bounds& bounds, const 
 
     for (const auto& [source, center, range] : _influences) {
         if (Distance(bounds.ClosestPoint(center), center) >= range
-            || (source.Type == Kind::Paint && shape.Type != Kind::Ground))
+            || (source.Type == Kind::Paint && shape.Type != Kind::Ground && shape.Type != Kind::Field))
             continue;
         const Vec4 color = source.Look.Top.ToVec4();
         for (Vertex& vertex : vertices) {

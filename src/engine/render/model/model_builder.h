@@ -22,7 +22,7 @@ private:
         std::uint32_t seed;
     };
 
-    /// The reach of a light, a shade or a patch of paint.
+    /// The reach of a light, a shade, a patch of paint or a mound.
     struct Influence {
         const Shape& shape;
         Vec3 center;
@@ -33,6 +33,7 @@ private:
 
     void Expand(const Piece& outer);
     void AddSolid(const Piece& piece);
+    void RaiseMounds(Polyhedron& field) const;
     void AddSmoothFaces(const Polyhedron& body, std::vector<Vertex> corners, const Piece& piece);
     void AddFlatFaces(const Polyhedron& body, const std::vector<Vertex>& corners, const Piece& piece);
     void AddSoft(const Piece& piece);
@@ -42,6 +43,7 @@ private:
     const List<Mesh::Bone>& _bones;
     std::vector<Piece> _pieces;
     std::vector<Influence> _influences;
+    std::vector<Influence> _mounds;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _solid;
     std::vector<std::uint32_t> _soft;

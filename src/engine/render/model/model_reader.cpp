@@ -31,11 +31,13 @@ constexpr KindKey KindKeys[] = {
     {"tube", Kind::Tube, 4, 2},
     {"plate", Kind::Plate, 2, 3},
     {"ground", Kind::Ground, 2, 2},
+    {"field", Kind::Field, 2},
     {"halo", Kind::Halo, 2},
     {"spot", Kind::Spot, 2},
     {"light", Kind::Light, 1},
     {"shade", Kind::Shade, 1},
     {"paint", Kind::Paint, 1},
+    {"mound", Kind::Mound, 1},
 };
 
 template<class Owner, class T>

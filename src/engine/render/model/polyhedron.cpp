@@ -164,6 +164,27 @@ Polyhedron Polyhedron::Ground(std::span<const Vec2> slope, int sides)
     return ground;
 }
 
+Polyhedron Polyhedron::Field(Vec2 size, int columns)
+{
+    const float step = size.x / static_cast<float>(columns);
+    const int rows = base::ToInt(std::ceil(size.y / step));
+    Polyhedron field;
+    for (int row = 0; row <= rows; ++row) {
+        const bool isShifted = row % 2 == 1;
+        for (int column = 0; column <= columns; ++column) {
+            const Vec2 place = (Vec2(column, row) + Vec2(isShifted ? 0.5f : 0, 0)) * step - size / 2.0f;
+            field.Points.push_back({place.x, 0, place.y});
+            if (row == 0 || column == 0)
+                continue;
+            const int far = row * (columns + 1) + column;
+            const int near = far - columns - 1;
+            field.Faces.push_back({near - 1, far - 1, isShifted ? near : far});
+            field.Faces.push_back({isShifted ? far - 1 : near - 1, far, near});
+        }
+    }
+    return field;
+}
+
 Vec3 Polyhedron::NormalOf(const Face& face) const
 {
     Vec3 normal;

@@ -24,6 +24,8 @@ struct Polyhedron {
     static Polyhedron Plate(std::span<const Vec2> outline, float thickness);
     /// A disc of triangles that grow toward its rim; `slope` gives (radius, height) points from the middle out.
     static Polyhedron Ground(std::span<const Vec2> slope, int sides);
+    /// A level rectangle of even triangles, `columns` of them across.
+    static Polyhedron Field(Vec2 size, int columns);
 
     /// As long as the face is large.
     Vec3 NormalOf(const Face& face) const;
