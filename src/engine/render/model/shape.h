@@ -8,7 +8,23 @@ namespace engine {
 /// One entry of a model file, read and checked: a solid, a soft patch, something baked into its neighbours, or a
 /// group of more shapes. docs/graphics.md describes the keys.
 struct Shape {
-    enum class Kind { Group, Ball, Box, Cylinder, Lathe, Tube, Plate, Ground, Field, Halo, Spot, Light, Shade, Paint, Mound };
+    enum class Kind {
+        Group,
+        Ball,
+        Box,
+        Cylinder,
+        Lathe,
+        Tube,
+        Plate,
+        Ground,
+        Field,
+        Halo,
+        Spot,
+        Light,
+        Shade,
+        Paint,
+        Mound
+    };
 
     /// What the members of a group inherit.
     struct Style {

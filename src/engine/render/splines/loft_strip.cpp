@@ -44,8 +44,9 @@ void LoftStrip::AddSection(const Spline& path, float distance, std::vector<Verte
     const Vec3 middle = path.PointAt(fraction);
     const Vec3 right = Normalized(glm::cross(Axis::Up, path.DirectionAt(fraction))) * WidthAt(distance);
     for (const SectionPoint& point : Section) {
-        vertices.push_back(
-            {.Position = middle + right * point.At.x + Axis::Up * point.At.y, .Normal = Axis::Up, .Color = point.Color.ToVec4()});
+        vertices.push_back({.Position = middle + right * point.At.x + Axis::Up * point.At.y,
+            .Normal = Axis::Up,
+            .Color = point.Color.ToVec4()});
     }
 }
 
