@@ -24,4 +24,10 @@ std::string Price(Consumables::Types currency, float amount)
     return Icon(currency) + Format("{0}", amount);
 }
 
+std::string Spaced(Consumables::Types currency, float amount)
+{
+    const std::string icon = Icon(currency);
+    return icon + Format(icon.empty() ? "{0}" : " {0}", amount);
+}
+
 }  // namespace CurrencyText

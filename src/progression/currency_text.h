@@ -9,5 +9,7 @@ namespace CurrencyText {
 std::string Icon(Consumables::Types currency);
 /// The icon, then the amount without trailing zeros.
 std::string Price(Consumables::Types currency, float amount);
+/// The same with a blank between them.
+std::string Spaced(Consumables::Types currency, float amount);
 
 }  // namespace CurrencyText
