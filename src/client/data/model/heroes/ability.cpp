@@ -8,7 +8,7 @@
 #include "client/data/tables/battle/card_level_data.h"
 #include "core/asset_manager.h"
 #include "progression/character_manager.h"
-#include "ui/battle/ability_ui_helper.h"
+#include "ui/battle/cards/ability_ui_helper.h"
 #include "ui/framework/badges/notifications_manager.h"
 
 namespace QEL::Client::Model {
