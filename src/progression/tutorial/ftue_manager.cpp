@@ -16,6 +16,12 @@ bool FtueManager::InTutorial() const
     return false;
 }
 
+bool FtueManager::ShowPopups() const
+{
+    NOT_BUILT();
+    return true;
+}
+
 void FtueManager::Destroy()
 {
     NOT_BUILT();

@@ -184,4 +184,14 @@ void BattleHudController::OnActorCalloutInfo(const Ref<ActorController>& actor, 
     NOT_BUILT();
 }
 
+void BattleHudController::OnSelectAbility(Ref<AbilityController>, const Ref<AbilityButtonBattleController>&)
+{
+    NOT_BUILT();
+}
+
+void BattleHudController::OnAbilityButtonHeld(bool, const Ref<AbilityButtonBattleController>&)
+{
+    NOT_BUILT();
+}
+
 }  // namespace UI

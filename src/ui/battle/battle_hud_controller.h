@@ -16,6 +16,8 @@ class Text;
 
 namespace UI {
 
+class AbilityButtonBattleController;
+
 /// The screen of a battle: the hand, the meters and the turn ribbon.
 class BattleHudController : public Component {
 public:
@@ -27,6 +29,8 @@ public:
     /// Plays the card as a touch would.
     void SelectCard(const Ref<AbilityController>& ability, bool autoSelected);
     void SwapAbilityCard(const Ref<AbilityController>& prevAbility, const Ref<AbilityController>& newAbility);
+    void OnSelectAbility(Ref<AbilityController> ability, const Ref<AbilityButtonBattleController>& controller = {});
+    void OnAbilityButtonHeld(bool held, const Ref<AbilityButtonBattleController>& originController);
     void UpdateAutoFightText();
     void ToggleDisplay(bool shown);
     bool IsVisible() const;

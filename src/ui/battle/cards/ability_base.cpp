@@ -104,7 +104,8 @@ List<std::string> StatusIconIds(const ICard& card)
         AddFamilyIcons(ids, *property);
     }
     if (hasCrit && Tables()) {
-        const std::string critIcon = Tables()->Constants->GetStringConstant(CRITNS::CARD_CRIT_RATE_FAMILY);
+        const std::string critIcon
+            = Tables()->Constants->GetStringConstant(ConstantsManager::DataConstants::CARD_CRIT_RATE_FAMILY);
         if (!critIcon.empty())
             ids.Add(critIcon);
     }
@@ -260,11 +261,20 @@ void AbilityBase::SetCardState(CardStates state)
     if (state == _currentCardState)
         return;
     switch (state) {
-    case CardStates::ACTIVE: SetCardStateActive(); break;
-    case CardStates::INACTIVE: SetCardStateInactive(); break;
-    case CardStates::NEW: SetCardStateNew(); break;
-    case CardStates::UPGRADEABLE: SetCardStateUpgradeable(); break;
-    case CardStates::NONE: break;
+    case CardStates::ACTIVE:
+        SetCardStateActive();
+        break;
+    case CardStates::INACTIVE:
+        SetCardStateInactive();
+        break;
+    case CardStates::NEW:
+        SetCardStateNew();
+        break;
+    case CardStates::UPGRADEABLE:
+        SetCardStateUpgradeable();
+        break;
+    case CardStates::NONE:
+        break;
     }
     _currentCardState = state;
 }

@@ -36,7 +36,7 @@ void AbilityButtonBattleController::Init(const Ref<AbilityController>& abilityCo
     if (!abilityController)
         return;
     _abilityController = abilityController;
-    _abilityData = abilityController->Row();
+    _abilityData = abilityController->AbilityBase()->GetAbilityData();
     Init(abilityController->AbilityBase(), CardMode::BATTLE);
     _battleHud = battleHud;
     _player = player;
@@ -186,7 +186,8 @@ bool AbilityButtonBattleController::WouldUseSpecial() const
             && _player->ActorClass()->CanActivateSpecial();
     case ClassTypes::LION:
         return _abilityData->SpecialAdd <= 0 && _abilityData->SpecialCost <= _player->CurrentSpecial();
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -12,7 +12,7 @@ void AbilityCardButton::Describe(base::Type<AbilityCardButton>& type)
 void AbilityCardButton::OnPointerUp(const PointerEvent& pointer)
 {
     // A list that starts to scroll ends the press with the finger still on the card, and that is no tap.
-    if (pointer.Dragged && pointer.Dragged != Object() && (pointer.Dragging || !pointer.EligibleForClick))
+    if (pointer.Dragged && pointer.Dragged != Object() && pointer.Dragging)
         _pointerIn = false;
     OnButtonPointerUp();
 }

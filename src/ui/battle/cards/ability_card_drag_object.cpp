@@ -1,6 +1,7 @@
 #include "ui/battle/cards/ability_card_drag_object.h"
 
 #include "base/type.h"
+#include "engine/assets/instantiate.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "progression/tutorial/ftue_component.h"

@@ -110,7 +110,8 @@ void AbilityCardDraggableController::SetUpDragObject()
     const Ref<WindowsManager> windows = WindowsManager::Instance();
     windows->AddToCanvas(shared->Object(), UILayer::SCREEN);
     _draggableRectangle = RectTransform::Of(shared);
-    _draggableRectangle->SetAnchors({0, 0}, windows->GetScreenRatio() == ScreenRatio::RATIO_16_9 ? WideShare : NarrowShare);
+    _draggableRectangle->SetAnchors(
+        {0, 0}, windows->GetScreenRatio() == ScreenRatio::RATIO_16_9 ? WideShare : NarrowShare);
     _draggableRectangle->SetSizeDelta({0, 0});
     shared->Init(this);
 }

@@ -1,6 +1,7 @@
 #include "ui/battle/cards/ability_card_view.h"
 
 #include "base/format.h"
+#include "base/keep.h"
 #include "base/type.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/localization/localize.h"

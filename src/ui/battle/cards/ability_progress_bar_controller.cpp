@@ -1,6 +1,7 @@
 #include "ui/battle/cards/ability_progress_bar_controller.h"
 
 #include "base/format.h"
+#include "base/keep.h"
 #include "base/type.h"
 #include "engine/animation/clip_player.h"
 #include "engine/ui/image.h"

@@ -32,7 +32,8 @@ public:
     /// Run it on a component of your own. `Set` does not call back, and only `Set` and `Grow` use the counts.
     Routine UpdateBar(BarOptions option, int accumulated, int required, Completion onComplete = {});
     /// Counts won duplicates up, and waits for the bar at each step.
-    Routine TreasureUpdateBar(int currentAccumulated, int increaseAmount, int requiredCards, Completion onComplete = {});
+    Routine TreasureUpdateBar(
+        int currentAccumulated, int increaseAmount, int requiredCards, Completion onComplete = {});
     /// Flashes green, drains, and ends blue.
     Routine UpgradeBar();
 

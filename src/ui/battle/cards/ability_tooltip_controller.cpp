@@ -18,7 +18,7 @@ void AbilityTooltipController::ToggleAbilityInfo(bool active, const Ref<AbilityC
     const bool shown = active && ability;
     Object()->SetActive(shown);
     if (shown)
-        Title->SetText(ability->Row()->GetLocalizedName());
+        Title->SetText(ability->AbilityBase()->GetAbilityData()->GetLocalizedName());
 }
 
 }  // namespace UI

@@ -32,21 +32,32 @@ constexpr RarityName RarityNames[] = {
 Icon IconOf(AffinityTypes affinityType)
 {
     switch (affinityType) {
-    case AffinityTypes::STR: return {"icon_attack_str", CM::INLINE_AFFINITY_ICON_STR};
-    case AffinityTypes::DEX: return {"icon_attack_dex", CM::INLINE_AFFINITY_ICON_DEX};
-    case AffinityTypes::INT: return {"icon_attack_int", CM::INLINE_AFFINITY_ICON_INT};
-    case AffinityTypes::ARM: return {"icon_attack_arm", CM::INLINE_AFFINITY_ICON_ARM};
-    default: base::LogError("Unknown Affinity Type"); return {};
+    case AffinityTypes::STR:
+        return {"icon_attack_str", CM::INLINE_AFFINITY_ICON_STR};
+    case AffinityTypes::DEX:
+        return {"icon_attack_dex", CM::INLINE_AFFINITY_ICON_DEX};
+    case AffinityTypes::INT:
+        return {"icon_attack_int", CM::INLINE_AFFINITY_ICON_INT};
+    case AffinityTypes::ARM:
+        return {"icon_attack_arm", CM::INLINE_AFFINITY_ICON_ARM};
+    default:
+        base::LogError("Unknown Affinity Type");
+        return {};
     }
 }
 
 Icon IconOf(AbilityTypes abilityType, AffinityTypes affinityType)
 {
     switch (abilityType) {
-    case AbilityTypes::ATTACK: return IconOf(affinityType);
-    case AbilityTypes::HEAL: return {"icon_heal", CM::INLINE_ABILITY_ICON_HEAL};
-    case AbilityTypes::SHIELD: return {"icon_defense", CM::INLINE_ABILITY_ICON_SHIELD};
-    default: base::LogError("Unknown Ability Type"); return {};
+    case AbilityTypes::ATTACK:
+        return IconOf(affinityType);
+    case AbilityTypes::HEAL:
+        return {"icon_heal", CM::INLINE_ABILITY_ICON_HEAL};
+    case AbilityTypes::SHIELD:
+        return {"icon_defense", CM::INLINE_ABILITY_ICON_SHIELD};
+    default:
+        base::LogError("Unknown Ability Type");
+        return {};
     }
 }
 
@@ -54,10 +65,14 @@ AffinityTypes AffinityOf(ClassTypes classType)
 {
     switch (classType) {
     case ClassTypes::DIZUZIR:
-    case ClassTypes::JACK: return AffinityTypes::DEX;
-    case ClassTypes::SCARECROW: return AffinityTypes::INT;
-    case ClassTypes::TINMAN: return AffinityTypes::ARM;
-    case ClassTypes::LION: return AffinityTypes::STR;
+    case ClassTypes::JACK:
+        return AffinityTypes::DEX;
+    case ClassTypes::SCARECROW:
+        return AffinityTypes::INT;
+    case ClassTypes::TINMAN:
+        return AffinityTypes::ARM;
+    case ClassTypes::LION:
+        return AffinityTypes::STR;
     default:
         base::LogError("Unhandled class type: {} - showing placedholder affinity icon", base::EnumName(classType));
         return AffinityTypes::DEX;
@@ -79,12 +94,18 @@ std::string GetSpriteNameByAbilityType(AbilityTypes abilityType, AffinityTypes a
 std::string GetSpriteNameByElementType(ElementTypes elementType)
 {
     switch (elementType) {
-    case ElementTypes::FIRE: return "icon_element_fire";
-    case ElementTypes::ICE: return "icon_element_ice";
-    case ElementTypes::LIGHTNING: return "icon_element_lightning";
-    case ElementTypes::EARTH: return "icon_element_earth";
-    case ElementTypes::SHADOW: return "icon_element_shadow";
-    default: return {};
+    case ElementTypes::FIRE:
+        return "icon_element_fire";
+    case ElementTypes::ICE:
+        return "icon_element_ice";
+    case ElementTypes::LIGHTNING:
+        return "icon_element_lightning";
+    case ElementTypes::EARTH:
+        return "icon_element_earth";
+    case ElementTypes::SHADOW:
+        return "icon_element_shadow";
+    default:
+        return {};
     }
 }
 
