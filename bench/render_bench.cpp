@@ -4,16 +4,19 @@
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "engine/scene/frame.h"
+#include "presentation/render/render_manager.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-/// A whole frame of an arena with six figures at 1280 x 720. Thirty a second leave it 33 ms.
+/// A whole frame of an arena with six figures, their shadows and the post effects at 1280 x 720.
+/// Thirty a second leave it 33 ms.
 void DrawFullStage(benchmark::State& state)
 {
     base::Clock::Simulate();
     engine::Quality::SetAntiAliasing(static_cast<int>(state.range()));
+    RenderManager::SetShaderKeyword("SHADOWS_ON", true);
     engine::LoadScene("Parade");
     engine::Display::Screenshot();
     const Ptr<engine::RenderTexture> pixel = New<engine::RenderTexture>(1, 1);

@@ -28,6 +28,8 @@
 #global vec3 _CharacterLight1SpecularColor 1 0.9 0.7
 #global vec3 _CharacterLight2Direction -0.6 0.55 -0.58
 #global vec3 _CharacterLight2DiffuseColor 0.3 0.5 0.62
+#global vec3 _CharacterLostLightCompensation 0 0 0
+#global sampler2D _ReflectionMap
 
 varying vec3 v_Color;
 
@@ -51,7 +53,10 @@ vec3 Lit(vec3 albedo, vec3 position, vec3 normal, vec3 toEye)
     vec3 light = Ambient(normal) + a_Extra2.rgb + PointLights(position, normal)
         + _CharacterLight1DiffuseColor * Facing(normal, _CharacterLight1Direction) * _NL
         + _CharacterLight2DiffuseColor * back * 0.6 + min(_CharacterLight1DiffuseColor, 0.0);
-    vec3 color = albedo * max(light, 0.0) * _DiffuseIntensity;
+#ifdef CHR_SPECULAR_OFF
+    light += _CharacterLostLightCompensation.y;
+#endif
+    vec3 color = albedo * max(light + _CharacterLostLightCompensation.x, 0.0) * _DiffuseIntensity;
 #ifndef CHR_FRESNEL_OFF
     color += _CharacterLight2DiffuseColor * edge * edge * (0.15 + 0.55 * back);
 #endif
@@ -61,8 +66,10 @@ vec3 Lit(vec3 albedo, vec3 position, vec3 normal, vec3 toEye)
         * (a_Extra.w * 0.6 + 0.04) * _SpecularIntensity;
 #endif
 #if defined(REFLECTION_ON) && !defined(CHR_REFLECTION_OFF)
-    float sky = smoothstep(_ReflectionGloss - 1.0, 1.01 - _ReflectionGloss, reflect(-toEye, normal).y);
-    color += _ReflectionColor.rgb * _FogColor * sky * _ReflectionHDR;
+    vec3 mirrored = reflect(-toEye, normal);
+    float sky = smoothstep(_ReflectionGloss - 1.0, 1.01 - _ReflectionGloss, mirrored.y);
+    vec3 panorama = texture(_ReflectionMap, vec2(atan(mirrored.x, mirrored.z) / 3.1416, mirrored.y) * 0.5 + 0.5).rgb;
+    color += _ReflectionColor.rgb * panorama * _FogColor * sky * _ReflectionHDR;
 #endif
 #if defined(FRESNEL_ON) && !defined(CHR_FRESNEL_OFF)
     color += _FresnelColor.rgb * pow(edge + 0.0001, _FresnelPower) * _FresnelIntensity;

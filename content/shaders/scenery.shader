@@ -5,6 +5,7 @@
 #global vec3 _EnvironmentLightDirection 0.35 0.8 -0.49
 #global vec3 _EnvironmentLightDiffuseColor 0.5 0.56 0.58
 #global vec3 _EnvironmentLightSpecularColor 0.8 0.9 1
+#global vec3 _EnviroLostLightCompensation 0 0 0
 #global vec4 _ShadowParameters 0.6 0 0 0
 #global sampler2D _ShadowTexture
 
@@ -30,7 +31,10 @@ void main()
 
     vec3 light = Ambient(normal) + a_Extra2.rgb + PointLights(position, normal)
         + _EnvironmentLightDiffuseColor * max(dot(normal, _EnvironmentLightDirection), 0.0);
-    vec3 color = albedo * light;
+#ifdef ENV_SPECULAR_OFF
+    light += _EnviroLostLightCompensation.y;
+#endif
+    vec3 color = albedo * (light + _EnviroLostLightCompensation.x);
     vec3 toEye = normalize(_CameraPosition - position);
 #ifndef ENV_SPECULAR_OFF
     float glint = max(dot(normal, normalize(toEye + _EnvironmentLightDirection)), 0.0);

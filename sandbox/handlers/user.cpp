@@ -98,6 +98,15 @@ Json Profile(Call& call)
     });
 }
 
+/// Keys that are left out mean the best look. Without a result, the client picks a profile for a small device itself.
+Json DeviceProfile(Call& call)
+{
+    constexpr int MegabytesForShadows = 2048;
+    if (call["ram"].IntOr(0) < MegabytesForShadows)
+        return {};
+    return Json::Object({{"_id", "Highest plus Shadows"}, {"postfx_shadows", true}});
+}
+
 const Hook CountAtLogin{Moment::SignedIn, CountLoginDay};
 
 const Route Routes[] = {
@@ -109,8 +118,7 @@ const Route Routes[] = {
     {"/user/pvpInfo", [](Call& call) { return Json::Object({{"pvp_info_result", SeasonInfo(call)}}); }},
     {"/user/search", Search},
     {"/user/loadout", Profile},
-    // Without a result, the client picks a profile for the device itself.
-    {"/user/getDeviceProfile", [](Call&) {}, Access::Anyone},
+    {"/user/getDeviceProfile", DeviceProfile, Access::Anyone},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "presentation/render/render_manager.h"
 #include "ui/framework/windows/window_controller.h"
 
 #include <fmt/core.h>
@@ -139,6 +140,7 @@ void Frame(const Ref<Camera>& camera, const Ref<SceneObject>& subject)
 void PutOnStage(std::string_view id, std::string_view language)
 {
     LoadTexts(language);
+    RenderManager::SetShaderKeyword("SHADOWS_ON", true);
     const ContentFile& file = FindFile(id);
     const Ref<SceneObject> original = Original(file);
     const Ref<SceneObject> subject = BareCopy(original);

@@ -140,7 +140,7 @@ void BattleManager::ReportLowPerformance() const
         .str_2 = SystemInfo::DeviceModel(),
         .str_3 = SystemInfo::ProcessorType(),
         .str_4 = SystemInfo::OperatingSystem(),
-        .str_5 = profiles ? profiles->ServerProfile()->id : "unavailable",
+        .str_5 = profiles && profiles->ServerProfile ? profiles->ServerProfile->_id : "unavailable",
         .str_6 = _config->LevelID,
         .num_1 = base::ToInt(static_cast<double>(_averageFrameRate)),
         .num_2 = platform::Screen::Width() * platform::Screen::Height(),

@@ -51,6 +51,9 @@ public:
     std::string Name;
     /// A vertex follows the one that its `Extra.x` counts to.
     List<Bone> Bones;
+    /// What tools bake with, and no shader reads. Each is empty, or has an entry for every vertex.
+    std::vector<Vec2> LightmapUvs;
+    std::vector<Vec4> Tangents;
     /// For a renderer that content gives no materials.
     List<Ptr<Material>> Materials;
 

@@ -9,12 +9,17 @@ namespace engine {
 /// those names. They are moved to the mesh's joints at the start, so that one skeleton serves figures of any build.
 class MeshRenderer : public Renderer {
 public:
+    static constexpr int NoLightmap = -1;
+
     static void Describe(base::Type<MeshRenderer>& type);
 
     /// Of a jointed mesh, in its rest pose.
     Bounds WorldBounds() const;
 
     Ptr<engine::Mesh> Mesh;
+    /// The atlas that a tool has baked its light into, and where in it: the scale in x and y, the offset in z and w.
+    int LightmapIndex = NoLightmap;
+    Vec4 LightmapScaleOffset{1, 1, 0, 0};
 
 protected:
     void OnCreated() override;

@@ -6,5 +6,7 @@
 namespace platform::CrashReports {
 
 void RecordException(std::string_view message);
+/// Goes with every later report.
+void SetCustomKey(std::string_view key, std::string_view value);
 
 }  // namespace platform::CrashReports

@@ -1,6 +1,10 @@
 #pragma once
 
-/// The graphics level that the player has chosen, from 0 up.
+#include "base/ptr.h"
+
+class RenderProfile;
+
+/// The graphics level that the player has chosen, from 0 up. Once stored, it replaces the server's profile.
 class PlayerGFXLevel {
 public:
     static constexpr int NumPlayerGFXLevelSettings = 7;
@@ -11,6 +15,13 @@ public:
     /// Reads the stored level or, without one, that of the active profile.
     static void Load();
     static void Save();
+    static void Delete();
     /// Saves the level and puts its profile in force.
     static void Apply();
+
+    static bool IsValidLevelStored();
+    /// Goes by the profile's name; -1 for one that it does not know.
+    static int GetGFXLevelFromProfile(const RenderProfile& profile);
+    /// Empty unless a valid level is stored.
+    static Ptr<RenderProfile> GetProfileFromStoredLevel();
 };

@@ -2,7 +2,7 @@
 
 #include "base/type.h"
 #include "fx/core/fx_globals.h"
-#include "presentation/render/point_light_controller.h"
+#include "presentation/render/lights/point_light_controller.h"
 
 REGISTER_TYPE(FXDynamicLightTrack);
 

@@ -43,6 +43,16 @@ void DeviceConfig::Describe(base::Type<DeviceConfig>& type)
         .Field("pixels", &DeviceConfig::Pixels);
 }
 
+Ptr<DeviceConfig> DeviceConfig::OfThisDevice()
+{
+    using platform::SystemInfo;
+    return New<DeviceConfig>(DeviceConfig{.Model = SystemInfo::DeviceModel(),
+        .GPU = SystemInfo::GraphicsDeviceName(),
+        .CPU = SystemInfo::ProcessorType(),
+        .OS = SystemInfo::OperatingSystem(),
+        .Ram = SystemInfo::MemoryMegabytes()});
+}
+
 void User::Describe(base::Type<User>& type)
 {
     type.Field("_id", &User::Id)
@@ -124,18 +134,13 @@ Ptr<User> User::GooglePlayLogin(std::string token, const std::string& /*name*/)
 
 void User::UpdateUserInfo()
 {
-    using platform::SystemInfo;
     const base::DateTime now = base::Clock::UtcNow();
     TimeZone = base::ToInt((now.ToLocalTime() - now).TotalHours());
     Platform = ClientManager::Instance()->Platform();
     PushToken = ClientManager::Instance()->DeviceToken();
     Language = LocalizationManager::Locale();
     Country = LocalizationManager::GetCountryCode();
-    DeviceConfig = New<Model::DeviceConfig>(Model::DeviceConfig{.Model = SystemInfo::DeviceModel(),
-        .GPU = SystemInfo::GraphicsDeviceName(),
-        .CPU = SystemInfo::ProcessorType(),
-        .OS = SystemInfo::OperatingSystem(),
-        .Ram = SystemInfo::MemoryMegabytes()});
+    DeviceConfig = Model::DeviceConfig::OfThisDevice();
     if (Setup::ServerDebugSlowAndErrorsEnabled)
         _expireTokenMin = DebugTokenMinutes;
 }

@@ -30,6 +30,8 @@ struct GameCenterInfo {
 /// The device, as a login describes it.
 struct DeviceConfig {
     static void Describe(base::Type<DeviceConfig>& type);
+    /// Without `Pixels`.
+    static Ptr<DeviceConfig> OfThisDevice();
 
     std::string Model;
     std::string GPU;
