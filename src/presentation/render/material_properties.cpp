@@ -46,10 +46,14 @@ const auto& Numbers()
 const auto& Colors()
 {
     static const ColorSetting All[] = {
-        {{"_SpecularColor", &P::_SpecularColor, "b_SpecularColor", &P::b_SpecularColor}, "_SpecularGradient", &P::_SpecularGradient},
-        {{"_FresnelColor", &P::_FresnelColor, "b_FresnelColor", &P::b_FresnelColor}, "_FresnelGradient", &P::_FresnelGradient},
-        {{"_ReflectionColor", &P::_ReflectionColor, "b_ReflectionColor", &P::b_ReflectionColor}, "_ReflectionGradient", &P::_ReflectionGradient},
-        {{"_EmissionColor", &P::_EmissionColor, "b_EmissionColor", &P::b_EmissionColor}, "_EmissionGradient", &P::_EmissionGradient},
+        {{"_SpecularColor", &P::_SpecularColor, "b_SpecularColor", &P::b_SpecularColor}, "_SpecularGradient",
+            &P::_SpecularGradient},
+        {{"_FresnelColor", &P::_FresnelColor, "b_FresnelColor", &P::b_FresnelColor}, "_FresnelGradient",
+            &P::_FresnelGradient},
+        {{"_ReflectionColor", &P::_ReflectionColor, "b_ReflectionColor", &P::b_ReflectionColor}, "_ReflectionGradient",
+            &P::_ReflectionGradient},
+        {{"_EmissionColor", &P::_EmissionColor, "b_EmissionColor", &P::b_EmissionColor}, "_EmissionGradient",
+            &P::_EmissionGradient},
         {{"_Tint", &P::_Tint, "b_Tint", &P::b_Tint}, "_TintGradient", &P::_TintGradient},
     };
     return All;
@@ -118,12 +122,15 @@ void MaterialProperties::LerpTo(
     for (const auto& number : Numbers()) {
         // A rim is glaring long before it is at full strength, so it comes in slowly.
         const float share = number.value == &P::_FresnelIntensity ? amount * amount : amount;
-        result.*number.value = base::Lerp(this->*number.value, destination.*number.value, destination.*number.flag ? share : 0);
+        result.*number.value
+            = base::Lerp(this->*number.value, destination.*number.value, destination.*number.flag ? share : 0);
     }
     for (const auto& color : Colors()) {
         destination.*color.value = (destination.*color.gradient).Evaluate(time);
-        result.*color.value = LerpUnclamped(this->*color.value, destination.*color.value, destination.*color.flag ? amount : 0);
+        result.*color.value
+            = LerpUnclamped(this->*color.value, destination.*color.value, destination.*color.flag ? amount : 0);
     }
     for (const auto& keyword : Keywords())
-        result.*keyword.value = destination.*keyword.flag && amount > 0 ? destination.*keyword.value : this->*keyword.value;
+        result.*keyword.value
+            = destination.*keyword.flag && amount > 0 ? destination.*keyword.value : this->*keyword.value;
 }

@@ -14,7 +14,8 @@ public:
 
     bool CheckResources() override;
     void OnPreRender() override;
-    void OnRenderImage(const Ptr<engine::RenderTexture>& source, const Ptr<engine::RenderTexture>& destination) override;
+    void OnRenderImage(
+        const Ptr<engine::RenderTexture>& source, const Ptr<engine::RenderTexture>& destination) override;
 
     /// Bloom is added in the vignette's pass, so it needs both.
     bool enableBloom = true;

@@ -128,10 +128,10 @@ void RenderGlobals::OnDestroyed()
     engine::ShaderValues& globals = ShaderGlobals();
     for (const char* name : {"_PointLightPositions", "_PointLightColors"})
         globals.SetMatrix(name, engine::Mat4(0));
-    for (const char* name : {"_PointLightIntensities", "_PointLightMultipliers", "_EnvironmentLightDirection",
-             "_CharacterLight1Direction", "_CharacterLight2Direction", "_UILightDirection", "_FogParameters",
-             "_EnvironmentLightDiffuseColor", "_CharacterLight2DiffuseColor", "_UILightDiffuseColor",
-             "_LightProbesMultiplier"})
+    for (const char* name :
+        {"_PointLightIntensities", "_PointLightMultipliers", "_EnvironmentLightDirection", "_CharacterLight1Direction",
+            "_CharacterLight2Direction", "_UILightDirection", "_FogParameters", "_EnvironmentLightDiffuseColor",
+            "_CharacterLight2DiffuseColor", "_UILightDiffuseColor", "_LightProbesMultiplier"})
         globals.SetVector(name, {});
     for (const char* name : {"_EnvironmentLightSpecularColor", "_CharacterLight1DiffuseColor",
              "_CharacterLight1SpecularColor", "_CharacterLight2SpecularColor", "_ParticleLightSpecularColor",
@@ -157,7 +157,8 @@ void RenderGlobals::HideShadowPlane()
 {
     if (!ShadowPlane)
         ShadowPlane = Object()->FindChild("ShadowPlane");
-    if (const Ref<engine::MeshRenderer> plane = ShadowPlane ? ShadowPlane->GetComponent<engine::MeshRenderer>() : nullptr) {
+    if (const Ref<engine::MeshRenderer> plane
+        = ShadowPlane ? ShadowPlane->GetComponent<engine::MeshRenderer>() : nullptr) {
         plane->SetEnabled(false);
         plane->SetSharedMaterial(nullptr);
     }

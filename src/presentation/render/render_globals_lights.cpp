@@ -103,14 +103,16 @@ void RenderGlobals::DecideGameMode()
     if (gameModeType != RG_GameModeType::UNINITIALIZED || !modes || !modes->CurrentModeData)
         return;
     const Ptr<BattleModeData> battle = modes->CurrentModeData.As<BattleModeData>();
-    gameModeType = battle && battle->FightType != FightType::TYPE_NORMAL ? RG_GameModeType::PVP : RG_GameModeType::NORMAL;
+    gameModeType
+        = battle && battle->FightType != FightType::TYPE_NORMAL ? RG_GameModeType::PVP : RG_GameModeType::NORMAL;
 }
 
 void RenderGlobals::SendDirectionalLights() const
 {
     const bool isPVP = gameModeType == RG_GameModeType::PVP;
-    for (const Ref<DirectionalLightController>& light : {isPVP ? PVP_CharacterDirectionalLight1 : CharacterDirectionalLight1,
-             isPVP ? PVP_CharacterDirectionalLight2 : CharacterDirectionalLight2}) {
+    for (const Ref<DirectionalLightController>& light :
+        {isPVP ? PVP_CharacterDirectionalLight1 : CharacterDirectionalLight1,
+            isPVP ? PVP_CharacterDirectionalLight2 : CharacterDirectionalLight2}) {
         light->isTurnedOff = turnOffCharacterLights;
         light->UpdateDirectionalLight();
     }

@@ -18,7 +18,8 @@ Ref<PostEffectsController> ControllerOn(const Ref<engine::Entity>& owner)
 
 Ref<Camera> CameraNamed(std::string_view part)
 {
-    return Camera::All().Find([part](const Ref<Camera>& camera) { return base::Contains(camera->Object()->Name(), part); });
+    return Camera::All().Find(
+        [part](const Ref<Camera>& camera) { return base::Contains(camera->Object()->Name(), part); });
 }
 
 Ref<PostEffectsController> FindRigController()

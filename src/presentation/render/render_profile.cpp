@@ -20,7 +20,8 @@ bool IsFastAppleChip(std::string_view name)
     const size_t start = name.find_first_of(Digits);
     if (!base::Contains(name, "Apple") || start == name.npos)
         return false;
-    const int generation = base::ParseInt(name.substr(start, name.find_first_not_of(Digits, start) - start)).value_or(0);
+    const int generation
+        = base::ParseInt(name.substr(start, name.find_first_not_of(Digits, start) - start)).value_or(0);
     return generation >= FirstFast && generation <= LastFast;
 }
 

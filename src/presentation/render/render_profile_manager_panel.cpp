@@ -39,7 +39,8 @@ public:
         static const List<std::pair<std::string, Color>> Levels{
             {"Off", Color::Gray}, {"Low", Color::Red}, {"Medium", Color::Yellow}, {"High", Color::Green}};
 
-        const int index = Levels.FindIndex([&](const auto& level) { return base::EqualsIgnoreCase(level.first, value); });
+        const int index
+            = Levels.FindIndex([&](const auto& level) { return base::EqualsIgnoreCase(level.first, value); });
         if (index >= 0 && Button(fmt::format("{}:{}", name, value), Levels[index].second))
             value = Levels[(index + 1) % Levels.Count()].first;
     }
@@ -53,7 +54,8 @@ public:
         };
         static const List<Step> Steps{{0, "Off", Color::Gray}, {2, "2x", Color::Yellow}, {4, "4x", Color::Green}};
 
-        const int index = Steps.FindIndex([](const Step& step) { return step.samples == engine::Quality::AntiAliasing(); });
+        const int index
+            = Steps.FindIndex([](const Step& step) { return step.samples == engine::Quality::AntiAliasing(); });
         if (index >= 0 && Button(fmt::format("FSAA:{}", Steps[index].text), Steps[index].color))
             engine::Quality::SetAntiAliasing(Steps[(index + 1) % Steps.Count()].samples);
     }

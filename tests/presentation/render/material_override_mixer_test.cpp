@@ -25,7 +25,8 @@ protected:
         RunFrames();
     }
 
-    Ref<MaterialOverrideMixer> mixer = Instantiate("characters_bundle/chr_tinman")->GetComponentInChildren<MaterialOverrideMixer>();
+    Ref<MaterialOverrideMixer> mixer
+        = Instantiate("characters_bundle/chr_tinman")->GetComponentInChildren<MaterialOverrideMixer>();
     Ref<Component> first = Spawn<Component>();
     Ref<Component> second = Spawn<Component>();
     Ptr<MaterialProperties> glow = New<MaterialProperties>();

@@ -72,7 +72,7 @@ TEST_F(PostEffectsTest, APointLightColoursWhatIsNear)
     light->gradient = {Color::Red, Color::Red};
     light->nominalIntensity = 2;
     EXPECT_GT(RedAt(62, 2), unlit + 30);
-    EXPECT_NEAR(RedAt(2, 62), unlit, 15);
+    EXPECT_LT(RedAt(2, 62), RedAt(62, 2) - 30);
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST_F(RenderGlobalsTest, PacksTheScenerysLightsFirstAndDropsTheOldestWhenFull)
 TEST_F(RenderGlobalsTest, APointLightRunsThroughItsCycle)
 {
     using enum PointLightController::LoopMode;
-    const std::pair<PointLightController::LoopMode, List<float>> table[] = {
-        {PINGPONG, {0.4f, 0.8f, 1, 0.6f, 0.2f, 0, 0.4f}}, {LOOP, {0.4f, 0.8f, 0, 0.4f}}, {NONE, {0.4f, 0.8f, 1, 1}}};
+    const std::pair<PointLightController::LoopMode, List<float>> table[]
+        = {{PINGPONG, {0.4f, 0.8f, 1, 0.6f, 0.2f, 0, 0.4f}}, {LOOP, {0.4f, 0.8f, 0, 0.4f}}, {NONE, {0.4f, 0.8f, 1, 1}}};
     const auto light = AddLight<CharacterPointLightController>(2);
     light->intensityCurve = engine::Curve::Linear(3, 0, 5, 1);
     light->gradient = {Color::Black, Color::Red};

@@ -36,16 +36,20 @@ TEST_F(RenderProfileTest, PresetsTurnFeaturesOnLevelByLevel)
 {
     using P = RenderProfile;
     const std::pair<List<bool P::*>, std::string> table[] = {
-        {{&P::character_fresnel, &P::character_specular, &P::character_emissive, &P::character_normalmap, &P::postfx_bloom}, "0011111"},
+        {{&P::character_fresnel, &P::character_specular, &P::character_emissive, &P::character_normalmap,
+             &P::postfx_bloom},
+            "0011111"},
         {{&P::character_vertex_features, &P::enviro_vertex_features, &P::postfx_vignette}, "0111111"},
-        {{&P::character_reflections, &P::enviro_specular, &P::enviro_emissive, &P::enviro_normalmap, &P::enviro_vertex_animation, &P::postfx_distortion, &P::fx_flare}, "0001111"},
+        {{&P::character_reflections, &P::enviro_specular, &P::enviro_emissive, &P::enviro_normalmap,
+             &P::enviro_vertex_animation, &P::postfx_distortion, &P::fx_flare},
+            "0001111"},
         {{&P::enviro_reflections, &P::enviro_fresnel}, "0000111"},
         {{&P::enviro_fog}, "0101111"},
         {{&P::postfx_shadows}, "0000001"},
     };
-    const char* texts[] = {"Low Low Low Low Fastest 720", "Low Low Medium Medium Fast 720", "Medium Medium Medium Low Good 720",
-        "Medium High High High Beautiful 720", "High High High High Fantastic 720", "High High High High Fantastic 0",
-        "High High High High Fantastic 0"};
+    const char* texts[] = {"Low Low Low Low Fastest 720", "Low Low Medium Medium Fast 720",
+        "Medium Medium Medium Low Good 720", "Medium High High High Beautiful 720", "High High High High Fantastic 720",
+        "High High High High Fantastic 0", "High High High High Fantastic 0"};
 
     for (int level = 0; level < PlayerGFXLevel::NumPlayerGFXLevelSettings; ++level) {
         const P preset = *Preset(level);
@@ -55,16 +59,18 @@ TEST_F(RenderProfileTest, PresetsTurnFeaturesOnLevelByLevel)
                 EXPECT_EQ(preset.*feature, levels[level] == '1') << levels;
         }
         EXPECT_EQ(fmt::format("{} {} {} {} {} {}", preset.enviro_detail, preset.ui_shader_level, preset.fx_trails,
-                      preset.fx_particles, preset.system_quality, preset.screen_height), texts[level]);
+                      preset.fx_particles, preset.system_quality, preset.screen_height),
+            texts[level]);
         EXPECT_EQ(PlayerGFXLevel::GetGFXLevelFromProfile(preset), level == 2 ? 3 : level);
     }
 }
 
 TEST_F(RenderProfileTest, GuessesByMemoryAndChip)
 {
-    const std::tuple<int, const char*, const char*> table[] = {{512, "Apple A9", "Lowest"}, {513, "", "Medium"},
-        {1024, "Other 9", "Medium"}, {1025, "", "Highest"}, {1024, "Apple A8 GPU", "Highest"}, {1024, "Apple 99", "Highest"},
-        {1024, "Apple A7 9", "Medium"}, {1024, "Apple 100", "Medium"}, {1024, "Apple", "Medium"}};
+    const std::tuple<int, const char*, const char*> table[]
+        = {{512, "Apple A9", "Lowest"}, {513, "", "Medium"}, {1024, "Other 9", "Medium"}, {1025, "", "Highest"},
+            {1024, "Apple A8 GPU", "Highest"}, {1024, "Apple 99", "Highest"}, {1024, "Apple A7 9", "Medium"},
+            {1024, "Apple 100", "Medium"}, {1024, "Apple", "Medium"}};
     for (const auto& [memory, chip, name] : table) {
         RenderProfile profile;
         profile.BestGuess(memory, chip);

@@ -19,7 +19,8 @@ TEST_F(RenderUtilitiesTest, AHueShiftBecomesThreeRowsOfAMatrix)
         {"_Saturation: 0, _Value: 2", {0.598f, 1.174f, 0.228f}}, {"_Hue: 90", {1.549f, -0.463f, -0.089f}}};
     for (int index = 0; const auto& [values, blueRow] : table) {
         const std::string id = fmt::format("shifted{}", index++);
-        ContentIndex::Add(id + ".yaml", "{model: {ball: 1, material: {shader: Figure, " + values + "}}, HueShiftProcessor: {}}");
+        ContentIndex::Add(
+            id + ".yaml", "{model: {ball: 1, material: {shader: Figure, " + values + "}}, HueShiftProcessor: {}}");
         const Ref<Renderer> renderer = Instantiate<Renderer>(id);
         RunFrames();
         EXPECT_THAT(Vec3(renderer->SharedMaterial()->GetVector("_HueShiftBlue")), IsNear(blueRow)) << values;
@@ -30,7 +31,8 @@ TEST_F(RenderUtilitiesTest, TheSwitcherWaitsForTheLastFingerToLift)
 {
     using Kind = platform::InputEvent::Kind;
     Spawn<ShaderSwitchingController>();
-    for (const auto& [kind, finger] : {std::pair(Kind::PointerDown, 0), {Kind::PointerDown, 1}, {Kind::PointerUp, 0}, {Kind::PointerUp, 1}}) {
+    for (const auto& [kind, finger] :
+        {std::pair(Kind::PointerDown, 0), {Kind::PointerDown, 1}, {Kind::PointerUp, 0}, {Kind::PointerUp, 1}}) {
         RunFrames();
         EXPECT_TRUE(ShaderGlobals().IsKeywordEnabled("LIGHTWRAP_ON"));
         Input::Post({.Type = kind, .Finger = finger});

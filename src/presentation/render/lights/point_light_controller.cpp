@@ -38,7 +38,8 @@ void PointLightController::Evaluate()
 {
     const bool followsCurve = useIntensityCurve && intensityCurve.KeyCount() > 0;
     if (updateLight && followsCurve) {
-        currentIntensity = nominalIntensity * intensityCurve.Evaluate(Progress() * intensityCurveTime + intensityCurveOffset);
+        currentIntensity
+            = nominalIntensity * intensityCurve.Evaluate(Progress() * intensityCurveTime + intensityCurveOffset);
         AdvanceTimer();
     } else if (updateLight && intensity_timer >= intensity_time) {
         intensity_timer = 0;

@@ -122,7 +122,8 @@ List<int> MeshBatcher2::GetLightmapIndicies() const
     return indices;
 }
 
-MeshBatcher2::Renderers MeshBatcher2::RemoveDisabledRenderersAndNoneLightmap(const Renderers& renderers, int lightmapIndex)
+MeshBatcher2::Renderers MeshBatcher2::RemoveDisabledRenderersAndNoneLightmap(
+    const Renderers& renderers, int lightmapIndex)
 {
     return renderers.FindAll([lightmapIndex](const Ref<MeshRenderer>& renderer) {
         return renderer->IsEnabled() && renderer->LightmapIndex == lightmapIndex;
@@ -164,7 +165,8 @@ void MeshBatcher2::Emit(Geometry geometry, int lightmapIndex)
 void MeshBatcher2::MakeMeshChild(const std::string& name, Geometry geometry, int lightmapIndex)
 {
     const size_t vertexCount = geometry.vertices.size();
-    Report(fmt::format("Vert count = {0}, Color count = {0}, submesh count = {1}", vertexCount, geometry.strips.Count()));
+    Report(
+        fmt::format("Vert count = {0}, Color count = {0}, submesh count = {1}", vertexCount, geometry.strips.Count()));
 
     const Ptr<Mesh> mesh = New<Mesh>();
     mesh->Name = name;
@@ -188,7 +190,8 @@ void MeshBatcher2::MakeMeshChild(const std::string& name, Geometry geometry, int
 
 void MeshBatcher2::RemoveSource(const Ref<MeshRenderer>& source) const
 {
-    const auto wasMerged = [this](const Ref<Renderer>& renderer) { return renderersToRemove.Contains(renderer.As<MeshRenderer>()); };
+    const auto wasMerged
+        = [this](const Ref<Renderer>& renderer) { return renderersToRemove.Contains(renderer.As<MeshRenderer>()); };
     if (source->Object() != Object() && source->GetComponentsInChildren<Renderer>(IncludeInactive).All(wasMerged))
         DestroyImmediate(source->Object());
     else
