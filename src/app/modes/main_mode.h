@@ -1,29 +1,65 @@
 #pragma once
 
-#include "app/modes/base_mode_config.h"
 #include "app/modes/game_mode.h"
+#include "app/modes/main_mode_config.h"
+#include "presentation/camera/super_cam_listener.h"
 
-/// The hub, from which every other area is reached.
-class MainMode : public GameMode {
+class SimpleTreeController;
+class SuperCamController;
+
+namespace UI {
+class GlobalTopBarController;
+class HubContainerController;
+class NewGachaController;
+}
+
+/// The hub, from which every other area is reached. It shows either the village with its buttons, or the gacha.
+/// Its windows call it by name, so that they also work in the modes that do not answer.
+class MainMode : public GameMode, public ISuperCamListener {
 public:
-    struct Config : BaseModeConfig {
-        /// The path of a window to open on entry.
-        std::string WindowToLoad;
-        bool UseFader = true;
-        /// The prefix of the tutorial sequences to try on entry.
-        std::string FTE_ID = "fte_hub";
-        /// The player has just logged in.
-        bool LoggingIn = false;
-        /// A story dialogue to show on entry.
-        std::string DialogueID;
-        bool OpenGacha = false;
-        /// A free coin for the gacha screen to claim.
-        std::string FreeCoin;
-    };
+    using Config = MainModeConfig;
+
+    static void Describe(base::Type<MainMode>& type);
 
     Routine OnLoad() override;
     Routine OnUnload() override;
-    void OnReady() override;
-    Routine FadeIn() override { return UncoverScreen(); }
-    Routine FadeOut() override { return CoverScreen(); }
+    void OnReady() override {}
+    Routine FadeIn() override;
+    Routine FadeOut() override;
+
+    /// From the gacha, the camera first returns to the village.
+    void OpenHUB();
+    void OpenHubWindows(bool animate);
+    void HubIntroComplete();
+
+    /// Without `instant` the camera travels there first.
+    void OpenGacha(bool instant);
+    /// Leaves the gacha.
+    void OnBackButton();
+
+    void AnimateTopBarIn() { AnimateTopBar("GlobalTopBarIntro"); }
+    void AnimateTopBarOut() { AnimateTopBar("GlobalTopBarOutro"); }
+
+private:
+    void TakeConfig();
+    static Routine LoadHubScene(std::string level);
+    void StartTutorial() const;
+    Routine PlantTree(std::string level);
+    void GreetPlayer();
+    static void ReportArrival();
+    void OpenRequestedWindow();
+    void OpenContainer(bool animate);
+    void ShowGachaWindow();
+    void ReturnFromGacha();
+    /// The action is dropped when another sequence, or the end of the mode, comes first.
+    void MoveCamera(std::string_view sequence, std::function<void()> onArrival);
+    void AnimateTopBar(const std::string& clip);
+
+    Ptr<Config> _config;
+    Ref<SuperCamController> _superCam;
+    Ref<UI::HubContainerController> hub;
+    Ref<UI::GlobalTopBarController> topBar;
+    Ref<UI::NewGachaController> gachaHub;
+    Ref<SimpleTreeController> simpleTree;
+    bool inGacha = false;
 };

@@ -197,8 +197,8 @@ TEST_F(WindowStack, OpeningAndClosingLeavesNoObjectBehind)
 TEST_F(WindowStack, AFullScreenWindowSwitchesOffTheCameraAndTheBars)
 {
     struct Bar : Component, ITopBar {
-        void CloseTopBar() override {}
-        void PlayFlyFX(UI::FXFlyingType) override {}
+        void CloseBars() override {}
+        void FlyToCounter(UI::FXFlyingType) override {}
         void ToggleBars(bool on, bool) override { Shown = on; }
         bool Shown = true;
     };

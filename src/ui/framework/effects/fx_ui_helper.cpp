@@ -28,8 +28,8 @@ void PlayTopBarFlyFX(const List<Ptr<IConsumable>>& consumables)
         const FXFlyingType type = FlyingTypeOf(consumable->ConsumableType());
         if (type == FXFlyingType::NONE)
             base::LogInfo("Unhandled fly fx consumable type: {}", EnumName(consumable->ConsumableType()));
-        else if (const Ref<ITopBar> bar = ITopBar::Current())
-            bar->PlayFlyFX(type);
+        else
+            ITopBar::PlayFlyFX(type);
     }
 }
 

@@ -19,19 +19,26 @@ public:
             _current->ToggleBars(on, includeHub);
     }
 
-    /// `CloseTopBar` on the open top bar, if there is one.
+    /// `CloseBars` on the open top bar, if there is one.
     static void CloseCurrent()
     {
         if (_current)
-            _current->CloseTopBar();
+            _current->CloseBars();
+    }
+
+    /// `FlyToCounter` on the open top bar, if there is one.
+    static void PlayFlyFX(UI::FXFlyingType type)
+    {
+        if (_current)
+            _current->FlyToCounter(type);
     }
 
     /// Closes the top bar and its companion bars.
-    virtual void CloseTopBar() = 0;
+    virtual void CloseBars() = 0;
     /// Shows or hides the top, side and bottom bars, and with `includeHub` the hub's buttons too.
     virtual void ToggleBars(bool on, bool includeHub) = 0;
     /// Has that currency fly to its counter.
-    virtual void PlayFlyFX(UI::FXFlyingType type) = 0;
+    virtual void FlyToCounter(UI::FXFlyingType type) = 0;
 
 private:
     static inline Ref<ITopBar> _current;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "app/modes/base_mode_config.h"
+
+/// Where the guild screens were entered from; also known as `GuildMode::Config`.
+struct GuildModeConfig : BaseModeConfig {};

@@ -1,0 +1,122 @@
+#include "ui/screens/hub/home/destinations.h"
+
+#include "app/modes/book_mode_config.h"
+#include "app/modes/character_management_mode_config.h"
+#include "app/modes/guild_mode_config.h"
+#include "app/modes/main_mode_config.h"
+#include "client/data/constants/template_paths.h"
+#include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/hub/store/store_controller.h"
+
+namespace UI::Destinations {
+
+namespace CM = ConstantsManager::CM;
+
+namespace {
+
+void Visit(
+    GameModeType mode, const Ptr<BaseModeConfig>& config, std::function<void()> onFadedOut = {}, bool force = false)
+{
+    RememberWayBack(config);
+    GameModeManager::Instance()->SetMode(mode, config, std::move(onFadedOut), force);
+}
+
+}  // namespace
+
+bool InHub()
+{
+    const Ref<GameModeManager> modes = GameModeManager::Instance();
+    return modes && modes->CurrentModeType == GameModeType::MainMode;
+}
+
+void TellMode(std::string_view message, const base::Value& argument)
+{
+    if (const Ref<SceneObject> mode = GameModeManager::Instance()->GameModeObject())
+        mode->SendMessage(message, argument);
+}
+
+void RememberWayBack(const Ptr<BaseModeConfig>& config)
+{
+    config->PrevModeType = GameModeManager::Instance()->CurrentModeType;
+    config->PrevModeData = GameModeManager::Instance()->CurrentModeData;
+}
+
+void GoToHub()
+{
+    GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>());
+}
+
+void GoToGacha()
+{
+    const auto config = New<MainModeConfig>();
+    config->OpenGacha = true;
+    Visit(GameModeType::MainMode, config);
+}
+
+void GoToHeroes(std::function<void()> onFadedOut)
+{
+    Visit(GameModeType::CharacterManagementMode, New<CharacterManagementModeConfig>(), std::move(onFadedOut));
+}
+
+void GoToLoadout(std::function<void()> onFadedOut)
+{
+    const bool wide = WindowsManager::Instance()->GetScreenRatio() == ScreenRatio::RATIO_16_9;
+    const auto config = New<BookModeConfig>();
+    config->HudPrefab = wide ? CM::ABILITY_LOADOUT_TEMPLATE : CM::ABILITY_LOADOUT_TEMPLATE_4_3;
+    Visit(GameModeType::BookMode, config, std::move(onFadedOut), true);
+}
+
+void GoToQuests()
+{
+    const auto config = New<BookModeConfig>();
+    config->HudPrefab = CM::QUEST_HUD_TEMPLATE;
+    config->CamClip = "s_frontend_zanth_book_no_tray";
+    config->FTE_ID = "fte_quests";
+    Visit(GameModeType::BookMode, config, OpenBookOfRecords);
+}
+
+void GoToGuilds()
+{
+    Visit(GameModeType::GuildMode, New<GuildModeConfig>());
+}
+
+void GoToStore(StoreFilter filter, std::function<void()> onFadedOut)
+{
+    const auto config = New<MainModeConfig>();
+    config->WindowToLoad = CM::STORE_SCREEN_TEMPLATE;
+    config->StoreFilter = filter;
+    GameModeManager::Instance()->SetMode(GameModeType::MainMode, config, std::move(onFadedOut));
+}
+
+void OpenStore()
+{
+    WindowsManager::Open(CM::STORE_SCREEN_TEMPLATE, UILayer::POPUP);
+}
+
+void OpenStore(StoreFilter filter)
+{
+    if (const auto store = WindowsManager::Open<StoreController>(CM::STORE_SCREEN_TEMPLATE, UILayer::POPUP))
+        store->Init(filter);
+}
+
+void OpenGemCrafting()
+{
+    WindowsManager::Open(CM::GEM_CRAFTING_TEMPLATE, UILayer::POPUP);
+}
+
+void OpenMailbox()
+{
+    WindowsManager::Open(CM::MAILBOX_TEMPLATE, UILayer::POPUP);
+}
+
+void OpenInventory()
+{
+    WindowsManager::Open(CM::INVENTORY_TEMPLATE, UILayer::POPUP);
+}
+
+void OpenBookOfRecords()
+{
+    WindowsManager::Open(CM::BOOK_OF_RECORDS_TEMPLATE, UILayer::POPUP);
+}
+
+}  // namespace UI::Destinations
