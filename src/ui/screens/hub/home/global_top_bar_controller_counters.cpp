@@ -87,7 +87,8 @@ void GlobalTopBarController::ShowLevel(const UserStat& stat)
 
     _levelGrowth.Stop();
     if (_animateStats && !experience.AtCap && TeamLevelLabel && PlayerXPBar) {
-        _levelGrowth = StartRoutine(GrowLevel(Format(Localize("ID_GLOBAL_TEAM_LEVEL_NUM"), level), experience.Fraction));
+        _levelGrowth
+            = StartRoutine(GrowLevel(Format(Localize("ID_GLOBAL_TEAM_LEVEL_NUM"), level), experience.Fraction));
         return;
     }
     ShowAtOnce(TeamLevelLabel, std::to_string(level));
@@ -133,7 +134,8 @@ void GlobalTopBarController::AwaitNextEnergyPoint(const UserStat& stat)
         return;
     const double seconds = stat.PVE().GetTimeForNextEnergyPoint();
     if (seconds > 0)
-        _timerWidget->Init(ClientManager::Instance()->GetUTCTime() + seconds, {this, &GlobalTopBarController::Refresh}, false);
+        _timerWidget->Init(
+            ClientManager::Instance()->GetUTCTime() + seconds, {this, &GlobalTopBarController::Refresh}, false);
 }
 
 void GlobalTopBarController::ShowPortrait()
