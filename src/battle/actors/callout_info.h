@@ -6,6 +6,8 @@
 #include "base/list.h"
 #include "base/ptr.h"
 
+class OutputData;
+
 namespace QEL::Client::Gamedata {
 struct PropertyData;
 }
@@ -32,6 +34,12 @@ struct CalloutInfo {
         MANA,
         SHIELD
     };
+
+    /// What there is to say of an output, in order. Some of the texts may be empty.
+    static List<Ptr<CalloutInfo>> ConvertOutputInfoToCalloutInfo(const Ptr<OutputData>& output);
+    static Ptr<CalloutInfo> TextToCalloutInfo(std::string text);
+    /// Damage over time counts too.
+    static bool IsDamageType(const Ptr<CalloutInfo>& info);
 
     InfoTypes InfoType = InfoTypes::NONE;
     bool CriticalHit = false;

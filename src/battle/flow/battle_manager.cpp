@@ -23,7 +23,7 @@
 #include "progression/chests/reward_chest_base.h"
 #include "progression/event_battle_utility.h"
 #include "ui/battle/battle_hud_controller.h"
-#include "ui/battle/callout_controller.h"
+#include "ui/battle/callouts/callout_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
 

@@ -4,7 +4,7 @@
 #include "client/data/constants/template_paths.h"
 #include "client/data/model/heroes/character.h"
 #include "ui/battle/battle_hud_controller.h"
-#include "ui/battle/enemy_ui_controller.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
 

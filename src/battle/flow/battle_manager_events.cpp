@@ -12,7 +12,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/super_cam_manager.h"
 #include "ui/battle/battle_hud_controller.h"
-#include "ui/battle/enemy_ui_controller.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
 
 using Categories = BattleManagerEventCategories;
 
@@ -200,7 +200,7 @@ void BattleManager::OnActorKilled(const Ref<ActorController>& actor)
         }
         SelectNewTarget(nextTarget, false);
     } else if (!_completeFlowStarted) {
-        if (_hud && _hud->IsVisible())
+        if (_hud && _hud->HudVisible())
             _hud->ToggleDisplay(false);
         _completeFlowStarted = true;
         CompleteWave();

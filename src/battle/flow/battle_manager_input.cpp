@@ -10,7 +10,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/super_cam_controller.h"
 #include "ui/battle/battle_hud_controller.h"
-#include "ui/battle/enemy_ui_controller.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {

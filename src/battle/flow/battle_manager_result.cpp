@@ -20,7 +20,7 @@
 #include "progression/character_manager.h"
 #include "progression/chests/reward_chest_utility.h"
 #include "progression/event_battle_utility.h"
-#include "ui/battle/battle_results_popup_controller.h"
+#include "ui/battle/popups/battle_results_popup_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 using namespace ConstantsManager;

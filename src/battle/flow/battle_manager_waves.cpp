@@ -16,7 +16,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/super_cam_manager.h"
 #include "ui/battle/battle_hud_controller.h"
-#include "ui/battle/callout_controller.h"
+#include "ui/battle/callouts/callout_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 using namespace ConstantsManager;

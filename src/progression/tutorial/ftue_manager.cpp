@@ -16,7 +16,7 @@ bool FtueManager::InTutorial() const
     return false;
 }
 
-bool FtueManager::ShowPopups() const
+bool FtueManager::ShowPopups()
 {
     NOT_BUILT();
     return true;

@@ -16,8 +16,8 @@ public:
         const Ptr<CampaignData>& campaignData, const std::string& dialogId, std::function<void()> onComplete);
 
     bool InTutorial() const;
-    /// False during a step that keeps the player from opening popups.
-    bool ShowPopups() const;
+    /// False during a step that keeps the player from opening popups; true without a manager.
+    static bool ShowPopups();
     /// Names the running step, for the analytics.
     std::string CurrentFunnelId() const;
     bool IsFTEComplete(std::string_view id) const;

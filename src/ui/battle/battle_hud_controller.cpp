@@ -1,77 +1,159 @@
 #include "ui/battle/battle_hud_controller.h"
 
-#include "base/not_built.h"
+#include "base/format.h"
 #include "base/type.h"
-#include "battle/actors/ability_row.h"
-#include "battle/flow/i_battle_hud_input_listener.h"
+#include "battle/actors/actor_controller.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/pvp_info.h"
+#include "client/client_manager.h"
+#include "client/data/constants/template_paths.h"
+#include "client/data/constants/ui_constants.h"
+#include "client/data/localization/localize.h"
+#include "client/data/model/heroes/character.h"
+#include "client/data/tables/all_tables.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "ui/battle/actor_display.h"
+#include "ui/battle/callouts/callout_queue.h"
+#include "ui/battle/player_battle_hud_controller.h"
+#include "ui/battle/turn_indication_controller.h"
+#include "ui/battle/widgets/emote_display_controller.h"
+#include "ui/battle/widgets/emote_select_controller.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
+#include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/widgets/buttons/button_base_controller.h"
+#include "ui/framework/windows/windows_manager.h"
+#include "base/keep.h"
+#include "client/data/model/account/user.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace CM = ConstantsManager::CM;
 
 namespace UI {
+namespace {
+
+/// For the parts that only one of the two templates has.
+void Show(const Ref<engine::Entity>& part, bool shown)
+{
+    if (part)
+        part->Object()->SetActive(shown);
+}
+
+std::string OwnNickname()
+{
+    const Ref<ClientManager> client = ClientManager::Instance();
+    return client && client->User() ? client->User()->Nickname : "";
+}
+
+}  // namespace
 
 void BattleHudController::Describe(base::Type<BattleHudController>& type)
 {
-    type.Base<Component>().Field("RibbonBar", &BattleHudController::RibbonBar);
+    using Hud = BattleHudController;
+    type.Base<Component>()
+        .Field("HudAnimator", &Hud::HudAnimator)
+        .Field("RibbonBar", &Hud::RibbonBar)
+        .OptionalField("WaveBannerContainer", &Hud::WaveBannerContainer)
+        .OptionalField("WaveCount", &Hud::WaveCount)
+        .Field("HazardGroup", &Hud::HazardGroup)
+        .Field("InnateContainer", &Hud::InnateContainer)
+        .Field("CardTray", &Hud::CardTray)
+        .Field("NextContainer", &Hud::NextContainer)
+        .Field("ManaCount", &Hud::ManaCount)
+        .Field("ManaCountAnimator", &Hud::ManaCountAnimator)
+        .Field("ManaPipsContainer", &Hud::ManaPipsContainer)
+        .OptionalField("SettingsButton", &Hud::SettingsButton)
+        .OptionalField("PVPSettingsButton", &Hud::PVPSettingsButton)
+        .OptionalField("AffinityButton", &Hud::AffinityButton)
+        .OptionalField("AffinityWheelContainer", &Hud::AffinityWheelContainer)
+        .OptionalField("FastForwardGroup", &Hud::FastForwardGroup)
+        .OptionalField("FastForwardButtonText", &Hud::FastForwardButtonText)
+        .OptionalField("AutoPlayButtonText", &Hud::AutoPlayButtonText)
+        .Field("PlayerBattleHudController", &Hud::PlayerBattleHudController)
+        .OptionalField("EnemyPlayerBattleHudController", &Hud::EnemyPlayerBattleHudController)
+        .OptionalField("EmoteSelectController", &Hud::EmoteSelectController)
+        .OptionalField("PlayerEmoteController", &Hud::PlayerEmoteController)
+        .OptionalField("EnemyEmoteController", &Hud::EnemyEmoteController)
+        .Method("OnAutoToggleClicked", &Hud::OnAutoToggleClicked)
+        .Method("OnSpeedClicked", &Hud::OnSpeedClicked)
+        .Method("QuitBattle", &Hud::QuitBattle)
+        .Method("ShowQuitBattleDialogue", &Hud::ShowQuitBattleDialogue);
 }
 
-bool BattleHudController::IsAbilityReady(const Ref<AbilityController>& ability) const
+void BattleHudController::OnCreated()
 {
-    NOT_BUILT();
-    return true;
-}
-
-bool BattleHudController::AreAbilitiesReadyToClick() const
-{
-    NOT_BUILT();
-    return true;
-}
-
-bool BattleHudController::IsAbilitySelectable(std::string_view abilityID) const
-{
-    NOT_BUILT();
-    return true;
-}
-
-void BattleHudController::SelectCard(const Ref<AbilityController>& ability, bool autoSelected)
-{
-    NOT_BUILT();
-    OnAbilitySelected(IdOf(ability));
-}
-
-void BattleHudController::SwapAbilityCard(
-    const Ref<AbilityController>& prevAbility, const Ref<AbilityController>& newAbility)
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::UpdateAutoFightText()
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::ToggleDisplay(bool shown)
-{
-    NOT_BUILT();
-}
-
-bool BattleHudController::IsVisible() const
-{
-    NOT_BUILT();
-    return {};
+    _playerCallouts = AddComponent<CalloutQueue>();
+    _opponentCallouts = AddComponent<CalloutQueue>();
 }
 
 void BattleHudController::Init(
     const Ref<ActorController>& player, const Ref<ActorController>& enemy, const Ptr<PVPInfo>& pvpInfo)
 {
-    NOT_BUILT();
+    _player = player;
+    InitPanels(enemy, pvpInfo);
+    ShowControls();
+    UpdateAutoFightText();
+    UpdateFastForwardText();
+    SetUpCardTray();
+    ToggleAbilityButtons(false);
+
+    if (!_targetReticle)
+        _targetReticle = ActorDisplay::CreateReticle(CM::PLAYER_RETICLE_TEMPLATE, player);
+    if (enemy)
+        _enemyPlayerReticle = ActorDisplay::CreateReticle(EnemyUIController::TARGET_UI, enemy);
+    for (int i = 0; i < ActorController::MAX_MANA; ++i)
+        _manaPipAnimators.Add(UIManager::Create<engine::ClipPlayer>(CM::MANA_BAR_PIP_TEMPLATE, ManaPipsContainer));
+
+    if (!EmoteSelectController)
+        return;
+    EmoteSelectController->RegisterSelectListener(WhileAlive(this, [this](const Ptr<PvPEmotesData>& emote) {
+        if (PlayerEmoteController)
+            PlayerEmoteController->PlayEmote(emote, _player->CharacterBase()->ID);
+    }));
 }
 
-void BattleHudController::SetUpRibbonBar()
+void BattleHudController::InitPanels(const Ref<ActorController>& enemy, const Ptr<PVPInfo>& pvpInfo)
 {
-    NOT_BUILT();
+    PlayerBattleHudController->Init(_player, true, OwnNickname());
+    if (!EnemyPlayerBattleHudController || !enemy)
+        return;
+    EnemyPlayerBattleHudController->Init(enemy, false,
+        pvpInfo ? pvpInfo->OldOpponentInfo->Nickname : enemy->CharacterBase()->GetCharacterData()->GetLocalizedName());
 }
 
-void BattleHudController::CleanUp()
+void BattleHudController::ShowControls()
 {
-    Destroy(Object());
+    if (const Ref<BattleManager> battle = BattleManager::Instance()) {
+        const Ref<FtueManager> tutorial = FtueManager::Instance();
+        const bool normal = !battle->IsPVP();
+        Show(FastForwardGroup, normal && !(tutorial && tutorial->InTutorial()));
+        Show(SettingsButton, normal);
+        Show(PVPSettingsButton, !normal);
+        Show(WaveBannerContainer, normal);
+        if (normal)
+            Show(AffinityWheelContainer, true);
+    }
+    if (FtueManager::ShowPopups())
+        return;
+    for (const Ref<ButtonBaseController>& button : PopupButtons())
+        Show(button, false);
+}
+
+List<Ref<ButtonBaseController>> BattleHudController::PopupButtons() const
+{
+    List<Ref<ButtonBaseController>> buttons{SettingsButton, PVPSettingsButton, AffinityButton};
+    buttons.RemoveAll(std::logical_not());
+    return buttons;
+}
+
+List<Ref<PlayerBattleHudController>> BattleHudController::Panels() const
+{
+    if (EnemyPlayerBattleHudController)
+        return {PlayerBattleHudController, EnemyPlayerBattleHudController};
+    return {PlayerBattleHudController};
 }
 
 void BattleHudController::RegisterHandlers(const Ref<IBattleHUDInputListener>& l)
@@ -84,114 +166,132 @@ void BattleHudController::UnregisterHandlers(const Ref<IBattleHUDInputListener>&
     OnAbilitySelected.Remove(l, &IBattleHUDInputListener::OnAbilitySelected);
 }
 
-void BattleHudController::MarkDirty()
+void BattleHudController::CleanUp()
 {
-    NOT_BUILT();
+    if (_turnIndicator)
+        Destroy(_turnIndicator->Object());
+    Destroy(Object());
+}
+
+void BattleHudController::ToggleDisplay(bool on)
+{
+    ActorDisplay::Replay(HudAnimator, on ? CM::CLIP_HUD_IN : CM::CLIP_HUD_OUT);
+    for (const Ref<ButtonBaseController>& button : PopupButtons())
+        button->Button()->SetEnabled(on);
+    _hudVisible = on;
+}
+
+void BattleHudController::Tick()
+{
+    if (!std::exchange(_dirty, false))
+        return;
+    UpdateHealth();
+    UpdateAbilityButtons();
+    UpdatePropertyIcons();
+}
+
+void BattleHudController::UpdateHealth()
+{
+    for (const auto& panel : Panels())
+        panel->UpdateHealth();
+    if (!EnemyPlayerBattleHudController)
+        return;
+
+    if (const Ref<ActorController> enemy = EnemyPlayerBattleHudController->Player())
+        ToggleEnemyGroundReticle(ActorDisplay::IsMarked(enemy));
+    if (const Ref<ActorController> player = PlayerBattleHudController->Player())
+        ToggleGroundReticle(ActorDisplay::IsMarked(player));
+}
+
+void BattleHudController::UpdatePropertyIcons()
+{
+    for (const auto& panel : Panels())
+        panel->UpdatePropertyIcons();
 }
 
 void BattleHudController::UpdateSpecialPips()
 {
-    NOT_BUILT();
+    for (const auto& panel : Panels())
+        panel->UpdateSpecialPips();
 }
 
 void BattleHudController::UpdateManaPips()
 {
-    NOT_BUILT();
-}
-
-void BattleHudController::UpdateFastForwardText()
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::UpdateHazardDisplay()
-{
-    NOT_BUILT();
+    if (!_player || _manaPipAnimators.IsEmpty())
+        return;
+    ActorDisplay::LightPips(_manaPipAnimators, _player->CurrentMana(), CM::CLIP_MANA_IDLE, CM::CLIP_MANA_DEACTIVATED);
+    ManaCount->SetText(std::to_string(_player->CurrentMana()));
 }
 
 void BattleHudController::ToggleCooldowns()
 {
-    NOT_BUILT();
+    ManaCountAnimator->SetTrigger(CM::TRIGGER_NOTIFY);
 }
 
-void BattleHudController::UpatePowerToTarget(const Ref<ActorController>& actor)
+void BattleHudController::ToggleGroundReticle(bool on)
 {
-    NOT_BUILT();
+    Show(_targetReticle, on);
 }
 
-void BattleHudController::ShowInfoPopup(const Ref<ActorController>& actor)
+void BattleHudController::ToggleEnemyGroundReticle(bool on)
 {
-    NOT_BUILT();
+    Show(_enemyPlayerReticle, on);
 }
 
-void BattleHudController::OnPlayerDamaged()
+void BattleHudController::OnAutoToggleClicked()
 {
-    NOT_BUILT();
+    if (!_player)
+        return;
+    _player->SetAI(!_player->AIActive());
+    BattleManager::Instance()->ReportBattleInteractionAnalytics("auto", _player->AIActive());
+    UpdateAutoFightText();
 }
 
-void BattleHudController::OnEnemyPlayerDamaged()
+// The label names what a tap would do.
+void BattleHudController::UpdateAutoFightText()
 {
-    NOT_BUILT();
+    if (AutoPlayButtonText && _player)
+        AutoPlayButtonText->SetLabel(_player->AIActive() ? "ID_BUTTON_AUTO_PLAY_OFF" : "ID_BUTTON_AUTO_PLAY_ON");
 }
 
-void BattleHudController::OnPlayerKilled()
+void BattleHudController::OnSpeedClicked()
 {
-    NOT_BUILT();
+    const Ref<BattleManager> battle = BattleManager::Instance();
+    if (!battle)
+        return;
+
+    _fastForwardIndex = (_fastForwardIndex + 1) % static_cast<int>(BattleManager::BattleTimeScales.size());
+    const bool raised = _fastForwardIndex != 0;
+    if (raised)
+        battle->RefreshFastForwardAudio(_fastForwardIndex);
+    battle->ReportBattleInteractionAnalytics("speedUp", _fastForwardIndex);
+
+    // The lock keeps slow-motion effects from undoing the player's choice.
+    battle->SetTimeScaleLock(false);
+    battle->SetBattleTimeScale(BattleManager::BattleTimeScales.at(_fastForwardIndex));
+    battle->SetTimeScaleLock(raised);
+    UpdateFastForwardText();
 }
 
-void BattleHudController::OnPlayerAbilityStarted(const Ref<AbilityController>& ability)
+void BattleHudController::UpdateFastForwardText()
 {
-    NOT_BUILT();
+    const Ref<BattleManager> battle = BattleManager::Instance();
+    if (!FastForwardButtonText || !battle)
+        return;
+    FastForwardButtonText->SetText(
+        Format(Localize("ID_BUTTON_FAST_FORWARD_RATE"), base::FormatNumber(battle->GameTimeScale(), "0")));
 }
 
-void BattleHudController::OnEnemyAbilityStarted(const Ref<AbilityController>& ability)
+void BattleHudController::QuitBattle()
 {
-    NOT_BUILT();
+    if (_hudVisible)
+        WindowsManager::Open(CM::BATTLE_OPTIONS_TEMPLATE, UILayer::POPUP);
 }
 
-void BattleHudController::OnPlayerAbilityQueued(const Ref<AbilityController>& ability)
+void BattleHudController::ShowQuitBattleDialogue()
 {
-    NOT_BUILT();
-}
-
-void BattleHudController::OnPlayerAbilityDequeued(const Ref<AbilityController>& ability)
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::OnPlayerAbilityCompleted(const Ref<AbilityController>& ability)
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::OnActorTurnReady(const Ref<ActorController>& actor)
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::OnActorOutputInfo(const Ref<ActorController>& actor, const Ptr<OutputData>& output)
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::OnActorCalloutInfo(const Ref<ActorController>& actor, const Ptr<CalloutInfo>& callout)
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::OnActorCalloutInfo(const Ref<ActorController>& actor, const std::string& text)
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::OnSelectAbility(Ref<AbilityController>, const Ref<AbilityButtonBattleController>&)
-{
-    NOT_BUILT();
-}
-
-void BattleHudController::OnAbilityButtonHeld(bool, const Ref<AbilityButtonBattleController>&)
-{
-    NOT_BUILT();
+    if (_hudVisible && BattleManager::Instance())
+        BattleManager::Instance()->QuitBattle();
 }
 
 }  // namespace UI

@@ -6,8 +6,8 @@
 #include "progression/campaign_manager.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/journey_test.h"
-#include "ui/battle/battle_results_popup_controller.h"
-#include "ui/battle/revive_popup_controller.h"
+#include "ui/battle/popups/battle_results_popup_controller.h"
+#include "ui/battle/popups/revive_popup_controller.h"
 
 namespace {
 

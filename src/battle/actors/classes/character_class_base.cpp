@@ -12,7 +12,7 @@
 #include "battle/rules/effects/actor_properties_control.h"
 #include "battle/rules/effects/property_controller.h"
 #include "ui/battle/battle_hud_controller.h"
-#include "ui/battle/callout_controller.h"
+#include "ui/battle/callouts/callout_controller.h"
 
 using GameplayCommon::ClassTypes;
 

@@ -128,11 +128,6 @@ bool AbilityBase::InBattleMode()
     return modes && modes->CurrentModeType == GameModeType::BattleMode;
 }
 
-bool AbilityBase::TutorialAllowsPopups()
-{
-    return !FtueManager::Instance() || FtueManager::Instance()->ShowPopups();
-}
-
 void AbilityBase::OnEnabled()
 {
     // A state that was set while the widget was hidden has not played its clip.
@@ -347,7 +342,7 @@ bool AbilityBase::CharacterUnlocked() const
 
 void AbilityBase::ShowCardPopup()
 {
-    if (!_iCardData || !TutorialAllowsPopups())
+    if (!_iCardData || !FtueManager::ShowPopups())
         return;
     if (_currentCardState == CardStates::NEW) {
         _iCardData->RemoveNewNotification();

@@ -63,7 +63,6 @@ public:
 
 protected:
     static bool InBattleMode();
-    static bool TutorialAllowsPopups();
 
     void OnEnabled() override;
     void OnDisabled() override { _currentCardState = CardStates::NONE; }

@@ -64,7 +64,7 @@ void AbilityButtonBattleController::Tick()
 
 void AbilityButtonBattleController::OnButtonHold()
 {
-    if (!TutorialAllowsPopups())
+    if (!FtueManager::ShowPopups())
         return;
     ShowCardPopup();
     _buttonDown = false;

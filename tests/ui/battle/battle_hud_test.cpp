@@ -1,0 +1,223 @@
+#include "battle/actors/ability_row.h"
+#include "battle/rules/effects/actor_properties_control.h"
+#include "client/data/tables/all_tables.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "tests/support/battle_test.h"
+#include "ui/battle/battle_hud_controller.h"
+#include "ui/battle/cards/ability_button_battle_controller.h"
+#include "ui/battle/property_icons_controller.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
+#include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
+#include "battle/rules/effects/property_controller.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BattleHud : public BattleTest {
+protected:
+    static Ref<UI::BattleHudController> Hud() { return Battle()->BattleHud(); }
+
+    /// From left to right.
+    static List<Ref<AbilityController>> CardsIn(const Ref<SceneObject>& container)
+    {
+        return container->GetComponentsInChildren<AbilityButtonBattleController>().Map(
+            [](const auto& button) { return button->GetAbilityController(); });
+    }
+
+    static List<Ref<AbilityController>> Hand()
+    {
+        return Ally()->EquippedAbilities().FindAll(
+            [](const auto& card) { return RowOf(card)->ActivationType == GameplayCommon::ActivationTypes::ACTIVE; });
+    }
+
+    static void Redraw(const Ref<ActorController>& actor)
+    {
+        Battle()->UpdateActorUI(actor);
+        RunFrames();
+    }
+
+    /// Against a foe that outlasts any card.
+    void StartWithFullMana()
+    {
+        StartBattle({.Player = {"lion"}, .Waves = {{"enemy_bellwarden"}}, .PlayerLevel = 5});
+        Ally()->SetMana(ActorController::MAX_MANA);
+        Redraw(Ally());
+    }
+};
+
+TEST_F(BattleHud, TheTrayShowsTheCardsOfUnlockedSlotsFromRightToLeft)
+{
+    Tables()->FeatureUnlock->GetAbilitySlotUnlockData()[1]->Level = 10;
+    SetUpBattle({.Player = {"lion"}, .PlayerLevel = 6});
+
+    const auto hand = Hand();
+    EXPECT_THAT(CardsIn(Hud()->CardTray), ElementsAre(hand[2], hand[0]));
+    EXPECT_THAT(CardsIn(Hud()->InnateContainer), ElementsAre(Ally()->GetInnateAbility()));
+    EXPECT_THAT(CardsIn(Hud()->NextContainer), ElementsAre(Ally()->NextAbilityToEquip()));
+    EXPECT_TRUE(Hud()->IsAbilitySelectable(IdOf(hand[0])));
+    EXPECT_FALSE(Hud()->IsAbilitySelectable(IdOf(hand[1])));
+}
+
+TEST_F(BattleHud, APlayedCardGivesItsButtonToTheNext)
+{
+    StartWithFullMana();
+    const auto played = Hand()[0];
+    const auto next = Ally()->NextAbilityToEquip();
+    const auto button = Hud()->ButtonOf(played);
+
+    Hud()->SelectCard(played, false);
+    EXPECT_FALSE(Ally()->InAction()) << "No finger is on it.";
+    Hud()->SelectCard(played, true);
+    EXPECT_FALSE(Hud()->IsAbilityReady(played));
+    RunFor(1.5);
+
+    EXPECT_EQ(Hud()->ButtonOf(next), button);
+    EXPECT_FALSE(Hud()->ButtonOf(played));
+    EXPECT_THAT(CardsIn(Hud()->NextContainer), ElementsAre(Ally()->NextAbilityToEquip()));
+}
+
+TEST_F(BattleHud, WithoutANextCardThePlayedOneStays)
+{
+    StartWithFullMana();
+    Ally()->SetNextAbility({});
+    const auto played = Hand()[0];
+
+    Hud()->SelectCard(played, true);
+    EXPECT_EQ(Ally()->CurrentAbilityUsed(), played);
+    RunFor(1.5);
+
+    EXPECT_EQ(Hud()->ButtonOf(played)->GetAbilityController(), played);
+    EXPECT_FALSE(Hud()->ButtonOf({}));
+}
+
+TEST_F(BattleHud, ARedealWithTooFewCardsHidesTheSpareButtons)
+{
+    StartWithFullMana();
+    const auto hand = Hand();
+
+    Hud()->SwapOutCards({Ally()->GetInnateAbility(), hand[2]}, hand[0]);
+    Redraw(Ally());
+
+    EXPECT_THAT(CardsIn(Hud()->CardTray), ElementsAre(hand[2]));
+    EXPECT_THAT(CardsIn(Hud()->NextContainer), ElementsAre(hand[0]));
+    EXPECT_FALSE(Hud()->ButtonOf(hand[1]));
+    EXPECT_TRUE(Hud()->AreAbilitiesReadyToClick());
+}
+
+TEST_F(BattleHud, ManaLightsItsPipsAndTheCardsThatItPaysFor)
+{
+    StartWithFullMana();
+    Ally()->SetMana(2);
+    Hud()->UpdateManaPips();
+    Redraw(Ally());
+
+    EXPECT_EQ(Hud()->ManaCount->GetText(), "2");
+    const auto pips = Hud()->ManaPipsContainer->Children();
+    ASSERT_EQ(pips.Count(), 10);
+    for (int i = 0; i < pips.Count(); ++i)
+        EXPECT_EQ(pips[i]->FindChild("Lit")->IsActiveSelf(), i < 2) << i;
+    for (const auto& card : Hand())
+        EXPECT_EQ(Hud()->IsAbilityReady(card), RowOf(card)->ManaCost <= 2) << IdOf(card);
+}
+
+TEST_F(BattleHud, ARaisedSpeedIsLockedUntilTheToggleComesRound)
+{
+    StartBattle();
+    RunFor(0.5);
+    for (const float speed : {2.0f, 3.0f, 1.0f}) {
+        Tap("SpeedButton");
+        EXPECT_EQ(TextOf("FastForwardButtonText"), fmt::format("x{}", speed));
+        Battle()->SetBattleTimeScale(0.5f);
+        EXPECT_EQ(Battle()->GameTimeScale(), speed == 1 ? 0.5f : speed);
+    }
+}
+
+TEST_F(BattleHud, ThePanelFollowsHealthAndShieldEvenAgainstARunningBar)
+{
+    StartBattle();
+    RunFor(0.5);
+    const auto health = Get<UI::ProgressBarWidgetController>("PlayerHealthBar");
+    const auto show = [](int amount, int shield) {
+        Ally()->Health = amount;
+        Ally()->Shield = shield;
+        Redraw(Ally());
+    };
+    Ally()->MaxHealth = 1000;
+    Ally()->MaxShield = 500;
+
+    show(200, 0);
+    EXPECT_TRUE(IsVisible("PlayerPanel/Plate/Bars/HealthCritGlow"));
+    show(201, 0);  // A heal, while the bar is still far above it.
+    RunFor(1);
+    EXPECT_FLOAT_EQ(health->Fraction(), 0.201f);
+    EXPECT_FALSE(IsVisible("PlayerPanel/Plate/Bars/HealthCritGlow"));
+    EXPECT_FALSE(IsVisible("PlayerShieldBar"));
+
+    show(950, 500);
+    show(900, 300);  // A hit, while both are still far below.
+    RunFor(1);
+    EXPECT_FLOAT_EQ(health->Fraction(), 0.9f);
+    EXPECT_FLOAT_EQ(Get<UI::ProgressBarWidgetController>("PlayerShieldBar")->Fraction(), 0.6f);
+    EXPECT_EQ(TextOf("PlayerHealthBar"), "1200/1000");
+}
+
+TEST_F(BattleHud, AFloatingBarMeasuresAShieldAgainstItsPeak)
+{
+    StartBattle();
+    const auto bar = Battle()->GetActorDisplay(Foe());
+    const std::tuple<int, std::string, float> steps[]
+        = {{30, "30/30", 1}, {12, "12/30", 0.4f}, {0, "0/0", 0}, {10, "10/10", 1}};
+    for (const auto& [shield, text, share] : steps) {
+        Foe()->Shield = shield;
+        Redraw(Foe());
+        EXPECT_EQ(bar->ShieldText->GetText(), text);
+        EXPECT_FLOAT_EQ(bar->ShieldBar->LocalScale().x, share);
+        EXPECT_EQ(bar->HealthText->Object()->IsActiveSelf(), shield == 0);
+    }
+}
+
+TEST_F(BattleHud, OnlyTheTargetIsMarked)
+{
+    StartBattle({.Waves = {{"enemy_beetle", "enemy_snuffling"}}});
+    for (const int chosen : {1, 0}) {
+        Battle()->SelectNewTarget(Foe(chosen), false);
+        RunFrames();
+        for (const int position : {0, 1}) {
+            EXPECT_EQ(Battle()->GetActorDisplay(Foe(position))->SelectArrow->IsActiveSelf(), position == chosen);
+            EXPECT_EQ(Foe(position)->Object()->FindChild("TargetUI3D(Clone)")->IsActiveSelf(), position == chosen);
+        }
+    }
+}
+
+TEST_F(BattleHud, EffectsShareAnIconForEachFamilyWhichCountsTheirTurns)
+{
+    StartBattle({.Player = {"lion"}, .Waves = {{"enemy_bramblekin"}}});
+    const auto row = Battle()->GetActorDisplay(Foe())->PropertyIconsControl->Object();
+    const auto labels = [&row] {
+        Redraw(Foe());
+        return row->Children().Map([](const auto& icon) { return icon->template GetComponentInChildren<engine::Text>()->GetText(); });
+    };
+    const auto bleeding = [] {
+        const auto effects = Foe()->GetAbility("enemy_snare")->PropertyControllers;
+        return New<ActiveProperty>(Foe(), Foe(), effects.Find([](const auto& effect) { return effect->IsFamily("bleed"); }));
+    };
+    const Ref<ActorPropertiesControl> effects = Foe()->PropertiesControl();
+    Foe()->SetTurn(5);
+
+    effects->SetActiveProperties({{bleeding(), 7}, {bleeding(), 7}, {New<ActiveProperty>("weak_fire"), -1},
+        {New<ActiveProperty>("null_fire"), -1}});
+    EXPECT_THAT(labels(), ElementsAre("2", ""));
+
+    const auto icons = row->Children();
+    Foe()->SetTurn(7);
+    EXPECT_THAT(labels(), ElementsAre("1", ""));
+    EXPECT_EQ(row->Children(), icons);
+
+    effects->SetActiveProperties({});
+    EXPECT_THAT(labels(), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "base/text.h"
+#include "battle/actors/ability_controller.h"
+#include "battle/rules/effects/property_controller.h"
+#include "battle/rules/outputs/output_data.h"
+#include "client/data/tables/all_tables.h"
+#include "engine/ui/art/sprite_sheet.h"
+#include "engine/ui/text.h"
+#include "tests/support/battle_test.h"
+#include "ui/battle/callouts/callout_controller.h"
+
+namespace {
+
+using GameplayCommon::PropertyTypes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::CalloutController;
+using UI::CalloutInfo;
+using InfoTypes = CalloutInfo::InfoTypes;
+
+class Callouts : public BattleTest {
+protected:
+    /// A landed effect of a ranged card of ice and intellect.
+    static Ptr<OutputData> Output(PropertyTypes type, int value, std::string family = {}, std::string attribute = "hp")
+    {
+        const auto output = New<OutputData>();
+        output->Controller = Ally()->GetAbility("lion_coldcrossing")->PropertyControllers[0];
+        output->Data = New<PropertyData>();
+        output->Data->PropertyType = type;
+        output->Data->Family = std::move(family);
+        output->Data->TID = std::move(attribute);
+        output->Target = Foe();
+        output->SuccessfulHit = true;
+        output->BaseOutput = output->OutputValue = value;
+        return output;
+    }
+
+    /// Each callout as its kind, a "+" if it is quick, and its text with the icons by name.
+    static List<std::string> Said(const Ptr<OutputData>& output)
+    {
+        return CalloutInfo::ConvertOutputInfoToCalloutInfo(output).Map([](const Ptr<CalloutInfo>& callout) {
+            std::string text = callout->CalloutText;
+            for (const std::string& name : CalloutController::IconBonusIndexDict.Keys())
+                text = base::Replace(text, CalloutController::GetIconByFamily(name), "[" + name + "]");
+            return fmt::format("{}{}|{}", EnumName(callout->InfoType), callout->QuickCallout ? "+" : "", text);
+        });
+    }
+
+    static Ptr<CalloutInfo> Callout(InfoTypes kind, std::string text, bool quick = false)
+    {
+        const Ptr<CalloutInfo> callout = CalloutInfo::TextToCalloutInfo(std::move(text));
+        callout->InfoType = kind;
+        callout->QuickCallout = quick;
+        return callout;
+    }
+
+    static List<std::string> Shown()
+    {
+        return engine::FindComponents<CalloutController>().Map([](const auto& callout) {
+            return callout->DynamicText ? callout->DynamicText->PlainText() : EnumName(callout->Info->InfoType);
+        });
+    }
+
+    void StartQuietly()
+    {
+        StartBattle({.Player = {"lion"}});
+        RunUntil([] { return Shown().IsEmpty(); });
+        RunFor(0.5);
+    }
+};
+
+TEST_F(Callouts, DamageIsToldWithItsBonusesAndGuards)
+{
+    SetUpBattle({.Player = {"lion"}});
+    const auto blow = Output(PropertyTypes::DAMAGE, -120);
+    blow->CriticalOutput = -30;
+    blow->AffinityOutput = -15;
+    blow->ElementalOutput = -9;
+    blow->ElementOutputType = ElementOutputTypes::WEAKNESS;
+    EXPECT_THAT(Said(blow), ElementsAre("DAMAGE|150", "AFFINITY_DAMAGE+| +15 bonus", "ELEMENTAL_DAMAGE+|[ice][buff] +9 bonus"));
+    EXPECT_EQ(CalloutInfo::ConvertOutputInfoToCalloutInfo(blow)[1]->IconString, "attack_int");
+
+    blow->ElementOutputType = ElementOutputTypes::DRAIN;
+    EXPECT_THAT(Said(blow), ElementsAre("DRAIN|[ice][absorb] Absorbed", "DRAIN+|120"));
+
+    blow->Controller->Ability->AbilityRangeType = GameplayCommon::RangeTypes::MELEE;
+    Foe()->RangedDamageReduction = 50;
+    EXPECT_THAT(Said(Output(PropertyTypes::DAMAGE, -40)), ElementsAre("DAMAGE|40"));
+    Foe()->MeleeDamageReduction = 50;
+    EXPECT_THAT(Said(Output(PropertyTypes::DAMAGE, -40)), ElementsAre("NONE|[meleereduc]Warded", "NULLIFY|40"));
+}
+
+TEST_F(Callouts, AMissSaysWhy)
+{
+    SetUpBattle({.Player = {"lion"}});
+    const auto blow = Output(PropertyTypes::DAMAGE, 0);
+    const auto burn = Output(PropertyTypes::AILMENT, 0, "burn");
+    blow->SuccessfulHit = burn->SuccessfulHit = false;
+    EXPECT_THAT(Said(blow), ElementsAre("DODGE|Miss"));
+    EXPECT_THAT(Said(burn), IsEmpty());
+
+    blow->ElementOutputType = ElementOutputTypes::NULL_;
+    burn->Resisted = true;
+    EXPECT_THAT(Said(blow), ElementsAre("NULLIFY|[ice][nullify] Warded", "NULLIFY|0"));
+    EXPECT_THAT(Said(burn), ElementsAre("RESIST|[burn] Resisted"));
+}
+
+TEST_F(Callouts, OtherEffectsAreNamedByTheirFamily)
+{
+    SetUpBattle({.Player = {"lion"}});
+    const Ptr<FamilyData> family = Tables()->Families->FindByPK("burn");
+    const std::string name = family->GetLocalizedName();
+
+    EXPECT_THAT(Said(Output(PropertyTypes::HEAL, 40, "heal")), ElementsAre("HEAL|[heal] Healed", "HEAL+|40"));
+    EXPECT_THAT(Said(Output(PropertyTypes::MODIFY, -8, "burn")), ElementsAre("AILMENT|[burn] " + name, "AILMENT+|8"));
+    EXPECT_THAT(Said(Output(PropertyTypes::MODIFY, -8, "burn", "str")), IsEmpty());
+
+    const auto debuff = Output(PropertyTypes::DEBUFF, -5, "burn", "str");
+    family->ShowModifierIcon = true;
+    EXPECT_THAT(Said(debuff), ElementsAre("DEBUFF|[burn][debuff] " + name));
+    family->Callout = "textonly";
+    EXPECT_THAT(Said(debuff), ElementsAre("DEBUFF|" + name));
+    family->Callout = "hide";
+    EXPECT_THAT(Said(debuff), ElementsAre("DEBUFF|"));
+}
+
+TEST_F(Callouts, EachActorsShowInTurnAndThenGo)
+{
+    StartQuietly();
+    const auto critical = Callout(InfoTypes::DAMAGE, "150");
+    critical->CriticalHit = true;
+    for (const auto& callout : {critical, Callout(InfoTypes::AFFINITY_DAMAGE, "quick", true), Callout(InfoTypes::BUFF, "slow")})
+        Battle()->OnActorCalloutInfo(Foe(), callout);
+    Battle()->OnActorCalloutInfo(Ally(), "own");
+
+    EXPECT_THAT(Shown(), ElementsAre("CRITICAL", "150", "own"));
+    RunFor(0.3);
+    EXPECT_EQ(Shown().back(), "quick");
+    RunFor(0.25);
+    EXPECT_EQ(Shown().back(), "quick");
+    RunFor(0.15);
+    EXPECT_EQ(Shown().back(), "slow");
+    RunFor(2);
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(Callouts, OverTheDeadOnlyDamageShows)
+{
+    StartQuietly();
+    Foe()->SetDead(true);
+    Battle()->OnActorCalloutInfo(Foe(), Callout(InfoTypes::HEAL, "heal"));
+    Battle()->OnActorCalloutInfo(Foe(), Callout(InfoTypes::DAMAGE, "60"));
+    EXPECT_THAT(Shown(), ElementsAre("60"));
+}
+
+TEST_F(Callouts, NoneShowsOnceTheBattleNeitherRunsNorFights)
+{
+    StartQuietly();
+    Battle()->SetBattleState(BattleStates::RESULTS);
+    EXPECT_TRUE(CalloutController::ShowCalloutInfo(Callout(InfoTypes::TEXT, "late"), Foe()));
+    Battle()->ChangeBattlePhase(BattlePhases::OUTRO_LOSS);
+    EXPECT_FALSE(CalloutController::ShowCalloutInfo(Callout(InfoTypes::TEXT, "too late"), Foe()));
+}
+
+}  // namespace
