@@ -139,10 +139,13 @@ void RectTransform::OnReparented(bool keptWorldPose)
         Of(parent);
     _fittedSize.reset();
     _arrangedPosition.reset();
-    if (keptWorldPose)
+    if (keptWorldPose) {
+        // Stretching anchors would otherwise give it the new parent's size. One that had no parent has no size to keep.
+        if (_anchoredSize.x > 0 && _anchoredSize.y > 0)
+            _anchoring.sizeDelta = _anchoredSize - ParentArea().Size() * (AnchorMax() - AnchorMin());
         OnMoved();
-    else
-        Resolve();
+    }
+    Resolve();
     MarkLayoutDirty(*this);
 }
 

@@ -41,6 +41,13 @@ TEST_F(LayoutTest, ShortRectsPlaceObjects)
     EXPECT_THAT(ThrownMessage([] { OnCanvas("Box: {rect: {top: 1, left: 2}}"); }), HasSubstr(".yaml:1"));
 }
 
+TEST_F(LayoutTest, AStretchedObjectKeepsItsPlaceAndSizeUnderAnotherParent)
+{
+    const Ref<SceneObject> canvas = OnCanvas("Card: {rect: {bottomLeft: 100}, children: {Glow: {rect: {fill: 10}}}}");
+    canvas->FindDescendant("Glow")->SetParent(canvas, KeepPose::World);
+    EXPECT_THAT(PixelsOf("Glow"), IsRect(10, 10, 80, 80));
+}
+
 TEST_F(LayoutTest, CanvasFollowsTheScreen)
 {
     const Ref<SceneObject> canvas = OnCanvas("Corner: {rect: {topRight: 100}}");
