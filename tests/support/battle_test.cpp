@@ -13,6 +13,7 @@
 #include "engine/scene/random.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/super_cam_manager.h"
+#include "ui/battle/battle_hud_controller.h"
 
 /// A mode with nothing in it.
 class StandInMode : public GameMode {
@@ -69,6 +70,10 @@ void BattlePlay::Use(const Ref<ActorController>& actor, std::string_view ability
     Battle()->SelectNewTarget(target, false);
     actor->ActivateAbility(config, ability);
     EngineTest::RunUntil([actor] { return !actor || !actor->InAction(); });
+
+    // The hand has changed behind the tray's back.
+    if (actor && actor->IsPC() && Battle()->BattleHud())
+        Battle()->BattleHud()->SwapOutCards(actor->EquippedAbilities(), actor->NextAbilityToEquip());
 }
 
 void BattlePlay::KillAll(std::string_view ownerID)

@@ -24,8 +24,8 @@
 #include "progression/event_battle_utility.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "ui/battle/battle_hud_controller.h"
-#include "ui/battle/results_config.h"
 #include "ui/battle/popups/revive_popup_controller.h"
+#include "ui/battle/results_config.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/windows_manager.h"
 

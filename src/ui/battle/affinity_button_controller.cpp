@@ -2,8 +2,8 @@
 
 #include "base/type.h"
 #include "client/data/constants/template_paths.h"
-#include "ui/framework/windows/windows_manager.h"
 #include "ui/framework/windows/window_controller.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace UI {
 

@@ -45,7 +45,8 @@ void BattleCompanionUIController::Init(const Ref<ActorController>& actor)
     if (RarityGem)
         RarityGem->Init(companion->Rarity);
     const std::string name = base::Replace(character->ID, "comp_", "");
-    if (const auto sprite = UIManager::LoadSprite(fmt::format("{}{}{}", CM::CHARACTER_ICONS_DIR, CM::ICON_PREFIX, name)))
+    if (const auto sprite
+        = UIManager::LoadSprite(fmt::format("{}{}{}", CM::CHARACTER_ICONS_DIR, CM::ICON_PREFIX, name)))
         Portrait->SetSprite(sprite);
     UpdateWidget();
 }

@@ -1,6 +1,7 @@
 #include "ui/battle/battle_hud_controller.h"
 
 #include "base/format.h"
+#include "base/keep.h"
 #include "base/type.h"
 #include "battle/actors/actor_controller.h"
 #include "battle/flow/battle_manager.h"
@@ -9,6 +10,7 @@
 #include "client/data/constants/template_paths.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/localization/localize.h"
+#include "client/data/model/account/user.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/all_tables.h"
 #include "engine/animation/animator.h"
@@ -25,10 +27,8 @@
 #include "ui/battle/widgets/enemy_ui_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
-#include "ui/framework/windows/windows_manager.h"
-#include "base/keep.h"
-#include "client/data/model/account/user.h"
 #include "ui/framework/windows/window_controller.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace CM = ConstantsManager::CM;
 

@@ -1,4 +1,5 @@
 #include "app/setup.h"
+#include "base/keep.h"
 #include "battle/actors/ability_controller.h"
 #include "battle/actors/ability_row.h"
 #include "battle/actors/actor_controller.h"
@@ -14,7 +15,6 @@
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/cards/ability_button_battle_controller.h"
 #include "ui/framework/assets/ui_manager.h"
-#include "base/keep.h"
 
 namespace CM = ConstantsManager::CM;
 
@@ -206,8 +206,8 @@ void BattleHudController::HideButton(const Ref<AbilityButtonBattleController>& b
         glow->SetActive(false);
 }
 
-void BattleHudController::Rekey(
-    const Ref<AbilityController>& from, const Ref<AbilityController>& to, const Ref<AbilityButtonBattleController>& button)
+void BattleHudController::Rekey(const Ref<AbilityController>& from, const Ref<AbilityController>& to,
+    const Ref<AbilityButtonBattleController>& button)
 {
     _abilityButtons.Remove(from);
     _abilityButtons.Set(to, button);
@@ -239,7 +239,8 @@ bool BattleHudController::IsAbilityReady(const Ref<AbilityController>& a) const
 
 bool BattleHudController::AreAbilitiesReadyToClick() const
 {
-    return std::ranges::all_of(_abilityButtons.Values(), [](const auto& button) { return button && button->CanClick(); });
+    return std::ranges::all_of(
+        _abilityButtons.Values(), [](const auto& button) { return button && button->CanClick(); });
 }
 
 void BattleHudController::ToggleAbilityButtons(bool active)

@@ -81,7 +81,8 @@ void PlayerBattleHudController::InitInternal()
 {
     const Ptr<Character> hero = _player->CharacterBase();
     _PlayerLevel->SetText(std::to_string(hero->Level));
-    _PlayerAffinity->SetSprite(ActorDisplay::LoadCardIcon("attack_" + EnumName(hero->GetCharacterData()->AffinityType)));
+    _PlayerAffinity->SetSprite(
+        ActorDisplay::LoadCardIcon("attack_" + EnumName(hero->GetCharacterData()->AffinityType)));
 
     _PlayerHealthBar->Set(1);
     _PlayerShieldBar->Set(1);

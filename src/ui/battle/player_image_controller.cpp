@@ -62,7 +62,8 @@ void PlayerImageController::React(std::string clip)
 {
     _reaction.Stop();
     ImageAnim->Stop();
-    _reaction = StartRoutine(AnimatorExtension::PlayWithCallback(ImageAnim, std::move(clip), [this] { SetIdleState(); }));
+    _reaction
+        = StartRoutine(AnimatorExtension::PlayWithCallback(ImageAnim, std::move(clip), [this] { SetIdleState(); }));
 }
 
 }  // namespace UI

@@ -1,5 +1,6 @@
 #include "battle/actors/ability_row.h"
 #include "battle/rules/effects/actor_properties_control.h"
+#include "battle/rules/effects/property_controller.h"
 #include "client/data/tables/all_tables.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
@@ -9,7 +10,6 @@
 #include "ui/battle/property_icons_controller.h"
 #include "ui/battle/widgets/enemy_ui_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
-#include "battle/rules/effects/property_controller.h"
 
 namespace {
 
@@ -198,11 +198,13 @@ TEST_F(BattleHud, EffectsShareAnIconForEachFamilyWhichCountsTheirTurns)
     const auto row = Battle()->GetActorDisplay(Foe())->PropertyIconsControl->Object();
     const auto labels = [&row] {
         Redraw(Foe());
-        return row->Children().Map([](const auto& icon) { return icon->template GetComponentInChildren<engine::Text>()->GetText(); });
+        return row->Children().Map(
+            [](const auto& icon) { return icon->template GetComponentInChildren<engine::Text>()->GetText(); });
     };
     const auto bleeding = [] {
         const auto effects = Foe()->GetAbility("enemy_snare")->PropertyControllers;
-        return New<ActiveProperty>(Foe(), Foe(), effects.Find([](const auto& effect) { return effect->IsFamily("bleed"); }));
+        return New<ActiveProperty>(
+            Foe(), Foe(), effects.Find([](const auto& effect) { return effect->IsFamily("bleed"); }));
     };
     const Ref<ActorPropertiesControl> effects = Foe()->PropertiesControl();
     Foe()->SetTurn(5);

@@ -76,7 +76,8 @@ TEST_F(Callouts, DamageIsToldWithItsBonusesAndGuards)
     blow->AffinityOutput = -15;
     blow->ElementalOutput = -9;
     blow->ElementOutputType = ElementOutputTypes::WEAKNESS;
-    EXPECT_THAT(Said(blow), ElementsAre("DAMAGE|150", "AFFINITY_DAMAGE+| +15 bonus", "ELEMENTAL_DAMAGE+|[ice][buff] +9 bonus"));
+    EXPECT_THAT(
+        Said(blow), ElementsAre("DAMAGE|150", "AFFINITY_DAMAGE+| +15 bonus", "ELEMENTAL_DAMAGE+|[ice][buff] +9 bonus"));
     EXPECT_EQ(CalloutInfo::ConvertOutputInfoToCalloutInfo(blow)[1]->IconString, "attack_int");
 
     blow->ElementOutputType = ElementOutputTypes::DRAIN;
@@ -128,17 +129,16 @@ TEST_F(Callouts, EachActorsShowInTurnAndThenGo)
     StartQuietly();
     const auto critical = Callout(InfoTypes::DAMAGE, "150");
     critical->CriticalHit = true;
-    for (const auto& callout : {critical, Callout(InfoTypes::AFFINITY_DAMAGE, "quick", true), Callout(InfoTypes::BUFF, "slow")})
+    for (const auto& callout : {critical, Callout(InfoTypes::BUFF, "slow"), Callout(InfoTypes::HEAL, "quick", true)})
         Battle()->OnActorCalloutInfo(Foe(), callout);
     Battle()->OnActorCalloutInfo(Ally(), "own");
 
-    EXPECT_THAT(Shown(), ElementsAre("CRITICAL", "150", "own"));
     RunFor(0.3);
-    EXPECT_EQ(Shown().back(), "quick");
+    EXPECT_THAT(Shown(), ElementsAre("CRITICAL", "150", "own"));
     RunFor(0.25);
-    EXPECT_EQ(Shown().back(), "quick");
-    RunFor(0.15);
     EXPECT_EQ(Shown().back(), "slow");
+    RunFor(0.15);
+    EXPECT_EQ(Shown().back(), "quick");
     RunFor(2);
     EXPECT_THAT(Shown(), IsEmpty());
 }

@@ -19,8 +19,8 @@ protected:
         Input::Post({.Type = platform::InputEvent::Kind::Restored});
     }
 
-    Ref<PVPTimeoutController> Countdown
-        = Place<PVPTimeoutController>(fmt::format("use: ui_bundle/{}", ConstantsManager::CM::PVP_TURN_TIMEOUT_TEMPLATE));
+    Ref<PVPTimeoutController> Countdown = Place<PVPTimeoutController>(
+        fmt::format("use: ui_bundle/{}", ConstantsManager::CM::PVP_TURN_TIMEOUT_TEMPLATE));
     int Finished = 0;
 };
 

@@ -16,7 +16,10 @@ protected:
         Bar = Battle()->BattleHud()->RibbonBar;
     }
 
-    static Turns Order(int start, int count = 7) { return Battle()->TurnManagerInstance()->GetUpcomingTurns(start, count); }
+    static Turns Order(int start, int count = 7)
+    {
+        return Battle()->TurnManagerInstance()->GetUpcomingTurns(start, count);
+    }
 
     /// Waits for the slides, and checks the large portrait and the row from left to right.
     void ExpectShown(const Turns& order)

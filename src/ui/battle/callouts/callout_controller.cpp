@@ -76,9 +76,9 @@ void CalloutController::Describe(base::Type<CalloutController>& type)
 
 void CalloutController::PreloadCalloutPrefabs()
 {
-    for (const char* name : {CM::STATUS_TEMPLATE, CM::HEAL_TEMPLATE, CM::CRIT_TEMPLATE, CM::DAMAGE_TEMPLATE,
-             CM::COMMONTEXT_TEMPLATE, CM::BONUS_TEMPLATE, CM::WAVE_START_TEMPLATE, CM::BUFF_TEMPLATE,
-             CM::MANATEXT_TEMPLATE})
+    for (const char* name :
+        {CM::STATUS_TEMPLATE, CM::HEAL_TEMPLATE, CM::CRIT_TEMPLATE, CM::DAMAGE_TEMPLATE, CM::COMMONTEXT_TEMPLATE,
+            CM::BONUS_TEMPLATE, CM::WAVE_START_TEMPLATE, CM::BUFF_TEMPLATE, CM::MANATEXT_TEMPLATE})
         UIManager::LoadPrefab(PathOf(name), false);
 
     const int mitigation = Tables()->Constants->GetIntConstant(ConstantsManager::DataConstants::BATTLE_EVADE_MIT);
@@ -140,8 +140,9 @@ Ref<CalloutController> CalloutController::ShowText(const std::string& templateNa
         const Ref<WindowsManager> windows = WindowsManager::Instance();
         const float step = RectTransform::Of(callout)->Height() * windows->GetScaleFactor() / OffsetsToAHeight;
         const Vec3 lift{0, step * static_cast<float>(offset), 0};
-        callout->Object()->SetPosition(
-            offset > 0 ? windows->ScreenToUIPoint(windows->GetUICamera()->WorldToScreenPoint(position) + lift) : position);
+        callout->Object()->SetPosition(offset > 0
+                ? windows->ScreenToUIPoint(windows->GetUICamera()->WorldToScreenPoint(position) + lift)
+                : position);
     }
     if (!text.empty() && callout->DynamicText)
         callout->DynamicText->SetText(Localize(text));

@@ -76,7 +76,8 @@ std::string CalloutController::GetElementalDamageIcon(const Ptr<OutputData>& out
 
 std::string CalloutController::GetCalloutText(const Ptr<CalloutInfo>& info)
 {
-    return info->InfoType == CalloutInfo::InfoTypes::MANA ? GetCalloutText("mana", MANA_CALLOUT, info->CalloutText) : "";
+    return info->InfoType == CalloutInfo::InfoTypes::MANA ? GetCalloutText("mana", MANA_CALLOUT, info->CalloutText)
+                                                          : "";
 }
 
 std::string CalloutController::GetCalloutText(const Ptr<OutputData>& output, bool iconOnly)

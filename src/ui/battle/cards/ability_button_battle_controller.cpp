@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/ui_audio_controller.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/framework/widgets/display/ui_card.h"
 

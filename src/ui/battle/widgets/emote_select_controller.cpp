@@ -1,5 +1,6 @@
 #include "ui/battle/widgets/emote_select_controller.h"
 
+#include "base/keep.h"
 #include "base/type.h"
 #include "battle/flow/battle_manager.h"
 #include "client/data/constants/template_paths.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/canvas_group.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
-#include "base/keep.h"
 
 namespace CM = ConstantsManager::CM;
 
