@@ -123,6 +123,24 @@ TEST_F(BattleHud, ManaLightsItsPipsAndTheCardsThatItPaysFor)
         EXPECT_EQ(Hud()->IsAbilityReady(card), RowOf(card)->ManaCost <= 2) << IdOf(card);
 }
 
+TEST_F(BattleHud, AutoPlayPassesOverACardThatTheHerosClassForbids)
+{
+    StartBattle({.Player = {"tinman"}, .Waves = {{"enemy_bellwarden"}}});
+    const Ref<AbilityController> heal = Ally()->GetAbility("tinman_mossmend");
+    Ally()->ClearEquipped();
+    Ally()->EquipAbility(Ally()->GetInnateAbility());
+    Ally()->EquipAbility(heal);
+    Hud()->SwapOutCards(Ally()->EquippedAbilities(), {});
+    Ally()->SetMana(ActorController::MAX_MANA);
+    Ally()->SetSpecial(0);
+    Ally()->Health = 50;
+    Redraw(Ally());
+
+    Ally()->SetAI(true);
+    RunFrames();
+    EXPECT_EQ(Ally()->CurrentAbilityUsed(), Ally()->GetInnateAbility());
+}
+
 TEST_F(BattleHud, ARaisedSpeedIsLockedUntilTheToggleComesRound)
 {
     StartBattle();

@@ -2,6 +2,7 @@
 
 #include "battle/actors/ability_controller.h"
 #include "battle/actors/actor_controller.h"
+#include "battle/actors/classes/character_class_base.h"
 
 namespace AIScoring {
 
@@ -20,6 +21,9 @@ List<Ref<ActorController>> CandidateTargets(const Ref<AbilityController>& abilit
 
 bool IsPlayable(const Ref<AbilityController>& ability, const Ref<ActorController>& actor)
 {
+    // The player's lead plays through the tray, and would wait for ever for a card that its class keeps dark.
+    if (actor->IsPC() && !actor->ActorClass()->CanUseAbility(ability))
+        return false;
     return actor->EquippedAbilities().Contains(ability) && ability->CanUse(actor);
 }
 
