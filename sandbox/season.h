@@ -4,7 +4,8 @@
 
 namespace sandbox {
 
-/// The season of live matches as the caller sees it. Each calendar month is one.
+/// The season of live matches as the caller sees it. Each calendar month is one. When a new one has begun since the
+/// caller last asked, the old one's rewards are mailed first, and trophies beyond the last league are taken back.
 Json SeasonInfo(Call& call);
 
 }  // namespace sandbox

@@ -8,6 +8,7 @@
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/model/account/user.h"
+#include "client/data/model/account/user_stat.h"
 #include "client/data/tables/constant_data.h"
 #include "client/data/tables/localization_data.h"
 #include "engine/scene/random.h"
@@ -73,6 +74,23 @@ void BattleMode::QuickLaunch(std::string lvl, FightType fightType, int slot, std
     data->Companions = std::move(companions);
     data->Waves = ConstructWaves(enemies);
     QuickLaunch(data);
+}
+
+Ptr<BattleMode::ModeData> BattleMode::CreateModeDataFromMatch(const Ptr<MatchFoundResponse>& match, bool training)
+{
+    const FightType ranked = match->IsAsync ? FightType::TYPE_PVP_ASYNC : FightType::TYPE_PVP;
+    const Ptr<UserStat> stat = ClientManager::Instance()->UserStat();
+
+    const auto data = New<ModeData>();
+    for (int i = 1; i <= BattleManager::MAX_COMPANIONS && match->pchars.HasIndex(i); ++i)
+        data->Companions.Add(match->pchars[i]);
+    data->LevelID = match->venue;
+    data->FightType = training ? FightType::TYPE_PVP_TRAINING : ranked;
+    data->Slot = match->opponent->slot;
+    data->Name = match->opponent->Nickname;
+    data->Waves = ConstructWaves(match->opponent->characters);
+    data->PvpInfo = New<PVPInfo>(PVPInfo{match->opponent, stat->Trophies, stat->SoftCurrency});
+    return data;
 }
 
 Ptr<BattleMode::ModeData> BattleMode::CreateModeDataFromServerReplay(const Ptr<MatchReconnectMessage>& replay)

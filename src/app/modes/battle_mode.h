@@ -15,6 +15,8 @@ public:
     static void QuickLaunch(std::string lvl, FightType fightType, int slot, std::string nickname, Characters companions,
         const Characters& enemies);
 
+    /// The battle for a match that was just found. Call it before the match changes the player's trophies.
+    static Ptr<ModeData> CreateModeDataFromMatch(const Ptr<MatchFoundResponse>& match, bool training);
     /// Empty unless the record names both the player and an opponent.
     static Ptr<ModeData> CreateModeDataFromServerReplay(const Ptr<MatchReconnectMessage>& replay);
     /// Cuts the list into threes. Empty entries are dropped after that, and so is a wave that has only those.

@@ -339,16 +339,16 @@ public:
     void ApplyPVPSettings();
     /// Whether the actor's move is one that the peer must hear of.
     bool CanSendPVPActions(const Ref<ActorController>& source) const;
+    /// Carries out the peer's move, as soon as its actor is ready for a card.
     void DoPVPAbility(const Ptr<PVPAction>& action);
     void SetAI(std::string_view owner, int pos, bool active);
     void StopTurnTimeout();
 
-    /// Restores a rejoined match from the outputs that the server has kept.
-    void ApplyPrevGameState(const List<Ptr<OutputData>>& prevData, int fromTurn);
-
     void PVPOpponentQuit();
     /// From then on the player's lead cannot die.
     bool PVPOpponentHasQuit() const { return _pvpOpponentHasQuit; }
+    void ShowPVPForfeit();
+    void HidePVPForfeit();
     void ForfeitMatch(bool showResults);
     void InitPVPPostBattleScreen();
 
@@ -360,10 +360,17 @@ public:
     /// The ids of each actor's empowered abilities, by the actor's unique id.
     const base::OrderedMap<int, List<std::string>>& EmpoweredAbilities() const { return _empoweredAbilities; }
 
+    // Rejoining a match
+
+    /// Restores the battle from what the server has kept. Cooldowns and the heroes' class state are not among that.
+    void ApplyPrevGameState(const List<Ptr<OutputData>>& prevData, int fromTurn);
+    void ApplyPrevOutput(const Ptr<OutputData>& output, int fromTurn);
+
 protected:
     bool KeepsFirstInstance() const override { return true; }
     void OnCreated() override;
     void Tick() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroyed() override;
 
 private:
@@ -471,6 +478,17 @@ private:
     void ReportBattleCompanionStatsAnalytics(int wave) const;
     void ReportBattleResultAnalytics(int stars) const;
 
+    Routine PVPActionReadyRoutine(Ref<ActorController> actor, Ptr<PVPAction> action, Callback callback);
+    void PlayRelayedMove(const Ref<ActorController>& actor, const PVPAction& action);
+    Routine PVPOpponentQuitRoutine();
+    void PostEmote(std::string_view owner, UIEvents event, const std::string& emoteId);
+
+    void RestoreActor(const Ref<ActorController>& actor);
+    void RestoreEffects();
+    void RestoreEmpowerment();
+    void RemoveFallen();
+    void ResumeMatch();
+
     Ptr<BattleConfiguration> _config;
     BattleStates _battleState = BattleStates::LOADING;
     BattlePhases _battlePhase = BattlePhases::INTRO;
@@ -531,5 +549,6 @@ private:
     float _averageFrameRate = 0;
 
     bool _pvpOpponentHasQuit = false;
+    Ref<SceneObject> _pvpForfeitOverlay;
     base::OrderedMap<int, List<std::string>> _empoweredAbilities;
 };

@@ -15,6 +15,7 @@
 #include "ui/battle/widgets/enemy_ui_controller.h"
 
 using Categories = BattleManagerEventCategories;
+using QEL::Client::Service::PVPService;
 
 void BattleManager::RegisterBattleEventHandler(const Ref<IBattleManagerListener>& listener)
 {
@@ -131,10 +132,10 @@ void BattleManager::ReactTo(const Ref<ActorController>& actor, const ActorEventA
         OnActorTurnReady(actor);
         break;
     case TURN_READY_STUNNED:
-        SendTurnLost(actor, "stunned");
+        SendTurnLost(actor, PVPService::ACTION_STUNNED);
         break;
     case TURN_TIMED_OUT:
-        SendTurnLost(actor, "timedout");
+        SendTurnLost(actor, PVPService::ACTION_TIMEDOUT);
         break;
     case TARGETED:
         OnActorTargeted(actor);

@@ -174,13 +174,9 @@ void BattleManager::ReportMatchResult()
     const int stars = GetStarRating(_victory);
     _pvpResultsConfig = MakePVPResults(stars, MaxStars - LivingActorsOf(PLAYER_TAG).Count());
 
-    const auto onAnswer = [this, stars](Ptr<ResponseError> error, Ptr<PVPMatchCompleteResponse> answer) {
+    const auto onAnswer = [this, stars](Ptr<ResponseError> /*error*/, Ptr<PVPMatchCompleteResponse> answer) {
         _waitOnServer = false;
-        if (!error && answer) {
-            _pvpResultsConfig->matchResponse = answer;
-            _pvpResultsConfig->StarsReceived = answer->StarsReceived;
-            _pvpResultsConfig->TrophyDelta = answer->TrophyDelta;
-        }
+        _pvpResultsConfig->TakeAnswer(answer);
         ReportBattleResultAnalytics(stars);
     };
     _waitOnServer = true;

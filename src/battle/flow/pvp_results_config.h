@@ -4,6 +4,14 @@
 
 /// How a match ended; also known as `PVPPostBattleController::PVPResultsConfig`.
 struct PVPResultsConfig {
+    /// A report that failed has none.
+    void TakeAnswer(const Ptr<PVPMatchCompleteResponse>& answer)
+    {
+        matchResponse = answer;
+        TrophyDelta = answer ? answer->TrophyDelta : 0;
+        StarsReceived = answer ? answer->StarsReceived : 0;
+    }
+
     Ptr<PVPInfo> oldPvpInfo;
     bool win = false;
     int opponentStars = 0;

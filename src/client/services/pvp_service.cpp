@@ -1,50 +1,226 @@
 #include "client/services/pvp_service.h"
 
-#include "base/not_built.h"
+#include "app/setup.h"
+#include "base/keep.h"
+#include "client/data/localization/localize.h"
+#include "client/data/model/account/user.h"
+#include "client/data/tables/constant_data.h"
+#include "client/easy_timer.h"
+#include "client/services/service.h"
+#include "core/main_thread_manager.h"
+#include "core/random_utility.h"
+#include "progression/character_manager.h"
 
 namespace QEL::Client::Service {
 
-void PVPService::SendAction(const std::string& actionID, int sourcePos, int targetPos)
+namespace {
+
+constexpr double MillisecondsInSecond = 1000;
+
+Ptr<Client> Connection()
 {
-    NOT_BUILT();
+    return ClientManager::Instance()->Client();
 }
 
-void PVPService::SendTargetChange(int target)
+}  // namespace
+
+void PVPService::BeginSearch(MatchFoundCallback callback)
 {
-    NOT_BUILT();
+    ++_search;
+    _matchID.clear();
+    _cb = std::move(callback);
 }
 
-void PVPService::SendMatchReady()
+void PVPService::SendMatchRequest(MatchFoundCallback callback, const Team& team)
 {
-    NOT_BUILT();
+    BeginSearch(std::move(callback));
+    const Callback fallBack = WhileAlive(this, [this, team, search = _search] {
+        if (search == _search && _matchID.empty())
+            SendAsyncMatchRequest(team);
+    });
+    WaitForMatch(Tables()->Constants->GetPVPMatchSendAsyncTimeoutSeconds(), fallBack);
+
+    // Any other answer means that the player is in the queue, and that a push will follow.
+    const Completion<Ptr<MatchFoundResponse>> onAnswer
+        = [fallBack, takeMatch = TakeMatch()](Ptr<ResponseError> error, Ptr<MatchFoundResponse> match) {
+              if (error)
+                  fallBack();
+              else if (match && match->IsAsync)
+                  takeMatch(error, match);
+          };
+    At("/match/request")->Body(team)->ForceSocket()->Background()->Post(onAnswer);
 }
 
-RoutineHandle PVPService::WaitingForReady(std::function<void()> callback)
+void PVPService::SendAsyncMatchRequest(const Team& team)
 {
-    NOT_BUILT();
-    return {};
+    _isReady = true;
+    At("/match/request/async")->Body(team)->ForceHTTP()->Post(TakeMatch());
 }
 
-void PVPService::StartTurnTimer()
+void PVPService::SendTrainingMatchRequest(MatchFoundCallback callback, const Team& team)
 {
-    NOT_BUILT();
+    BeginSearch(std::move(callback));
+    _isReady = true;
+    At("/match/request/train")->Body(team)->Post(TakeMatch());
 }
 
-void PVPService::StopTurnTimer()
+Completion<Ptr<MatchFoundResponse>> PVPService::TakeMatch()
 {
-    NOT_BUILT();
+    return WhileAlive(this, [this, search = _search](Ptr<ResponseError> error, Ptr<MatchFoundResponse> match) {
+        if (!error && search == _search)
+            OnMatchFound(error, match);
+    });
 }
 
-void PVPService::SendMatchComplete(int result, int stars, Completion<Ptr<PVPMatchCompleteResponse>> callback)
+void PVPService::SendMatchRequestCancel(Callback callback)
 {
-    NOT_BUILT();
-    callback({}, {});
+    ++_search;
+    StopWaitingForMatch();
+    At("/match/cancel")->Body({{"match_id", _matchID}})->Post([callback](Ptr<ResponseError> /*error*/) {
+        if (callback)
+            callback();
+    });
+}
+
+void PVPService::WaitForMatch(int timeoutSeconds, Callback timeoutCallback, MatchFoundCallback matchFoundCallback)
+{
+    _isReady = false;
+    _isTrainerMatch = false;
+    if (matchFoundCallback)
+        BeginSearch(std::move(matchFoundCallback));
+
+    StopWaitingForMatch();
+    Connection()->On<Ptr<MatchFoundResponse>>(MATCH_FOUND_MESSAGE,
+        WhileAlive(
+            this, [this](Ptr<ResponseError> error, Ptr<MatchFoundResponse> match) { OnMatchFound(error, match); }));
+
+    const Callback onTimeout = WhileAlive(this, [this, timeoutCallback] {
+        if (_matchID.empty() && timeoutCallback)
+            timeoutCallback();
+    });
+    _matchRequestTimer = EasyTimer::SetTimeout(
+        [onTimeout] { MainThreadManager::QueueEvent(onTimeout); }, timeoutSeconds * MillisecondsInSecond);
+}
+
+void PVPService::StopWaitingForMatch()
+{
+    std::exchange(_matchRequestTimer, {}).Cancel();
+    Connection()->Off(MATCH_FOUND_MESSAGE);
+}
+
+void PVPService::OnMatchFound(const Ptr<ResponseError>& error, const Ptr<MatchFoundResponse>& response)
+{
+    StopWaitingForMatch();
+    if (error || !response || !response->opponent || !response->pc || !_matchID.empty())
+        return;
+
+    // The fallback has set this already, but a live match can still overtake its answer.
+    _isReady = response->IsAsync || response->isTrainer;
+    OpponentInfo = response->opponent;
+    PCInfo = response->pc;
+    InitMatch(response->match_id, response->seed, response->IsAsync, response->isTrainer, OpponentInfo);
+    if (const MatchFoundCallback callback = _cb)
+        callback(response, nullptr);
+}
+
+void PVPService::InitMatch(std::string matchId, int seed, bool isAsync, bool isTrainer, const Ptr<PlayerInfo>& opponent)
+{
+    _matchID = std::move(matchId);
+    RandomUtility::SetSeed(seed);
+    _desync = false;
+    _waitingForConnection = false;
+    _opponentDisconnected = false;
+    _waitingOnReady = false;
+    _async = isAsync;
+    _isTrainerMatch = isTrainer;
+    _lastTurn = -1;
+    if (isTrainer && opponent)
+        opponent->Nickname = Localize(opponent->Nickname);
+
+    // A training match ends without a word, and leaves its subscriptions behind.
+    Unsubscribe();
+    Subscribe();
+}
+
+bool PVPService::IsOfThisMatch(const Ptr<MatchMessage>& message) const
+{
+    return message && !message->match_id.empty() && message->match_id == _matchID;
+}
+
+template<class Message>
+void PVPService::Listen(std::string_view event, void (PVPService::*handler)(const Ptr<Message>&))
+{
+    Connection()->On<Ptr<Message>>(
+        event, WhileAlive(this, [this, handler](Ptr<ResponseError> /*error*/, Ptr<Message> message) {
+            if (IsOfThisMatch(message))
+                (this->*handler)(message);
+        }));
+}
+
+void PVPService::Subscribe()
+{
+    Connection()->On<Ptr<PVPAction>>(PVP_ACTION_MESSAGE,
+        WhileAlive(this, [this](Ptr<ResponseError> /*error*/, Ptr<PVPAction> action) { OnAction(action); }));
+    Listen(EMOTE_MESSAGE, &PVPService::OnPlayerEmote);
+    Listen(OPP_QUIT_MESSAGE, &PVPService::OnOppLeft);
+    Listen(RESYNC_MESSAGE, &PVPService::OnResync);
+    Listen(START_GAME, &PVPService::OnStartGame);
+    Listen(TARGET_CHANGED, &PVPService::OnTarget);
+    Listen(OPP_RECONNECTED_MESSAGE, &PVPService::OnOppReconnect);
+    Listen(OPP_DISCONNECTED_MESSAGE, &PVPService::OnOppDisconnect);
+    Listen(CHECK_CONNECTION_MESSAGE, &PVPService::OnCheckConnection);
+    Listen(CONNECTION_VERIFIED_MESSAGE, &PVPService::OnConnectionVerified);
+    Listen(DESYNC_MESSAGE, &PVPService::OnDesync);
+}
+
+void PVPService::Unsubscribe()
+{
+    for (const char* event : {MATCH_FOUND_MESSAGE, PVP_ACTION_MESSAGE, EMOTE_MESSAGE, OPP_QUIT_MESSAGE, RESYNC_MESSAGE,
+             START_GAME, TARGET_CHANGED, OPP_RECONNECTED_MESSAGE, OPP_DISCONNECTED_MESSAGE, CHECK_CONNECTION_MESSAGE,
+             CONNECTION_VERIFIED_MESSAGE, DESYNC_MESSAGE})
+        Connection()->Off(event);
 }
 
 void PVPService::SendMatchReconnect(std::function<void(Ptr<MatchReconnectMessage>)> callback)
 {
-    NOT_BUILT();
-    callback(nullptr);
+    if (!Setup::ReconnectMatch)
+        return callback(nullptr);
+
+    const Completion<Ptr<MatchReconnectMessage>> onAnswer
+        = Keep(this, [this, callback](Ptr<ResponseError> /*error*/, Ptr<MatchReconnectMessage> match) {
+              if (match && !match->MatchId.empty())
+                  OnReconnect(match);
+              callback(match);
+          });
+    At("/match/reconnect")->Body({{"match_id", ""}})->Get(onAnswer);
+}
+
+void PVPService::OnReconnect(const Ptr<MatchReconnectMessage>& message)
+{
+    for (const Ptr<PlayerInfo>& player : message->Players) {
+        if (player)
+            (player->Nickname == ClientManager::Instance()->User()->Nickname ? PCInfo : OpponentInfo) = player;
+    }
+    _isReady = message->AsyncMatch;
+    InitMatch(message->MatchId, message->Seed, message->AsyncMatch, false, OpponentInfo);
+}
+
+void PVPService::SendMatchComplete(int result, int stars, ResultCallback callback)
+{
+    Unsubscribe();
+    StopTurnTimer();
+    At("/match/complete")
+        ->Body({{"match_id", _matchID}, {"result", result}, {"stars", stars}, {"opp_stars", 0},
+            {"char", base::ToJson(CharacterManager::Instance()->SelectedCharacter())}})
+        ->Post(callback);
+}
+
+void PVPService::SendMatchForfeit(int stars, ResultCallback callback)
+{
+    At("/match/forfeit")
+        ->Body({{"match_id", _matchID}})
+        ->Post(Keep(
+            this, [this, stars, callback](Ptr<ResponseError> /*error*/) { SendMatchComplete(0, stars, callback); }));
 }
 
 }  // namespace QEL::Client::Service

@@ -1,0 +1,270 @@
+#include "client/services/pvp_service.h"
+
+#include "battle/actors/ability_row.h"
+#include "battle/actors/actor_controller.h"
+#include "battle/actors/actor_factory.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/rules/effects/actor_properties_control.h"
+#include "battle/rules/effects/property_controller.h"
+#include "battle/rules/outputs/output_data.h"
+#include "battle/rules/outputs/output_manager.h"
+#include "battle/rules/utility/delays.h"
+#include "client/services/active_property_data.h"
+#include "client/services/service.h"
+#include "core/random_utility.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace QEL::Client::Service {
+
+namespace {
+
+constexpr float ReadyInterval = 2;
+constexpr int MaxReadyAttempts = 20;
+constexpr int ActorsInMatch = 2 * (1 + BattleManager::MAX_COMPANIONS);
+
+Ref<BattleManager> Battle()
+{
+    return BattleManager::Instance();
+}
+
+void BlockAbilityInput(bool block)
+{
+    if (Battle())
+        Battle()->ToggleAbilityInputBlocker(block);
+}
+
+int UniqueIdOf(const Ref<ActorController>& actor)
+{
+    return actor ? actor->UniqueGameID.GetValue() : 0;
+}
+
+Ptr<EquippedAbilityData> HandOf(std::string_view owner)
+{
+    const auto hand = New<EquippedAbilityData>();
+    const Ref<ActorController> lead = Battle()->Factory()->GetActorByOwnerAndPosition(owner, 0);
+    if (!lead)
+        return hand;
+
+    for (const Ref<AbilityController>& card : lead->EquippedAbilities()) {
+        if (card && hand->AbilityIDs.Count() < ActorController::HAND_SIZE)
+            hand->AbilityIDs.Add(IdOf(card));
+    }
+    if (lead->NextAbilityToEquip())
+        hand->AbilityIDs.Add(IdOf(lead->NextAbilityToEquip()));
+    return hand;
+}
+
+List<Ptr<EmpoweredAbilityData>> EmpoweredAbilities()
+{
+    List<Ptr<EmpoweredAbilityData>> empowered;
+    for (const auto& [uid, ids] : Battle()->EmpoweredAbilities()) {
+        const Ref<ActorController> actor = Battle()->Factory()->GetActorByUniqueID(uid);
+        for (const std::string& id : ids) {
+            if (const Ref<AbilityController> ability = actor ? actor->GetAbility(id) : nullptr)
+                empowered.Add(New<EmpoweredAbilityData>(EmpoweredAbilityData{uid, id, ability->EmpowermentCount}));
+        }
+    }
+    return empowered;
+}
+
+List<Ptr<ActivePropertyData>> ActiveProperties()
+{
+    List<Ptr<ActivePropertyData>> effects;
+    for (const Ref<ActorController>& actor : Battle()->Factory()->ActorPool()) {
+        for (const auto& [effect, expiry] : actor->PropertiesControl()->GetActive()) {
+            if (!effect->Property)
+                continue;
+            effects.Add(New<ActivePropertyData>(ActivePropertyData{
+                .SourceUID = UniqueIdOf(effect->Source),
+                .TargetUID = UniqueIdOf(effect->Target),
+                .PropertyID = effect->Property->ID,
+                .TotalApplied = effect->TotalApplied,
+                .GameTurnAdded = effect->GameTurnAdded,
+                .Expiry = expiry,
+                .AffinityIconActiveProperty = effect->AffinityIconActiveProperty,
+                .AffinityIconID = effect->AffinityIconID,
+            }));
+        }
+    }
+    return effects;
+}
+
+List<int> ActorTurnCounts()
+{
+    List<int> counts;
+    counts.resize(ActorsInMatch);
+    for (const Ref<ActorController>& actor : Battle()->Factory()->ActorPool()) {
+        if (counts.HasIndex(actor->UniqueGameID))
+            counts[actor->UniqueGameID] = actor->TurnCount();
+    }
+    return counts;
+}
+
+}  // namespace
+
+List<Ptr<EquippedAbilityData>> PVPService::GetEquippedAbilitySet()
+{
+    const auto ownerOf = [](int entry) { return entry == Battle()->PVPSlot() ? Owners::Player : Owners::Opponent; };
+    return {HandOf(ownerOf(0)), HandOf(ownerOf(1))};
+}
+
+List<Ptr<OutputData>> PVPService::TakeNewOutputs()
+{
+    const int turn = Battle()->TurnCount;
+    return OutputManager::GetAllOutputData(std::exchange(_lastTurn, turn) - 1, turn);
+}
+
+void PVPService::SendMatchReady()
+{
+    if (!Battle())
+        return;
+
+    // The server spells the hands differently here than in a move.
+    At("/match/ready")
+        ->Body({
+            {"match_id", _matchID},
+            {"equipped_abilities", base::ToJson(GetEquippedAbilitySet())},
+            {"output", base::ToJson(TakeNewOutputs())},
+            {"turn_count", Battle()->TurnCount},
+            {"turn_index", Battle()->TurnManagerInstance()->TurnIndex()},
+            {"empowered", base::ToJson(EmpoweredAbilities())},
+            {"active_properties", base::ToJson(ActiveProperties())},
+            {"actor_turn_counts", base::ToJson(ActorTurnCounts())},
+        })
+        ->Post();
+}
+
+RoutineHandle PVPService::WaitingForReady(Callback callback)
+{
+    return GameplayUtility::GameplayUtilProxyHost->StartRoutine(ReadyWaitRoutine(std::move(callback)));
+}
+
+Routine PVPService::ReadyWaitRoutine(Callback callback)
+{
+    if (std::exchange(_waitingOnReady, true))
+        co_return;
+    WindowsManager::ShowThrobber(ThrobberConstants::PVP_WAITING_THROBBER_KEY, false);
+    BlockAbilityInput(true);
+
+    int attempts = 0;
+    while (!_isReady && _waitingOnReady && attempts < MaxReadyAttempts && !_async && !_isTrainerMatch) {
+        co_await Seconds(ReadyInterval);
+        if (_waitingOnReady) {
+            SendMatchReady();
+            ++attempts;
+        }
+    }
+    if (attempts == MaxReadyAttempts) {
+        _isReady = true;
+        if (!_timerActive)
+            StartTurnTimer();
+    }
+
+    BlockAbilityInput(false);
+    WindowsManager::HideThrobber(ThrobberConstants::PVP_WAITING_THROBBER_KEY, false);
+    _waitingOnReady = false;
+    if (Battle() && !ActorController::CurrentTurn())
+        Battle()->StartTurn();
+    if (callback)
+        callback();
+}
+
+void PVPService::OnStartGame(const Ptr<StartGameMessage>& message)
+{
+    if (!Battle())
+        return;
+
+    BlockAbilityInput(false);
+    RandomUtility::SetSeed(message->seed);
+    _isReady = true;
+    if (!_timerActive)
+        StartTurnTimer();
+    if (!_queuedActions.IsEmpty())
+        OnAction(_queuedActions.TakeAt(0));
+}
+
+void PVPService::SendAction(const std::string& actionID, int sourcePos, int targetPos)
+{
+    const auto action = New<PVPAction>();
+    action->action_id = actionID;
+    action->pos_index = sourcePos;
+    action->target = targetPos;
+    action->EquippedAbilities = GetEquippedAbilitySet();
+    action->EmpoweredAbilities = EmpoweredAbilities();
+    action->ActiveProperties = ActiveProperties();
+    SendAction(action);
+}
+
+void PVPService::SendAction(const Ptr<PVPAction>& action)
+{
+    StopTurnTimer();
+    if (!ClientManager::Instance())
+        return;
+
+    action->match_id = _matchID;
+    action->TurnCount = Battle()->TurnCount;
+    action->TurnIndex = Battle()->TurnManagerInstance()->TurnIndex();
+    action->Output = TakeNewOutputs();
+    _currentWaitTime = LONG_TIMEOUT;
+    At("/match/act")->Body(action)->Post();
+}
+
+void PVPService::OnAction(const Ptr<PVPAction>& action)
+{
+    // Whatever the move says, it shows that the opponent is there.
+    TogglePoorOpponentConnection(false);
+    _opponentDisconnected = false;
+    if (!IsOfThisMatch(action))
+        return;
+    if (!_isReady) {
+        _queuedActions.Add(action);
+        return;
+    }
+
+    const bool isDue = Battle() && ActorController::CurrentTurn() && action->TurnCount == Battle()->TurnCount;
+    if (_desync || !isDue || action->action_id.empty() || action->action_id == ACTION_STUNNED)
+        return;
+    if (action->action_id == ACTION_TIMEDOUT)
+        return DoOpponentTimeout(action);
+    StopTurnTimer();
+    Battle()->DoPVPAbility(action);
+}
+
+void PVPService::SendEmote(const std::string& emoteId)
+{
+    if (!_async)
+        At("/match/emote")->Body(PlayerEmoteMessage{{_matchID}, emoteId})->Post();
+}
+
+void PVPService::OnPlayerEmote(const Ptr<PlayerEmoteMessage>& message)
+{
+    if (!_desync && Battle())
+        Battle()->OnEmoteReceived(message->id);
+}
+
+void PVPService::SendTargetChange(int target)
+{
+    if (!_async)
+        At("/match/target")->Body(TargetMessage{{_matchID}, target})->Post();
+}
+
+void PVPService::OnTarget(const Ptr<TargetMessage>& message)
+{
+    const Ref<ActorController> actor = ActorController::CurrentTurn();
+    if (Battle() && actor && actor->IsEnemyPC())
+        Battle()->SelectNewTarget(message->target);
+}
+
+void PVPService::OnOppLeft(const Ptr<OppLeftMessage>& /*message*/)
+{
+    if (!_desync && Battle())
+        Battle()->PVPOpponentQuit();
+}
+
+void PVPService::FlagDesync()
+{
+    if (!std::exchange(_desync, true) && Battle())
+        Battle()->SetAI(Owners::Opponent, 0, true);
+}
+
+}  // namespace QEL::Client::Service
