@@ -1,0 +1,71 @@
+#include "ui/battle/rewards/card_cell_widget.h"
+
+#include "client/data/constants/template_paths.h"
+#include "client/data/localization/localize.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "ui/battle/cards/ability_card_view.h"
+#include "ui/battle/cards/ability_rarity_gem.h"
+#include "ui/battle/cards/i_card_popup.h"
+#include "ui/battle/rewards/reward_display.h"
+#include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace UI {
+
+namespace CM = ConstantsManager::CM;
+
+void CardCellWidget::Describe(base::Type<CardCellWidget>& type)
+{
+    type.Base<ScrollViewCell>()
+        .Field("RarityGem", &CardCellWidget::RarityGem)
+        .Field("Icon", &CardCellWidget::Icon)
+        .OptionalField("Frame", &CardCellWidget::Frame)
+        .OptionalField("LevelText", &CardCellWidget::LevelText)
+        .OptionalField("LabelGroup", &CardCellWidget::LabelGroup)
+        .Method("OnClick", &CardCellWidget::OnClick);
+}
+
+void CardCellWidget::Init(const Ptr<ICard>& data, bool showProgress, int quantity)
+{
+    _card = data;
+    _showProgress = showProgress;
+    RarityGem->Init(data->Rarity());
+    Icon->SetSprite(UIManager::LoadSprite(data->IconPath(), true));
+    if (Frame)
+        Frame->SetSprite(UIManager::LoadSprite(data->ButtonFramePath()));
+    if (LevelText) {
+        LevelText->SetText(
+            quantity > 0 ? RewardDisplay::Times(quantity) : Format(Localize("ID_GLOBAL_LEVEL_NUM"), data->Level()));
+    }
+}
+
+void CardCellWidget::ToggleLabel(bool visible)
+{
+    if (LabelGroup)
+        LabelGroup->SetActive(visible);
+}
+
+void CardCellWidget::SetInteractable(bool interactable)
+{
+    if (const auto button = GetComponent<engine::Button>())
+        button->SetInteractable(interactable);
+}
+
+void CardCellWidget::OnClick()
+{
+    const bool isCompanion = _card->GetCardType() == ICardType::COMPANION;
+    const auto popup = WindowsManager::Open<ICardPopup>(
+        isCompanion ? CM::COMPANION_CARD_POPUP_TEMPLATE : CM::ABILITY_CARD_POPUP_TEMPLATE, UILayer::POPUP);
+    if (!popup)
+        return;
+
+    popup->Init(_card, true, WhileAlive(this, [this](const Ptr<ICard>& updated) { Init(updated); }),
+        AbilityBase::CardMode::BATTLE);
+    popup->ToggleTabGroup(false);
+    if (!_showProgress)
+        popup->CardView()->SetHiddenProgressBarView();
+}
+
+}  // namespace UI

@@ -1,0 +1,86 @@
+#include "ui/battle/rewards/treasure_summary_widget_controller.h"
+
+#include "client/data/constants/template_paths.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "ui/battle/rewards/item_view_controller.h"
+#include "ui/battle/rewards/reward_display.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace UI {
+
+namespace {
+
+constexpr float SmallDescriptionSize = 10;
+
+std::string AmountText(const IConsumable& reward)
+{
+    if (reward.ConsumableType() == Consumables::Types::TeamXP)
+        return std::to_string(reward.GetQuantity()) + "xp";
+    return RewardDisplay::Times(reward.GetQuantity());
+}
+
+}  // namespace
+
+void TreasureSummaryWidgetController::Describe(base::Type<TreasureSummaryWidgetController>& type)
+{
+    using Self = TreasureSummaryWidgetController;
+    type.Base<ScrollViewCell>()
+        .Field("Icon", &Self::Icon)
+        .Field("Name", &Self::Name)
+        .Field("Description", &Self::Description)
+        .OptionalField("AmountObject", &Self::AmountObject)
+        .OptionalField("Amount", &Self::Amount)
+        .OptionalField("Button", &Self::Button)
+        .Field("PopupHideExtras", &Self::PopupHideExtras)
+        .Method("OnClickCard", &Self::OnClickCard);
+}
+
+void TreasureSummaryWidgetController::Init(const Ptr<TreasureConfig>& treasure)
+{
+    _treasure = treasure;
+    const IConsumable& reward = *treasure->Treasure();
+    Icon->SetSprite(RewardDisplay::IconOf(reward));
+    Name->SetText(reward.GetLocalizedName());
+    Description->SetText(reward.GetLocalizedDescription());
+    if (AmountObject && Amount)
+        Amount->SetText(AmountText(reward));
+}
+
+void TreasureSummaryWidgetController::ShowQuantity(bool show)
+{
+    if (AmountObject)
+        AmountObject->SetActive(show);
+}
+
+bool TreasureSummaryWidgetController::IsQuantityVisible() const
+{
+    return AmountObject && AmountObject->IsActiveSelf();
+}
+
+void TreasureSummaryWidgetController::SetInteractable(bool interactable)
+{
+    if (Button)
+        Button->SetInteractable(interactable);
+}
+
+void TreasureSummaryWidgetController::SetSmallDescriptionText()
+{
+    Description->SetFontSize(std::min(Description->FontSize(), SmallDescriptionSize));
+}
+
+void TreasureSummaryWidgetController::OnClickCard()
+{
+    const auto popup
+        = WindowsManager::Open<ItemViewController>(ConstantsManager::CM::TOOLTIP_ITEMVIEW_TEMPLATE, UILayer::POPUP);
+    if (!popup)
+        return;
+
+    if (PopupHideExtras)
+        popup->Init(_treasure->Treasure(), true, IsQuantityVisible());
+    else
+        popup->Init(_treasure, this);
+}
+
+}  // namespace UI
