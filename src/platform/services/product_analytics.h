@@ -8,6 +8,7 @@ namespace platform::ProductAnalytics {
 /// The service's standard events.
 inline constexpr std::string_view EventTutorialBegin = "tutorial_begin";
 inline constexpr std::string_view EventTutorialComplete = "tutorial_complete";
+inline constexpr std::string_view EventLevelUp = "level_up";
 
 void SetUserId(std::string_view id);
 void LogEvent(std::string_view name, const base::Json& parameters = {});

@@ -1,20 +1,15 @@
 #include "ui/battle/rewards/card_cell_widget.h"
 
-#include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
-#include "ui/battle/cards/ability_card_view.h"
 #include "ui/battle/cards/ability_rarity_gem.h"
 #include "ui/battle/cards/i_card_popup.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/framework/assets/ui_manager.h"
-#include "ui/framework/windows/windows_manager.h"
 
 namespace UI {
-
-namespace CM = ConstantsManager::CM;
 
 void CardCellWidget::Describe(base::Type<CardCellWidget>& type)
 {
@@ -55,17 +50,14 @@ void CardCellWidget::SetInteractable(bool interactable)
 
 void CardCellWidget::OnClick()
 {
-    const bool isCompanion = _card->GetCardType() == ICardType::COMPANION;
-    const auto popup = WindowsManager::Open<ICardPopup>(
-        isCompanion ? CM::COMPANION_CARD_POPUP_TEMPLATE : CM::ABILITY_CARD_POPUP_TEMPLATE, UILayer::POPUP);
+    const Ref<ICardPopup> popup = ICardPopup::Open(_card->GetCardType());
     if (!popup)
         return;
 
-    popup->Init(_card, true, WhileAlive(this, [this](const Ptr<ICard>& updated) { Init(updated); }),
-        AbilityBase::CardMode::BATTLE);
+    popup->Init(_card, true, WhileAlive(this, [this](Ptr<ICard> updated) { Init(updated); }), CardMode::BATTLE);
     popup->ToggleTabGroup(false);
     if (!_showProgress)
-        popup->CardView()->SetHiddenProgressBarView();
+        popup->HideProgressBar();
 }
 
 }  // namespace UI

@@ -108,7 +108,7 @@ void LevelUpPopupController::ShowTeam()
     if (row)
         GrantRewards(*row);
 
-    TreasureCanvasGroup->interactable = false;
+    TreasureCanvasGroup->Interactable = false;
     LevelUpFX->RegisterCallback({this, &LevelUpPopupController::OnEffectFinished});
 }
 
@@ -126,7 +126,7 @@ void LevelUpPopupController::GrantRewards(const PlayerExperienceData& row)
 void LevelUpPopupController::OnEffectFinished()
 {
     if (TreasureCanvasGroup)
-        TreasureCanvasGroup->interactable = true;
+        TreasureCanvasGroup->Interactable = true;
 }
 
 void LevelUpPopupController::OnClickNext()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/color.h"
+#include "engine/scene/color.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/progress/experience_data.h"
 #include "ui/framework/windows/window_controller.h"

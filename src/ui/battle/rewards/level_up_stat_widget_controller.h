@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/color.h"
+#include "engine/scene/color.h"
 #include "client/data/tables/battle/stat_data.h"
 #include "engine/scene/component.h"
 

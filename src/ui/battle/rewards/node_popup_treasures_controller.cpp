@@ -1,7 +1,7 @@
 #include "ui/battle/rewards/node_popup_treasures_controller.h"
 
 #include "client/data/constants/template_paths.h"
-#include "ui/battle/cards/ability_cell_widget.h"
+#include "ui/battle/cards/ability_cell_controller.h"
 #include "ui/battle/rewards/item_cell_widget_controller.h"
 #include "ui/battle/rewards/reward_display.h"
 
@@ -34,9 +34,9 @@ void NodePopupTreasuresController::SetCell(int index, const Ref<ScrollViewCell>&
     if (const auto item = cell.As<ItemCellWidgetController>()) {
         item->Init(reward.Treasure, reward.Count, _showQuantity, true);
         item->Checkmark->SetActive(reward.Obtained);
-    } else if (const auto card = cell->GetComponent<AbilityCellWidget>()) {
-        card->SetCardMode(AbilityBase::CardMode::PREVIEW);
-        card->Init(RewardDisplay::CardOf(*reward.Treasure), reward.Count, false);
+    } else if (const auto card = cell->GetComponent<AbilityCellController>()) {
+        card->SetPreviewMode(true);
+        card->Init(RewardDisplay::CardOf(*reward.Treasure).As<Ability>(), reward.Count, false);
         card->Checkmark->SetActive(reward.Obtained);
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "progression/character_manager.h"
-#include "ui/battle/ability_ui_helper.h"
+#include "ui/battle/cards/ability_ui_helper.h"
 #include "ui/battle/cards/ability_card_view.h"
 #include "ui/battle/cards/ability_progress_bar_controller.h"
 #include "ui/battle/cards/ability_rarity_gem.h"
@@ -84,14 +84,13 @@ void TreasureOpeningController::ShowCard(const Ref<SceneObject>& card)
     const Ptr<ICard> data = RewardDisplay::CardOf(Reward());
     _isNewAbility = IsNewCard(Reward());
     _currentCardView = card->GetComponentInChildren<AbilityCardView>();
-    _currentCardView->SetCardMode(AbilityBase::CardMode::GACHA);
-    _currentCardView->Init(data);
+    _currentCardView->Init(data, CardMode::GACHA);
     _currentCardView->AllowInput(false);
     _currentCardView->ShowInventoryCount(Reward().GetQuantity());
     if (_isNewAbility)
         AudioManager::PlaySound("ui_fx_newability");
     else
-        _currentCardView->ToggleNewState(false);
+        _currentCardView->ToggleNewBadge(false);
 
     ShowRarity(data->Rarity());
     SetTreasureLocalizedText(_isNewAbility, *data);
@@ -101,7 +100,7 @@ void TreasureOpeningController::ShowCard(const Ref<SceneObject>& card)
 void TreasureOpeningController::SetCardBar()
 {
     const int counted = std::max(_currentCardView->GetCardData()->Accumulated() - CardsToCome(Reward()), 0);
-    StartRoutine(_currentCardView->ProgressBar()->UpdateBar(
+    StartRoutine(_currentCardView->GetAbilityProgressBar()->UpdateBar(
         AbilityProgressBarController::BarOptions::Set, counted, _currentCardView->GetRequiredDuplicatesForNextLevel()));
 }
 

@@ -33,7 +33,7 @@ Routine TreasureOpeningController::RevealAnimations()
 Routine TreasureOpeningController::AnimateReceivedAbility()
 {
     const int before = std::max(_currentCardView->GetCardData()->Accumulated() - CardsToCome(Reward()), 0);
-    co_await _currentCardView->ProgressBar()->TreasureUpdateBar(
+    co_await _currentCardView->GetAbilityProgressBar()->TreasureUpdateBar(
         before, Reward().GetQuantity(), _currentCardView->GetRequiredDuplicatesForNextLevel());
 }
 
@@ -86,7 +86,7 @@ void TreasureOpeningController::SkipReveal()
     _cardReveal.Stop();
     _revealAnimations.Stop();
     if (_currentCardView)
-        _currentCardView->ProgressBar()->StopBarRoutines();
+        _currentCardView->GetAbilityProgressBar()->StopBarRoutines();
     TeamXpBar->StopAllRoutines();
     TeamXpBar->StopBar();
     RichTextExtension::StopAnimation(TeamXpBar->Text);

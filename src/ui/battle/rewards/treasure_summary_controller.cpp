@@ -87,8 +87,7 @@ void TreasureSummaryController::SetCardCell(const TreasureConfig& reward, const 
         return;
 
     _cardViews.AddUnique(view);
-    view->SetCardMode(AbilityBase::CardMode::BATTLE);
-    view->Init(RewardDisplay::CardOf(*reward.Treasure()));
+    view->Init(RewardDisplay::CardOf(*reward.Treasure()), CardMode::BATTLE);
     view->ShowInventoryCount(reward.Count);
 }
 

@@ -101,7 +101,7 @@ void CharactersStatsUpController::Close()
         return;
 
     BlockInput(true);
-    _ButtonCanvasGroup->alpha = 0;
+    _ButtonCanvasGroup->Alpha = 0;
     _sliding.Stop();
     _sliding = StartRoutine(
         SlidePanels(&CharacterStatsUpWidget::PlayOutro, WhileAlive(this, [this] { WindowController::Close(); })));
