@@ -2,6 +2,7 @@
 
 #include "fx/core/fx_manager.h"
 #include "progression/chests/reward_chest_utility.h"
+#include "base/type.h"
 
 void AutoOpenRewardChest::Describe(base::Type<AutoOpenRewardChest>& type)
 {

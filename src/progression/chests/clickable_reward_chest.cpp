@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "fx/core/fx_manager.h"
 #include "presentation/audio/audio_manager.h"
+#include "base/type.h"
 
 void ClickableRewardChest::Describe(base::Type<ClickableRewardChest>& type)
 {
@@ -23,8 +24,13 @@ void ClickableRewardChest::UpdateModel(const Ref<SceneObject>& model)
     model->SetPosition(Vec3(0));
     model->SetLocalScale(Vec3(1));
     ChestAnimator = model->GetComponent<engine::Animator>();
-    _renderer = model->GetComponentInChildren<engine::MeshRenderer>();
-    _renderer->SetEnabled(false);
+    ShowModel(false);
+}
+
+void ClickableRewardChest::ShowModel(bool show)
+{
+    for (const auto& renderer : ChestModel->GetComponentsInChildren<engine::MeshRenderer>())
+        renderer->SetEnabled(show);
 }
 
 void ClickableRewardChest::Init(const RewardChestData& data)
@@ -35,6 +41,7 @@ void ClickableRewardChest::Init(const RewardChestData& data)
 
     Object()->SetParent(data.Stage);
     Object()->SetLocalEulerAngles(Vec3(0));
+    Object()->SetLocalPosition(Vec3(0));  // The camera is aimed at it already.
     Preload();
 }
 
@@ -55,7 +62,7 @@ void ClickableRewardChest::Intro(std::function<void()> onComplete)
 
 void ClickableRewardChest::PutOnStage()
 {
-    _renderer->SetEnabled(true);
+    ShowModel(true);
     for (const Ref<SceneObject>& object : {Object(), ChestModel}) {
         object->SetActive(true);
         object->SetLocalPosition(Vec3(0));
@@ -75,6 +82,7 @@ void ClickableRewardChest::Open(OpenedCallback onOpened)
     if (Opened)
         return;
 
+    PutOnStage();
     ChestAnimator->SetTrigger("chest_open");
     OpenWithEffect(ManualOpenChestFX, std::move(onOpened));
 }

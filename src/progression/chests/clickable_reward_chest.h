@@ -2,10 +2,6 @@
 
 #include "progression/chests/reward_chest_base.h"
 
-namespace engine {
-class MeshRenderer;
-}
-
 /// The chest that drops into the arena after a victory, and waits for a tap.
 class ClickableRewardChest : public RewardChestBase {
 public:
@@ -22,8 +18,7 @@ public:
     Ref<SceneObject> ChestModel;
 
 private:
+    void ShowModel(bool show);
     void PutOnStage();
     Routine Drop(std::function<void()> onComplete);
-
-    Ref<engine::MeshRenderer> _renderer;
 };

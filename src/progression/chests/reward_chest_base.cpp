@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "fx/core/fx.h"
 #include "fx/core/fx_manager.h"
+#include "base/type.h"
 
 void RewardChestBase::Describe(base::Type<RewardChestBase>& type)
 {

@@ -9,6 +9,7 @@
 #include "ui/battle/rewards/treasure_opening_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "base/format.h"
 
 namespace RewardChestUtility {
 
@@ -46,7 +47,7 @@ void PreloadReveal(std::function<void()> then)
 
 Ref<RewardChestBase> Build(const Ref<SceneObject>& controller)
 {
-    return Instantiate(controller, OutOfSight, engine::NoRotation)->GetComponent<RewardChestBase>();
+    return Instantiate(controller, OutOfSight, engine::Euler(Vec3(0)))->GetComponent<RewardChestBase>();
 }
 
 }  // namespace

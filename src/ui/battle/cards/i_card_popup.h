@@ -19,6 +19,10 @@ public:
 
     /// `battleMode` hides the player's essence. `onUpdated` runs after each upgrade, and may be empty.
     virtual void Init(Ptr<ICard> cardData, bool battleMode, CardCallback onUpdated, AbilityBase::CardMode cardMode) = 0;
+    /// Only an ability's popup has tabs.
+    virtual void ToggleTabGroup(bool /*visible*/) {}
+    /// For a card that is not the player's own.
+    virtual void HideProgressBar() = 0;
 
     /// Set before `Init`: leaves out where the card can be found.
     bool HideExtras = false;

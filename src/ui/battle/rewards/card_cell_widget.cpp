@@ -8,6 +8,9 @@
 #include "ui/battle/cards/i_card_popup.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "base/type.h"
+#include "base/format.h"
+#include "base/keep.h"
 
 namespace UI {
 

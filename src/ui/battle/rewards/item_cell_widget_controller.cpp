@@ -1,7 +1,6 @@
 #include "ui/battle/rewards/item_cell_widget_controller.h"
 
 #include "base/log.h"
-#include "base/strings.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/tables/store/item_data.h"
 #include "engine/ui/image.h"
@@ -11,6 +10,9 @@
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "base/type.h"
+#include "base/keep.h"
+#include "base/text.h"
 
 namespace UI {
 
@@ -28,7 +30,7 @@ Ptr<engine::Sprite> RibbonIcon(const std::string& name)
 
 Ptr<engine::Sprite> EnemyIcon(const Character& enemy)
 {
-    if (const auto icon = RibbonIcon(base::ReplaceAll(enemy.GetCharacterData()->ModelID, "chr_", "")))
+    if (const auto icon = RibbonIcon(base::Replace(enemy.GetCharacterData()->ModelID, "chr_", "")))
         return icon;
 
     // A numbered variant looks like the enemy that it is a variant of.

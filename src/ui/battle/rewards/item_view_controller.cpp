@@ -9,6 +9,7 @@
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "base/type.h"
 
 namespace UI {
 
@@ -48,6 +49,7 @@ void ItemViewController::ShowCard(const Ref<TreasureSummaryWidgetController>& so
 {
     _CardContainer->DestroyChildren();
     _widget = source ? Instantiate(source, _CardContainer) : CreateCard();
+    RewardDisplay::FillContainer(_widget->Object());
     _widget->Init(_treasure);
     _widget->SetInteractable(false);
     _widget->ShowQuantity(false);

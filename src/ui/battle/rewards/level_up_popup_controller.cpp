@@ -19,6 +19,9 @@
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_controller.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "base/type.h"
+#include "base/format.h"
+#include "base/keep.h"
 
 namespace UI {
 
@@ -135,7 +138,7 @@ void LevelUpPopupController::OnClickNext()
     Close();
 
     platform::Attribution::TrackEvent({.Token = platform::Attribution::EventToken("level_up")});
-    platform::ProductAnalytics::LogEvent(platform::ProductAnalytics::EventLevelUp, {{"level", currentLevel}});
+    platform::ProductAnalytics::LogEvent(platform::ProductAnalytics::EventLevelUp, base::Json::Object({{"level", currentLevel}}));
 }
 
 }  // namespace UI

@@ -1,6 +1,5 @@
 #include "ui/battle/rewards/level_up_stat_widget_controller.h"
 
-#include "base/strings.h"
 #include "battle/rules/might.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/localization/localize.h"
@@ -12,6 +11,10 @@
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_controller.h"
 #include "ui/framework/widgets/text/rich_text_extension.h"
+#include "base/type.h"
+#include "base/format.h"
+#include "base/keep.h"
+#include "base/text.h"
 
 namespace UI {
 

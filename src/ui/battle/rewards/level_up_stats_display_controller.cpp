@@ -3,6 +3,7 @@
 #include "client/data/constants/template_paths.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "base/type.h"
 
 namespace UI {
 

@@ -4,6 +4,7 @@
 #include "ui/battle/cards/ability_cell_controller.h"
 #include "ui/battle/rewards/item_cell_widget_controller.h"
 #include "ui/battle/rewards/reward_display.h"
+#include "base/type.h"
 
 namespace UI {
 

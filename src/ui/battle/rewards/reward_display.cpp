@@ -4,6 +4,7 @@
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
 #include "client/data/model/heroes/companion.h"
+#include "engine/ui/rect_transform.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
 #include "ui/framework/assets/ui_manager.h"
@@ -74,7 +75,18 @@ std::string CardTemplateOf(const IConsumable& reward)
 
 Ref<SceneObject> CreateCard(const IConsumable& reward, const Ref<SceneObject>& container)
 {
-    return UIManager::Create(CardTemplateOf(reward), container);
+    const Ref<SceneObject> card = UIManager::Create(CardTemplateOf(reward), container);
+    if (card)
+        FillContainer(card);
+    return card;
+}
+
+void FillContainer(const Ref<SceneObject>& card)
+{
+    const Ref<RectTransform> rect = RectTransform::Of(card);
+    rect->SetAnchors(Vec2(0), Vec2(1));
+    rect->SetSizeDelta(Vec2(0));
+    rect->SetAnchoredPosition(Vec2(0));
 }
 
 }  // namespace UI::RewardDisplay

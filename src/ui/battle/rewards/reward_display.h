@@ -24,6 +24,7 @@ std::string Times(int amount);
 std::string CardTemplateOf(const IConsumable& reward);
 /// A new card for the reward, still blank. Empty when its template is missing.
 Ref<SceneObject> CreateCard(const IConsumable& reward, const Ref<SceneObject>& container);
+void FillContainer(const Ref<SceneObject>& card);
 
 }  // namespace UI::RewardDisplay
 

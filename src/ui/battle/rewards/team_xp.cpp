@@ -7,6 +7,7 @@
 #include "client/data/model/current_player.h"
 #include "client/data/tables/progress/experience_data.h"
 #include "progression/character_manager.h"
+#include "base/format.h"
 
 namespace UI {
 
@@ -31,7 +32,7 @@ std::optional<TeamXp> TeamXp::Previous()
 
 bool TeamXp::IsAtCap() const
 {
-    return Level >= GameplayUtility::ParseConstant(ConstantsManager::CM::GROWTH_LEVEL_CAP, DefaultLevelCap)
+    return Level >= GameplayUtility::ParseConstant(ConstantsManager::DataConstants::GROWTH_LEVEL_CAP, DefaultLevelCap)
         || !Tables()->PlayerExperience->FindByPK(Level + 1);
 }
 

@@ -17,6 +17,8 @@
 #include "ui/battle/rewards/treasure_summary_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "base/type.h"
+#include "base/keep.h"
 
 namespace UI {
 

@@ -1,5 +1,4 @@
 #include "app/rating/rate_my_app_util.h"
-#include "base/strings.h"
 #include "battle/rules/card_figures.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/consumables.h"
@@ -20,6 +19,9 @@
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
+#include "base/format.h"
+#include "base/keep.h"
+#include "base/text.h"
 
 namespace UI {
 
@@ -31,7 +33,7 @@ using Consumables::Types;
 std::string NameWithAffinity(const Character& hero)
 {
     const auto row = hero.GetCharacterData();
-    return AbilityUIHelper::GetInlineAffinityByClass(row->ClassType()) + " " + row->GetLocalizedName();
+    return AbilityUIHelper::GetInlineAffinityByClass(row->ClassType) + " " + row->GetLocalizedName();
 }
 
 std::string HeaderId(ICardType type, bool isNew)

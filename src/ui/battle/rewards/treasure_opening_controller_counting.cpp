@@ -11,6 +11,7 @@
 #include "ui/battle/rewards/treasure_opening_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 #include "ui/framework/widgets/text/rich_text_extension.h"
+#include "base/keep.h"
 
 namespace UI {
 

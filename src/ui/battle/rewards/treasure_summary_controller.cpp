@@ -6,6 +6,7 @@
 #include "ui/battle/rewards/i_hero_card.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
+#include "base/type.h"
 
 namespace UI {
 

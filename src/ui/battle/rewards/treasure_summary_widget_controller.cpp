@@ -7,6 +7,7 @@
 #include "ui/battle/rewards/item_view_controller.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "base/type.h"
 
 namespace UI {
 

@@ -9,6 +9,8 @@
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_controller.h"
+#include "base/type.h"
+#include "base/format.h"
 
 namespace UI {
 

@@ -8,6 +8,8 @@
 #include "presentation/audio/audio_manager.h"
 #include "progression/character_manager.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "base/type.h"
+#include "base/keep.h"
 
 namespace UI {
 

@@ -2,6 +2,8 @@
 
 #include "client/data/localization/localize.h"
 #include "engine/ui/text.h"
+#include "base/type.h"
+#include "base/format.h"
 
 namespace UI {
 
