@@ -63,7 +63,8 @@ TEST_F(Chests, EveryChestThatOpensByItselfLeadsToTheFirstCard)
 {
     LoadArena();
     StartBattle({.Player = {"tinman"}});
-    for (const char* id : {"", "si", "go", "pvp_star_chest", "pvp_chest_bronze", "pvp_chest_silver", "pvp_chest_gold"}) {
+    for (const char* id :
+        {"", "si", "go", "pvp_star_chest", "pvp_chest_bronze", "pvp_chest_silver", "pvp_chest_gold"}) {
         const auto chest = Await(RewardChestUtility::CreateAutoOpenChest);
         chest->Init({.ChestID = id, .Rewards = Dust, .Stage = SuperCamManager::MainCamera()->Object()});
         OpenIntoTheReveal(chest);

@@ -1,6 +1,7 @@
 #include "tests/support/reward_test.h"
 
 #include "client/data/consumables.h"
+#include "core/asset_manager.h"
 #include "progression/inventory_manager.h"
 #include "progression/products_manager.h"
 

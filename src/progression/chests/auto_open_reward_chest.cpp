@@ -1,8 +1,8 @@
 #include "progression/chests/auto_open_reward_chest.h"
 
+#include "base/type.h"
 #include "fx/core/fx_manager.h"
 #include "progression/chests/reward_chest_utility.h"
-#include "base/type.h"
 
 void AutoOpenRewardChest::Describe(base::Type<AutoOpenRewardChest>& type)
 {

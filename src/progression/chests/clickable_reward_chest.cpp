@@ -1,5 +1,6 @@
 #include "progression/chests/clickable_reward_chest.h"
 
+#include "base/type.h"
 #include "core/animator_extension.h"
 #include "core/game_events_constants.h"
 #include "core/game_events_manager.h"
@@ -7,7 +8,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "fx/core/fx_manager.h"
 #include "presentation/audio/audio_manager.h"
-#include "base/type.h"
 
 void ClickableRewardChest::Describe(base::Type<ClickableRewardChest>& type)
 {

@@ -1,9 +1,9 @@
 #include "progression/chests/reward_chest_base.h"
 
+#include "base/type.h"
 #include "engine/animation/animator.h"
 #include "fx/core/fx.h"
 #include "fx/core/fx_manager.h"
-#include "base/type.h"
 
 void RewardChestBase::Describe(base::Type<RewardChestBase>& type)
 {

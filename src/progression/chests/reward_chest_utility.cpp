@@ -1,5 +1,6 @@
 #include "progression/chests/reward_chest_utility.h"
 
+#include "base/format.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/gamedata_manager.h"
 #include "client/data/tables/constant_data.h"
@@ -9,7 +10,6 @@
 #include "ui/battle/rewards/treasure_opening_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "base/format.h"
 
 namespace RewardChestUtility {
 

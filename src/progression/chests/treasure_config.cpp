@@ -11,7 +11,8 @@ constexpr char RecruitedHero[] = "jack";
 bool RecruitsHero(const IConsumable& treasure)
 {
     const std::string id = treasure.GetID();
-    return !id.empty() && id == Tables()->Constants->GetStringConstant(ConstantsManager::DataConstants::JACK_RECIPE_ITEM_REF_KEY);
+    return !id.empty()
+        && id == Tables()->Constants->GetStringConstant(ConstantsManager::DataConstants::JACK_RECIPE_ITEM_REF_KEY);
 }
 
 }  // namespace

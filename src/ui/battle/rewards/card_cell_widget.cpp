@@ -1,5 +1,8 @@
 #include "ui/battle/rewards/card_cell_widget.h"
 
+#include "base/format.h"
+#include "base/keep.h"
+#include "base/type.h"
 #include "client/data/localization/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,9 +11,6 @@
 #include "ui/battle/cards/i_card_popup.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/framework/assets/ui_manager.h"
-#include "base/type.h"
-#include "base/format.h"
-#include "base/keep.h"
 
 namespace UI {
 

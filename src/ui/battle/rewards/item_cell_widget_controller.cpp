@@ -1,6 +1,9 @@
 #include "ui/battle/rewards/item_cell_widget_controller.h"
 
+#include "base/keep.h"
 #include "base/log.h"
+#include "base/text.h"
+#include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/tables/store/item_data.h"
 #include "engine/ui/image.h"
@@ -10,9 +13,6 @@
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "base/type.h"
-#include "base/keep.h"
-#include "base/text.h"
 
 namespace UI {
 

@@ -1,5 +1,6 @@
 #include "ui/battle/rewards/item_view_controller.h"
 
+#include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/constants/ui_constants.h"
 #include "engine/animation/animator.h"
@@ -9,7 +10,6 @@
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
 #include "ui/framework/assets/ui_manager.h"
-#include "base/type.h"
 
 namespace UI {
 

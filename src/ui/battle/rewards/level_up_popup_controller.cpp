@@ -1,5 +1,8 @@
 #include "ui/battle/rewards/level_up_popup_controller.h"
 
+#include "base/format.h"
+#include "base/keep.h"
+#include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/consumables.h"
@@ -19,9 +22,6 @@
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_controller.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "base/type.h"
-#include "base/format.h"
-#include "base/keep.h"
 
 namespace UI {
 
@@ -138,7 +138,8 @@ void LevelUpPopupController::OnClickNext()
     Close();
 
     platform::Attribution::TrackEvent({.Token = platform::Attribution::EventToken("level_up")});
-    platform::ProductAnalytics::LogEvent(platform::ProductAnalytics::EventLevelUp, base::Json::Object({{"level", currentLevel}}));
+    platform::ProductAnalytics::LogEvent(
+        platform::ProductAnalytics::EventLevelUp, base::Json::Object({{"level", currentLevel}}));
 }
 
 }  // namespace UI

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/color.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/progress/experience_data.h"
+#include "engine/scene/color.h"
 #include "ui/framework/windows/window_controller.h"
 
 namespace engine {

@@ -1,5 +1,9 @@
 #include "ui/battle/rewards/level_up_stat_widget_controller.h"
 
+#include "base/format.h"
+#include "base/keep.h"
+#include "base/text.h"
+#include "base/type.h"
 #include "battle/rules/might.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/localization/localize.h"
@@ -11,10 +15,6 @@
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_controller.h"
 #include "ui/framework/widgets/text/rich_text_extension.h"
-#include "base/type.h"
-#include "base/format.h"
-#include "base/keep.h"
-#include "base/text.h"
 
 namespace UI {
 

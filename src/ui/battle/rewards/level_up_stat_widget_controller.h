@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/color.h"
 #include "client/data/tables/battle/stat_data.h"
+#include "engine/scene/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "ui/battle/rewards/level_up_stats_display_controller.h"
 
+#include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
-#include "base/type.h"
 
 namespace UI {
 

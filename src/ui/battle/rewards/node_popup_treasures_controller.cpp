@@ -1,10 +1,10 @@
 #include "ui/battle/rewards/node_popup_treasures_controller.h"
 
+#include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "ui/battle/cards/ability_cell_controller.h"
 #include "ui/battle/rewards/item_cell_widget_controller.h"
 #include "ui/battle/rewards/reward_display.h"
-#include "base/type.h"
 
 namespace UI {
 
@@ -34,12 +34,12 @@ void NodePopupTreasuresController::SetCell(int index, const Ref<ScrollViewCell>&
     const TreasureConfig& reward = _treasures[index];
     if (const auto item = cell.As<ItemCellWidgetController>()) {
         item->Init(reward.Treasure, reward.Count, _showQuantity, true);
-        item->Checkmark->SetActive(reward.Obtained);
     } else if (const auto card = cell->GetComponent<AbilityCellController>()) {
         card->SetPreviewMode(true);
         card->Init(RewardDisplay::CardOf(*reward.Treasure).As<Ability>(), reward.Count, false);
-        card->Checkmark->SetActive(reward.Obtained);
     }
+    if (const Ref<SceneObject> checkmark = cell->Object()->FindDescendant("Checkmark"))
+        checkmark->SetActive(reward.Obtained);
 }
 
 }  // namespace UI

@@ -1,5 +1,6 @@
 #include "ui/battle/rewards/team_xp.h"
 
+#include "base/format.h"
 #include "battle/rules/battle_numbers.h"
 #include "client/data/constants/data_constants.h"
 #include "client/data/localization/localize.h"
@@ -7,7 +8,6 @@
 #include "client/data/model/current_player.h"
 #include "client/data/tables/progress/experience_data.h"
 #include "progression/character_manager.h"
-#include "base/format.h"
 
 namespace UI {
 

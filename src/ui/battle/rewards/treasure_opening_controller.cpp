@@ -1,6 +1,8 @@
 #include "ui/battle/rewards/treasure_opening_controller.h"
 
 #include "app/rating/rate_my_app_util.h"
+#include "base/keep.h"
+#include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/model/heroes/companion.h"
@@ -17,8 +19,6 @@
 #include "ui/battle/rewards/treasure_summary_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "base/type.h"
-#include "base/keep.h"
 
 namespace UI {
 

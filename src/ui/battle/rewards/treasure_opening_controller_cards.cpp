@@ -1,4 +1,7 @@
 #include "app/rating/rate_my_app_util.h"
+#include "base/format.h"
+#include "base/keep.h"
+#include "base/text.h"
 #include "battle/rules/card_figures.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/consumables.h"
@@ -9,19 +12,16 @@
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "progression/character_manager.h"
-#include "ui/battle/cards/ability_ui_helper.h"
 #include "ui/battle/cards/ability_card_view.h"
 #include "ui/battle/cards/ability_progress_bar_controller.h"
 #include "ui/battle/cards/ability_rarity_gem.h"
+#include "ui/battle/cards/ability_ui_helper.h"
 #include "ui/battle/rewards/i_hero_card.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/battle/rewards/treasure_opening_controller.h"
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
-#include "base/format.h"
-#include "base/keep.h"
-#include "base/text.h"
 
 namespace UI {
 

@@ -1,3 +1,4 @@
+#include "base/keep.h"
 #include "base/numbers.h"
 #include "client/data/constants/ui_constants.h"
 #include "engine/animation/animator.h"
@@ -11,7 +12,6 @@
 #include "ui/battle/rewards/treasure_opening_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 #include "ui/framework/widgets/text/rich_text_extension.h"
-#include "base/keep.h"
 
 namespace UI {
 

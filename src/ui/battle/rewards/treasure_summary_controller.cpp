@@ -1,12 +1,12 @@
 #include "ui/battle/rewards/treasure_summary_controller.h"
 
+#include "base/type.h"
 #include "client/data/model/current_player.h"
 #include "engine/ui/text.h"
 #include "ui/battle/cards/ability_card_view.h"
 #include "ui/battle/rewards/i_hero_card.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
-#include "base/type.h"
 
 namespace UI {
 

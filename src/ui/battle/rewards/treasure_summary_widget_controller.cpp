@@ -1,5 +1,6 @@
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
 
+#include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -7,7 +8,6 @@
 #include "ui/battle/rewards/item_view_controller.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "base/type.h"
 
 namespace UI {
 

@@ -15,7 +15,7 @@ TEST_F(RewardCells, AnItemCellShowsItsAmountAndOpensWhatThePlayerOwns)
     const auto cell = Place<ItemCellWidgetController>("{name: Cell, use: ui_bundle/UI/Widgets/ItemCellWidget}");
 
     for (const auto& [key, owned] : {std::pair{"pc", "x42"}, {"gem_opal_4", "x9"}, {"xp", ""}}) {
-        cell->Init(Consumables::GetRewardConsumables({{key, 5}}).front());
+        cell->Init(Consumables::FindItemByKey(key), 5);
         EXPECT_EQ(TextOf("Progress"), "x5");
         cell->ShowTooltip();
         Settle();

@@ -1,9 +1,9 @@
 #include "client/data/constants/template_paths.h"
+#include "client/data/localization/localize.h"
 #include "progression/inventory_manager.h"
 #include "tests/support/reward_test.h"
 #include "ui/battle/rewards/level_up_popup_controller.h"
 #include "ui/screens/heroes/level_up/evo_up_popup_controller.h"
-#include "client/data/localization/localize.h"
 
 #include <gmock/gmock.h>
 
@@ -18,8 +18,8 @@ TEST_F(LevelUp, CreditsTheRewardsAtOnceAndLeadsToTheHeroesNewStatistics)
     SetRow("playerexperience",
         "{level: 3, rewards: [{k: sc, v: 300}, {k: gem_dust, v: 4}, {k: dizuzir_sparkdart, v: 2}],"
         " unlock: [ID_STAT_LUCK, ID_STAT_HEALTH]}");
-    Heroes()->Characters().AddRange(List<Ptr<Character>>{Character::CreateById("lion", 1),
-        Character::CreateById("scarecrow", 1), Character::CreateById("jack", 1)});
+    Heroes()->Characters().AddRange(List<Ptr<Character>>{
+        Character::CreateById("lion", 1), Character::CreateById("scarecrow", 1), Character::CreateById("jack", 1)});
     Heroes()->StoreCurrentCharacters();
     for (const Ptr<Character>& hero : Heroes()->Characters())
         hero->Level = 3;

@@ -1,9 +1,9 @@
 #include "app/rating/rate_my_app_util.h"
 #include "client/data/constants/template_paths.h"
+#include "client/data/localization/localize.h"
 #include "fx/core/fx_manager.h"
 #include "tests/support/reward_test.h"
 #include "ui/battle/rewards/treasure_summary_controller.h"
-#include "client/data/localization/localize.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,7 @@
 #include "ui/screens/heroes/level_up/character_stats_up_widget.h"
 
+#include "base/format.h"
+#include "base/type.h"
 #include "client/data/constants/ui_constants.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
@@ -9,8 +11,6 @@
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_controller.h"
-#include "base/type.h"
-#include "base/format.h"
 
 namespace UI {
 

@@ -1,6 +1,8 @@
 #include "ui/screens/heroes/level_up/characters_stats_up_controller.h"
 
+#include "base/keep.h"
 #include "base/log.h"
+#include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
 #include "engine/ui/canvas_group.h"
@@ -8,8 +10,6 @@
 #include "presentation/audio/audio_manager.h"
 #include "progression/character_manager.h"
 #include "ui/framework/assets/ui_manager.h"
-#include "base/type.h"
-#include "base/keep.h"
 
 namespace UI {
 

@@ -1,9 +1,9 @@
 #include "ui/screens/heroes/level_up/evo_up_popup_controller.h"
 
+#include "base/format.h"
+#include "base/type.h"
 #include "client/data/localization/localize.h"
 #include "engine/ui/text.h"
-#include "base/type.h"
-#include "base/format.h"
 
 namespace UI {
 
