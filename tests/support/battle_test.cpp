@@ -29,6 +29,7 @@ REGISTER_TYPE(StandInMode);
 
 namespace {
 
+constexpr int MostTapsForAReveal = 60;
 constexpr double LongestBattle = 1800;
 
 Ref<ActorController> ActorAt(std::string_view ownerID, int position)
@@ -86,6 +87,18 @@ bool BattlePlay::PlayOut()
 {
     Ally()->SetAI(true);
     return EngineTest::RunUntil([] { return Battle()->BattleState() == BattleStates::RESULTS; }, LongestBattle);
+}
+
+void BattlePlay::CollectChest()
+{
+    using drive::Driver;
+    EngineTest::RunUntil([] { return Battle()->BattleState() == BattleStates::RESULTS; });
+    Driver::Tap("Lid");
+    Driver::Wait("9.3_TreasureOpening");
+    for (int taps = 0; taps < MostTapsForAReveal && Driver::IsTappable("Veil"); ++taps) {
+        Driver::Tap("Veil");
+        Driver::Run(0.3);
+    }
 }
 
 std::string BattlePlay::DescribeBattle()

@@ -25,6 +25,8 @@ public:
     static void KillAll(std::string_view ownerID);
     /// Hands the lead to the AI, and runs until the battle has its result.
     static bool PlayOut();
+    /// After a victory with drops: taps the chest, and then the reveal until that has closed.
+    static void CollectChest();
 
     /// Where the battle stands, for a test that fails.
     static std::string DescribeBattle();

@@ -4,6 +4,7 @@
 #include "battle/actors/actor_factory.h"
 #include "client/client_manager.h"
 #include "progression/campaign_manager.h"
+#include "progression/chests/reward_chest_base.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/journey_test.h"
 #include "ui/battle/popups/battle_results_popup_controller.h"
@@ -70,6 +71,8 @@ protected:
     static void AwaitResults()
     {
         RunUntil([] { return Battle()->BattleState() == BattleStates::RESULTS; });
+        if (engine::FindComponent<RewardChestBase>())
+            CollectChest();
         RunUntil(IsOpen<UI::BattleResultsPopupController>);
     }
 
