@@ -27,7 +27,9 @@ void UseServer(const std::string& configurationUrl)
     const auto url = platform::Url::Parse(configurationUrl);
     if (!url || url->Secure || !url->IsLoopback())
         return;
-    Override("images.server", fmt::format("http://{}:{}", url->Host, url->Port));
+    const std::string address = fmt::format("http://{}:{}", url->Host, url->Port);
+    Override("server.environments.LOCAL", address);
+    Override("images.server", address);
     Override("data_files.host", url->Host);
     Override("data_files.port", url->Port);
     Override("data_files.manifest_scheme", "http");
@@ -54,7 +56,7 @@ void Boot(const LaunchOptions& options)
     UseServer(options.Server);
     Setup::FTEEnabled = !options.NoTutorial;
     Setup::DebugLocale = options.Language;
-    if (!engine::LoadScene("Boot"))
+    if (!engine::LoadScene(options.Launcher ? "Launcher" : "Boot"))
         throw base::Error("the content folder is missing or damaged");
 }
 

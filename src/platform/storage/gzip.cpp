@@ -48,10 +48,11 @@ bool IsGzip(std::string_view bytes)
     return bytes.starts_with("\x1F\x8B");
 }
 
-std::string Gzip(std::string_view bytes)
+std::string Gzip(std::string_view bytes, GzipLevel level)
 {
+    const int effort = level == GzipLevel::Best ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION;
     z_stream stream = StreamOver(bytes);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY)
+    if (deflateInit2(&stream, effort, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY)
         != Z_OK)
         throw base::Error("Cannot start packing");
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> closer(&stream, deflateEnd);

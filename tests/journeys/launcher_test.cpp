@@ -1,0 +1,164 @@
+#include "app/launcher/demo_flow.h"
+#include "app/launcher/proto_arena_screen.h"
+#include "app/launcher/proto_pre_battle_screen.h"
+#include "app/launcher/selector_menu.h"
+#include "app/modes/battle_mode.h"
+#include "app/modes/proto_mode.h"
+#include "app/setup.h"
+#include "app/tools/build_display.h"
+#include "app/tools/compression_helper.h"
+#include "app/tools/fps_display.h"
+#include "app/tools/map_node.h"
+#include "app/tools/node_object.h"
+#include "app/tools/offline_data_manager.h"
+#include "battle/flow/battle_manager.h"
+#include "client/client_manager.h"
+#include "client/data/gamedata_manager.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/gzip.h"
+#include "platform/storage/preferences.h"
+#include "progression/character_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Launcher : public JourneyTest {
+protected:
+    void StartInLauncher()
+    {
+        Options.Launcher = true;
+        Start();
+        RunFrames(2);
+    }
+
+    /// The prototype screens are shown over the bare hub scene.
+    void StartInProtoMode()
+    {
+        StartInHub();
+        EnterProtoMode();
+    }
+
+    static void EnterProtoMode()
+    {
+        GameModeManager::Instance()->SetMode(GameModeType::ProtoMode, New<ProtoMode::Config>());
+        WaitForMode(GameModeType::ProtoMode);
+    }
+
+    static Ptr<BattleModeData> RequestedBattle()
+    {
+        const Ref<GameModeManager> modes = GameModeManager::Instance();
+        RunUntil([modes] { return modes->CurrentModeType == GameModeType::BattleMode; });
+        return modes->CurrentModeData.As<BattleModeData>();
+    }
+};
+
+TEST_F(Launcher, PlaysOnTheChosenServerWithoutDiscovery)
+{
+    StartInLauncher();
+    Snapshot("launcher");
+    Tap("LOCAL");
+    Tap("FTE");
+    Tap("Play!");
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_TRUE(RequestsTo("/config.json").IsEmpty());
+}
+
+TEST_F(Launcher, RemembersItsChoices)
+{
+    platform::Preferences::SetInt("gfx_setting", 5);
+    platform::Preferences::SetInt("evo_override_pref", 4);
+    StartInLauncher();
+    for (const char* button : {"GFX Settings: SERVER", "PROD", "[ ]", "INACTIVE[ ]", "Gameplay Settings",
+             "EVO OVERRIDE: 4", "Player AI: False"})
+        Tap(button);
+
+    Restart();
+    RunFrames(2);
+    EXPECT_EQ(ClientManager::GetURI(), ClientManager::AddressOf(ClientManager::Servers::PRODUCTION_GREEN_INACTIVE));
+    EXPECT_TRUE(IsVisible("GFX Settings: HIGHEST"));
+    Tap("Gameplay Settings");
+    EXPECT_TRUE(IsVisible("EVO OVERRIDE: NO"));
+    EXPECT_TRUE(IsVisible("Player AI: True"));
+    BattleManager::PlayerAIActive = false;
+}
+
+TEST_F(Launcher, ShowsTheFrameTimeAndTheBuildWhenAsked)
+{
+    StartInLauncher();
+    const Ref<SceneObject> displays = SceneObject::Find("Displays");
+    EXPECT_THAT(TreeText(), Not(HasSubstr("fps")));
+    displays->SendMessage("Toggle");
+    RunFor(5);
+    EXPECT_THAT(TreeText(), AllOf(HasSubstr("33.3 ms (30 fps)"), HasSubstr("Build #local")));
+}
+
+TEST_F(Launcher, TheDemoGoesOnAfterAWinAndRepeatsALoss)
+{
+    StartInProtoMode();
+    const std::tuple<int, bool, int> cases[] = {{2, true, 2}, {2, false, 1}, {8, true, 0}};
+    for (const auto& [next, won, played] : cases) {
+        DemoFlow::DemoIndex = next;
+        DemoFlow::LastFightWon = won;
+        DemoFlow::Open();
+        EXPECT_EQ(RequestedBattle()->SelectedCampaign, Tables()->Campaign->Items[played]);
+        EXPECT_EQ(DemoFlow::DemoIndex, played + 1);
+        WaitForMode(GameModeType::BattleMode);
+        EnterProtoMode();
+    }
+}
+
+TEST_F(Launcher, ThePreBattleScreenLeadsIntoABattleWithWaves)
+{
+    StartInProtoMode();
+    const Ref<ProtoPreBattleScreen> screen = ProtoPreBattleScreen::Open(nullptr);
+    Tap("NEXT");
+    Tap("ABILITY SELECT");
+    const Ptr<Character> hero = CharacterManager::Instance()->SelectedCharacter();
+    const List<std::string> cards = std::exchange(hero->Selected, {});
+    RunFrames(2);
+    EXPECT_FALSE(IsVisible("NEXT"));
+
+    hero->Selected = cards;
+    Tap("PVP ARENA");
+    Tap("NEXT");
+    screen->StartGame();
+    EXPECT_FALSE(RequestedBattle()->Waves.IsEmpty());
+}
+
+TEST_F(Launcher, TheArenaScreenWaitsForTheClient)
+{
+    StartInProtoMode();
+    ProtoArenaScreen::Open();
+    Tap("Start Matchmaking!");
+    RunFrames(2);
+    EXPECT_THAT(TreeText(), HasSubstr("Matchmaking In Progress!"));
+}
+
+using DeveloperTools = EngineTest;
+
+TEST_F(DeveloperTools, AMapWithALoopInitialises)
+{
+    const Ref<MapNode> first = Spawn<MapNode>();
+    const Ref<MapNode> second = Spawn<MapNode>();
+    first->connections = {second};
+    second->connections = {first};
+    first->InitNode();
+    EXPECT_EQ(second->currState, MapNode::STATE::INITIALIZED);
+}
+
+TEST_F(DeveloperTools, CompressingReplacesTheSourceOnlyWhenItWorked)
+{
+    const auto source = platform::Folders::Data() / "notes.txt";
+    const auto packed = platform::Folders::Data() / "notes.gz";
+    platform::WriteFile(source, "lanterns");
+    EXPECT_FALSE(CompressionHelper::Compress(source, source / "below a file"));
+    EXPECT_TRUE(CompressionHelper::Compress(source, packed));
+    EXPECT_EQ(platform::Gunzip(platform::ReadFile(packed)), "lanterns");
+    EXPECT_FALSE(std::filesystem::exists(source));
+}
+
+}  // namespace
