@@ -12,7 +12,7 @@ bool Choice(const std::string& text, bool chosen, DebugGui::Look look)
     return DebugGui::Button(text, look);
 }
 
-Rect ScreenPart(float x, float y, float width, float height)
+engine::Rect ScreenPart(float x, float y, float width, float height)
 {
     const Vec2 screen = platform::Screen::Size();
     return {x * screen.x, y * screen.y, width * screen.x, height * screen.y};

@@ -2,6 +2,7 @@
 
 #include "app/launcher/debug_widgets.h"
 #include "app/launcher/node_battle.h"
+#include "base/log.h"
 #include "base/type.h"
 #include "client/data/gamedata_manager.h"
 #include "core/utils.h"

@@ -9,7 +9,7 @@
 #include "client/data/gamedata_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user_stat.h"
-#include "client/data/tables/heroes/character_data.h"
+#include "client/data/tables/battle/character_data.h"
 #include "core/debug.h"
 #include "core/utils.h"
 #include "engine/render/camera.h"
@@ -75,7 +75,7 @@ void ProtoPreBattleScreen::Tick()
     }
 
     if (const Ptr<Character> hero = SelectedHero()) {
-        const Rect area = DebugWidgets::ScreenPart(0.55f, 0, 0.25f, 0.1f);
+        const engine::Rect area = DebugWidgets::ScreenPart(0.55f, 0, 0.25f, 0.1f);
         DebugGui::Box(Localize(hero->GetCharacterData()->FriendlyName), {.Area = area});
     }
 }
@@ -102,7 +102,7 @@ void ProtoPreBattleScreen::DrawCharacterSelect()
 
 void ProtoPreBattleScreen::DrawAbilitySelect()
 {
-    if (_abilityPrefs.IsEmpty())
+    if (_abilityPrefs.empty())
         LoadAbilityPrefs();
     for (const char* heading : {"Available Abilities:", "Description: ", "Ability Slots:"})
         DebugGui::Label(heading);
@@ -144,7 +144,7 @@ void ProtoPreBattleScreen::BottomButton(Slot slot, const std::string& text, cons
     const float unit = (screen.x - 2 * Margin) * 0.1667f;
     const float height = screen.y * 0.1f;
 
-    const Rect area{static_cast<float>(slot) * unit + Margin, screen.y - height - Margin, unit - Gap, height};
+    const engine::Rect area{static_cast<float>(slot) * unit + Margin, screen.y - height - Margin, unit - Gap, height};
     const Color color = slot == Slot::Back ? Color::Red : slot == Slot::Next ? Color::Green : Color::Yellow;
     if (!DebugGui::Button(text, {.Area = area, .Color = color}))
         return;

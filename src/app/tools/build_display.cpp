@@ -17,7 +17,7 @@ void BuildDisplay::Tick()
 
     const Vec2 screen = platform::Screen::Size();
     const auto fontSize = static_cast<float>(platform::Screen::Height() * 2 / 100);
-    const Rect area{10, screen.y - 20, screen.x / 2, fontSize};
+    const engine::Rect area{10, screen.y - 20, screen.x / 2, fontSize};
     DebugGui::Label(fmt::format("Build #{0}", BuildInfo::Info),
         {.Area = area, .Color = Color::White, .FontSize = fontSize, .Align = engine::Alignment::Left});
 }

@@ -24,6 +24,6 @@ void FPSDisplay::Tick()
     if (SceneObject::Find("VTAR"))
         text += " !VTAR!";
     const auto fontSize = static_cast<float>(platform::Screen::Height() * 2 / 100);
-    const Rect area{0, 0, static_cast<float>(platform::Screen::Width()) - RightMargin, 2 * fontSize};
+    const engine::Rect area{0, 0, static_cast<float>(platform::Screen::Width()) - RightMargin, 2 * fontSize};
     DebugGui::Label(text, {.Area = area, .Color = Color::White, .FontSize = fontSize, .Align = engine::Alignment::TopRight});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/date_time.h"
+#include "base/clock.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/scene_object.h"
 #include "platform/guid.h"
@@ -9,10 +9,10 @@
 struct NodeObject {
     std::string Name = "DEFAULT";
     platform::Guid Id = platform::Guid::New();
-    base::DateTime Timestamp = base::DateTime::UtcNow();
+    base::DateTime Timestamp = base::Clock::UtcNow();
     platform::Guid Condition = {};
     platform::Guid Result = {};
-    Rect R{10, 10, 100, 50};
+    engine::Rect R{10, 10, 100, 50};
     Ref<SceneObject> CorrespondingObject = {};
     bool _dirty = true;
 };

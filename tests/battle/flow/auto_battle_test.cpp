@@ -1,4 +1,7 @@
 #include "base/numbers.h"
+#include "base/json_binding.h"
+#include "battle/rules/outputs/output_manager.h"
+#include "platform/digest.h"
 #include "tests/support/battle_test.h"
 
 namespace {
@@ -25,6 +28,9 @@ TEST_P(AutoBattles, AllComeToAnEnd)
 
         ASSERT_TRUE(PlayOut());
         EXPECT_TRUE(Battle()->IsWaveComplete() && Battle()->IsBattleComplete());
+        // Two builds must print the same line for a seed.
+        const std::string outputs = base::ToJson(OutputManager::GetAllOutputData()).Write();
+        fmt::print("Seed {}: {} turns, outputs {}\n", seed, Battle()->TurnCount, platform::Md5Hex(outputs));
     }
 }
 
