@@ -25,5 +25,6 @@ void FPSDisplay::Tick()
         text += " !VTAR!";
     const auto fontSize = static_cast<float>(platform::Screen::Height() * 2 / 100);
     const engine::Rect area{0, 0, static_cast<float>(platform::Screen::Width()) - RightMargin, 2 * fontSize};
-    DebugGui::Label(text, {.Area = area, .Color = Color::White, .FontSize = fontSize, .Align = engine::Alignment::TopRight});
+    DebugGui::Label(
+        text, {.Area = area, .Color = Color::White, .FontSize = fontSize, .Align = engine::Alignment::TopRight});
 }

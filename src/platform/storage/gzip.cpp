@@ -52,8 +52,7 @@ std::string Gzip(std::string_view bytes, GzipLevel level)
 {
     const int effort = level == GzipLevel::Best ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION;
     z_stream stream = StreamOver(bytes);
-    if (deflateInit2(&stream, effort, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY)
-        != Z_OK)
+    if (deflateInit2(&stream, effort, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         throw base::Error("Cannot start packing");
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> closer(&stream, deflateEnd);
     return Drain(stream, deflate, Z_FINISH, std::string::npos);

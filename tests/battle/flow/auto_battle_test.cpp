@@ -1,5 +1,5 @@
-#include "base/numbers.h"
 #include "base/json_binding.h"
+#include "base/numbers.h"
 #include "battle/rules/outputs/output_manager.h"
 #include "platform/digest.h"
 #include "tests/support/battle_test.h"
