@@ -4,10 +4,7 @@
 #include "battle/actors/actor_factory.h"
 #include "client/client_manager.h"
 #include "progression/campaign_manager.h"
-#include "progression/chests/reward_chest_base.h"
-#include "tests/support/battle_test.h"
-#include "tests/support/journey_test.h"
-#include "ui/battle/popups/battle_results_popup_controller.h"
+#include "tests/support/campaign_battle_test.h"
 #include "ui/battle/popups/revive_popup_controller.h"
 
 namespace {
@@ -44,46 +41,15 @@ TEST_F(BattleModeDataTest, ARejoinedMatchIsSeenFromThePlayersSide)
     EXPECT_TRUE(data->ShouldApplyPrevGameState);
 }
 
-/// The first battle of the campaign, in the real game and against the sandbox.
-class CampaignBattle : public JourneyTest, public BattlePlay {
+class CampaignBattle : public CampaignBattleTest {
 protected:
     void SetUp() override
     {
         StartInHub();
-        PrepareForBattles(ClientManager::Instance()->Object());
-
-        const auto data = New<BattleMode::ModeData>();
-        data->SelectedCampaign = Tables()->Campaign->FindByPK("node_1_1");
-        data->LevelID = data->SelectedCampaign->GetBattle()->SceneID;
-        data->Waves = BattleMode::ConstructWaves(data->SelectedCampaign->GetBattle()->Enemies());
-        CampaignManager::Instance()->StartCampaign(
-            data->SelectedCampaign, [data](auto, auto) { BattleMode::QuickLaunch(data); });
-        WaitForMode(GameModeType::BattleMode);
-        AwaitPlayersTurn();
-    }
-
-    template<class Window>
-    static bool IsOpen()
-    {
-        return engine::FindComponent<Window>() != nullptr;
-    }
-
-    static void AwaitResults()
-    {
-        RunUntil([] { return Battle()->BattleState() == BattleStates::RESULTS; });
-        if (engine::FindComponent<RewardChestBase>())
-            CollectChest();
-        RunUntil(IsOpen<UI::BattleResultsPopupController>);
+        EnterBattle();
     }
 
     int StarsPosted() const { return RequestsTo("/campaign/complete").back().Body["campaign"]["value"].AsInt(); }
-
-    static Ptr<CampaignModeConfig> LeaveForTheMap()
-    {
-        WaitForMode(GameModeType::CampaignMode);
-        EXPECT_FALSE(Battle() || SceneObject::Find("BattleManager") || engine::FindComponent<ActorController>());
-        return GameModeManager::Instance()->CurrentModeData.As<CampaignModeConfig>();
-    }
 };
 
 TEST_F(CampaignBattle, AVictoryIsPostedAndCanBeFoughtAgain)

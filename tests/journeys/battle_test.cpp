@@ -1,0 +1,182 @@
+#include "battle/actors/ability_row.h"
+#include "client/client_manager.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/data/model/current_player.h"
+#include "client/data/model/heroes/character.h"
+#include "engine/ui/widgets/slider.h"
+#include "platform/storage/preferences.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/render/player_gfx_level.h"
+#include "progression/inventory_manager.h"
+#include "tests/support/campaign_battle_test.h"
+#include "tools/drive/object_names.h"
+#include "ui/battle/battle_hud_controller.h"
+#include "ui/battle/cards/ability_button_battle_controller.h"
+#include "ui/framework/widgets/buttons/button_base_controller.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class BattleJourney : public CampaignBattleTest {
+protected:
+    void StartWith(const OrderedMap<std::string, int>& gifts = {})
+    {
+        StartInHub();
+        OnServer([&gifts](sandbox::Call& call) {
+            for (const auto& [key, quantity] : gifts)
+                call.Me().Grant(key, quantity);
+        });
+        InventoryManager::Instance()->GetInventory({});
+        EnterBattle();
+        RunFor(0.5);
+    }
+
+    static std::string NameOf(const Ref<AbilityController>& card)
+    {
+        return drive::UniquePath(Battle()->BattleHud()->ButtonOf(card)->Object());
+    }
+
+    static Ref<AbilityController> DearestPlayableCard()
+    {
+        auto cards = Ally()->EquippedAbilities().FindAll(
+            [](const auto& card) { return Battle()->BattleHud()->IsAbilityReady(card); });
+        cards.SortBy([](const auto& card) { return static_cast<int>(RowOf(card)->ManaCost); });
+        return cards.back();
+    }
+
+    static void Play(const Ref<AbilityController>& card)
+    {
+        Tap(NameOf(card));
+        EXPECT_EQ(Ally()->CurrentAbilityUsed(), card);
+        AwaitPlayersTurn();
+        RunFor(0.5);
+    }
+
+    /// The next blow is the hero's last.
+    static void FightOnAtDeathsDoor()
+    {
+        Ally()->DebugSetHealth(1);
+        Tap(NameOf(Ally()->GetInnateAbility()));
+        RunUntil([] { return Ally()->Dead() || Ally()->Dying(); });
+    }
+
+    static int Potions() { return InventoryManager::Instance()->GetQuantity("revive_potion"); }
+};
+
+TEST_F(BattleJourney, IsWonByTapsAlone)
+{
+    StartWith();
+
+    const Ref<ActorController> chosen = Foe(2);
+    Tap("chr_bramblekin");
+    RunFrames(2);
+    EXPECT_TRUE(chosen->Targeted());
+    Play(Ally()->GetInnateAbility());
+    EXPECT_LT(chosen->Health, chosen->MaxHealth);
+    EXPECT_EQ(Foe(0)->Health, Foe(0)->MaxHealth);
+    Snapshot("battle");
+
+    const Ref<AbilityController> card = DearestPlayableCard();
+    Play(card);
+    EXPECT_FALSE(Battle()->BattleHud()->ButtonOf(card));
+
+    Tap("SpeedButton");
+    EXPECT_EQ(engine::Time::Scale(), 2);
+    Tap("AutoPlayButton");
+    EXPECT_EQ(TextOf("AutoPlayButton"), "Stop auto");
+    AwaitResults();
+    WaitUntilTappable("ContinueButton");
+    RunFor(0.5);
+    Snapshot("battle_won");
+    EXPECT_EQ(TextOf("PlayerBar"), "20/50");
+    EXPECT_TRUE(IsVisible("ItemCellWidget(Clone)"));
+
+    Tap("ContinueButton");
+    EXPECT_EQ(LeaveForTheMap()->CompletedCampaign->ID, "node_1_1");
+}
+
+TEST_F(BattleJourney, IsLostRevivedAndFoughtOn)
+{
+    StartWith({{"hc", 20}});
+    const int emeralds = CurrentPlayer::Stat()->TotalPremiumCurrency();
+    FightOnAtDeathsDoor();
+
+    WaitUntilTappable("BuySingleButton");
+    RunFor(0.5);
+    Snapshot("battle_buy_potion");
+    Tap("BuySingleButton");
+    WaitUntilTappable("ReviveButton");
+    Snapshot("battle_revive");
+    EXPECT_EQ(TextOf("PotionQtyText"), "x1");
+    EXPECT_EQ(CurrentPlayer::Stat()->TotalPremiumCurrency(), emeralds - 15);
+
+    Tap("ReviveButton");
+    RunUntil([] { return !Ally()->Dead() && !Ally()->Dying(); });
+    AwaitPlayersTurn();
+    RunFor(1);
+    EXPECT_EQ(Potions(), 0);
+    EXPECT_EQ(TextOf("PlayerHealthBar"), fmt::format("{0}/{0}", Ally()->MaxHealth));
+    Play(DearestPlayableCard());
+
+    Tap("AutoPlayButton");
+    AwaitResults();
+    EXPECT_TRUE(Battle()->AreAllDead(Owners::Opponent));
+}
+
+TEST_F(BattleJourney, ADefeatOffersARetryAndTheWayBackToItsNode)
+{
+    StartWith({{"revive_potion", 2}});
+    FightOnAtDeathsDoor();
+    Tap("GiveUpButton");
+    WaitUntilTappable("ReplayButton");
+    RunFor(0.5);
+    Snapshot("battle_lost");
+    EXPECT_THAT(TextOf("ReplayButton"), testing::EndsWith("3 Retry"));
+
+    Tap("ReplayButton");
+    RunUntil([] { return Battle()->BattleState() == BattleStates::LOADING; });
+    AwaitPlayersTurn();
+    EXPECT_EQ(RequestsTo("/campaign/start").Count(), 2);
+    EXPECT_EQ(Potions(), 2);
+
+    FightOnAtDeathsDoor();
+    Tap("GiveUpButton");
+    Tap("SwitchButton");
+    EXPECT_EQ(LeaveForTheMap()->CampaignToOpen, "node_1_1");
+}
+
+TEST_F(BattleJourney, AWinThatRaisesTheLevelKeepsItsButtonsLockedUntilThatWasSeen)
+{
+    StartWith({{"xp", 40}});
+    KillAll(Owners::Opponent);
+    AwaitResults();
+
+    WaitUntilTappable("Next");
+    EXPECT_EQ(TextOf("PlayerBar"), "10/80");
+    EXPECT_EQ(Get<UI::ButtonBaseController>("ContinueButton")->State(), UI::ButtonState::DISABLED);
+    Tap("Next");
+    Tap("Continue");
+    Tap("ContinueButton");
+    LeaveForTheMap();
+}
+
+TEST_F(BattleJourney, TheOptionsSetTheVolumesSurviveAStrayLevelAndLeadOut)
+{
+    StartWith();
+    platform::Preferences::SetInt(PlayerGFXLevel::kPlayerGFXLevelSetting, 99);
+    Tap("SettingsButton");
+    RunFor(0.5);
+    Snapshot("battle_options");
+
+    Get<engine::Slider>("SoundFXSlider")->SetValue(0.25f);
+    EXPECT_EQ(AudioManager::Instance()->GetVolume(AudioManager::SFX), 0.25f);
+    EXPECT_EQ(AudioManager::Instance()->GetVolume(AudioManager::UI), 0.25f);
+    Tap("GFXSelector/Previous");
+    Tap("LeaveButton");
+    Tap("First");
+    LeaveForTheMap();
+    EXPECT_EQ(PlayerGFXLevel::CurrentPlayerGFXLevel(), PlayerGFXLevel::NumPlayerGFXLevelSettings - 2);
+}
+
+}  // namespace
