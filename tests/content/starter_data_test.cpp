@@ -28,7 +28,7 @@ const Link Links[] = {
     {"battle", {"hazards"}, {"hazards"}},
     {"campaign", {"prereq"}, {"campaign"}},
     {"campaign", {"chr_prereq"}, {"characters"}},
-    {"campaign", {"tid"}, {"battle", "treasure"}},
+    {"campaign", {"tid"}, {"battle", "treasure", "dialogue"}},
     {"campaign", {"diid", "doid"}, {"dialogue"}},
     {"campaign", {"items_prereq", "br_g", "si_g", "go_g", "ft_item"}, Rewards},
     {"characters", {"eid"}, {"evolution"}},

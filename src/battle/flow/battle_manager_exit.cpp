@@ -234,10 +234,10 @@ void BattleManager::LeaveTutorialBattle()
 {
     const auto loadNext = [] { FtueManager::LoadNextFTEBattle(false); };
     const Ptr<CampaignData> node = _config->Campaign;
-    if (node->DialogOutro.empty())
+    if (node->DialogOutro.value_or("").empty())
         loadNext();
     else
-        FtueManager::LoadBattleDialogue(node, node->DialogOutro, loadNext);
+        FtueManager::LoadBattleDialogue(node, *node->DialogOutro, loadNext);
 }
 
 void BattleManager::LeaveEventBattle()

@@ -11,4 +11,9 @@ void DialogManager::ShowDialogs(const List<Ptr<DialogueData>>&, std::function<vo
         onComplete();
 }
 
+void DialogManager::ManualHideDialogs()
+{
+    NOT_BUILT();
+}
+
 }  // namespace Dialogs

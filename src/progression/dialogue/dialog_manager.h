@@ -11,6 +11,8 @@ class DialogManager {
 public:
     static void ShowDialogs(
         const List<Ptr<DialogueData>>& dialogs, std::function<void()> onComplete = {}, bool manualClose = false);
+    /// Takes down a dialogue that was shown with `manualClose`.
+    static void ManualHideDialogs();
 };
 
 }  // namespace Dialogs

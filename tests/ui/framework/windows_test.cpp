@@ -137,7 +137,7 @@ TEST_F(WindowStack, AHiddenWindowClosesWithoutItsOutro)
     EXPECT_FALSE(Windows->IsWindowOpen(Left));
 }
 
-TEST_F(WindowStack, ASweepDestroysAtOnceAndLeavesTheDimmerToTheNextRefresh)
+TEST_F(WindowStack, ASweepDestroysAtOnceAndTakesTheDimmerAlong)
 {
     bool ran = false;
     const auto popup = OpenWindow(Left);
@@ -148,8 +148,8 @@ TEST_F(WindowStack, ASweepDestroysAtOnceAndLeavesTheDimmerToTheNextRefresh)
     Windows->CloseAllWindows(UILayer::POPUP);
     Settle();
     EXPECT_FALSE(ran);
-    EXPECT_THAT(Stack("PopupLayer"), ElementsAre("Dimmer"));
-    EXPECT_EQ(Windows->ActiveWindows(), 2);
+    EXPECT_THAT(Stack("PopupLayer"), IsEmpty());
+    EXPECT_EQ(Windows->ActiveWindows(), 1);
     EXPECT_EQ(OpenWindow(Left), reopened);
 
     OpenScreen();

@@ -170,6 +170,8 @@ void WindowsManager::RemoveLayerObjects(UILayer layer)
         ForgetPathOf(object);
         Destroy(object);
     }
+    // Windows that were cut off in their outro never report back, and would leave the dimmer blocking the screen.
+    RefreshDimmer();
 }
 
 void WindowsManager::RefreshDimmer()

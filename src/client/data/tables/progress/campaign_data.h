@@ -38,8 +38,9 @@ struct CampaignData {
     std::string NodeType;
     std::string NodeTypeID;  ///< A battle row or a treasure row.
     std::string LoadingTip;
-    std::string DialogIntro;
-    std::string DialogOutro;
+    /// The map plays these two even when they are empty.
+    std::optional<std::string> DialogIntro;
+    std::optional<std::string> DialogOutro;
     int EnergyRequired = 0;
     int PlayerXP = 0;
     int CharacterWinXP = 0;

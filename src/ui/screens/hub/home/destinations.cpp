@@ -58,12 +58,17 @@ void GoToHeroes(std::function<void()> onFadedOut)
     Visit(GameModeType::CharacterManagementMode, New<CharacterManagementModeConfig>(), std::move(onFadedOut));
 }
 
-void GoToLoadout(std::function<void()> onFadedOut)
+Ptr<BookModeConfig> LoadoutConfig()
 {
     const bool wide = WindowsManager::Instance()->GetScreenRatio() == ScreenRatio::RATIO_16_9;
     const auto config = New<BookModeConfig>();
     config->HudPrefab = wide ? CM::ABILITY_LOADOUT_TEMPLATE : CM::ABILITY_LOADOUT_TEMPLATE_4_3;
-    Visit(GameModeType::BookMode, config, std::move(onFadedOut), true);
+    return config;
+}
+
+void GoToLoadout(std::function<void()> onFadedOut)
+{
+    Visit(GameModeType::BookMode, LoadoutConfig(), std::move(onFadedOut), true);
 }
 
 void GoToQuests()

@@ -7,6 +7,7 @@
 #include <functional>
 
 struct BaseModeConfig;
+struct BookModeConfig;
 
 /// The ways out of the hub that its bars and menus share. `onFadedOut` runs once the screen is covered.
 namespace UI::Destinations {
@@ -17,6 +18,9 @@ void TellMode(std::string_view message, const base::Value& argument = {});
 
 /// Notes the current mode in the config, as the one to return to.
 void RememberWayBack(const Ptr<BaseModeConfig>& config);
+
+/// For the book with the loadout that suits the screen's shape.
+Ptr<BookModeConfig> LoadoutConfig();
 
 void GoToHub();
 void GoToGacha();
