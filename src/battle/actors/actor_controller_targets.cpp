@@ -61,19 +61,20 @@ Ref<ActorController> PrimaryAmong(const Actors& candidates)
 }
 
 /// The candidate in the nearest adjacent slot on that side of the primary; the earlier one wins a tie.
+/// Only the slots count: where the bodies stand and look at this moment differs between the peers of a live match.
 Ref<ActorController> Neighbour(const Ref<ActorController>& primary, const Actors& candidates, int side)
 {
-    const Ref<SceneObject> body = primary->Object();
+    const Ref<SceneObject> slot = primary->Object()->Parent();
     Ref<ActorController> nearest;
     float nearestDistance = 0;
     for (const Ref<ActorController>& candidate : Present(candidates)) {
-        const Ref<SceneObject> other = candidate->Object();
-        if (candidate == primary || !body->Parent() || !other->Parent())
+        const Ref<SceneObject> other = candidate->Object()->Parent();
+        if (candidate == primary || !slot || !other)
             continue;
-        const float distance = engine::Distance(body->Parent()->Position(), other->Parent()->Position());
+        const float distance = engine::Distance(slot->Position(), other->Position());
         if (distance > NeighbourRadius || (nearest && distance >= nearestDistance))
             continue;
-        if (ActorController::AngleDir(body->Position(), other->Position(), body->Forward(), body->Up()) == side) {
+        if (ActorController::AngleDir(slot->Position(), other->Position(), slot->Forward(), slot->Up()) == side) {
             nearest = candidate;
             nearestDistance = distance;
         }
