@@ -12,12 +12,14 @@ constexpr int LongestSleepMilliseconds = 50;
 
 volatile std::sig_atomic_t stopping = 0;
 
-void Serve(const sandbox::ServerOptions& options)
+void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed)
 {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopping = 1; });
 
-    const sandbox::Server server(options);
+    sandbox::Server server(options);
+    if (matchSeed)
+        server.Data().SetConstant("match_seed", *matchSeed);
     std::cout << server.ConfigurationUrl() << std::endl;
     while (!stopping) {
         platform::Network::Wait(LongestSleepMilliseconds);
@@ -36,10 +38,12 @@ int main(int argc, char** argv)
     app.add_option("--port", options.Port, "The port; 0 picks a free one. Without it, the one used before")
         ->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.DataFolder, "Where the accounts are kept. Without it, they are not saved");
+    std::optional<int> matchSeed;
+    app.add_option("--match-seed", matchSeed, "The seed of every match, to fight a battle again");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Serve(options);
+        Serve(options, matchSeed);
         return 0;
     } catch (const std::exception& exception) {
         std::cerr << exception.what() << '\n';

@@ -18,6 +18,9 @@ public:
 
     /// Waits for the next line that it prints. Empty once it has ended.
     std::string ReadLine();
+    void WriteLine(const std::string& line);
+    /// Lets it find the end of its standard input.
+    void CloseInput();
     /// Waits until it ends, and returns its exit status.
     int Wait();
     /// Ends it without warning, as a crash would.
@@ -25,5 +28,6 @@ public:
 
 private:
     int _id = 0;
+    int _input = -1;
     FILE* _output = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/scene/time.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/duelist.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -110,6 +112,10 @@ constexpr Command Commands[] = {
         }},
     {"run", "SECONDS", "lets game time pass, which it only does during commands",
         [](Arguments& arguments, std::ostream&) { Driver::Run(Duration(arguments.TrailingNumber(false))); }},
+    {"fps", "RATE", "sets how many frames make a second, once the game has started",
+        [](Arguments& arguments, std::ostream&) {
+            engine::Time::SetTargetFrameRate(std::max(base::RoundToInt(Required(arguments.TrailingNumber(false))), 1));
+        }},
     {"tap", "NAME", "presses and lets go at the object's place on the screen",
         [](Arguments& arguments, std::ostream&) { Driver::Tap(arguments.LastName()); }},
     {"hold", "NAME SECONDS", "presses for that long",
@@ -149,6 +155,15 @@ constexpr Command Commands[] = {
             const double seconds = Duration(arguments.TrailingNumber());
             Driver::Film(arguments.LastName(), seconds);
         }},
+    {"seek", "HERO", "starts looking for a live opponent, as the arena's battle button does",
+        [](Arguments& arguments, std::ostream&) { Duelist::Seek(arguments.LastName()); }},
+    {"fight", "SECONDS", "runs for that long, and taps a target and a card in each of the hero's turns",
+        [](Arguments& arguments, std::ostream&) { Duelist::Fight(Duration(arguments.TrailingNumber(false))); }},
+    {"battle", "", "prints where the battle stands, as one line of JSON",
+        [](Arguments& arguments, std::ostream& answers) {
+            arguments.End();
+            answers << Duelist::Report().Write() << '\n';
+        }},
     {"show", "ID", "ends the game and shows one template or scene alone",
         [](Arguments& arguments, std::ostream&) { Driver::Show(arguments.LastName()); }},
 };
@@ -167,7 +182,7 @@ std::string CommandHelp()
 {
     std::string help = "Commands, one a line on standard input. NAME is an object's name or the end of its path:\n";
     for (const Command& command : Commands)
-        help += fmt::format("  {:<6}{:<16}{}\n", command.Name, command.Takes, command.Does);
+        help += fmt::format("  {:<7}{:<17}{}\n", command.Name, command.Takes, command.Does);
     return help;
 }
 

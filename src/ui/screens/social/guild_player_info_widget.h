@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Image;
+class Text;
+}
+
+namespace UI {
+
+/// A player's name, guild and trophies. A template may leave out any of them.
+class GuildPlayerInfoWidget : public Component {
+public:
+    /// As the trophies: their text stays as it is.
+    static constexpr int NoTrophies = -1;
+
+    static void Describe(base::Type<GuildPlayerInfoWidget>& type);
+
+    void Init(const std::string& name, const std::string& guildName, const std::string& guildIconId, int trophies);
+
+private:
+    Ref<engine::Text> _PlayerUsernameTxt;
+    Ref<engine::Text> _GuildNameTxt;
+    Ref<engine::Image> _GuildIcon;
+    Ref<engine::Text> _TrophyCountTxt;
+};
+
+}  // namespace UI

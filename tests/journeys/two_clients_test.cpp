@@ -1,0 +1,246 @@
+#include "base/numbers.h"
+#include "base/text.h"
+#include "sandbox/json_tools.h"
+#include "sandbox/server.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <random>
+
+namespace {
+
+using base::Json;
+
+constexpr double StepSeconds = 0.25;
+constexpr int LongestMatchSteps = 4 * 1200;
+constexpr size_t CardsInDeck = 6;
+
+/// A real game in a process of its own. Its time passes only during commands, so two can be kept in step.
+class Peer {
+public:
+    Peer(std::string program, std::string server)
+        : _command{std::move(program), "--no-tutorial", "--server", std::move(server), "--data-dir", _folder.Path()}
+    {
+        Restart();
+        for (const char* command : {"wait ConsentToggle", "run 1", "tap ConsentToggle", "tap ConsentButton", "run 5"})
+            Do(command);
+    }
+
+    /// Kills it, and starts it again with what it has saved.
+    void Restart()
+    {
+        Kill();
+        _process.emplace(_command);
+    }
+
+    void Kill() { _process.reset(); }
+    void Begin(const std::string& command) { _process->WriteLine(command); }
+
+    /// What the command has printed. Throws when it failed.
+    std::string End()
+    {
+        std::string printed;
+        for (std::string line; (line = _process->ReadLine()) != "ok"; printed += line) {
+            if (line.empty() || line.starts_with("error"))
+                throw base::Error("A peer has failed: " + line);
+        }
+        return printed;
+    }
+
+    std::string Do(const std::string& command)
+    {
+        Begin(command);
+        return End();
+    }
+
+    Json Battle() { return Json::Parse(Do("battle")); }
+
+    /// False when the game has logged an error.
+    bool Quit()
+    {
+        _process->CloseInput();
+        return _process->Wait() == EXIT_SUCCESS;
+    }
+
+private:
+    TempFolder _folder;
+    std::vector<std::string> _command;
+    std::optional<ChildProcess> _process;
+};
+
+/// Raises the player, and gives it a hero with a deck and companions that the dice choose. Returns the hero's id.
+std::string Equip(const sandbox::Player& player, const sandbox::GameData& data, std::mt19937& dice)
+{
+    const int level = 12 + static_cast<int>(dice() % 3);
+    Json& hero = player.Heroes().EditItems()[dice() % player.Heroes().Size()];
+    player.Stat().Set("level", level);
+    hero.Set("level", level);
+    hero.Set("unlocked", true);
+    hero.Set("talent_level", dice() % 3);
+
+    Json::ItemList cards = data.Rows("abilities");
+    std::ranges::shuffle(cards, dice);
+    hero.Edit("abilities").EditItems().resize(1);
+    hero.Edit("sel_abilities").EditItems().resize(1);
+    for (const Json& card : cards) {
+        const bool isHeros = hero["gamedata_id"] == base::ToLower(card["cls"].TextOr(""));
+        if (isHeros && card["activation"] == "ACTIVE" && hero["abilities"].Size() <= CardsInDeck) {
+            hero.Edit("abilities").Add(Json::Object({{"id", card["id"]}, {"level", 8 + dice() % 3}}));
+            hero.Edit("sel_abilities").Add(card["id"]);
+        }
+    }
+
+    Json::ItemList companions = data.Rows("companions");
+    std::ranges::shuffle(companions, dice);
+    player.Companions() = Json::Array();
+    for (const Json& companion : companions)
+        player.Companions().Add(Json::Object({{"id", companion["id"]}, {"level", 1 + dice() % 3}}));
+    hero.Set("sel_companions", Json::Array({companions[0]["id"], companions[1]["id"]}));
+    return hero["gamedata_id"].AsString();
+}
+
+/// Two new players in a match that `zanth-sandbox` has made. The seed decides their teams as well as the battle.
+class Duel {
+public:
+    explicit Duel(int seed)
+        : _sandbox({ChildProcess::OwnProgram("zanth-sandbox"), "--port", "0", "--data-dir", _folder.Path(),
+              "--match-seed", std::to_string(seed)})
+        , _address(_sandbox.ReadLine())
+        , _backDoor({.DataFolder = _folder.Path(), .Port = 0})
+        , First(ChildProcess::OwnProgram("zanth-drive"), _address)
+        , Second(getenv("ZANTH_PEER") ? getenv("ZANTH_PEER") : ChildProcess::OwnProgram("zanth-drive"), _address)
+    {
+        First.Kill();
+        Second.Kill();
+        std::vector<std::string> heroes;
+        _backDoor.Run("", [&](sandbox::Call& call) {
+            std::mt19937 dice(static_cast<unsigned>(seed));
+            for (const sandbox::Player& player : call.AllPlayers())
+                heroes.push_back(Equip(player, call.Data(), dice));
+        });
+
+        First.Restart();
+        Second.Restart();
+        Both("run 8");
+        // No two phones are equally fast.
+        Second.Do("fps 17");
+        First.Do("seek " + heroes.at(0));
+        Second.Do("seek " + heroes.at(1));
+    }
+
+    void Both(const std::string& command)
+    {
+        First.Begin(command);
+        Second.Begin(command);
+        First.End();
+        Second.End();
+    }
+
+    void Fight(int steps)
+    {
+        for (int step = 0; step < steps; ++step)
+            Both(fmt::format("fight {}", StepSeconds));
+    }
+
+    testing::AssertionResult FightToTheEnd()
+    {
+        constexpr int StepsBetweenLooks = 40;
+        for (int step = 0; step < LongestMatchSteps; step += StepsBetweenLooks) {
+            Fight(StepsBetweenLooks);
+            if (First.Battle()["state"] == "RESULTS" && Second.Battle()["state"] == "RESULTS")
+                return testing::AssertionSuccess();
+        }
+        const auto standing = [](Peer& peer) { return sandbox::Only(peer.Battle(), {"phase", "turn", "living"}); };
+        return testing::AssertionFailure() << standing(First) << '\n' << standing(Second);
+    }
+
+    /// The sandbox's own document of the match.
+    Json Record()
+    {
+        Json record;
+        _backDoor.Run("", [&](sandbox::Call& call) { record = call.Documents().Edit("match", "match_1"); });
+        return record;
+    }
+
+private:
+    TempFolder _folder;
+    ChildProcess _sandbox;
+    std::string _address;
+    /// A second server on the same accounts, through which the test reaches them.
+    sandbox::Server _backDoor;
+
+public:
+    Peer First;
+    Peer Second;
+};
+
+void ExpectSameOutputs(const Json& first, const Json& second)
+{
+    const auto [one, other] = std::ranges::mismatch(first.Items(), second.Items());
+    const size_t index = static_cast<size_t>(one - first.Items().begin());
+    EXPECT_EQ(first[index], second[index]) << "after " << first[index - 1];
+}
+
+int MatchCount()
+{
+    return getenv("ZANTH_MATCHES") ? base::ParseInt(getenv("ZANTH_MATCHES")).value() : 2;
+}
+
+class TwoClients : public testing::TestWithParam<int> {};
+
+TEST_P(TwoClients, FightTheSameBattle)
+{
+    Duel duel(GetParam());
+    ASSERT_TRUE(duel.FightToTheEnd());
+
+    const Json first = duel.First.Battle();
+    const Json second = duel.Second.Battle();
+    ExpectSameOutputs(first["outputs"], second["outputs"]);
+    EXPECT_EQ(first["living"], second["living"]);
+    EXPECT_THAT(
+        (std::array{first["phase"], second["phase"]}), testing::UnorderedElementsAre("OUTRO_VICTORY", "OUTRO_LOSS"));
+
+    const Json record = duel.Record();
+    EXPECT_FALSE(record.Has("desynced"));
+    EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));
+    // Leads who only ever timed out would agree as well.
+    for (const Json& hand : record["seats"][0]["report"]["equipped_abilities"].Items()) {
+        const auto isFromHand = [&](const Json& output) { return sandbox::Holds(hand["ability_ids"], output["abil"]); };
+        EXPECT_TRUE(std::ranges::any_of(first["outputs"].Items(), isFromHand)) << hand;
+    }
+    EXPECT_TRUE(duel.First.Quit());
+    EXPECT_TRUE(duel.Second.Quit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TwoClients, testing::Range(1, MatchCount() + 1), testing::PrintToStringParamName());
+
+TEST(TwoClientsRejoin, AKilledClientComesBackToTheServersRecord)
+{
+    Duel duel(3);
+    while (duel.First.Battle()["turn"].IntOr(0) < 10)
+        duel.Fight(20);
+    duel.First.Restart();
+    duel.Second.Do("fight 10");
+
+    while (duel.First.Battle()["phase"] != "FIGHT")
+        duel.First.Do("run 0.25");
+    const Json restored = duel.First.Battle();
+    const Json seats = duel.Record()["seats"];
+    const Json record = seats[0]["report"];
+    EXPECT_EQ(seats[1]["report"]["turns"], record["turns"]);
+
+    EXPECT_EQ(restored["turn"], record["last_turn_count"]);
+    EXPECT_EQ(restored["hands"], record["equipped_abilities"]);
+    ExpectSameOutputs(restored["outputs"], record["turns"]);
+    for (const Json& effect : record["active_properties"].Items())
+        EXPECT_TRUE(sandbox::Holds(restored["living"][effect["trgUid"].AsText()]["effects"], effect["property_id"]))
+            << effect;
+
+    EXPECT_TRUE(duel.FightToTheEnd());
+    EXPECT_TRUE(duel.First.Quit());
+    EXPECT_TRUE(duel.Second.Quit());
+}
+
+}  // namespace
