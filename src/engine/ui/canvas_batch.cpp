@@ -148,6 +148,7 @@ void CanvasBatch::Add(Graphic& graphic, const CanvasState& state)
     const Color color = shade * graphic.GetColor().WithAlpha(1);
     const float desaturation = Clamp01(graphic.Desaturation + state.Desaturation);
     const float brightness = std::clamp(graphic.Brightness + state.Brightness, -1.0f, 1.0f);
+    const Ptr<Material>& material = graphic.CustomMaterial ? graphic.CustomMaterial : resources->material;
 
     for (const Quad& quad : graphic.Quads(pixelsPerUnit)) {
         const Color factor = quad.TakesColor ? color : shade;
@@ -159,20 +160,21 @@ void CanvasBatch::Add(Graphic& graphic, const CanvasState& state)
             return Vertex{toWorld(at), Vec3(Vec2(toBox(at)), radius), quad.Uvs[corner], vertexColor, look,
                 Vec4(Vec2(toRound(at)), roundExtents)};
         };
-        Draw& draw = DrawFor(quad, state.SortingOrder);
+        Draw& draw = DrawFor(quad, material, state.SortingOrder);
         _triangles.AddQuad(vertex(0, bottom), vertex(1, top), vertex(2, top), vertex(3, bottom));
         draw.IndexCount = _triangles.IndexCount() - draw.FirstIndex;
     }
 }
 
-Draw& CanvasBatch::DrawFor(const Quad& quad, int sortingOrder)
+Draw& CanvasBatch::DrawFor(const Quad& quad, const Ptr<Material>& material, int sortingOrder)
 {
-    if (_triangles.IndexCount() > 0 && _draws.back().MainTexture == quad.Source
+    if (_triangles.IndexCount() > 0 && _draws.back().MainTexture == quad.Source && _draws.back().Surface == material
         && _draws.back().SortingOrder == sortingOrder)
         return _draws.back();
     Draw& draw = _draws.emplace_back(_blank);
     draw.FirstIndex = _triangles.IndexCount();
     draw.MainTexture = quad.Source;
+    draw.Surface = material;
     draw.SortingOrder = sortingOrder;
     return draw;
 }

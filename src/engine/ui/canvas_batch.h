@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// Gathers what a root canvas shows in one view into one buffer. A draw call ends only where the texture or the sort
-/// order changes; graphics that are faded out, off screen or outside their masks are left out.
+/// Gathers what a root canvas shows in one view into one buffer. A draw call ends only where the texture, the
+/// material or the sort order changes; graphics that are faded out, off screen or outside their masks are left out.
 class CanvasBatch {
 public:
     /// Adds the draws of every canvas that the view shows. With a window, each view does so by itself.
@@ -17,7 +17,7 @@ private:
 
     void Add(Graphic& graphic, const CanvasState& state);
     /// The draw that a quad joins.
-    Draw& DrawFor(const Quad& quad, int sortingOrder);
+    Draw& DrawFor(const Quad& quad, const Ptr<Material>& material, int sortingOrder);
 
     const View& _view;
     TriangleBuffer& _triangles;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Material;
+
 /// Something that a canvas draws in its object's rectangle, and that the pointer can touch. An object has one at most.
 class Graphic : public UiComponent {
 public:
@@ -27,6 +29,8 @@ public:
     float Brightness = 0;
     /// Adds light in place of covering. Light takes no hits.
     bool Additive = false;
+    /// Draws it in place of the canvas's own, at the cost of a draw call. Its shader includes "shaders/canvas.glsl".
+    Ptr<Material> CustomMaterial;
     bool TakesHits = true;
     /// Makes the area that takes hits larger than the rectangle.
     Insets HitMargin;

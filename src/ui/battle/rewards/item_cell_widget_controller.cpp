@@ -8,7 +8,7 @@
 #include "client/data/tables/store/item_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/battle/rewards/i_hero_card.h"
+#include "ui/battle/heroes/i_character_info_popup.h"
 #include "ui/battle/rewards/item_view_controller.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/framework/assets/ui_manager.h"
@@ -122,7 +122,7 @@ void ItemCellWidgetController::ShowHero() const
     const auto hero = _character || !Item ? _character : Character::CreateById(Item->GetID(), 1);
     if (!hero)
         return;
-    if (const auto popup = WindowsManager::Open<IHeroPopup>(CM::TOOLTIP_ENEMYVIEW_TEMPLATE, UILayer::POPUP))
+    if (const auto popup = WindowsManager::Open<ICharacterInfoPopup>(CM::TOOLTIP_ENEMYVIEW_TEMPLATE, UILayer::POPUP))
         popup->Init(hero);
 }
 

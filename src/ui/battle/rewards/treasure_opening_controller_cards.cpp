@@ -16,7 +16,7 @@
 #include "ui/battle/cards/ability_progress_bar_controller.h"
 #include "ui/battle/cards/ability_rarity_gem.h"
 #include "ui/battle/cards/ability_ui_helper.h"
-#include "ui/battle/rewards/i_hero_card.h"
+#include "ui/battle/heroes/character_card.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/battle/rewards/treasure_opening_controller.h"
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
@@ -114,7 +114,7 @@ void TreasureOpeningController::ShowHero(const Ref<SceneObject>& card)
     else
         hero = Character::CreateById(Reward().GetID(), CurrentPlayer::Level());
 
-    if (const auto heroCard = card ? card->GetComponent<IHeroCard>() : nullptr) {
+    if (const auto heroCard = card ? card->GetComponent<CharacterCard>() : nullptr) {
         heroCard->SetShimmer();
         heroCard->Init(hero);
     }

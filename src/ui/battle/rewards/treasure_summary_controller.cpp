@@ -4,7 +4,7 @@
 #include "client/data/model/current_player.h"
 #include "engine/ui/text.h"
 #include "ui/battle/cards/ability_card_view.h"
-#include "ui/battle/rewards/i_hero_card.h"
+#include "ui/battle/heroes/character_card.h"
 #include "ui/battle/rewards/reward_display.h"
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
 
@@ -64,14 +64,14 @@ void TreasureSummaryController::SetCell(int index, const Ref<ScrollViewCell>& ce
 {
     const Ptr<TreasureConfig> reward = _treasures[index];
     if (reward->Treasure()->ConsumableType() == Consumables::Types::Character)
-        SetHeroCell(*reward, cell->GetComponent<IHeroCard>());
+        SetHeroCell(*reward, cell->GetComponent<CharacterCard>());
     else if (RewardDisplay::IsCard(*reward->Treasure()))
         SetCardCell(*reward, cell->GetComponentInChildren<AbilityCardView>());
     else
         SetItemCell(reward, cell->GetComponent<TreasureSummaryWidgetController>());
 }
 
-void TreasureSummaryController::SetHeroCell(const TreasureConfig& reward, const Ref<IHeroCard>& card)
+void TreasureSummaryController::SetHeroCell(const TreasureConfig& reward, const Ref<CharacterCard>& card)
 {
     if (!card)
         return;

@@ -11,7 +11,7 @@ class Text;
 namespace UI {
 
 class AbilityCardView;
-class IHeroCard;
+class CharacterCard;
 class TreasureSummaryWidgetController;
 
 /// Lists all the rewards of one opening, and waits for the player to go on.
@@ -34,7 +34,7 @@ private:
     void OnDisabled() override;
     void OnDestroyed() override;
 
-    void SetHeroCell(const TreasureConfig& reward, const Ref<IHeroCard>& card);
+    void SetHeroCell(const TreasureConfig& reward, const Ref<CharacterCard>& card);
     void SetCardCell(const TreasureConfig& reward, const Ref<AbilityCardView>& view);
     void SetItemCell(const Ptr<TreasureConfig>& reward, const Ref<TreasureSummaryWidgetController>& widget);
     /// A drag that ends over a card must not open its popup.
@@ -47,7 +47,7 @@ private:
     List<Ptr<TreasureConfig>> _treasures;
     List<Ref<AbilityCardView>> _cardViews;
     List<Ref<TreasureSummaryWidgetController>> _widgets;
-    List<Ref<IHeroCard>> _heroCards;
+    List<Ref<CharacterCard>> _heroCards;
 };
 
 }  // namespace UI

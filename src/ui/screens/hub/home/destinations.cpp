@@ -5,8 +5,8 @@
 #include "app/modes/guild_mode_config.h"
 #include "app/modes/main_mode_config.h"
 #include "client/data/constants/template_paths.h"
+#include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "ui/screens/hub/store/store_controller.h"
 
 namespace UI::Destinations {
 
@@ -96,12 +96,6 @@ void GoToStore(StoreFilter filter, std::function<void()> onFadedOut)
 void OpenStore()
 {
     WindowsManager::Open(CM::STORE_SCREEN_TEMPLATE, UILayer::POPUP);
-}
-
-void OpenStore(StoreFilter filter)
-{
-    if (const auto store = WindowsManager::Open<StoreController>(CM::STORE_SCREEN_TEMPLATE, UILayer::POPUP))
-        store->Init(filter);
 }
 
 void OpenGemCrafting()

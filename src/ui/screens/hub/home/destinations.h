@@ -34,7 +34,6 @@ void GoToStore(StoreFilter filter, std::function<void()> onFadedOut = {});
 
 /// On the tab that the store chooses.
 void OpenStore();
-void OpenStore(StoreFilter filter);
 void OpenGemCrafting();
 void OpenMailbox();
 void OpenInventory();

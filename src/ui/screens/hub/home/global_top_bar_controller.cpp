@@ -32,6 +32,7 @@
 #include "ui/screens/hub/home/world_hud_bottom_bar_controller.h"
 #include "ui/screens/hub/home/world_hud_side_bar_controller.h"
 #include "ui/screens/hub/store/energy_upsell_popup_controller.h"
+#include "ui/screens/hub/store/store_controller.h"
 
 namespace UI {
 
@@ -230,7 +231,7 @@ void GlobalTopBarController::Buy(StoreFilter filter)
     if (!Destinations::InHub())
         return Destinations::GoToStore(filter, closePopups);
     closePopups();
-    Destinations::OpenStore(filter);
+    StoreController::Open(filter);
 }
 
 void GlobalTopBarController::OnClickPlusEnergy()

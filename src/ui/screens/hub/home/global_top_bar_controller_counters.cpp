@@ -2,18 +2,19 @@
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
+#include "client/data/model/account/user_stat.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/battle/character_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progression/character_manager.h"
+#include "ui/battle/rewards/team_xp.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_manager.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 #include "ui/framework/widgets/progress/timer_widget_controller.h"
 #include "ui/framework/widgets/text/rich_text_extension.h"
 #include "ui/screens/hub/home/global_top_bar_controller.h"
-#include "ui/screens/hub/home/team_experience.h"
 
 namespace UI {
 
@@ -78,23 +79,21 @@ void GlobalTopBarController::ShowPlayer()
 
 void GlobalTopBarController::ShowLevel(const UserStat& stat)
 {
-    const int level = stat.Level;
-    const TeamExperience experience = TeamExperience::Of(stat);
-    if (experience.AtCap)
-        ShowAtOnce(XPProgressionLabel, experience.Text);
+    const TeamXp team{stat.Level, stat.XP};
+    if (team.IsAtCap())
+        ShowAtOnce(XPProgressionLabel, team.Label());
     else
-        ShowCount(XPProgressionLabel, experience.Text);
+        ShowCount(XPProgressionLabel, team.Label());
 
     _levelGrowth.Stop();
-    if (_animateStats && !experience.AtCap && TeamLevelLabel && PlayerXPBar) {
-        _levelGrowth
-            = StartRoutine(GrowLevel(Format(Localize("ID_GLOBAL_TEAM_LEVEL_NUM"), level), experience.Fraction));
+    if (_animateStats && !team.IsAtCap() && TeamLevelLabel && PlayerXPBar) {
+        _levelGrowth = StartRoutine(GrowLevel(Format(Localize("ID_GLOBAL_TEAM_LEVEL_NUM"), team.Level), team.Fill()));
         return;
     }
-    ShowAtOnce(TeamLevelLabel, std::to_string(level));
+    ShowAtOnce(TeamLevelLabel, std::to_string(team.Level));
     if (PlayerXPBar) {
         PlayerXPBar->StopAllRoutines();
-        PlayerXPBar->Set(experience.Fraction);
+        PlayerXPBar->Set(team.Fill());
     }
 }
 

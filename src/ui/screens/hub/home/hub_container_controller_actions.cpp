@@ -20,6 +20,7 @@
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/hub/home/destinations.h"
 #include "ui/screens/hub/home/hub_container_controller.h"
+#include "ui/screens/hub/store/store_controller.h"
 
 namespace UI {
 
@@ -114,7 +115,7 @@ void HubContainerController::OpenStore()
 void HubContainerController::OpenPrismShop()
 {
     AudioManager::PlaySound("hub_prismshop");
-    Destinations::OpenStore(StoreFilter::Prism);
+    StoreController::Open(StoreFilter::Prism);
 }
 
 void HubContainerController::OpenGemCrafting()

@@ -21,8 +21,8 @@
 #include "ui/framework/loading/busy.h"
 #include "ui/framework/widgets/progress/timer_widget_controller.h"
 #include "ui/framework/widgets/text/text_callout_widget_controller.h"
-#include "ui/screens/hub/home/destinations.h"
 #include "ui/screens/hub/home/particle_tree_mesh_updater.h"
+#include "ui/screens/hub/store/store_controller.h"
 
 namespace {
 
@@ -216,5 +216,5 @@ void SimpleTreeController::TriggerPurchase()
 void SimpleTreeController::OnCollectFromTimer()
 {
     if (!IsPaidSubscriptionActive())
-        UI::Destinations::OpenStore(UI::StoreFilter::Specials);
+        StoreController::Open(UI::StoreFilter::Specials);
 }
