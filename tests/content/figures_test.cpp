@@ -1,7 +1,10 @@
+#include "base/text.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/content.h"
+#include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/scene_loading.h"
+#include "engine/input/capsule_collider.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
@@ -33,6 +36,30 @@ protected:
 
     Ref<Animator> _animator;
 };
+
+TEST_F(FigureTest, EveryCharacterHasAModelOfItsOwnThatFitsItsColliderAndAPortrait)
+{
+    constexpr int MostTriangles = 4000;
+    List<Ptr<engine::Mesh>> seen;
+    for (const engine::ContentFile* file : engine::ContentIndex::Files("characters_bundle/chr_")) {
+        SCOPED_TRACE(file->Key());
+        const Ref<SceneObject> figure = engine::Content::Template(file->Key());
+        const Ptr<engine::Mesh> mesh = figure->FindChild("Render_Mesh")->GetComponent<engine::MeshRenderer>()->Mesh;
+        EXPECT_TRUE(seen.AddUnique(mesh));
+        EXPECT_LT(mesh->Triangles().IndexCount() / 3, MostTriangles);
+
+        // The bar hangs over the collider, so that must reach above the face.
+        const float eyes
+            = mesh->Bones.Find([](const engine::Mesh::Bone& bone) { return bone.Name == "Eyes"; }).Position.y;
+        EXPECT_THAT(figure->GetComponent<engine::CapsuleCollider>()->Height - eyes,
+            testing::AllOf(testing::Gt(0.15f), testing::Lt(1)));
+
+        const std::string name = base::Replace(figure->Name(), "chr_", "");
+        for (const char* folder : {"Ribbon", "Characters"})
+            EXPECT_TRUE(engine::Content::Template(fmt::format("ui_bundle/UI/CommonIcons/{}/icon_{}", folder, name)));
+    }
+    EXPECT_GT(seen.Count(), 1);
+}
 
 TEST_F(FigureTest, EveryStateAnswersItsTriggerAndLeadsOn)
 {

@@ -166,6 +166,8 @@ constexpr Command Commands[] = {
         }},
     {"show", "ID", "ends the game and shows one template or scene alone",
         [](Arguments& arguments, std::ostream&) { Driver::Show(arguments.LastName()); }},
+    {"portraits", "FOLDER", "ends the game and saves the portraits of all figures",
+        [](Arguments& arguments, std::ostream&) { Driver::Portraits(arguments.LastName()); }},
 };
 
 const Command& FindCommand(std::string_view name)
@@ -182,7 +184,7 @@ std::string CommandHelp()
 {
     std::string help = "Commands, one a line on standard input. NAME is an object's name or the end of its path:\n";
     for (const Command& command : Commands)
-        help += fmt::format("  {:<7}{:<17}{}\n", command.Name, command.Takes, command.Does);
+        help += fmt::format("  {:<10}{:<18}{}\n", command.Name, command.Takes, command.Does);
     return help;
 }
 
@@ -196,7 +198,7 @@ bool RunCommands(std::istream& commands, std::ostream& answers, const std::funct
         try {
             Arguments arguments(line);
             const Command& command = FindCommand(arguments.Word());
-            if (!std::exchange(started, true) && command.Name != "show")
+            if (!std::exchange(started, true) && command.Name != "show" && command.Name != "portraits")
                 startGame();
             command.Run(arguments, answers);
             answers << "ok" << std::endl;

@@ -12,6 +12,7 @@
 #include "platform/storage/files.h"
 #include "tools/drive/object_names.h"
 #include "tools/drive/player_view.h"
+#include "tools/drive/portraits.h"
 #include "tools/drive/stage.h"
 
 #include <fmt/core.h>
@@ -72,6 +73,13 @@ void Await(const std::function<bool()>& test, double timeout, std::string_view n
 {
     if (!engine::RunUntil(test, timeout))
         throw base::Error(fmt::format("\"{}\" {} after {} seconds", name, complaint, timeout));
+}
+
+void EndGame()
+{
+    const LaunchOptions options = Application::Options();
+    engine::Shutdown();
+    Application::Prepare(options);
 }
 
 }  // namespace
@@ -226,11 +234,15 @@ void Driver::Film(const std::filesystem::path& file, double seconds)
 
 void Driver::Show(std::string_view id)
 {
-    const LaunchOptions options = Application::Options();
-    engine::Shutdown();
-    Application::Prepare(options);
-    PutOnStage(id, options.Language);
+    EndGame();
+    PutOnStage(id, Application::Options().Language);
     engine::RunFor(ShowSeconds);
+}
+
+void Driver::Portraits(const std::filesystem::path& folder)
+{
+    EndGame();
+    TakePortraits(folder);
 }
 
 }  // namespace drive

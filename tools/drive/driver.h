@@ -54,6 +54,8 @@ public:
     static void Film(const std::filesystem::path& file, double seconds);
     /// Ends the game and shows one template or scene alone (see `PutOnStage`).
     static void Show(std::string_view id);
+    /// Ends the game and photographs every figure (see `TakePortraits`).
+    static void Portraits(const std::filesystem::path& folder);
 };
 
 }  // namespace drive

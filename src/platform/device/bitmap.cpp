@@ -159,6 +159,10 @@ void Bitmap::Paste(const Bitmap& source, int x, int y)
 
 Bitmap Bitmap::Resized(glm::ivec2 size) const
 {
+    // Stretching blends only four neighbours, so a much smaller picture would skip most pixels and look ragged.
+    if (size.x > 0 && size.y > 0 && _width / 2 > size.x && _height / 2 > size.y)
+        return Resized((Size() + 1) / 2).Resized(size);
+
     Bitmap resized(size.x, size.y);
     if (!IsEmpty() && !resized.IsEmpty())
         SDL_SoftStretchLinear(View(*this).get(), nullptr, View(resized).get(), nullptr);
