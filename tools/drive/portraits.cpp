@@ -15,7 +15,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int Side = 320;
+constexpr int UsualSide = 320;
 constexpr int Oversampling = 2;
 
 /// Only the body: the rest of a figure's template wants a battle around it.
@@ -52,15 +52,16 @@ void TakePortraits(const std::filesystem::path& folder)
 {
     Display::RequireDevice();
     const Ref<Camera> camera = Instantiate("portraits/studio")->GetComponentInChildren<Camera>();
-    camera->TargetTexture = New<RenderTexture>(Side * Oversampling, Side * Oversampling, true);
 
     const Ptr<base::Json> sittings = Content::Load<base::Json>("portraits/sittings");
     for (const auto& [name, sitting] : sittings->Members()) {
         const Ref<SceneObject> sitter = Seat(sitting);
+        const int side = sitting["pixels"].IntOr(UsualSide);
+        camera->TargetTexture = New<RenderTexture>(side * Oversampling, side * Oversampling, true);
         Aim(*camera, sitting);
         RunFrame();
         camera->Render();
-        const platform::Bitmap picture = Unmultiplied(camera->TargetTexture->Read().Resized({Side, Side}));
+        const platform::Bitmap picture = Unmultiplied(camera->TargetTexture->Read().Resized({side, side}));
         platform::WriteFile(folder / (name + ".png"), picture.EncodePng());
         DestroyImmediate(sitter);
     }
