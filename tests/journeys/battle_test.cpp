@@ -165,7 +165,7 @@ TEST_F(BattleJourney, TheOptionsSetTheVolumesSurviveAStrayLevelAndLeadOut)
 {
     StartWith();
     platform::Preferences::SetInt(PlayerGFXLevel::kPlayerGFXLevelSetting, 99);
-    Tap("SettingsButton");
+    Back();
     RunFor(0.5);
     Snapshot("battle_options");
 

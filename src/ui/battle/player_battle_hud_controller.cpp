@@ -47,6 +47,7 @@ void PlayerBattleHudController::Describe(base::Type<PlayerBattleHudController>& 
         .OptionalField("_PlayerName", &Panel::_PlayerName)
         .Field("_PlayerLevel", &Panel::_PlayerLevel)
         .Field("_PlayerAffinity", &Panel::_PlayerAffinity)
+        .OptionalField("_PlayerImage", &Panel::_PlayerImage)
         .Field("_PlayerImageController", &Panel::_PlayerImageController)
         .Field("_PlayerHealthBar", &Panel::_PlayerHealthBar)
         .Field("_PlayerShieldBar", &Panel::_PlayerShieldBar)

@@ -47,6 +47,7 @@ private:
     Ref<QEL::Stavik::UI::TextController> _PlayerName;
     Ref<engine::Text> _PlayerLevel;
     Ref<engine::Image> _PlayerAffinity;
+    Ref<engine::Image> _PlayerImage;
     Ref<PlayerImageController> _PlayerImageController;
     Ref<ProgressBarWidgetController> _PlayerHealthBar;
     Ref<ProgressBarWidgetController> _PlayerShieldBar;
