@@ -87,8 +87,7 @@ TEST_F(BattleJourney, IsWonByTapsAlone)
     EXPECT_EQ(TextOf("AutoPlayButton"), "Stop auto");
     AwaitResults();
     WaitUntilTappable("ContinueButton");
-    RunFor(0.5);
-    Snapshot("battle_won");
+    RunFrames(2);
     EXPECT_EQ(TextOf("PlayerBar"), "20/50");
     EXPECT_TRUE(IsVisible("ItemCellWidget(Clone)"));
 
@@ -157,6 +156,9 @@ TEST_F(BattleJourney, AWinThatRaisesTheLevelKeepsItsButtonsLockedUntilThatWasSee
     EXPECT_EQ(Get<UI::ButtonBaseController>("ContinueButton")->State(), UI::ButtonState::DISABLED);
     Tap("Next");
     Tap("Continue");
+    WaitUntilTappable("ContinueButton");
+    RunFor(0.5);
+    Snapshot("battle_won");
     Tap("ContinueButton");
     LeaveForTheMap();
 }

@@ -15,7 +15,8 @@ class MatchHud : public BattleTest {
 protected:
     MatchHud()
     {
-        SetUpBattle({.Player = {"lion", "comp_burr"}, .Waves = {{"jack", "comp_hart"}}, .Type = FightType::TYPE_PVP_DEBUG});
+        SetUpBattle(
+            {.Player = {"lion", "comp_burr"}, .Waves = {{"jack", "comp_hart"}}, .Type = FightType::TYPE_PVP_DEBUG});
         Hud = Battle()->BattleHud();
         Hud->ToggleDisplay(true);
         Settle();
@@ -45,6 +46,7 @@ TEST_F(MatchHud, ALeadsCardIsHeldUpAndACompanionsOnlyNamed)
     Snapshot("match_cards");
 
     EXPECT_TRUE(IsVisible("OpponentPanel/CardAnimator/CardView"));
+    EXPECT_THAT(TreeText(), testing::Not(testing::HasSubstr("Not found")));
     EXPECT_FALSE(IsVisible("OpponentPanel/Notification"));
     EXPECT_EQ(TextOf("PlayerPanel/Notification"), RowOf(Ally(1)->GetInnateAbility())->GetLocalizedName());
 }

@@ -151,6 +151,8 @@ void AbilityCardView::SetHiddenProgressBarView()
         bar->Object()->SetActive(false);
     if (_uiCardView->HideProgressBarObj)
         _uiCardView->HideProgressBarObj->SetActive(true);
+    if (_uiCardView->NotFoundTxt)
+        _uiCardView->NotFoundTxt->SetText("");  // It belongs to the bar, and an opponent's card need not be ours.
     SetCardStateActive();
     _uiCardView->LevelText->SetText(CardArt::LevelCaption(_iCardData->Level()));
 }
