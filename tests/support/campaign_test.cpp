@@ -48,6 +48,11 @@ void CampaignTest::Give(std::string key, int quantity)
     inventory.Wait();
 }
 
+int CampaignTest::Held(std::string_view itemId)
+{
+    return InventoryManager::Instance()->Inventory()->GetItemQuantity(itemId);
+}
+
 void CampaignTest::OpenMap(const Ptr<CampaignModeConfig>& config)
 {
     GameModeManager::Instance()->SetMode(GameModeType::CampaignMode, config, {}, true);
@@ -80,4 +85,10 @@ void CampaignTest::TapThroughTo(std::string_view name)
         RunFor(0.4);
     }
     WaitUntilTappable(name, 1);
+}
+
+void CampaignTest::DismissAlert()
+{
+    Tap("Buttons/First");
+    WaitUntilGone("Buttons/First");
 }

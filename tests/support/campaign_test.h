@@ -16,6 +16,7 @@ public:
     void SkipTo(std::string_view nodeId, int stars = 3);
     /// Grants a reward key, and brings the caches up to date.
     void Give(std::string key, int quantity);
+    static int Held(std::string_view itemId);
 
     /// Switches to the campaign from any mode.
     static void OpenMap(const Ptr<CampaignModeConfig>& config = New<CampaignModeConfig>());
@@ -24,4 +25,6 @@ public:
     static void TapNode(std::string_view nodeId);
     /// Taps through dialogues, chests, reveals and results, until that object can be tapped.
     static void TapThroughTo(std::string_view name);
+    /// Waits for an alert, and takes its first way out.
+    static void DismissAlert();
 };

@@ -40,8 +40,10 @@ void ChapterPopupController::SelectDifficulty(int difficulty)
 
 void ChapterPopupController::OnClickGo()
 {
-    if (_selectedDifficulty)
-        _chapterObject->SelectChapter();
+    if (!_selectedDifficulty)
+        return;
+    _chapterObject->SelectChapter();
+    Close();
 }
 
 }  // namespace UI
