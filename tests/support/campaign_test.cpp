@@ -40,7 +40,7 @@ void CampaignTest::Give(std::string key, int quantity)
     Answer<> stat;
     Answer<List<Ptr<Character>>> heroes;
     Answer<Ptr<Inventory>> inventory;
-    QEL::Client::ClientManager::Instance()->UserService()->GetUserStat(stat.Done());
+    ClientManager::Instance()->UserService()->GetUserStat(stat.Done());
     CharacterManager::Instance()->GetCharacters(heroes.Done());
     InventoryManager::Instance()->GetInventory(inventory.Done());
     stat.Wait();

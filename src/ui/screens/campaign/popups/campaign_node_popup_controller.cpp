@@ -43,7 +43,7 @@ constexpr int StarsForRaid = 3;
 
 Ptr<UserStat> Stat()
 {
-    return QEL::Client::ClientManager::Instance()->UserStat();
+    return ClientManager::Instance()->UserStat();
 }
 
 std::string EnergyIcon()

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "progression/character_manager.h"
 #include "ui/screens/campaign/popups/campaign_node_popup_controller.h"
+#include "ui/screens/hub/heroes/character_display_info_controller.h"
 #include "ui/screens/hub/home/destinations.h"
 
 namespace UI {
@@ -37,6 +38,7 @@ void MightTooLowPopupController::Describe(base::Type<MightTooLowPopupController>
 {
     using Popup = MightTooLowPopupController;
     type.Base<WindowController>()
+        .OptionalField("CharacterDisplayController", &Popup::CharacterDisplayController)
         .Field("RecommendedMight", &Popup::RecommendedMight)
         .OptionalField("FightText", &Popup::FightText)
         .Method("OnClickFight", &Popup::OnClickFight)
@@ -53,6 +55,10 @@ void MightTooLowPopupController::Init(
     if (FightText)
         FightText->SetText(CampaignNodePopupController::FightLabel(*campaignData));
     RecommendedMight->SetText(std::to_string(recommendedMight));
+    if (CharacterDisplayController) {
+        CharacterDisplayController->Init(
+            CharacterManager::Instance()->SelectedCharacter(), ClientManager::Instance()->UserStat());
+    }
 }
 
 void MightTooLowPopupController::OnClickAbilities()
