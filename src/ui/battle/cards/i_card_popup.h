@@ -24,7 +24,7 @@ public:
     /// For a card that is not the player's own.
     virtual void HideProgressBar() = 0;
 
-    /// Set before `Init`: leaves out where the card can be found.
+    /// Set before `Init`: leaves out the player's purse.
     bool HideExtras = false;
 };
 
