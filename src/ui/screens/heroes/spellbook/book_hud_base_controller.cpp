@@ -1,0 +1,16 @@
+#include "ui/screens/heroes/spellbook/book_hud_base_controller.h"
+
+#include "app/modes/book_mode_config.h"
+#include "app/modes/book_mode_controller.h"
+
+namespace UI {
+
+void BookHudBaseController::Init(
+    const Ref<BookModeController>& controller, const Ptr<BookModeConfig>& modeConfig, std::function<void()> onReady)
+{
+    _bookController = controller;
+    _modeConfig = modeConfig;
+    SetUpBookLayout(std::move(onReady));
+}
+
+}  // namespace UI
