@@ -1,5 +1,6 @@
 #include "app/modes/game_mode.h"
 
+#include "core/asset_manager.h"
 #include "ui/framework/windows/windows_manager.h"
 
 Routine GameMode::CoverScreen()
@@ -15,4 +16,12 @@ Routine GameMode::UncoverScreen()
     const auto uncovered = std::make_shared<bool>(false);
     WindowsManager::Instance()->FadeInFromLoadingView([uncovered] { *uncovered = true; });
     co_await Until([&] { return *uncovered; });
+}
+
+Routine GameMode::LoadScene(std::string sceneName)
+{
+    const auto loaded = std::make_shared<bool>();
+    AssetManager::Instance()->LoadScene(std::move(sceneName), [loaded] { *loaded = true; });
+    while (!*loaded)
+        co_await NextFrame();
 }

@@ -30,4 +30,6 @@ protected:
     /// The usual fades: to the loading view and back from it. Each ends when its fade does.
     static Routine CoverScreen();
     static Routine UncoverScreen();
+    /// Ends when the scene has taken the place of the last one.
+    static Routine LoadScene(std::string sceneName);
 };

@@ -15,7 +15,7 @@ public:
     static void Describe(base::Type<AbilityCardPopupController>& type);
 
     void Init(Ptr<ICard> cardData, bool battleMode, CardCallback onUpdated, CardMode cardMode) override;
-    void ToggleTabGroup(bool state) { TabButtonsGroup->SetActive(state); }
+    void ToggleTabGroup(bool state) override { TabButtonsGroup->SetActive(state); }
     /// The badge on the second tab; 0 hides it.
     void SetPip(int count);
     void OnClickTabDescriptionButton();

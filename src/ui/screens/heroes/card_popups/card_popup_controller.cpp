@@ -138,6 +138,11 @@ void CardPopupController::ChangeToPreviewLayout()
     DescriptionContainer->SetAnchorMin({DescriptionContainer->AnchorMin().x, DescriptionBotOffset});
 }
 
+void CardPopupController::HideProgressBar()
+{
+    _cardController->SetHiddenProgressBarView();
+}
+
 void CardPopupController::OnClickClose()
 {
     if (!_upgrading)

@@ -37,6 +37,7 @@ public:
 
     void Init(Ptr<ICard> cardData, bool battleMode, CardCallback onUpdated, CardMode cardMode) override;
     Ref<UI::AbilityCardView> AbilityCardView() const { return _cardController; }
+    void HideProgressBar() override;
     /// Ignored while an upgrade runs.
     virtual void OnClickClose();
 

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "progression/character_manager.h"
 #include "ui/battle/cards/ability_card_view.h"
-#include "STATSCROLL"
+#include "ui/screens/hub/heroes/character_stat_scrollview.h"
 #include "ui/screens/heroes/card_popups/card_popup_buttons_controller.h"
 #include "ui/screens/heroes/card_popups/companion_abilities_scroll_view.h"
 #include "ui/screens/heroes/stats/stats_display_controller.h"
@@ -71,7 +71,7 @@ void CompanionCardPopupController::Init(const Ref<ActorController>& actor)
     BattleSetup(actor);
     TabsController->Init(this, TabOf(PopupState::Description));
     if (!isOurs)
-        AbilityCardView()->SetHiddenProgressBarView();
+        HideProgressBar();
     TabsController->SelectTab(TabOf(PopupState::Description));
 }
 
@@ -81,7 +81,7 @@ void CompanionCardPopupController::BattleSetup(const Ref<ActorController>& actor
     TabsController->ToggleTab(TabOf(PopupState::StatusEffects), true);
     CompanionAbilityScrollViewController->Init(actor);
     ShowStats(actor->CharacterBase(), actor->CharacterBase()->Level, 0, false);
-    CompanionScrollViewController->Init(actor);
+    CompanionScrollViewController->SetActorController(actor);
 }
 
 void CompanionCardPopupController::UpdateCompanionPopup(bool animate)

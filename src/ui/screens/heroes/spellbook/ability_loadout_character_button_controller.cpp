@@ -25,7 +25,7 @@ void AbilityLoadoutCharacterButtonController::Init(const Ptr<Character>& hero, c
     UpgradableAbilityNotification->SetType(heroClass, NotificationType::ABILITIES_UPGRADABLE);
     NewAbilityNotification->SetType(heroClass, NotificationType::ABILITIES);
     if (!CharacterManager::Instance()->IsCharacterUnlocked(hero->ID))
-        SetLocked(true);
+        SetLocked();
 }
 
 void AbilityLoadoutCharacterButtonController::Select(bool loadLastPage)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SELECTBUTTON"
+#include "ui/framework/widgets/buttons/button_base_controller.h"
+#include "ui/screens/hub/heroes/select_character_button_controller.h"
 
 namespace QEL::Events {
 class NotificationsCharacterAbilityController;

@@ -1,0 +1,63 @@
+#include "app/modes/character_management_mode.h"
+
+#include "app/modes/character_management_mode_controller.h"
+#include "app/setup.h"
+#include "base/type.h"
+#include "client/data/constants/template_paths.h"
+#include "core/game_events_manager.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/i_top_bar.h"
+#include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/heroes/management/character_management_controller.h"
+
+REGISTER_TYPE(CharacterManagementMode);
+
+namespace {
+
+/// A regular sequence goes before a contextual one.
+void StartTutorial(const std::string& group)
+{
+    if (!Setup::FTEEnabled)
+        return;
+    for (const bool isContextual : {false, true}) {
+        if (const std::string id = FtueManager::GetNextAvailableFTE(group, isContextual); !id.empty())
+            return FtueManager::StartFTE(id);
+    }
+}
+
+}  // namespace
+
+Routine CharacterManagementMode::OnLoad()
+{
+    const Ptr<Config> config = ConfigAs<Config>();
+    co_await LoadScene("Character_Screen_merged_Bundle/Character_Screen_merged");
+    ITopBar::CloseCurrent();
+
+    _modeController = AddComponent<CharacterManagementModeController>();
+    _hudScreen = UIManager::LoadPrefab(ConstantsManager::CM::CHARACTER_MANAGEMENT_TEMPLATE);
+    WindowsManager::Instance()->AddToCanvas(_hudScreen, UILayer::SCREEN);
+    const auto ready = std::make_shared<bool>();
+    _modeController->Init(_hudScreen->GetComponent<CharacterManagementController>(), config, [ready] { *ready = true; });
+    while (!*ready)
+        co_await NextFrame();
+
+    StartTutorial(config->FTE_ID);
+    GameEventsManager::Instance()->BroadcastMessage("FTE_HEROES_ON_LOAD");
+}
+
+Routine CharacterManagementMode::OnUnload()
+{
+    Destroy(_hudScreen);
+    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    WindowsManager::Instance()->CloseAllWindows(UILayer::SCREEN);
+    co_await NextFrame();
+}
+
+Routine CharacterManagementMode::Fade(Routine (*fade)())
+{
+    if (ConfigAs<Config>()->UseFader)
+        co_await fade();
+    else
+        co_await NextFrame();
+}
