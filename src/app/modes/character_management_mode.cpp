@@ -54,10 +54,10 @@ Routine CharacterManagementMode::OnUnload()
     co_await NextFrame();
 }
 
-Routine CharacterManagementMode::Fade(Routine (*fade)())
+Routine CharacterManagementMode::Fade(Routine fade)
 {
     if (ConfigAs<Config>()->UseFader)
-        co_await fade();
+        co_await std::move(fade);
     else
         co_await NextFrame();
 }

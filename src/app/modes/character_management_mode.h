@@ -13,11 +13,11 @@ public:
     Routine OnLoad() override;
     Routine OnUnload() override;
     void OnReady() override {}
-    Routine FadeIn() override { return Fade(UncoverScreen); }
-    Routine FadeOut() override { return Fade(CoverScreen); }
+    Routine FadeIn() override { return Fade(UncoverScreen()); }
+    Routine FadeOut() override { return Fade(CoverScreen()); }
 
 private:
-    Routine Fade(Routine (*fade)());
+    Routine Fade(Routine fade);
 
     Ref<CharacterManagementModeController> _modeController;
     Ref<SceneObject> _hudScreen;

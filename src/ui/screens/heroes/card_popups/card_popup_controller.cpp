@@ -108,7 +108,7 @@ void CardPopupController::ShowOwner()
     if (!hero)
         return;
     const Ptr<CharacterData> row = hero->GetCharacterData();
-    CharacterName->SetText(AbilityUIHelper::GetInlineAffinityByClass(row->Class) + " " + row->GetLocalizedName());
+    CharacterName->SetText(AbilityUIHelper::GetInlineAffinityByClass(row->ClassType) + " " + row->GetLocalizedName());
 }
 
 void CardPopupController::ShowRarity()

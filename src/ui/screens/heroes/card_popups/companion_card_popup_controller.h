@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/model/heroes/character.h"
 #include "client/data/model/heroes/companion.h"
 #include "ui/battle/i_battle_info_popup.h"
 #include "ui/framework/widgets/buttons/tabs_controller.h"

@@ -21,7 +21,7 @@ void AbilityLoadoutCharacterButtonController::Init(const Ptr<Character>& hero, c
     using QEL::Events::NotificationType;
     SelectCharacterButtonController::Init(hero, {});
     _loadoutController = hud;
-    const GameplayCommon::ClassTypes heroClass = hero->GetCharacterData()->Class;
+    const GameplayCommon::ClassTypes heroClass = hero->GetCharacterData()->ClassType;
     UpgradableAbilityNotification->SetType(heroClass, NotificationType::ABILITIES_UPGRADABLE);
     NewAbilityNotification->SetType(heroClass, NotificationType::ABILITIES);
     if (!CharacterManager::Instance()->IsCharacterUnlocked(hero->ID))

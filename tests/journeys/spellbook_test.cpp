@@ -1,0 +1,216 @@
+#include "app/modes/book_mode_config.h"
+#include "engine/assets/instantiate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "progression/character_manager.h"
+#include "sandbox/call.h"
+#include "tests/support/finger.h"
+#include "tests/support/journey_test.h"
+#include "ui/battle/cards/ability_button_loadout_controller.h"
+#include "ui/battle/cards/ability_card_draggable_controller.h"
+#include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/heroes/character_loadout_select_controller.h"
+#include "ui/screens/hub/home/destinations.h"
+
+namespace {
+
+class Spellbook : public JourneyTest {
+public:
+    /// Starts a player who has been given those things.
+    void StartWith(const OrderedMap<std::string, int>& gifts)
+    {
+        StartInHub();
+        OnServer([&](sandbox::Call& call) {
+            for (const auto& [key, quantity] : gifts)
+                call.Me().Grant(key, quantity);
+        });
+        ComeBackLater();
+    }
+
+    void ComeBackLater()
+    {
+        Restart();
+        SignIn();
+        WaitForMode(GameModeType::MainMode);
+    }
+
+    static void OpenBook()
+    {
+        UI::Destinations::GoToLoadout();
+        WaitForMode(GameModeType::BookMode);
+        RunFor(1);
+    }
+
+    static Ptr<Character> Sefa() { return CharacterManager::Instance()->GetCharacterByID("dizuzir"); }
+
+    /// Not the likeness that follows the finger.
+    template<class Widget>
+    static Ref<Widget> WidgetOf(std::string_view id)
+    {
+        for (const Ref<Widget>& widget : engine::FindComponents<Widget>()) {
+            if (widget->GetCardData() && widget->GetCardData()->Id() == id && widget->Object()->Parent()->Name() != "ButtonArea")
+                return widget;
+        }
+        throw base::Error("No card " + std::string(id) + " is shown");
+    }
+
+    static Ref<SceneObject> InBook(std::string_view id) { return WidgetOf<AbilityCardDraggableController>(id)->Object(); }
+    static Ref<SceneObject> InTray(std::string_view id) { return WidgetOf<AbilityButtonLoadoutController>(id)->Object(); }
+
+    static void TapOn(const Ref<SceneObject>& card)
+    {
+        Finger finger;
+        finger.Press(card);
+        finger.Lift();
+        RunFor(0.5);
+    }
+
+    /// The finger stays down.
+    static Finger Carry(const Ref<SceneObject>& card, const Ref<SceneObject>& target)
+    {
+        const Vec2 way = engine::ScreenRectOf(target).Center() - engine::ScreenRectOf(card).Center();
+        Finger finger;
+        finger.Press(card);
+        finger.Move(way / 10.0f, 10);
+        return finger;
+    }
+};
+
+TEST_F(Spellbook, ACardDraggedIntoTheTrayIsStillThereAfterARestart)
+{
+    StartWith({{"dizuzir_lamplightwaltz", 1}, {"comp_burr", 1}, {"comp_tallow", 1}, {"comp_sorrel", 1}});
+    List<std::string> expected = Sefa()->Selected;
+    OpenBook();
+    Snapshot("book");
+
+    Carry(InBook("dizuzir_lamplightwaltz"), InTray("dizuzir_backalleyblades")).Lift();
+    Carry(InBook("dizuzir_thousandmoths"), InTray("dizuzir_wingdust")).Lift();
+    EXPECT_EQ(Sefa()->Selected, expected) << "the innate card stays, and a card that is not owned cannot be dragged";
+
+    Finger finger = Carry(InBook("dizuzir_lamplightwaltz"), InTray("dizuzir_wingdust"));
+    Snapshot("book_drag");
+    finger.Lift();
+    std::ranges::replace(expected, "dizuzir_wingdust", "dizuzir_lamplightwaltz");
+    EXPECT_EQ(Sefa()->Selected, expected);
+    RunFor(0.1);
+
+    Tap("CompanionTabButton");
+    RunFor(1);
+    Snapshot("book_companions");
+    Carry(InBook("comp_sorrel"), InTray(Sefa()->SelectedCompanions[0])).Lift();
+    Tap("AcceptButton");
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_EQ(RequestsTo("/character/ability/select").Count(), 1) << "only a changed hero is sent";
+
+    ComeBackLater();
+    EXPECT_EQ(Sefa()->Selected, expected);
+    EXPECT_EQ(Sefa()->SelectedCompanions[0], "comp_sorrel");
+}
+
+TEST_F(Spellbook, AnUpgradedCardKeepsItsLevelAfterARestart)
+{
+    StartWith({{"dizuzir_sparkdart", 16}, {"sc", 1000}, {"xp", 260}});
+    OpenBook();
+    TapOn(InBook("dizuzir_sparkdart"));
+    Snapshot("card_popup");
+    EXPECT_EQ(TextOf("UpgradeAll"), "Upgrade x3");
+    Tap("LocationTabButton");
+    RunFor(0.3);
+    Snapshot("card_locations");
+    Tap("DescriptionTabButton");
+
+    Tap("UpgradeOnce");
+    RunFor(1.1);
+    Snapshot("card_upgrading");
+    WaitUntilTappable("UpgradeAll");
+    EXPECT_EQ(TextOf("UpgradeAll"), "Upgrade x2");
+    Tap("UpgradeAll");
+    RunFor(0.2);
+    Tap("CloseButton");
+    WaitUntilGone("CardContainer");
+    EXPECT_EQ(InTray("dizuzir_sparkdart")->FindDescendant("LevelText")->GetComponent<engine::Text>()->GetText(), "Lv 4");
+
+    ComeBackLater();
+    EXPECT_EQ(Sefa()->GetAbilityFromId("dizuzir_sparkdart")->Level, 4);
+    EXPECT_EQ(Sefa()->GetAbilityFromId("dizuzir_sparkdart")->Accumulated, 2);
+}
+
+TEST_F(Spellbook, AnUpgradeThatRaisesTheTeamLevelEndsInItsPopup)
+{
+    StartWith({{"comp_burr", 3}, {"sc", 1000}, {"xp", 129}});
+    OpenBook();
+    Tap("CompanionTabButton");
+    RunFor(1);
+    TapOn(InBook("comp_burr"));
+    EXPECT_TRUE(IsVisible("CompanionStatsDiplayController")) << "it opens on what the upgrade would add";
+    Snapshot("companion_stats");
+    Tap("AbilitiesTab");
+    RunFor(0.3);
+    Snapshot("companion_abilities");
+
+    Tap("UpgradeButton");
+    Wait("0.3_TeamLevelUp");
+    RunFor(0.1);
+    EXPECT_FALSE(WindowsManager::Instance()->BlockingInput());
+}
+
+TEST_F(Spellbook, ARefusedUpgradeAndABrokenOffDragLeaveNothingBlocked)
+{
+    StartWith({{"dizuzir_sparkdart", 2}, {"dizuzir_lamplightwaltz", 1}, {"sc", 1000}, {"xp", 50}});
+    OpenBook();
+    const List<std::string> before = Sefa()->Selected;
+    Finger finger = Carry(InBook("dizuzir_lamplightwaltz"), InTray("dizuzir_wingdust"));
+    WidgetOf<AbilityCardDraggableController>("dizuzir_lamplightwaltz")->AllowInput(false);
+    finger.Lift();
+    RunFor(0.1);
+    EXPECT_EQ(Sefa()->Selected, before);
+    EXPECT_FALSE(WindowsManager::Instance()->BlockingInput());
+
+    TapOn(InTray("dizuzir_sparkdart"));
+    Server().Plan().Fail("/character/ability/level-up", 400);
+    Tap("UpgradeButton");
+    RunFor(2);
+    EXPECT_FALSE(WindowsManager::Instance()->BlockingInput());
+    EXPECT_EQ(Sefa()->GetAbilityFromId("dizuzir_sparkdart")->Level, 1);
+}
+
+TEST_F(Spellbook, TheArrowsLeafThroughTheHeroesOnANarrowScreen)
+{
+    Options.Size = {1024, 768};
+    StartInHub();
+    OpenBook();
+    Snapshot("book_4_3");
+    EXPECT_FALSE(IsTappable("LeftArrowButton"));
+    for (int hero = 1; hero < CharacterManager::Instance()->Characters().Count(); ++hero) {
+        Tap("RightArrowButton");
+        RunFor(0.1);
+    }
+    RunFor(1);
+    EXPECT_EQ(TextOf("LeftName"), "Pim Cinderglass");
+    EXPECT_FALSE(IsTappable("RightArrowButton"));
+
+    Tap("CompanionTabButton");
+    RunFor(1);
+    Tap("AbilityTabButton");
+    RunFor(1);
+    EXPECT_EQ(engine::FindComponents<AbilityCardDraggableController>().Count(), 8) << "after a spread of six";
+}
+
+TEST_F(Spellbook, TheStripBeforeABattleShowsOnlyTheChosenHerosCompanions)
+{
+    StartWith({{"comp_burr", 1}, {"comp_tallow", 1}});
+    CharacterManager::Instance()->GetCharacterByID("scarecrow")->SelectedCompanions = {"comp_burr"};
+    const Ref<SceneObject> strip = Instantiate("ui/cards/hero_strip");
+    WindowsManager::Instance()->AddToCanvas(strip, UILayer::POPUP);
+    RunFor(0.5);
+    Snapshot("hero_strip");
+    EXPECT_TRUE(IsVisible("Companion2"));
+
+    Tap("SelectCharacterButton[2]");
+    RunFor(0.1);
+    EXPECT_EQ(CharacterManager::Instance()->SelectedCharacter()->ID, "scarecrow");
+    EXPECT_FALSE(IsVisible("Companion2"));
+    EXPECT_EQ(strip->FindDescendant("TopAbilitiesContainer")->ChildCount(), 3);
+}
+
+}  // namespace
