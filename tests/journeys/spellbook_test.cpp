@@ -48,14 +48,21 @@ public:
     static Ref<Widget> WidgetOf(std::string_view id)
     {
         for (const Ref<Widget>& widget : engine::FindComponents<Widget>()) {
-            if (widget->GetCardData() && widget->GetCardData()->Id() == id && widget->Object()->Parent()->Name() != "ButtonArea")
+            if (widget->GetCardData() && widget->GetCardData()->Id() == id
+                && widget->Object()->Parent()->Name() != "ButtonArea")
                 return widget;
         }
         throw base::Error("No card " + std::string(id) + " is shown");
     }
 
-    static Ref<SceneObject> InBook(std::string_view id) { return WidgetOf<AbilityCardDraggableController>(id)->Object(); }
-    static Ref<SceneObject> InTray(std::string_view id) { return WidgetOf<AbilityButtonLoadoutController>(id)->Object(); }
+    static Ref<SceneObject> InBook(std::string_view id)
+    {
+        return WidgetOf<AbilityCardDraggableController>(id)->Object();
+    }
+    static Ref<SceneObject> InTray(std::string_view id)
+    {
+        return WidgetOf<AbilityButtonLoadoutController>(id)->Object();
+    }
 
     static void TapOn(const Ref<SceneObject>& card)
     {
@@ -128,7 +135,8 @@ TEST_F(Spellbook, AnUpgradedCardKeepsItsLevelAfterARestart)
     RunFor(0.2);
     Tap("CloseButton");
     WaitUntilGone("CardContainer");
-    EXPECT_EQ(InTray("dizuzir_sparkdart")->FindDescendant("LevelText")->GetComponent<engine::Text>()->GetText(), "Lv 4");
+    EXPECT_EQ(
+        InTray("dizuzir_sparkdart")->FindDescendant("LevelText")->GetComponent<engine::Text>()->GetText(), "Lv 4");
 
     ComeBackLater();
     EXPECT_EQ(Sefa()->GetAbilityFromId("dizuzir_sparkdart")->Level, 4);

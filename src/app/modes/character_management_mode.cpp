@@ -38,7 +38,8 @@ Routine CharacterManagementMode::OnLoad()
     _hudScreen = UIManager::LoadPrefab(ConstantsManager::CM::CHARACTER_MANAGEMENT_TEMPLATE);
     WindowsManager::Instance()->AddToCanvas(_hudScreen, UILayer::SCREEN);
     const auto ready = std::make_shared<bool>();
-    _modeController->Init(_hudScreen->GetComponent<CharacterManagementController>(), config, [ready] { *ready = true; });
+    _modeController->Init(
+        _hudScreen->GetComponent<CharacterManagementController>(), config, [ready] { *ready = true; });
     while (!*ready)
         co_await NextFrame();
 

@@ -6,9 +6,9 @@
 #include "core/game_events_manager.h"
 #include "progression/character_manager.h"
 #include "ui/battle/cards/ability_card_button.h"
+#include "ui/framework/assets/ui_manager.h"
 #include "ui/screens/hub/heroes/character_display_info_controller.h"
 #include "ui/screens/hub/heroes/select_character_buttons_controller.h"
-#include "ui/framework/assets/ui_manager.h"
 
 namespace UI {
 

@@ -33,7 +33,10 @@ public:
 
     static void Describe(base::Type<CardPopupController>& type);
     /// The popup for that type of card; `Init` it next.
-    static Ref<CardPopupController> Open(ICardType cardType) { return ICardPopup::Open(cardType).As<CardPopupController>(); }
+    static Ref<CardPopupController> Open(ICardType cardType)
+    {
+        return ICardPopup::Open(cardType).As<CardPopupController>();
+    }
 
     void Init(Ptr<ICard> cardData, bool battleMode, CardCallback onUpdated, CardMode cardMode) override;
     Ref<UI::AbilityCardView> AbilityCardView() const { return _cardController; }

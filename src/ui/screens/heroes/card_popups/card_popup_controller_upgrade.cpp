@@ -166,8 +166,8 @@ void CardPopupController::UpgradeCallback(int oldCardLevel, int oldPlayerLevel)
     GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::ABILITY_CARD_UPDATED);
     OnUpdateExperience(oldCardLevel);
     ShowDescription();
-    StartRoutine(
-        AnimatorExtension::TriggerWithCallback(TransitionAnimator, TRIGGER_LEVEL_UP_IN, [this] { StartCardUpgrade(); }));
+    StartRoutine(AnimatorExtension::TriggerWithCallback(
+        TransitionAnimator, TRIGGER_LEVEL_UP_IN, [this] { StartCardUpgrade(); }));
 }
 
 void CardPopupController::OnUpdateExperience(int oldCardLevel)

@@ -22,11 +22,16 @@ std::string PlainFamilyOf(const AbilityData& row)
     if (row.AbilityType != AbilityTypes::ATTACK)
         return {};
     switch (row.AffinityType) {
-    case AffinityTypes::STR: return "affinity_str";
-    case AffinityTypes::DEX: return "affinity_dex";
-    case AffinityTypes::INT: return "affinity_int";
-    case AffinityTypes::ARM: return "affinity_arm";
-    default: return {};
+    case AffinityTypes::STR:
+        return "affinity_str";
+    case AffinityTypes::DEX:
+        return "affinity_dex";
+    case AffinityTypes::INT:
+        return "affinity_int";
+    case AffinityTypes::ARM:
+        return "affinity_arm";
+    default:
+        return {};
     }
 }
 
@@ -68,8 +73,9 @@ void CompanionAbilitiesScrollView::SetCell(int index, const Ref<ScrollViewCell>&
 {
     const Ptr<Ability>& ability = _companionAbilities[index];
     const std::string family = GameplayUtility::GetFirstFamilyID(ability);
-    cell->GetComponent<CompanionAbilityCell>()->Init(family.empty() ? PlainFamilyOf(*ability->GetAbilityData()) : family,
-        ability->LocalizedName(), ability->LocalizedDescription(), ability->TargetType());
+    cell->GetComponent<CompanionAbilityCell>()->Init(
+        family.empty() ? PlainFamilyOf(*ability->GetAbilityData()) : family, ability->LocalizedName(),
+        ability->LocalizedDescription(), ability->TargetType());
 }
 
 }  // namespace UI

@@ -8,10 +8,10 @@
 #include "engine/ui/text.h"
 #include "progression/character_manager.h"
 #include "ui/battle/cards/ability_card_view.h"
-#include "ui/screens/hub/heroes/character_stat_scrollview.h"
 #include "ui/screens/heroes/card_popups/card_popup_buttons_controller.h"
 #include "ui/screens/heroes/card_popups/companion_abilities_scroll_view.h"
 #include "ui/screens/heroes/stats/stats_display_controller.h"
+#include "ui/screens/hub/heroes/character_stat_scrollview.h"
 
 namespace UI {
 namespace {

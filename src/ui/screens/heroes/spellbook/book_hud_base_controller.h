@@ -10,8 +10,8 @@ namespace UI {
 /// The base of every screen that lies over the book.
 class BookHudBaseController : public Component {
 public:
-    void Init(
-        const Ref<BookModeController>& controller, const Ptr<BookModeConfig>& modeConfig, std::function<void()> onReady);
+    void Init(const Ref<BookModeController>& controller, const Ptr<BookModeConfig>& modeConfig,
+        std::function<void()> onReady);
     virtual void OnReady() {}
 
 protected:

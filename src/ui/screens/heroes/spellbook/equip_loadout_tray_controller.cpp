@@ -109,7 +109,8 @@ void EquipLoadoutTrayController::ToggleSlotInput(bool held, const Ref<AbilityBas
 
 void EquipLoadoutTrayController::OnCardUpdated(const std::string& id, const Ptr<ICard>& ability, bool upgrade)
 {
-    const auto slot = std::ranges::find_if(_traySlots, [&](const SlotConfig& each) { return each.Ability->Id() == id; });
+    const auto slot
+        = std::ranges::find_if(_traySlots, [&](const SlotConfig& each) { return each.Ability->Id() == id; });
     const bool isEquipped = slot != _traySlots.end();
     if (isEquipped) {
         slot->Ability = ability;
