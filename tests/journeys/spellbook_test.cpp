@@ -1,16 +1,15 @@
-#include "app/modes/book_mode_config.h"
+#include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "progression/character_manager.h"
 #include "sandbox/call.h"
+#include "tests/support/expected_error.h"
 #include "tests/support/finger.h"
 #include "tests/support/journey_test.h"
 #include "ui/battle/cards/ability_button_loadout_controller.h"
 #include "ui/battle/cards/ability_card_draggable_controller.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "ui/screens/heroes/character_loadout_select_controller.h"
-#include "ui/screens/hub/home/destinations.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ public:
 
     static void OpenBook()
     {
-        UI::Destinations::GoToLoadout();
+        Tap("AbilitiesButton");
         WaitForMode(GameModeType::BookMode);
         RunFor(1);
     }
@@ -202,6 +201,38 @@ TEST_F(Spellbook, TheArrowsLeafThroughTheHeroesOnANarrowScreen)
     Tap("AbilityTabButton");
     RunFor(1);
     EXPECT_EQ(engine::FindComponents<AbilityCardDraggableController>().Count(), 8) << "after a spread of six";
+}
+
+TEST_F(Spellbook, AHeroWithoutAnInnateCardCanStillBeEquipped)
+{
+    StartWith({{"dizuzir_lamplightwaltz", 1}});
+    Sefa()->Selected = {"dizuzir_sparkdart", "dizuzir_wingdust"};
+    OpenBook();
+    Carry(InBook("dizuzir_lamplightwaltz"), InTray("dizuzir_wingdust")).Lift();
+    EXPECT_THAT(Sefa()->Selected, testing::ElementsAre("dizuzir_sparkdart", "dizuzir_lamplightwaltz"));
+}
+
+TEST_F(Spellbook, ASceneWithoutPagesLeadsBackToTheHub)
+{
+    engine::ContentIndex::Add("bundles/Zanth_Book_merged_Bundle/Zanth_Book_merged.scene.yaml", "children: {Desk: {}}");
+    StartInHub();
+    const ExpectedError error("No canvas object set up in the scene.");
+    Tap("AbilitiesButton");
+    WaitUntilGone("AbilitiesButton");
+    WaitUntilTappable("AbilitiesButton");
+    EXPECT_FALSE(IsVisible("AcceptButton"));
+}
+
+TEST_F(Spellbook, ACardLeadsToTheNodeThatDropsIt)
+{
+    StartInHub();
+    OpenBook();
+    TapOn(InBook("dizuzir_sparkdart"));
+    Tap("LocationTabButton");
+    Tap("AbilityLocationWidget[3]");
+    WaitForMode(GameModeType::CampaignMode);
+    Wait("NextButton");
+    EXPECT_FALSE(IsVisible("CardContainer"));
 }
 
 TEST_F(Spellbook, TheStripBeforeABattleShowsOnlyTheChosenHerosCompanions)
