@@ -1,19 +1,18 @@
 #include "engine/assets/content_index.h"
-#include "engine/assets/instantiate.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "progression/character_manager.h"
 #include "sandbox/call.h"
+#include "tests/support/campaign_test.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/finger.h"
-#include "tests/support/journey_test.h"
 #include "ui/battle/cards/ability_button_loadout_controller.h"
 #include "ui/battle/cards/ability_card_draggable_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {
 
-class Spellbook : public JourneyTest {
+class Spellbook : public CampaignTest {
 public:
     /// Starts a player who has been given those things.
     void StartWith(const OrderedMap<std::string, int>& gifts)
@@ -226,10 +225,18 @@ TEST_F(Spellbook, ASceneWithoutPagesLeadsBackToTheHub)
 TEST_F(Spellbook, ACardLeadsToTheNodeThatDropsIt)
 {
     StartInHub();
+    SkipTo("node_1_3");
     OpenBook();
     TapOn(InBook("dizuzir_sparkdart"));
     Tap("LocationTabButton");
-    Tap("AbilityLocationWidget[3]");
+    RunFor(0.2);
+    Ref<SceneObject> node;
+    for (const Ref<engine::Text>& label : Find("CardLocationsController")->GetComponentsInChildren<engine::Text>()) {
+        EXPECT_NE(label->GetText(), "Chapter 0") << "the tutorial has no map";
+        if (label->GetText() == "Chapter 1")
+            node = label->Object();
+    }
+    TapOn(node);
     WaitForMode(GameModeType::CampaignMode);
     Wait("NextButton");
     EXPECT_FALSE(IsVisible("CardContainer"));
@@ -239,9 +246,10 @@ TEST_F(Spellbook, TheStripBeforeABattleShowsOnlyTheChosenHerosCompanions)
 {
     StartWith({{"comp_burr", 1}, {"comp_tallow", 1}});
     CharacterManager::Instance()->GetCharacterByID("scarecrow")->SelectedCompanions = {"comp_burr"};
-    const Ref<SceneObject> strip = Instantiate("ui/cards/hero_strip");
-    WindowsManager::Instance()->AddToCanvas(strip, UILayer::POPUP);
-    RunFor(0.5);
+    OpenChapter(1);
+    TapNode("node_1_1");
+    Tap("NextButton");
+    RunFor(1);
     Snapshot("hero_strip");
     EXPECT_TRUE(IsVisible("Companion2"));
 
@@ -249,7 +257,7 @@ TEST_F(Spellbook, TheStripBeforeABattleShowsOnlyTheChosenHerosCompanions)
     RunFor(0.1);
     EXPECT_EQ(CharacterManager::Instance()->SelectedCharacter()->ID, "scarecrow");
     EXPECT_FALSE(IsVisible("Companion2"));
-    EXPECT_EQ(strip->FindDescendant("TopAbilitiesContainer")->ChildCount(), 3);
+    EXPECT_EQ(Find("TopAbilitiesContainer")->ChildCount(), 3);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(BattleCard, AHoldOpensItsPopupAndPlaysNothing)
     Thumb.Lift();
     Snapshot("card_in_battle");
 
-    EXPECT_EQ(TextOf("CardContainer/AbilityCardView/UICardContainer/Card_Ability/Body/NameScroll"), Card->GetCardName());
+    EXPECT_EQ(
+        TextOf("CardContainer/AbilityCardView/UICardContainer/Card_Ability/Body/NameScroll"), Card->GetCardName());
     EXPECT_FALSE(IsVisible("UpgradeButton"));
     EXPECT_FALSE(Ally()->InAction());
     Back();

@@ -4,6 +4,7 @@
 #include "app/modes/main_mode_config.h"
 #include "base/type.h"
 #include "client/data/constants/template_paths.h"
+#include "client/data/constants/ui_constants.h"
 #include "core/game_events_manager.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
@@ -36,6 +37,8 @@ void AbilityCardLocationsController::Init(const Ptr<Ability>& ability, const Ref
     _locationSlotConfig = {{.CampaignMode = false, .OpenGacha = true}};
     int availableCount = 0;
     for (const auto& [row, amount] : Tables()->Campaign->GetAllCampaignDataForItem(ability->Id)) {
+        if (row->Chapter == ConstantsManager::CM::FTE_BATTLE_CHAPTER)
+            continue;  // The tutorial's battles lie on no map.
         const auto node
             = CampaignManager::Instance()->GetNodeForChapterAndDifficulty(row->Node, row->Chapter, row->Difficulty);
         const bool available = node && node->IsFreeDropAvailable();

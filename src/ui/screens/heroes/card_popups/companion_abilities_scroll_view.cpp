@@ -72,10 +72,11 @@ std::string CompanionAbilitiesScrollView::GetCellPath(int)
 void CompanionAbilitiesScrollView::SetCell(int index, const Ref<ScrollViewCell>& cell)
 {
     const Ptr<Ability>& ability = _companionAbilities[index];
-    const std::string family = GameplayUtility::GetFirstFamilyID(ability);
+    std::string family = GameplayUtility::GetFirstFamilyID(ability);
+    if (family.empty() || family == "hide")
+        family = PlainFamilyOf(*ability->GetAbilityData());
     cell->GetComponent<CompanionAbilityCell>()->Init(
-        family.empty() ? PlainFamilyOf(*ability->GetAbilityData()) : family, ability->LocalizedName(),
-        ability->LocalizedDescription(), ability->TargetType());
+        family, ability->LocalizedName(), ability->LocalizedDescription(), ability->TargetType());
 }
 
 }  // namespace UI
