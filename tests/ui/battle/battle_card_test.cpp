@@ -43,6 +43,15 @@ TEST_F(BattleCard, AHoldOpensItsPopupAndPlaysNothing)
     EXPECT_FALSE(Windows->IsWindowOpen(ICardPopup::AbilityTemplate));
 }
 
+TEST_F(BattleCard, ThatCannotBePaidForStaysGreyAfterBeingHidden)
+{
+    Ally()->SetMana(0);
+    Card->UpdateInteractiveState();
+    Card->Object()->SetActive(false);
+    Card->Object()->SetActive(true);
+    EXPECT_EQ(Card->GetCardState(), AbilityBase::CardStates::INACTIVE);
+}
+
 TEST_F(BattleCard, APressThatComesToNothingFreesTheOtherCards)
 {
     Thumb.Press(Card->Object());

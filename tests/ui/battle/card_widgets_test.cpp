@@ -66,6 +66,15 @@ TEST_F(CardWidgets, KeepsItsFaceUntilTheTypeOfCardChanges)
     EXPECT_FALSE(view->GetComponentInChildren<UICard>()->ManaObj->IsActiveSelf());
 }
 
+TEST_F(CardWidgets, AFaceWithoutAPlaceForStatusIconsShowsNone)
+{
+    AddTemplate(
+        "UI/7.0_Abilities/Card_Companion", "{use: ui_bundle/UI/7.0_Abilities/Card_Ability, remove: [StatusGroup]}");
+    const auto view = PlaceCard(Companion::ValueOf(Tables()->Companions->FindByPK("comp_morel"), 1));
+    EXPECT_EQ(TextOf("CardNameText"), "Dame Morel");
+    EXPECT_FALSE(view->GetComponentInChildren<UI::StatusIconController>(IncludeInactive));
+}
+
 TEST_F(CardWidgets, TheBarShowsTheDuplicatesAndTurnsGreenWithEnough)
 {
     const auto bar = PlaceCard(Card("lion_boathook"))->GetAbilityProgressBar();

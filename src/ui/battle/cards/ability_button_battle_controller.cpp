@@ -41,13 +41,21 @@ void AbilityButtonBattleController::Init(const Ref<AbilityController>& abilityCo
     Init(abilityController->AbilityBase(), CardMode::BATTLE);
     _battleHud = battleHud;
     _player = player;
-    _hasNewCard = true;
+    _lookIsStale = true;
     SetCardState(initialCardState);
 }
 
 Ref<SceneObject> AbilityButtonBattleController::GlowSceneObject() const
 {
     return _uiCardView && _uiCardView->GlowImage ? _uiCardView->GlowImage->Object() : nullptr;
+}
+
+void AbilityButtonBattleController::OnEnabled()
+{
+    // The base's refresh makes every card look playable.
+    AbilityButtonView::OnEnabled();
+    _lookIsStale = true;
+    UpdateInteractiveState();
 }
 
 void AbilityButtonBattleController::Tick()
@@ -147,7 +155,7 @@ void AbilityButtonBattleController::UpdateInteractiveState()
         || _player->ActionPhase() != ActionPhases::PLAYER_ACTIONS
         || _player->ActorState() == ActorStates::USING_ABILITY;
     const bool usable = !isBusy && HeroMayPlay();
-    SetInteractable(!isBusy && !usable, usable, _hasNewCard);
+    SetInteractable(!isBusy && !usable, usable, _lookIsStale);
 }
 
 bool AbilityButtonBattleController::HeroMayPlay() const
@@ -161,7 +169,7 @@ void AbilityButtonBattleController::SetInteractable(bool manaDim, bool interacta
         return;
     _lastManaDim = manaDim;
     _lastInteractable = interactable;
-    _hasNewCard = false;
+    _lookIsStale = false;
     if (!_player)
         return;
 

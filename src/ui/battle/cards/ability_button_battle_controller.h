@@ -43,6 +43,7 @@ public:
     bool LockInteraction = false;
 
 protected:
+    void OnEnabled() override;
     void Tick() override;
     void OnButtonPointerDown() override;
     void OnButtonPointerUp() override;
@@ -69,8 +70,8 @@ private:
     bool _activatable = false;
     bool _lastManaDim = true;
     bool _lastInteractable = true;
-    /// The last two were applied to an earlier card.
-    bool _hasNewCard = false;
+    /// The last two were applied to an earlier card, or before the button was hidden.
+    bool _lookIsStale = false;
     /// The HUD blocks the other cards until it hears of this one's release.
     bool _reportedHeld = false;
     Ref<AbilityController> _abilityController;

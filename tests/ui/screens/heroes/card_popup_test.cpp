@@ -1,6 +1,7 @@
 #include "ui/screens/heroes/card_popups/card_popup_controller.h"
 
 #include "client/data/model/heroes/ability.h"
+#include "progression/character_manager.h"
 #include "tests/support/battle_test.h"
 #include "ui/battle/i_battle_info_popup.h"
 
@@ -25,6 +26,17 @@ TEST_F(CardPopup, SellsACardOneOrSeveralAtATime)
     Tap("BuyOne");
     EXPECT_THAT(purchases, testing::ElementsAre("several", "one"));
     EXPECT_FALSE(popup->IsClosing());
+}
+
+TEST_F(CardPopup, TheAttributesPopupExplainsEveryStatistic)
+{
+    CharacterManager::Instance()->Characters() = {Character::CreateCharacter("lion", 1)};
+    CharacterManager::Instance()->SelectCharacterById("lion");
+    OpenWindow("UI/8.0_Character/AttributesPopup");
+    Settle();
+    Snapshot("attributes");
+    EXPECT_THAT(TreeText(), testing::HasSubstr("Their chance to dodge an attack."));
+    EXPECT_THAT(TreeText(), testing::Not(testing::HasSubstr("ID_STAT")));
 }
 
 TEST_F(CardPopup, TellsOfACompanionInBattle)
