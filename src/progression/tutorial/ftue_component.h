@@ -1,17 +1,65 @@
 #pragma once
 
-#include "base/not_built.h"
+#include "client/data/tables/progress/fte_data.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class CanvasGroup;
+class CanvasHitTester;
+}
+
+namespace UI {
+class AbilityBase;
+}
 
 namespace QEL::FTE {
 
-/// Marks a part of the interface that the tutorial can point at.
+/// An anchor: marks something that the tutorial can point at. With a button on or below it, the player must press that
+/// to go on, and it needs a `CanvasGroup` to get through the input lock. Without one, a tap anywhere will do.
 class FtueComponent : public Component {
 public:
-    /// Registers anew, for a widget that now shows another card.
-    void ResetId() { NOT_BUILT(); }
+    static void Describe(base::Type<FtueComponent>& type);
 
+    bool CanReceiveInput() const { return _button != nullptr; }
+    /// On a card or an enemy's bar, "_" and the id of that card or enemy are added to `Id`.
+    void RegisterComponent();
+    /// For a widget that now shows another card.
+    void ResetId();
+
+    void ShowInstruction(const Ptr<FTEData>& data);
+    void HideInstruction();
+    void OnAction();
+    void SetArrowPosition();
+
+    std::string Id;
+    /// It stands in the 3D scene, or on a canvas there.
     bool WorldObject = false;
+
+private:
+    void OnStarted() override;
+    void LateTick() override { SetArrowPosition(); }
+    void OnDestroyed() override;
+
+    void Unregister();
+    void AwaitUse();
+    void ShowDragFinger(const ::UI::AbilityBase& card);
+    void TakeOwnCanvas();
+    void ShowDimmer();
+    void ShowArrow();
+    Vec3 PointOnInterface() const;
+
+    std::string _idPrefix;
+    bool _isRegistered = false;
+    Ref<engine::Button> _button;
+    Ref<engine::CanvasGroup> _canvasGroup;
+    Ptr<FTEData> _step;
+    Ref<SceneObject> _arrow;
+    Ref<SceneObject> _finger;
+    Ref<SceneObject> _dimmer;
+    Ref<engine::Canvas> _canvas;
+    Ref<engine::CanvasHitTester> _hitTester;
 };
 
 }  // namespace QEL::FTE

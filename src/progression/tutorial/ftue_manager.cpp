@@ -1,59 +1,339 @@
 #include "progression/tutorial/ftue_manager.h"
 
-#include "base/not_built.h"
+#include "app/analytics/analytics_manager.h"
+#include "app/settings_manager.h"
+#include "battle/flow/battle_manager.h"
+#include "client/telemetry_manager.h"
+#include "core/game_events_manager.h"
+#include "engine/scene/frame.h"
+#include "progression/tutorial/fte_dialog_controller.h"
+#include "progression/tutorial/ftue_component.h"
+#include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/windows_manager.h"
+#include "base/keep.h"
+#include "base/text.h"
 
 namespace QEL::FTE {
 
-bool FtueManager::IsFTEComplete(std::string_view) const
+namespace {
+
+constexpr char BubbleTemplate[] = "UI/16.0_FTUE/FTUE_dialog";
+constexpr char Throbber[] = "tutorial_throbber";
+
+Ptr<FtueManager> _instance;
+
+const engine::ShutdownStep ForgetTutorial{[] { _instance = nullptr; }};
+
+void LockInput(bool lock)
 {
-    NOT_BUILT();
-    return false;
+    if (const Ref<WindowsManager> windows = WindowsManager::Instance())
+        windows->TriggerTutorial(lock);
 }
 
-bool FtueManager::InTutorial() const
-{
-    NOT_BUILT();
-    return false;
-}
+}  // namespace
 
-bool FtueManager::ShowPopups()
+Ref<FtueManager> FtueManager::Instance()
 {
-    NOT_BUILT();
-    return true;
+    if (!_instance)
+        _instance = New<FtueManager>();
+    return _instance;
 }
 
 void FtueManager::Destroy()
 {
-    NOT_BUILT();
+    engine::Destroy(_instructionDialog ? _instructionDialog->Object() : nullptr);
+    _instructionDialog = nullptr;
+    DropSteps();
+    _instance = nullptr;
 }
 
-std::string FtueManager::GetNextAvailableFTE(const std::string& prefix, bool isContextual)
+bool FtueManager::ShowPopups()
 {
-    NOT_BUILT();
-    return {};
-}
-
-void FtueManager::StartFTE(const std::string& id)
-{
-    NOT_BUILT();
-}
-
-void FtueManager::LoadNextFTEBattle(bool loggingIn)
-{
-    NOT_BUILT();
-}
-
-void FtueManager::LoadBattleDialogue(
-    const Ptr<CampaignData>& campaignData, const std::string& dialogId, std::function<void()> onComplete)
-{
-    NOT_BUILT();
-    onComplete();
+    return !Instance()->InTutorial() || Instance()->Step()->AllowPopup;
 }
 
 std::string FtueManager::CurrentFunnelId() const
 {
-    NOT_BUILT();
-    return "";
+    return _steps.IsEmpty() ? "" : fmt::format("{}_{}", _steps.front()->ID, _currentStep + 1);
+}
+
+bool FtueManager::IsFTEComplete(std::string_view id) const
+{
+    const Ref<SettingsManager> settings = SettingsManager::Instance();
+    return settings && settings->GetCompletedFteIds().Contains(std::string(id));
+}
+
+std::string FtueManager::GetNextAvailableFTE(const std::string& prefix, bool isContextual)
+{
+    const Ref<FtueManager> self = Instance();
+    if (self->InTutorial() && !base::Contains(self->Step()->event_id, "ON_LOAD"))
+        self->DropSteps();
+
+    const List<Ptr<FTEData>> candidates = Tables()->FTE->GetAvailableFTE(prefix, isContextual);
+    if (candidates.IsEmpty())
+        return {};
+
+    self->_currentSequencePrefix = prefix;
+    const Ptr<FTEData> next = candidates.Find([&](const Ptr<FTEData>& step) { return self->IsOpen(*step); });
+    return next ? next->ID : "";
+}
+
+bool FtueManager::IsOpen(const FTEData& firstStep) const
+{
+    const auto isComplete = [this](const std::string& id) { return IsFTEComplete(id); };
+    return !isComplete(firstStep.ID) && (firstStep.Prereq_IDS.IsEmpty() || firstStep.Prereq_IDS.Any(isComplete))
+        && (!firstStep.ContextualEnabled || firstStep.ContextualConditionsMet());
+}
+
+void FtueManager::StartFTE(const std::string& id)
+{
+    Instance()->DisplayFtueSteps(Tables()->FTE->GetFTESequence(id));
+}
+
+void FtueManager::DisplayFtueSteps(List<Ptr<FTEData>> steps)
+{
+    DropSteps();
+    _steps = std::move(steps);
+    if (BattleManager::Instance() && InTutorial())
+        BattleManager::Instance()->RegisterBattleEventHandler(this);
+    InitStep();
+}
+
+void FtueManager::DropSteps()
+{
+    if (_steps.IsEmpty())
+        return;
+
+    _steps.Clear();
+    _currentStep = 0;
+    _isCompleting = false;
+    _touchCallback = {};
+    StopAwaiting();
+    RemoveBubble();
+    if (const Ref<FtueComponent> anchor = std::exchange(_shownComponent, {}))
+        anchor->HideInstruction();
+    LockInput(false);
+    if (BattleManager::Instance())
+        BattleManager::Instance()->UnregisterBattleEventHandler(this);
+}
+
+void FtueManager::InitStep()
+{
+    if (!InTutorial())
+        return;
+
+    StopAwaiting();
+    _waitingForTurn = Step()->WaitForPlayerTurnReady;
+    if (Step()->event_id.empty())
+        return CheckSteps();
+
+    Await(Step()->event_id);
+    LockInput(false);
+    RemoveBubble();
+}
+
+void FtueManager::Await(const std::string& eventId)
+{
+    if (base::Contains(eventId, "SPECIAL_FILLED")) {
+        _awaitedActorEvent = ActorEvents::SPECIAL_MAX;  // The table means a full meter, not each gain.
+    } else if (base::Contains(eventId, "BATTLE_FIGHT")) {
+        _awaitedBattleEvent = BattleManagerEvents::FIGHT;
+    } else if (base::Contains(eventId, "ENEMY_TURN_READY")) {
+        _awaitedActorEvent = ActorEvents::ENEMY_TURN_READY;
+    } else if (base::Contains(eventId, "PLAYER_SHOWREVIVE")) {
+        _awaitedBattleEvent = BattleManagerEvents::SHOW_REVIVE;
+    } else {
+        _awaitedGameEvent = eventId;
+        GameEventsManager::Instance()->RegisterListener(eventId, this, &FtueManager::OnAwaitedGameEvent);
+    }
+}
+
+void FtueManager::StopAwaiting()
+{
+    _awaitedActorEvent = ActorEvents::NONE;
+    _awaitedBattleEvent = BattleManagerEvents::NONE;
+    _awaitedComponent.clear();
+    if (const std::string eventId = std::exchange(_awaitedGameEvent, {}); !eventId.empty())
+        GameEventsManager::Instance()->UnregisterListener(eventId, this, &FtueManager::OnAwaitedGameEvent);
+}
+
+bool FtueManager::IsAwaitingBattle() const
+{
+    return _awaitedActorEvent != ActorEvents::NONE || _awaitedBattleEvent != BattleManagerEvents::NONE;
+}
+
+void FtueManager::OnAwaitedGameEvent()
+{
+    StopAwaiting();
+    CheckSteps();
+}
+
+void FtueManager::OnBattleManagerEvent(const Ptr<BattleManagerEventArgs>& args)
+{
+    const bool ofActor = args->BattleManagerEventCategory == BattleManagerEventCategories::ACTOR;
+    const bool ofBattle = args->BattleManagerEventCategory == BattleManagerEventCategories::BATTLE;
+    if (IsAwaitingBattle()) {
+        const bool hasArrived = _awaitedActorEvent != ActorEvents::NONE
+            ? ofActor && args->ActorEvent == _awaitedActorEvent
+            : ofBattle && args->BattleManagerEvent == _awaitedBattleEvent;
+        if (hasArrived) {
+            StopAwaiting();
+            CheckSteps();
+        }
+    } else if (_waitingForTurn && ofActor && args->ActorEvent == ActorEvents::PLAYER_TURN_READY) {
+        _waitingForTurn = false;
+        CheckSteps();
+    }
+}
+
+void FtueManager::CheckSteps()
+{
+    if (!InTutorial())
+        return;
+    if (_waitingForTurn)
+        return RemoveBubble();
+    if (IsAwaitingBattle())
+        return;
+
+    const List<std::string>& ids = Step()->ComponentIDs;
+    if (ids.IsEmpty())
+        return StartStep({});
+
+    for (const std::string& id : ids) {
+        if (const Ref<FtueComponent> anchor = _components.Get(id)) {
+            _awaitedComponent.clear();
+            return StartStep(anchor);
+        }
+    }
+    _awaitedComponent = ids.back();
+}
+
+void FtueManager::RegisterComponent(const std::string& id, const Ref<FtueComponent>& component)
+{
+    std::string freeId = id;
+    for (int copy = 1; _components.Contains(freeId); ++copy)
+        freeId = fmt::format("{}_{}", id, copy);
+    component->Id = freeId;
+    _components.Set(freeId, component);
+
+    if (_awaitedComponent == freeId)
+        CheckSteps();
+}
+
+void FtueManager::StartStep(const Ref<FtueComponent>& anchor)
+{
+    const bool hasText = !Step()->Dialogue.empty();
+    if (hasText) {
+        Bubble()->TriggerActive(true);
+        Bubble()->SetDialogue(Step());
+        Bubble()->SetUpTapAction(WhileAlive(this, [this] { OnScreenTapped(); }));
+    } else if (_instructionDialog) {
+        _instructionDialog->TriggerActive(false);
+    }
+    StartStepComponent(anchor, hasText);
+}
+
+void FtueManager::StartStepComponent(const Ref<FtueComponent>& anchor, bool bubbleShowing)
+{
+    TelemetryManager::Send({.eventType = "fte", .str_1 = CurrentFunnelId()});
+    AnalyticsManager::ReportFunnelEvent("fte", CurrentFunnelId());
+    if (Step()->EventOnly)
+        return AdvanceStep();
+
+    const bool waitsForButton = anchor && anchor->CanReceiveInput();
+    LockInput(waitsForButton);
+    if (!anchor)
+        return;
+
+    _touchCallback = {};
+    _shownComponent = anchor;
+    anchor->ShowInstruction(Step());
+    if (!waitsForButton && !bubbleShowing)
+        CatchNextTap();
+}
+
+void FtueManager::CatchNextTap()
+{
+    // A bubble that is still fading out would take its hit box along.
+    Bubble()->TriggerActive(false, true);
+    Bubble()->TriggerHitBox(true);
+    Bubble()->SetUpTapAction(WhileAlive(this, [this] {
+        _instructionDialog->TriggerActive(false, true);
+        OnScreenTapped();
+    }));
+}
+
+void FtueManager::OnScreenTapped()
+{
+    if (const Action touchCallback = _touchCallback)
+        touchCallback();
+    else
+        AdvanceStep();
+}
+
+void FtueManager::OnComponentAction(const std::string& id)
+{
+    if (InTutorial() && Step()->ComponentIDs.Contains(id))
+        AdvanceStep();
+}
+
+void FtueManager::AdvanceStep()
+{
+    if (!InTutorial() || _isCompleting)
+        return;
+
+    if (_currentStep < _steps.Count() - 1) {
+        ++_currentStep;
+        InitStep();
+    } else if (Step()->ContinueSequence) {
+        CompleteSequence([prefix = _currentSequencePrefix] {
+            const std::string next = GetNextAvailableFTE(prefix, false);
+            StartFTE(next.empty() ? GetNextAvailableFTE("fte_hub", false) : next);
+        });
+    } else {
+        CompleteSequence({});
+    }
+}
+
+void FtueManager::ForceEndFTE()
+{
+    if (!_steps.IsEmpty())
+        _currentStep = _steps.Count() - 1;
+}
+
+void FtueManager::CompleteSequence(Action then)
+{
+    _isCompleting = true;
+    RemoveBubble();
+    WindowsManager::ShowThrobber(Throbber, true);
+
+    // An error changes nothing: the ids are stored on this device, and go out with the next checkpoint.
+    const auto onAnswer = [self = Ref<FtueManager>(this), then](const auto& /*error*/, const auto& /*settings*/) {
+        WindowsManager::HideThrobber(Throbber, true);
+        if (!self || !self->_isCompleting)
+            return;
+
+        self->DropSteps();
+        if (then)
+            then();
+    };
+    SettingsManager::Instance()->CompleteFTECheckpoint(std::string(Step()->ID), onAnswer);
+}
+
+const Ref<::UI::FTEDialogController>& FtueManager::Bubble()
+{
+    if (!_instructionDialog) {
+        const Ref<SceneObject> bubble = UIManager::LoadPrefab(BubbleTemplate);
+        WindowsManager::Instance()->AddToCanvas(bubble, UILayer::DIALOGUE);
+        _instructionDialog = bubble->GetComponent<::UI::FTEDialogController>();
+    }
+    return _instructionDialog;
+}
+
+void FtueManager::RemoveBubble()
+{
+    if (const auto bubble = std::exchange(_instructionDialog, {}))
+        bubble->RemoveDialogue();
 }
 
 }  // namespace QEL::FTE

@@ -1,0 +1,140 @@
+#include "progression/tutorial/fte_dialog_controller.h"
+
+#include "client/data/constants/ui_constants.h"
+#include "core/animator_extension.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "presentation/audio/audio_manager.h"
+#include "ui/framework/assets/ui_manager.h"
+#include "base/type.h"
+#include "client/data/localization/localize.h"
+
+namespace UI {
+
+namespace {
+
+namespace CM = ConstantsManager::CM;
+
+constexpr char Shown[] = "InIdle";
+constexpr char Hidden[] = "OutIdle";
+
+Routine Play(Ref<engine::Animator> animator, std::string state, std::function<void()> then = {})
+{
+    // An interrupted fade may have left its trigger set.
+    animator->ResetTrigger(CM::TRIGGER_FADE_IN);
+    animator->ResetTrigger(CM::TRIGGER_FADE_OUT);
+    co_await AnimatorExtension::TriggerWithCallback(animator, state, then);
+}
+
+}  // namespace
+
+void FTEDialogController::Describe(base::Type<FTEDialogController>& type)
+{
+    type.Base<Component>()
+        .Field("DialogObject", &FTEDialogController::DialogObject)
+        .Field("HitBoxObject", &FTEDialogController::HitBoxObject)
+        .Field("DialogueAnimator", &FTEDialogController::DialogueAnimator)
+        .Field("PresenterAnimator", &FTEDialogController::PresenterAnimator)
+        .Field("Text", &FTEDialogController::Text)
+        .Field("SpeakerName", &FTEDialogController::SpeakerName)
+        .Field("PresenterImage", &FTEDialogController::PresenterImage)
+        .Method("OnTapAction", &FTEDialogController::OnTapAction);
+}
+
+void FTEDialogController::Start(RoutineHandle& fade, Routine routine)
+{
+    fade.Stop();
+    fade = StartRoutine(std::move(routine));
+}
+
+void FTEDialogController::TriggerActive(bool active, bool skipAnims)
+{
+    _activeTrigger = active;
+    if (active) {
+        TriggerDisplay(true);
+        TriggerHitBox(true);
+    } else if (!skipAnims && DialogObject->IsActiveSelf()) {
+        FadeOutBoth([this] { HideAtOnce(); });
+    } else {
+        HideAtOnce();
+    }
+}
+
+void FTEDialogController::FadeOutBoth(Action then)
+{
+    Start(_textFade, Play(DialogueAnimator, CM::TRIGGER_FADE_OUT));
+    Start(_presenterFade, Play(PresenterAnimator, CM::TRIGGER_FADE_OUT, std::move(then)));
+}
+
+void FTEDialogController::HideAtOnce()
+{
+    _textFade.Stop();
+    _presenterFade.Stop();
+    TriggerDisplay(false);
+    TriggerHitBox(false);
+}
+
+void FTEDialogController::SetDialogue(const Ptr<FTEData>& data)
+{
+    Start(_textFade, ChangeText(Localize(data->Dialogue)));
+    AudioManager::PlaySound("ui_speech_bubble");
+
+    const std::string name = Localize(data->SpeakerName);
+    if (name == SpeakerName->GetText() && !_presenterFade.IsRunning() && !PresenterAnimator->IsInState(Hidden))
+        ShowPortrait(data->Speaker);
+    else
+        Start(_presenterFade, ChangePresenter(name, data->Speaker));
+}
+
+Routine FTEDialogController::ChangeText(std::string text)
+{
+    if (!DialogueAnimator->IsInState(Hidden))
+        co_await Play(DialogueAnimator, CM::TRIGGER_FADE_OUT);
+    Text->SetText(text);
+    co_await Play(DialogueAnimator, CM::TRIGGER_FADE_IN);
+}
+
+Routine FTEDialogController::ChangePresenter(std::string name, std::string portrait)
+{
+    if (!PresenterAnimator->IsInState(Hidden))
+        co_await Play(PresenterAnimator, CM::TRIGGER_FADE_OUT);
+    SpeakerName->SetText(name);
+    ShowPortrait(portrait);
+    co_await Play(PresenterAnimator, CM::TRIGGER_FADE_IN);
+}
+
+void FTEDialogController::ShowPortrait(const std::string& portrait)
+{
+    PresenterImage->SetSprite(UIManager::LoadSprite(CM::DIALOG_PORTRAITS_DIR + portrait, true));
+}
+
+void FTEDialogController::OnTapAction()
+{
+    // A copy, since the action may set the next one.
+    if (const Action onTap = _onTap; onTap && !IsAnimating())
+        onTap();
+}
+
+void FTEDialogController::TriggerActiveAction(Action onComplete)
+{
+    StartRoutine(AwaitStillness(std::move(onComplete)));
+}
+
+Routine FTEDialogController::AwaitStillness(Action onComplete)
+{
+    co_await While([this] { return IsAnimating(); });
+    onComplete();
+}
+
+void FTEDialogController::RemoveDialogue()
+{
+    TriggerHitBox(false);
+    const bool isShown = DialogueAnimator->IsInState(Shown) || PresenterAnimator->IsInState(Shown);
+    if (isShown && DialogObject->IsActiveInHierarchy())
+        FadeOutBoth([this] { Destroy(Object()); });
+    else
+        Destroy(Object());
+}
+
+}  // namespace UI

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "client/data/tables/progress/fte_data.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+}
+
+namespace UI {
+
+/// The tutorial's speech bubble, with the guide's portrait and a hit box that fills the screen.
+class FTEDialogController : public Component {
+public:
+    using Action = std::function<void()>;
+
+    static void Describe(base::Type<FTEDialogController>& type);
+
+    /// Shows or hides the bubble and the hit box together.
+    void TriggerActive(bool active, bool skipAnims = false);
+    void TriggerDisplay(bool on) { DialogObject->SetActive(on); }
+    void TriggerHitBox(bool on) { HitBoxObject->SetActive(on); }
+    bool ActiveTrigger() const { return _activeTrigger; }
+
+    void SetDialogue(const Ptr<FTEData>& data);
+    void SetUpTapAction(Action onTap) { _onTap = std::move(onTap); }
+    /// Does nothing while anything fades.
+    void OnTapAction();
+    /// Calls back in the first frame in which nothing fades.
+    void TriggerActiveAction(Action onComplete);
+    /// Fades out, and then destroys its object.
+    void RemoveDialogue();
+
+    Ref<SceneObject> DialogObject;
+    Ref<SceneObject> HitBoxObject;
+    /// Both have the states "FadeIn", "InIdle", "FadeOut" and "OutIdle".
+    Ref<engine::Animator> DialogueAnimator;
+    Ref<engine::Animator> PresenterAnimator;
+    Ref<engine::Text> Text;
+    Ref<engine::Text> SpeakerName;
+    Ref<engine::Image> PresenterImage;
+
+private:
+    bool IsAnimating() const { return _textFade.IsRunning() || _presenterFade.IsRunning(); }
+    /// The new fade takes over from one that runs.
+    void Start(RoutineHandle& fade, Routine routine);
+    Routine ChangeText(std::string text);
+    Routine ChangePresenter(std::string name, std::string portrait);
+    void ShowPortrait(const std::string& portrait);
+    void FadeOutBoth(Action then);
+    void HideAtOnce();
+    Routine AwaitStillness(Action onComplete);
+
+    bool _activeTrigger = true;
+    Action _onTap;
+    RoutineHandle _textFade;
+    RoutineHandle _presenterFade;
+};
+
+}  // namespace UI

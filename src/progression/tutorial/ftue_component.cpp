@@ -1,0 +1,212 @@
+#include "progression/tutorial/ftue_component.h"
+
+#include "client/data/constants/ui_constants.h"
+#include "core/game_events_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_hit_tester.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "ui/battle/cards/ability_base.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
+#include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/windows_manager.h"
+#include "base/type.h"
+#include "base/keep.h"
+
+namespace QEL::FTE {
+
+namespace {
+
+constexpr char CardEquipped[] = "FTE_ABILITY_EQUIPPED";
+
+// The dimmer sorts with the rest of the interface, at 0.
+constexpr int AnchorSortOrder = 3;
+constexpr int ArrowSortOrder = 5;
+
+Ref<SceneObject> CreateOn(UILayer layer, std::string_view path)
+{
+    const Ref<SceneObject> object = UIManager::LoadPrefab(path);
+    WindowsManager::Instance()->AddToCanvas(object, layer);
+    return object;
+}
+
+void SortAt(const Ref<engine::Canvas>& canvas, int order)
+{
+    canvas->OverrideSorting = true;
+    canvas->SortingOrder = order;
+}
+
+}  // namespace
+
+void FtueComponent::Describe(base::Type<FtueComponent>& type)
+{
+    type.Base<Component>().Field("Id", &FtueComponent::Id).Field("WorldObject", &FtueComponent::WorldObject);
+}
+
+void FtueComponent::OnStarted()
+{
+    _button = GetComponentInChildren<engine::Button>();
+    _canvasGroup = GetComponent<engine::CanvasGroup>();
+    _idPrefix = Id;
+    RegisterComponent();
+}
+
+void FtueComponent::OnDestroyed()
+{
+    Unregister();
+    HideInstruction();
+}
+
+void FtueComponent::RegisterComponent()
+{
+    if (const auto card = GetComponent<AbilityBase>()) {
+        if (!card->GetCardData())
+            return;
+        Id += "_" + card->GetCardData()->Id();
+    } else if (const auto bar = GetComponent<::UI::EnemyUIController>()) {
+        Id += "_" + bar->ID();
+    }
+
+    _isRegistered = true;
+    FtueManager::Instance()->RegisterComponent(Id, this);
+}
+
+void FtueComponent::Unregister()
+{
+    // Otherwise the id may be another anchor's.
+    if (std::exchange(_isRegistered, false))
+        FtueManager::Instance()->UnregisterComponent(Id);
+}
+
+void FtueComponent::ResetId()
+{
+    if (_idPrefix.empty())
+        return;  // It has not started, and will register when it does.
+
+    Unregister();
+    Id = _idPrefix;
+    RegisterComponent();
+}
+
+void FtueComponent::ShowInstruction(const Ptr<FTEData>& data)
+{
+    _step = data;
+    if (_canvasGroup)
+        _canvasGroup->IgnoreParentGroups = true;
+
+    AwaitUse();
+    if (data->ShowMask)
+        ShowDimmer();
+    if (data->ShowArrow)
+        ShowArrow();
+}
+
+void FtueComponent::AwaitUse()
+{
+    if (!_button)
+        return FtueManager::Instance()->RegisterScreenAction(WhileAlive(this, [this] { OnAction(); }));
+    if (const auto card = GetComponent<AbilityBase>(); card && WorldObject)
+        return ShowDragFinger(*card);
+
+    _button->Clicked.Add(this, &FtueComponent::OnAction);
+    if (WorldObject)
+        TakeOwnCanvas();
+}
+
+void FtueComponent::ShowDragFinger(const AbilityBase& card)
+{
+    const bool isCompanion = card.GetCardData()->GetCardType() == ICardType::COMPANION;
+    _finger = CreateOn(
+        UILayer::SCREEN, isCompanion ? "UI/16.0_FTUE/TutorialFinger_Companion" : "UI/16.0_FTUE/TutorialFinger");
+    GameEventsManager::Instance()->RegisterListener(CardEquipped, this, &FtueComponent::OnAction);
+}
+
+void FtueComponent::TakeOwnCanvas()
+{
+    // The step before may have just given them up.
+    for (const Ref<Component>& old : List<Ref<Component>>{_hitTester, _canvas}) {
+        if (old && old->IsDoomed())
+            DestroyImmediate(old);
+    }
+    _canvas = GetOrAddComponent<engine::Canvas>();
+    _hitTester = GetOrAddComponent<engine::CanvasHitTester>();
+}
+
+void FtueComponent::ShowDimmer()
+{
+    _dimmer = CreateOn(UILayer::DIALOGUE, "UI/16.0_FTUE/FTEDimmer");
+    if (const auto scaler = WorldObject ? GetComponentInParent<engine::CanvasScaler>() : nullptr)
+        _dimmer->SetParent(scaler->Object(), KeepPose::Local);
+    else
+        _dimmer->SetAsFirstSibling();
+
+    TakeOwnCanvas();
+    SortAt(_canvas, AnchorSortOrder);
+}
+
+void FtueComponent::ShowArrow()
+{
+    std::string path = _button ? "UI/16.0_FTUE/FTE_finger_right" : "UI/Widgets/FtueArrow";
+    if (_button && !_step->TemplateToLoad.empty())
+        path = ConstantsManager::CM::UI_FTUE_DIR + _step->TemplateToLoad;
+
+    _arrow = CreateOn(UILayer::DIALOGUE, path);
+    if (_step->ShowMask)
+        SortAt(_arrow->GetOrAddComponent<engine::Canvas>(), ArrowSortOrder);
+    SetArrowPosition();
+}
+
+Vec3 FtueComponent::PointOnInterface() const
+{
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    if (engine::Canvas::RootOf(Object()))
+        return windows->ScreenToUIPoint(Vec3(engine::ScreenRectOf(Object()).Center(), 0));
+    return WorldObject ? windows->SuperCamToUICam(Object()->Position()) : Object()->Position();
+}
+
+void FtueComponent::SetArrowPosition()
+{
+    if (!_arrow)
+        return;
+
+    const float degrees = static_cast<float>(_step->rotation);
+    const Vec2 direction(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
+    const Vec2 anchor(_arrow->Parent()->InverseTransformPoint(PointOnInterface()));
+    _arrow->SetLocalEulerAngles({0, 0, 360 - degrees});
+    _arrow->SetLocalPosition(Vec3(anchor + direction * _step->radius, 0));
+}
+
+void FtueComponent::OnAction()
+{
+    if (WorldObject && _button && !_button->IsInteractable())
+        return;
+
+    HideInstruction();
+    FtueManager::Instance()->OnComponentAction(Id);
+}
+
+void FtueComponent::HideInstruction()
+{
+    if (!std::exchange(_step, {}))
+        return;
+
+    if (_button)
+        _button->Clicked.Remove(this, &FtueComponent::OnAction);
+    else
+        FtueManager::Instance()->UnregisterScreenAction();
+    if (_finger)
+        GameEventsManager::Instance()->UnregisterListener(CardEquipped, this, &FtueComponent::OnAction);
+    if (_canvasGroup)
+        _canvasGroup->IgnoreParentGroups = false;
+
+    Destroy(std::exchange(_arrow, {}));
+    Destroy(std::exchange(_finger, {}));
+    Destroy(std::exchange(_dimmer, {}));
+    Destroy(_hitTester);
+    Destroy(_canvas);
+}
+
+}  // namespace QEL::FTE

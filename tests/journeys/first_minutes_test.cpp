@@ -1,0 +1,147 @@
+#include "app/modes/battle_mode_data.h"
+#include "app/modes/game_mode_manager.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "tests/support/battle_test.h"
+#include "tests/support/journey_test.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace {
+
+/// A new player's first ten minutes, by taps alone.
+class FirstMinutes : public JourneyTest, public BattlePlay {
+protected:
+    void StartAndConsent()
+    {
+        Start();
+        Tap("ConsentToggle");
+        Tap("ConsentButton");
+    }
+
+    void Picture(std::string_view what) { Snapshot(fmt::format("first_{:02}_{}", ++_pictures, what)); }
+
+    void ReadDialogue()
+    {
+        WaitUntilTappable("DialogContainer(Clone)/Background");
+        while (IsTappable("DialogContainer(Clone)/Background")) {
+            RunFor(4);
+            Picture("dialogue");
+            Tap("DialogContainer(Clone)/Background");
+            RunFor(0.2);
+        }
+    }
+
+    /// Taps what the finger points at, or else anywhere. Says whether the guide had anything to say.
+    bool FollowAdvice()
+    {
+        if (!IsVisible("Advice"))
+            return false;
+
+        RunFor(0.8);
+        Advice.Add(FtueManager::Instance()->CurrentFunnelId());
+        Picture(Advice.back());
+        const List<drive::TreeLine> open
+            = Tree().FindAll([](const auto& line) { return line.TakesTap && line.Path.starts_with("MainUI"); });
+        EXPECT_EQ(open.Count(), 1) << "A step leaves just one thing to tap:\n" << TreeText();
+        Tap(open.front().Path);
+        RunFor(0.2);
+        return true;
+    }
+
+    void Fight(std::string_view node)
+    {
+        RunUntil([] { return Battle() && Battle()->BattleState() == BattleStates::RUNNING; });
+        EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->SelectedCampaign->ID, node);
+        for (int moment = 0; moment < LongestFight && Battle()->BattleState() != BattleStates::RESULTS; ++moment) {
+            if (!FollowAdvice() && IsPlayersTurn())
+                Driver::Tap("InnateContainer");
+            RunFor(0.3);
+        }
+        RunFor(1);
+        Picture("chest");
+        FollowAdvice();
+        CollectChest();
+        Wait("ContinueButton");
+        RunFor(3);
+        Picture("results");
+    }
+
+    static bool IsPlayersTurn()
+    {
+        return ActorController::CurrentTurn() == Ally() && Ally()->ActionPhase() == ActionPhases::PLAYER_ACTIONS;
+    }
+
+    List<std::string> Advice;
+
+private:
+    static constexpr int LongestFight = 1000;
+
+    int _pictures = 0;
+};
+
+TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
+{
+    StartAndConsent();
+    for (const char* node : {"node_0_1", "node_0_2"}) {
+        ReadDialogue();
+        Fight(node);
+        Tap("ContinueButton");
+    }
+    ReadDialogue();
+    Fight("node_0_3");
+
+    Wait("0.3_TeamLevelUp");
+    EXPECT_EQ(TextOf("CurrentLevel"), "2");
+    Tap("Next");
+    WaitUntilTappable("0.6_PlayerStatsUp/Buttons/Continue");
+    Picture("heroes");
+    Tap("0.6_PlayerStatsUp/Buttons/Continue");
+    Tap("ContinueButton");
+
+    WaitForMode(GameModeType::MainMode);
+    Wait("Advice");
+    RunFor(2);
+    OnServer([](sandbox::Call& call) {
+        EXPECT_EQ(TextOf("TeamLevelLabel"), "2");
+        EXPECT_EQ(TextOf("SoftCurrencyLabel"), std::to_string(call.Me().Count("sc")));
+        EXPECT_EQ(TextOf("PremiumLabel"), std::to_string(call.Me().Count("hc")));
+    });
+    while (FollowAdvice()) {}
+    WaitForMode(GameModeType::CampaignMode);
+
+    EXPECT_THAT(Advice,
+        testing::ElementsAre("fte_battle_01_1", "fte_battle_01_2", "fte_battle_01_3", "fte_battle_01_4", "fte_battle_01_5",
+            "fte_battle_02_1", "fte_battle_02_2", "fte_battle_02_3", "fte_battle_03_1", "fte_battle_03_2",
+            "fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_welcome_3"));
+    EXPECT_FALSE(FtueManager::Instance()->InTutorial() || WindowsManager::Instance()->InTutorial());
+}
+
+TEST_F(FirstMinutes, ResumeAtTheFirstUnfinishedBattle)
+{
+    StartAndConsent();
+    Tap("DialogContainer(Clone)/SkipButton");
+    Fight("node_0_1");
+    Tap("ContinueButton");
+    Tap("DialogContainer(Clone)/SkipButton");
+    Wait("Advice");
+    FollowAdvice();
+
+    Restart();
+    Tap("DialogContainer(Clone)/SkipButton");
+    Wait("Advice");
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_battle_02_1");
+}
+
+TEST_F(FirstMinutes, ABattleThatCannotStartLeadsBackToTheTitle)
+{
+    Server().Plan().Fail("/campaign/start", 400);
+    StartAndConsent();
+    Tap("DialogContainer(Clone)/SkipButton");
+    Wait("GenericPopupDialogue");
+    RunFor(1);
+    Tap(Tree().Find([](const auto& line) { return line.TakesTap; }).Path);
+
+    Tap("DialogContainer(Clone)/SkipButton");
+    Wait("Advice");
+}
+
+}  // namespace

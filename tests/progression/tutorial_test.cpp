@@ -1,0 +1,117 @@
+#include "app/settings_manager.h"
+#include "base/json_binding.h"
+#include "core/game_events_manager.h"
+#include "engine/assets/content_index.h"
+#include "engine/assets/instantiate.h"
+#include "progression/tutorial/ftue_component.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "tests/support/journey_test.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace {
+
+class Tutorial : public JourneyTest {
+protected:
+    void SetUp() override
+    {
+        StartInHub();
+        for (const UILayer layer : {UILayer::POPUP, UILayer::SCREEN, UILayer::OVERLAY})
+            WindowsManager::Instance()->CloseAllWindows(layer);
+    }
+
+    static Ref<FtueManager> Guide() { return FtueManager::Instance(); }
+    static std::string Next(const std::string& prefix) { return FtueManager::GetNextAvailableFTE(prefix, false); }
+    static void Broadcast(std::string_view event) { GameEventsManager::Instance()->BroadcastMessage(event); }
+
+    static void SetSteps(std::string_view yaml)
+    {
+        const base::Json table = base::Json::ParseYaml(fmt::format("{{pk: id, items: {}}}", yaml), "test");
+        Tables()->FTE = base::FromJson<decltype(Tables()->FTE)>(table);
+    }
+
+    static Ref<FtueComponent> AddAnchor(const std::string& name, std::string_view yaml)
+    {
+        engine::ContentIndex::Add("test/" + name + ".yaml", std::string(yaml));
+        const Ref<SceneObject> anchor = Instantiate("test/" + name);
+        anchor->SetName(name);
+        WindowsManager::Instance()->AddToCanvas(anchor, UILayer::SCREEN);
+        RunFrames(2);
+        return anchor->GetComponent<FtueComponent>();
+    }
+
+    static Ref<FtueComponent> AddButton(const std::string& name, std::string_view id, int x)
+    {
+        return AddAnchor(name,
+            fmt::format("{{use: ui/kit/button, rect: {{center: 80, at: [{}, 0]}}, CanvasGroup: {{}}, "
+                        "FtueComponent: {{Id: {}}}}}",
+                x, id));
+    }
+};
+
+TEST_F(Tutorial, ChoosesTheFirstOpenSequenceAndOnePrerequisiteIsEnough)
+{
+    SetSteps("[{id: fte_x_late, seq: 1, prereq_ids: [never, fte_x_first], event_only: true},"
+             " {id: fte_x_hint, seq: 1, contextual_fte: true},"
+             " {id: fte_x_first, seq: 1, event_only: true, continue_sequence: true},"
+             " {id: fte_x_barred, seq: 1, prereq_ids: [never]}]");
+    EXPECT_EQ(FtueManager::GetNextAvailableFTE("_x_", true), "fte_x_hint");
+    EXPECT_EQ(Next("_x_"), "fte_x_first");
+
+    FtueManager::StartFTE("fte_x_first");
+    EXPECT_TRUE(Guide()->IsFTEComplete("fte_x_late")) << "It follows by itself.";
+    EXPECT_EQ(Next("_x_"), "");
+}
+
+TEST_F(Tutorial, AStepWaitsForItsAnchorLocksAllElseAndEndsEvenIfTheCheckpointFails)
+{
+    SetSteps("[{id: s, seq: 1, component_ids: [go_1], mask_bool: true, arrow_bool: true},"
+             " {id: s, seq: 2, component_ids: [go_1], mask_bool: true, checkpoint: true}]");
+    Server().Plan().Fail("/fte/batchUpdateFte", 400);
+    AddButton("First", "go", -100);
+    FtueManager::StartFTE("s");
+    EXPECT_TRUE(IsTappable("First"));
+    EXPECT_FALSE(FtueManager::ShowPopups());
+
+    EXPECT_EQ(AddButton("Second", "go", 100)->Id, "go_1");
+    EXPECT_FALSE(IsTappable("First"));
+    Tap("Second");
+    EXPECT_EQ(Guide()->CurrentFunnelId(), "s_2");
+    Tap("Second");
+
+    WaitUntilTappable("First");
+    EXPECT_FALSE(Guide()->InTutorial());
+    EXPECT_TRUE(Guide()->IsFTEComplete("s"));
+}
+
+TEST_F(Tutorial, ATapAnywhereAnswersForAnAnchorWithoutAButtonButNotWhileTheBubbleFades)
+{
+    SetSteps("[{id: s, seq: 1, dialogue: Hello, speaker_id: Tallow, portrait_id: tallow},"
+             " {id: s, seq: 2, component_ids: [sign], arrow_bool: true}]");
+    AddAnchor("Sign", "{rect: {center: 80}, FtueComponent: {Id: sign}}");
+    FtueManager::StartFTE("s");
+    Tap("HitBoxObject");
+    EXPECT_EQ(Guide()->CurrentFunnelId(), "s_1");
+
+    for (int step = 0; step < 2; ++step) {
+        RunFor(0.6);
+        EXPECT_EQ(IsVisible("Advice"), step == 0);
+        Tap("HitBoxObject");
+    }
+    EXPECT_TRUE(Guide()->IsFTEComplete("s"));
+}
+
+TEST_F(Tutorial, ADroppedSequenceStopsListeningUnlessItWaitsForAScreen)
+{
+    SetSteps("[{id: old, seq: 1, event_id: KNOCK, event_only: true},"
+             " {id: new, seq: 1, event_id: FTE_X_ON_LOAD, event_only: true}]");
+    FtueManager::StartFTE("old");
+    FtueManager::StartFTE(Next("new"));
+    Broadcast("KNOCK");
+    EXPECT_FALSE(Guide()->IsFTEComplete("old") || Guide()->IsFTEComplete("new"));
+
+    Next("other");
+    Broadcast("FTE_X_ON_LOAD");
+    EXPECT_TRUE(Guide()->IsFTEComplete("new"));
+}
+
+}  // namespace
