@@ -102,8 +102,8 @@ TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
     RunFor(2);
     OnServer([](sandbox::Call& call) {
         EXPECT_EQ(TextOf("TeamLevelLabel"), "2");
-        EXPECT_EQ(TextOf("SoftCurrencyLabel"), std::to_string(call.Me().Count("sc")));
-        EXPECT_EQ(TextOf("PremiumLabel"), std::to_string(call.Me().Count("hc")));
+        EXPECT_EQ(TextOf("StatsGroup/Essence"), std::to_string(call.Me().Count("sc")));
+        EXPECT_EQ(TextOf("StatsGroup/Emeralds"), std::to_string(call.Me().Count("hc")));
     });
     while (FollowAdvice()) {}
     WaitForMode(GameModeType::CampaignMode);
