@@ -77,7 +77,7 @@ void ClientManager::ShowSlowConnectionThrobber()
     if (std::exchange(_showingSlowConnectionThrobber, true))
         return;
     // A tap in the meantime could take the tutorial's next step before the server knows of the last.
-    if (const auto tutorial = FtueManager::Instance(); tutorial && tutorial->InTutorial())
+    if (FtueManager::Instance()->InTutorial())
         WindowsManager::ShowThrobber(ThrobberConstants::TUTORIAL_THROBBER_KEY, true);
     else
         WindowsManager::ShowThrobber(ThrobberConstants::HEARTBEAT_THROBBER_KEY, false);

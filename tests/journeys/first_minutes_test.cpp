@@ -102,16 +102,16 @@ TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
     RunFor(2);
     OnServer([](sandbox::Call& call) {
         EXPECT_EQ(TextOf("TeamLevelLabel"), "2");
-        EXPECT_EQ(TextOf("StatsGroup/Essence"), std::to_string(call.Me().Count("sc")));
-        EXPECT_EQ(TextOf("StatsGroup/Emeralds"), std::to_string(call.Me().Count("hc")));
+        EXPECT_EQ(TextOf("StatsGroup/Essence"), std::to_string(call.Me().Stat()["soft"].AsInt()));
+        EXPECT_EQ(TextOf("StatsGroup/Emeralds"), std::to_string(call.Me().Stat()["premium"].AsInt()));
     });
     while (FollowAdvice()) {}
     WaitForMode(GameModeType::CampaignMode);
 
     EXPECT_THAT(Advice,
-        testing::ElementsAre("fte_battle_01_1", "fte_battle_01_2", "fte_battle_01_3", "fte_battle_01_4", "fte_battle_01_5",
-            "fte_battle_02_1", "fte_battle_02_2", "fte_battle_02_3", "fte_battle_03_1", "fte_battle_03_2",
-            "fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_welcome_3"));
+        testing::ElementsAre("fte_battle_01_1", "fte_battle_01_2", "fte_battle_01_3", "fte_battle_01_4",
+            "fte_battle_01_5", "fte_battle_02_1", "fte_battle_02_2", "fte_battle_02_3", "fte_battle_03_1",
+            "fte_battle_03_2", "fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_welcome_3"));
     EXPECT_FALSE(FtueManager::Instance()->InTutorial() || WindowsManager::Instance()->InTutorial());
 }
 

@@ -13,8 +13,8 @@ protected:
 
     static Ptr<DialogueData> Line(std::string_view speaker, std::string_view columns)
     {
-        return Make<DialogueData>(fmt::format(
-            "{{dialogue: Good evening, speaker: ID_CHARACTER_{}, line_speed: 0.1, {}}}", speaker, columns));
+        return Make<DialogueData>(
+            fmt::format("{{dialogue: Good evening, speaker: ID_CHARACTER_{}, line_speed: 0.1, {}}}", speaker, columns));
     }
 
     static Ref<Dialogs::DialogController> Scene() { return engine::FindComponent<Dialogs::DialogController>(); }

@@ -201,7 +201,7 @@ void BattleMode::SelectMatchHero() const
 
 void BattleMode::ShowLoadingTip() const
 {
-    if (FtueManager::Instance() && FtueManager::Instance()->InTutorial())
+    if (FtueManager::Instance()->InTutorial())
         return;
 
     std::string tip = _data->SelectedCampaign ? _data->SelectedCampaign->LoadingTip : "";

@@ -52,7 +52,7 @@ std::string HubLevel()
 
 bool InTutorial()
 {
-    return FtueManager::Instance() && FtueManager::Instance()->InTutorial();
+    return FtueManager::Instance()->InTutorial();
 }
 
 /// `progress` 1 jumps to the end of the change.

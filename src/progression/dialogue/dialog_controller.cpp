@@ -1,7 +1,11 @@
 #include "progression/dialogue/dialog_controller.h"
 
 #include "app/analytics/analytics_manager.h"
+#include "base/keep.h"
+#include "base/text.h"
+#include "base/type.h"
 #include "client/data/constants/ui_constants.h"
+#include "client/data/localization/localize.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
@@ -11,10 +15,6 @@
 #include "progression/dialogue/dialog_manager.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_controller.h"
-#include "base/type.h"
-#include "base/keep.h"
-#include "base/text.h"
-#include "client/data/localization/localize.h"
 
 namespace Dialogs {
 
@@ -157,8 +157,8 @@ void DialogController::CheckCharacterAndSetPortrait(const Cue& cue, Action then)
     if (!newPlace || newPlace == cue.Place)
         return cue.Place->SetPortrait(cue.Portrait, active, false, then);
 
-    cue.Place->MoveTo(
-        newPlace->Object()->Position(), [cue, active, then] { cue.Place->SetPortrait(cue.Portrait, active, true, then); });
+    cue.Place->MoveTo(newPlace->Object()->Position(),
+        [cue, active, then] { cue.Place->SetPortrait(cue.Portrait, active, true, then); });
 }
 
 void DialogController::ShowBubble(const Cues& cues)

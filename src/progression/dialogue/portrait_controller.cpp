@@ -1,5 +1,8 @@
 #include "progression/dialogue/portrait_controller.h"
 
+#include "base/keep.h"
+#include "base/log.h"
+#include "base/type.h"
 #include "client/data/constants/ui_constants.h"
 #include "core/animator_extension.h"
 #include "core/components/anim_curve_tool.h"
@@ -10,9 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/effects/fx_ui_controller.h"
-#include "base/type.h"
-#include "base/keep.h"
-#include "base/log.h"
 
 namespace Dialogs {
 
@@ -72,7 +72,8 @@ void PortraitController::SetCharacter(const std::string& character)
     if (character.empty())
         return;
 
-    if (const auto original = UIManager::LoadPrefabAbsolute(ConstantsManager::CM::DIALOG_PORTRAITS_DIR + character, false))
+    if (const auto original
+        = UIManager::LoadPrefabAbsolute(ConstantsManager::CM::DIALOG_PORTRAITS_DIR + character, false))
         _portrait = Instantiate(original, Object());
 }
 

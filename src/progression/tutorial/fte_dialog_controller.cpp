@@ -1,14 +1,14 @@
 #include "progression/tutorial/fte_dialog_controller.h"
 
+#include "base/type.h"
 #include "client/data/constants/ui_constants.h"
+#include "client/data/localization/localize.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
-#include "base/type.h"
-#include "client/data/localization/localize.h"
 
 namespace UI {
 

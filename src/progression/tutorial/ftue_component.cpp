@@ -1,5 +1,7 @@
 #include "progression/tutorial/ftue_component.h"
 
+#include "base/keep.h"
+#include "base/type.h"
 #include "client/data/constants/ui_constants.h"
 #include "core/game_events_manager.h"
 #include "engine/ui/canvas.h"
@@ -13,8 +15,6 @@
 #include "ui/battle/widgets/enemy_ui_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "base/type.h"
-#include "base/keep.h"
 
 namespace QEL::FTE {
 

@@ -2,6 +2,8 @@
 
 #include "app/analytics/analytics_manager.h"
 #include "app/settings_manager.h"
+#include "base/keep.h"
+#include "base/text.h"
 #include "battle/flow/battle_manager.h"
 #include "client/telemetry_manager.h"
 #include "core/game_events_manager.h"
@@ -10,8 +12,6 @@
 #include "progression/tutorial/ftue_component.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
-#include "base/keep.h"
-#include "base/text.h"
 
 namespace QEL::FTE {
 

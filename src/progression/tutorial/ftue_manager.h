@@ -34,7 +34,8 @@ public:
     /// Goes on to the first tutorial battle that is not won, or else to the hub.
     static void LoadNextFTEBattle(bool loggingIn);
     /// Plays the dialogue on an empty scene, and leaves the loading view up.
-    static void LoadBattleDialogue(const Ptr<CampaignData>& campaignData, const std::string& dialogId, Action onComplete);
+    static void LoadBattleDialogue(
+        const Ptr<CampaignData>& campaignData, const std::string& dialogId, Action onComplete);
 
     bool InTutorial() const { return _steps.HasIndex(_currentStep); }
     /// Names the running step, for the analytics.

@@ -367,7 +367,7 @@ void AbilityBase::OpenPopup()
 
 void AbilityBase::ReportClickToTutorial() const
 {
-    if (!FtueManager::Instance() || !FtueManager::Instance()->InTutorial())
+    if (!FtueManager::Instance()->InTutorial())
         return;
     if (const Ref<engine::Button> button = GetComponent<engine::Button>())
         button->Clicked();

@@ -112,7 +112,7 @@ bool TreasureOpeningController::MaySkipAll() const
         const IConsumable& reward = *treasure->Treasure();
         return reward.ConsumableType() == Types::Character || RarityOf(reward) >= CM::CARD_LEGENDARY_RARITY;
     };
-    const bool inTutorial = FtueManager::Instance() && FtueManager::Instance()->InTutorial();
+    const bool inTutorial = FtueManager::Instance()->InTutorial();
     return !inTutorial && _treasures.Count() > 1 && std::ranges::none_of(_treasures, isTooGoodToMiss);
 }
 

@@ -36,7 +36,7 @@ Ref<BackButtonEventManager> BackButtonEventManager::Instance()
 
 void BackButtonEventManager::OnBackButtonPressed()
 {
-    if (FtueManager::Instance() && FtueManager::Instance()->InTutorial())
+    if (FtueManager::Instance()->InTutorial())
         return;
 
     _backButtons.RemoveAll([](const Ref<BackButtonEventController>& button) { return !button; });

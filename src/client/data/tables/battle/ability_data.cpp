@@ -42,7 +42,7 @@ std::string AbilityData::GetLocalizedDescription() const
 List<Ptr<AbilityData>> AbilityWrapper::GetCharacterAbilities(const Ptr<CharacterData>& character) const
 {
     auto deck = Items.FindAll([&](const auto& card) { return card->Class == character->ClassType; });
-    if (const auto tutorial = QEL::FTE::FtueManager::Instance(); tutorial && tutorial->InTutorial())
+    if (FtueManager::Instance()->InTutorial())
         return deck;
 
     deck.SortBy([](const Ptr<AbilityData>& card) {

@@ -181,7 +181,7 @@ void GlobalTopBarController::ToggleChapterButtons(bool on)
 void GlobalTopBarController::OnCreated()
 {
     WindowController::OnCreated();
-    const bool inTutorial = FtueManager::Instance() && FtueManager::Instance()->InTutorial();
+    const bool inTutorial = FtueManager::Instance()->InTutorial();
     if (ReplayKitGroup)
         ReplayKitGroup->Toggle(ReplayManager::IsReplaySystemAvailable() && !inTutorial);
 }
