@@ -1,0 +1,231 @@
+#include "tests/support/hub_test.h"
+
+#include "app/setup.h"
+#include "client/data/constants/template_paths.h"
+#include "client/data/localization/localize.h"
+#include "client/data/model/account/user.h"
+#include "engine/assets/content_index.h"
+#include "platform/services/stand_in.h"
+#include "progression/products_manager.h"
+#include "tests/support/expected_error.h"
+#include "ui/screens/hub/home/hub_container_controller.h"
+#include "ui/screens/hub/home/particle_tree_mesh_updater.h"
+#include "ui/screens/hub/home/simple_tree_controller.h"
+
+namespace {
+
+namespace CM = ConstantsManager::CM;
+using platform::StandIn::Calls;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class HubJourney : public HubTest {
+protected:
+    static Ref<HubContainerController> Hub() { return engine::FindComponent<HubContainerController>(); }
+    static int Emeralds() { return std::stoi(TextOf("StatsGroup/Emeralds")); }
+    static int EmeraldsOnTheTree() { return engine::FindComponent<ParticleTreeMeshUpdater>()->NumParticles(); }
+    static GameModeType Mode() { return GameModeManager::Instance()->CurrentModeType; }
+};
+
+TEST_F(HubJourney, GreetsAPlayerOnceAfterTheLogin)
+{
+    Arrive();
+    const auto config = GameModeManager::Instance()->CurrentModeData.As<MainMode::Config>();
+    EXPECT_THAT(RequestsTo("/gifts"), SizeIs(1));
+    Reenter(config);
+    EXPECT_THAT(RequestsTo("/gifts"), SizeIs(1));
+
+    config->WindowToLoad = CM::OPTIONS_TEMPLATE;
+    Reenter(config);
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowOpen(CM::OPTIONS_TEMPLATE));
+    Reenter(config);
+    EXPECT_FALSE(WindowsManager::Instance()->IsWindowOpen(CM::OPTIONS_TEMPLATE));
+
+    for (const char* place : {"ArenaButton", "EventButton", "GateButton", "ForgeButton", "StoreButton",
+             "PrismShopButton", "GachaButton", "AdventureButton", "HeroesButton", "MoreGamesButton", "Collect"})
+        EXPECT_TRUE(IsTappable(place)) << place;
+    Back();
+    Wait(AlertTitle);
+    EXPECT_EQ(TextOf(AlertTitle), Localize("ID_QUITGAME_TITLE"));
+}
+
+TEST_F(HubJourney, AFlightLeadsToTheMapWhereThePlusButtonsLeadBack)
+{
+    Arrive();
+    Tap("AdventureButton");
+    RunFor(0.85);
+    Snapshot("flight");
+    EXPECT_EQ(Mode(), GameModeType::MainMode);
+    EXPECT_FALSE(IsTappable("StoreButton"));
+
+    WaitForMode(GameModeType::CampaignMode);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BaseModeConfig>()->PrevModeType, GameModeType::MainMode);
+    WaitUntilTappable("HeroesButton");
+    Snapshot("map");
+    EXPECT_FALSE(IsVisible("StoreButton") || IsVisible("AdventureButton"));
+
+    Tap("Emeralds/Face/Plus");
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<MainMode::Config>()->StoreFilter, UI::StoreFilter::Vault);
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowOpen(CM::STORE_SCREEN_TEMPLATE));
+}
+
+TEST_F(HubJourney, AFlightWithoutItsEffectLeavesAtOnce)
+{
+    Arrive();
+    engine::ContentIndex::Add("bundles/fx_bundle/EC/ec_hub_campaign_default.yaml", "{}");
+    Tap("AdventureButton");
+    WaitForMode(GameModeType::CampaignMode);
+    WaitUntilTappable("HeroesButton");
+}
+
+TEST_F(HubJourney, TheWellIsEnteredAndLeftWithoutChangingTheMode)
+{
+    Arrive();
+    Tap("GachaButton");
+    WaitUntilGone("AdventureButton");
+    Wait("Back/BackButton");
+    RunFor(1.5);
+    Snapshot("well");
+    EXPECT_FALSE(IsVisible("Collect"));
+    Back();
+    WaitUntilTappable("AdventureButton");
+    WaitUntilTappable("Collect");
+    EXPECT_FALSE(IsVisible("Back/BackButton"));
+
+    const auto config = New<MainMode::Config>();
+    config->OpenGacha = true;
+    Reenter(config);
+    Wait("Back/BackButton");
+    EXPECT_FALSE(IsVisible("AdventureButton") || config->OpenGacha);
+}
+
+TEST_F(HubJourney, PlacesOpenWithTheTeamsLevel)
+{
+    Arrive();
+    const auto locks = [] {
+        // Only the container looks at the switch here, so no tutorial begins.
+        Setup::FTEEnabled = true;
+        Hub()->Init(false);
+        Setup::FTEEnabled = false;
+        RunFor(0.1);
+    };
+    EXPECT_FALSE(IsVisible("LockGroup"));
+    locks();
+    Snapshot("locked");
+    EXPECT_EQ(TextOf("ForgeButton/LockGroup"), "Lv 3");
+    EXPECT_FALSE(IsTappable("ArenaButton/Enter") || IsVisible("SeasonBanner"));
+    Tap("ArenaButton/LockGroup");
+    RunFor(0.5);
+    Snapshot("arena_locked");
+    EXPECT_EQ(TextOf(std::string(CM::PVP_LOCKED_POPUP_TEMPLATE) + "/Frame/Ribbon/Title"), "Opens at level 2");
+
+    ChangePlayer([](sandbox::Player& me) { me.Stat().Edit("level") = 3; });
+    Reenter();
+    locks();
+    EXPECT_TRUE(IsTappable("ArenaButton/Enter") && IsTappable("ForgeButton/Enter"));
+    EXPECT_TRUE(IsTappable("EventButton/LockGroup"));
+}
+
+TEST_F(HubJourney, TheTreeIsPickedAndBearsAgain)
+{
+    Arrive();
+    const int before = Emeralds();
+    EXPECT_EQ(EmeraldsOnTheTree(), 18);
+
+    Server().Plan().Fail("/products/buy", 403);
+    Tap("Collect");
+    RunFor(1);
+    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    ClearPopups();
+    EXPECT_EQ(EmeraldsOnTheTree(), 18);
+
+    Tap("Collect");
+    Wait("TreeTimer");
+    RunFor(0.5);
+    Snapshot("harvest");
+    WaitUntilTappable("TreeTimer");
+    RunFor(2);
+    Snapshot("picked");
+    EXPECT_EQ(Emeralds(), before + 5);
+    EXPECT_EQ(EmeraldsOnTheTree(), 0);
+
+    Server().SetNow(Server().Now() + 24 * 3600);
+    ChangePlayer([](sandbox::Player&) {});
+    Wait("Collect", 5);
+    RunFor(0.1);
+    EXPECT_EQ(EmeraldsOnTheTree(), 18);
+}
+
+TEST_F(HubJourney, ASubscriberClaimsARicherHarvest)
+{
+    Arrive();
+    const Ref<ProductsManager> store = ProductsManager::Instance();
+    store->BuyProduct(store->GetProductById("tree_paid"), {});
+    RunFor(3);
+    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    engine::FindComponent<SimpleTreeController>()->RefreshProductStatus();
+    ClearPopups();
+    EXPECT_EQ(TextOf("TapToCollect"), Localize("ID_BUTTON_TAPTOCOLLECT_PAID"));
+    EXPECT_EQ(EmeraldsOnTheTree(), 35);
+
+    const int before = Emeralds();
+    Tap("Collect");
+    Tap("TreeTimer");
+    RunFor(2);
+    EXPECT_EQ(Emeralds(), before + 30);
+    EXPECT_EQ(WindowsManager::Instance()->IsWindowOpen(CM::STORE_SCREEN_TEMPLATE), false);
+}
+
+TEST_F(HubJourney, ATreeWhoseProductsAreMissingIgnoresAClaim)
+{
+    Server().Data().SetConstant("free_tree_subscription_product_id", "withdrawn");
+    Arrive();
+    engine::FindComponent<SimpleTreeController>()->OnCollect();
+    RunFor(0.1);
+    EXPECT_TRUE(IsTappable("AdventureButton"));
+    EXPECT_THAT(RequestsTo("/products/buy"), IsEmpty());
+}
+
+TEST_F(HubJourney, TheSpecialEventLinksToItsBoardAndOutstaysItsEndByADay)
+{
+    const double end = Server().Now() + 3 * 3600;
+    Server().Data().SetConstant("special_event_endtime", std::to_string(static_cast<int64_t>(end)));
+    Server().Data().SetConstant("url_special_event_leaderboard", "https://zanth.example/board?$(x);u=");
+    Arrive();
+    Snapshot("special_event");
+    Tap("SpecialEvent");
+    ASSERT_THAT(Calls("Browser.Open"), SizeIs(1));
+    EXPECT_EQ(Calls("Browser.Open")[0]["url"].AsString(),
+        "https://zanth.example/board?$(x);u=" + ClientManager::Instance()->User()->Id);
+
+    const auto passTo = [&](double time) {
+        Server().SetNow(time);
+        ChangePlayer([](sandbox::Player&) {});
+        RunFor(1.5);
+    };
+    EXPECT_TRUE(IsVisible("Countdown"));
+    passTo(end + 1);
+    EXPECT_TRUE(IsVisible("SpecialEvent") && !IsVisible("Countdown"));
+    passTo(end + 24 * 3600 + 1);
+    EXPECT_FALSE(IsVisible("SpecialEvent"));
+}
+
+TEST_F(HubJourney, WithoutTheirConstantsLinksAndTheChatFallBack)
+{
+    Server().Data().SetConstant("chat_enable", "0");
+    Arrive();
+    EXPECT_FALSE(IsVisible("SpecialEvent"));
+    Hub()->OpenContestLeaderboard();
+    EXPECT_THAT(Calls("Browser.Open"), IsEmpty());
+    Tap("MoreGamesButton");
+    ASSERT_THAT(Calls("Browser.Open"), SizeIs(1));
+    EXPECT_EQ(Calls("Browser.Open")[0]["url"].AsString(), "https://store.zanth.example/android/games");
+
+    Tap("FizzChatButton");
+    Wait(AlertTitle);
+    EXPECT_EQ(TextOf(AlertTitle), Localize("ID_CHAT_DISABLE_TITLE"));
+    EXPECT_EQ(Mode(), GameModeType::MainMode);
+}
+
+}  // namespace
