@@ -163,6 +163,8 @@ TEST_F(HubJourney, ASubscriberClaimsARicherHarvest)
     const Ref<ProductsManager> store = ProductsManager::Instance();
     store->BuyProduct(store->GetProductById("tree_paid"), {});
     RunFor(3);
+    store->GetProductsList({});
+    RunFor(3);
     WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
     engine::FindComponent<SimpleTreeController>()->RefreshProductStatus();
     ClearPopups();
@@ -196,7 +198,7 @@ TEST_F(HubJourney, TheSpecialEventLinksToItsBoardAndOutstaysItsEndByADay)
     Snapshot("special_event");
     Tap("SpecialEvent");
     ASSERT_THAT(Calls("Browser.Open"), SizeIs(1));
-    EXPECT_EQ(Calls("Browser.Open")[0]["url"].AsString(),
+    EXPECT_EQ(Calls("Browser.Open")[0].AsString(),
         "https://zanth.example/board?$(x);u=" + ClientManager::Instance()->User()->Id);
 
     const auto passTo = [&](double time) {
@@ -220,7 +222,7 @@ TEST_F(HubJourney, WithoutTheirConstantsLinksAndTheChatFallBack)
     EXPECT_THAT(Calls("Browser.Open"), IsEmpty());
     Tap("MoreGamesButton");
     ASSERT_THAT(Calls("Browser.Open"), SizeIs(1));
-    EXPECT_EQ(Calls("Browser.Open")[0]["url"].AsString(), "https://store.zanth.example/android/games");
+    EXPECT_EQ(Calls("Browser.Open")[0].AsString(), "https://store.zanth.example/android/games");
 
     Tap("FizzChatButton");
     Wait(AlertTitle);

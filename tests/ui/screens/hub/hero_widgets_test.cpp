@@ -200,7 +200,7 @@ TEST_F(FighterInfo, ListsTheEffectsOfAFighterAndFollowsTheBattle)
     Snapshot("enemy_info");
     popup->OnFinishedAnimateOut();
 
-    // A buff still holds in the turn in which it expires.
+    // Three turns of its own, and a buff still holds in the turn in which it expires.
     Use(Ally(), "dizuzir_awaken");
     popup = OpenInfo();
     popup->Init(Ally());
@@ -209,7 +209,7 @@ TEST_F(FighterInfo, ListsTheEffectsOfAFighterAndFollowsTheBattle)
     RunFor(0.2);
     Snapshot("hero_effects");
     EXPECT_FALSE(IsVisible("NoStatsEffectsMessage"));
-    EXPECT_EQ(TextOf("StatusEffectCell/Cooldown"), "3");
+    EXPECT_EQ(TextOf("StatusEffectCell/Cooldown"), "4");
 }
 
 }  // namespace
