@@ -45,7 +45,7 @@ void ParticleTreeMeshUpdater::LateTick()
     if (std::exchange(requestPopulateTree, false))
         ps->Emit(std::max(MaxParticles - NumParticles(), 0));
 
-    List<engine::Particle>& particles = ps->EditParticles();
-    for (int i = 0; i < particles.Count(); ++i)
-        particles[i].Position = gemLocators[i]->Position();
+    List<engine::Particle>& m_Particles = ps->EditParticles();
+    for (int i = 0; i < m_Particles.Count(); ++i)
+        m_Particles[i].Position = gemLocators[i]->Position();
 }
