@@ -1,10 +1,10 @@
 #include "base/format.h"
-#include "engine/ui/text.h"
 #include "battle/actors/actor_controller.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
 #include "client/data/tables/battle/property_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
 #include "progression/products_manager.h"
@@ -85,7 +85,8 @@ TEST_F(HeroWidgets, ACardShowsItsHeroAndOpensTheInfoOnceItMay)
 
 TEST_F(HeroWidgets, ACellOpensTheInfoAndTheCardAloneClosesOnATap)
 {
-    Place<CharacterCellWidget>("use: ui_bundle/UI/Widgets/CharacterCellWidget\nname: Cell")->Init(Character::CreateById("jack", 4));
+    Place<CharacterCellWidget>("use: ui_bundle/UI/Widgets/CharacterCellWidget\nname: Cell")
+        ->Init(Character::CreateById("jack", 4));
     Snapshot("hero_cell");
     EXPECT_EQ(TextOf("LabelGroup"), "Lv 4");
     Driver::Tap("LabelGroup");
@@ -121,7 +122,8 @@ TEST_F(HeroWidgets, TheInfoPopupSellsAHero)
 
 TEST_F(HeroWidgets, ARowReportsEachChangeOfHeroOnce)
 {
-    const auto row = Place<SelectCharacterButtonsController>("{Row: {Spacing: 24}, SelectCharacterButtonsController: {}}");
+    const auto row
+        = Place<SelectCharacterButtonsController>("{Row: {Spacing: 24}, SelectCharacterButtonsController: {}}");
     const List<Ptr<Character>> roster = CharacterManager::Instance()->Characters();
     List<std::string> heard;
     row->Init([&](Ptr<Character> hero) { heard.Add(hero->ID); }, true, roster[0]);
