@@ -102,6 +102,7 @@ Json Start(Call& call)
     const Json& node = progress.Node(row);
     Require(IsBattle(row) && (progress.Stars(row) == 0 || row["replay"].BoolOr(false)));
     const Json hero = me.Hero(call["chr_id"])["gamedata_id"];
+    Require(row["chr_prereq"].IsNull() || row["chr_prereq"] == hero);
 
     Energy::ForCampaign(call).Spend(row["energy"].IntOr(0));
     // The client takes these off its own inventory.
@@ -190,7 +191,7 @@ Json Raid(Call& call)
 {
     CampaignProgress progress(call);
     const Json& row = progress.Row(call["campaign"]);
-    Require(IsBattle(row) && row["replay"].BoolOr(false) && progress.Stars(row) > 0);
+    Require(IsBattle(row) && row["replay"].BoolOr(false) && progress.Stars(row) == CampaignProgress::MostStars);
     Energy::ForCampaign(call).Spend(row["energy"].IntOr(0));
     Json answer = Settle(call, progress, row, progress.Stars(row));
     // No results screen follows a raid, so its chest shows the essence too.
