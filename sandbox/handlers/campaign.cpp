@@ -102,7 +102,6 @@ Json Start(Call& call)
     const Json& node = progress.Node(row);
     Require(IsBattle(row) && (progress.Stars(row) == 0 || row["replay"].BoolOr(false)));
     const Json hero = me.Hero(call["chr_id"])["gamedata_id"];
-    Require(row["chr_prereq"].IsNull() || row["chr_prereq"] == hero);
 
     Energy::ForCampaign(call).Spend(row["energy"].IntOr(0));
     // The client takes these off its own inventory.

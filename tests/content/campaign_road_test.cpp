@@ -18,7 +18,7 @@ TEST_F(CampaignRoad, OneVictoryAtEachNodeGivesTheKeysAndTheLevelForTheNext)
         Ptr<CampaignCompletedResponse> result;
         if (const Ptr<BattleData> battle = node->GetBattle()) {
             EXPECT_GE(Stat()->Level, battle->RecommendedLevel);
-            OnServer([](sandbox::Call& call) { sandbox::Energy::ForCampaign(call).Refill(); });
+            OnServer([&](sandbox::Call& call) { sandbox::Energy::ForCampaign(call).Add(node->EnergyRequired); });
             result = Finish(node->ID, 1);
         } else {
             Answer<Ptr<CampaignCompletedResponse>> answer;
@@ -37,7 +37,7 @@ TEST_F(CampaignRoad, OneVictoryAtEachNodeGivesTheKeysAndTheLevelForTheNext)
     for (const std::string& ending : endings)
         EXPECT_FALSE(Tables()->Dialogue->GetDialogueSequence(ending).IsEmpty()) << ending;
     EXPECT_EQ(Bag()->Inventory()->GetItemQuantity("gate_key"), 0);
-    EXPECT_TRUE(Heroes()->GetCharacterByID("jack")->Unlocked);
+    EXPECT_TRUE(Heroes()->GetCharacterByID("jack")->Unlocked());
     ExpectCachesMatchTheServer();
 }
 

@@ -1,18 +1,15 @@
 #include "engine/assets/content_index.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "progression/character_manager.h"
 #include "sandbox/call.h"
+#include "tests/support/book_play.h"
 #include "tests/support/campaign_test.h"
 #include "tests/support/expected_error.h"
-#include "tests/support/finger.h"
-#include "ui/battle/cards/ability_button_loadout_controller.h"
-#include "ui/battle/cards/ability_card_draggable_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {
 
-class Spellbook : public CampaignTest {
+class Spellbook : public CampaignTest, public BookPlay {
 public:
     /// Starts a player who has been given those things.
     void StartWith(const OrderedMap<std::string, int>& gifts)
@@ -40,45 +37,6 @@ public:
     }
 
     static Ptr<Character> Sefa() { return CharacterManager::Instance()->GetCharacterByID("dizuzir"); }
-
-    /// Not the likeness that follows the finger.
-    template<class Widget>
-    static Ref<Widget> WidgetOf(std::string_view id)
-    {
-        for (const Ref<Widget>& widget : engine::FindComponents<Widget>()) {
-            if (widget->GetCardData() && widget->GetCardData()->Id() == id
-                && widget->Object()->Parent()->Name() != "ButtonArea")
-                return widget;
-        }
-        throw base::Error("No card " + std::string(id) + " is shown");
-    }
-
-    static Ref<SceneObject> InBook(std::string_view id)
-    {
-        return WidgetOf<AbilityCardDraggableController>(id)->Object();
-    }
-    static Ref<SceneObject> InTray(std::string_view id)
-    {
-        return WidgetOf<AbilityButtonLoadoutController>(id)->Object();
-    }
-
-    static void TapOn(const Ref<SceneObject>& card)
-    {
-        Finger finger;
-        finger.Press(card);
-        finger.Lift();
-        RunFor(0.5);
-    }
-
-    /// The finger stays down.
-    static Finger Carry(const Ref<SceneObject>& card, const Ref<SceneObject>& target)
-    {
-        const Vec2 way = engine::ScreenRectOf(target).Center() - engine::ScreenRectOf(card).Center();
-        Finger finger;
-        finger.Press(card);
-        finger.Move(way / 10.0f, 10);
-        return finger;
-    }
 };
 
 TEST_F(Spellbook, ACardDraggedIntoTheTrayIsStillThereAfterARestart)

@@ -52,7 +52,7 @@ TEST_F(CampaignCache, TheTutorialsBattlesOpenOneAfterAnother)
 TEST_F(CampaignCache, AVictoryPaysOnceAndItsFreeDropComesBackForEmeralds)
 {
     const int essence = Stat()->SoftCurrency;
-    EXPECT_THAT(Finish("a", 2)->Drops(), testing::SizeIs(2));
+    EXPECT_THAT(Finish("a", 3)->Drops(), testing::SizeIs(3));
     EXPECT_EQ(Stat()->SoftCurrency, essence + 100);
     Result again;
     Progress()->CompleteCampaign({.Data = NodeRow("a")}, 3, again.Done());

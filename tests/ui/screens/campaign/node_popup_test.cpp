@@ -90,6 +90,33 @@ TEST_F(NodePopup, ABattleThatCannotStartLeavesThePlayerOnTheMap)
     WaitUntilTappable(NodeButton("node_1_1"));
 }
 
+TEST_F(NodePopup, WarnsOfABattleAboveThePlayersLevel)
+{
+    const auto askToFight = [this] {
+        OpenNode("node_1_9");
+        Tap("NextButton");
+        Tap("FightButton");
+        WaitUntilTappable("GachaButton");
+    };
+    SkipTo("node_1_9");
+    askToFight();
+    Tap("2.2.5_MightTooLow/Frame/Body/Ways/CampaignButton");
+    WaitUntilTappable("Chapter1/Button");
+    Back();
+    WaitUntilTappable("FightButton");
+
+    askToFight();
+    Tap("GachaButton");
+    WaitForMode(GameModeType::MainMode);
+    const auto hub = GameModeManager::Instance()->CurrentModeData.As<MainModeConfig>();
+    EXPECT_EQ(hub->PrevModeData.As<CampaignModeConfig>()->CampaignToOpen, "node_1_9");
+
+    askToFight();
+    Tap("2.2.5_MightTooLow/Frame/Body/FightButton");
+    TapThroughTo("AutoPlayButton");
+    EXPECT_EQ(Foe()->CharacterBase()->ID, "enemy_bellwarden");
+}
+
 TEST_F(NodePopup, TheChapterPopupAndTheHeroButtonWorkWithoutAnOpener)
 {
     const auto layer = Find("OverlayLayer");

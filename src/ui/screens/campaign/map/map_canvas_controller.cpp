@@ -12,8 +12,6 @@ namespace {
 
 /// Too far below the map for the rig to see any of it.
 constexpr Vec3 Offstage{0, -1000, 0};
-/// The lights are set for a camera that looks on from +x, as a battle's does.
-constexpr Vec3 FacingTheLitSide{20, -90, 0};
 
 }  // namespace
 
@@ -32,7 +30,6 @@ void MapCanvasController::OnCreated()
     if (!_superCam)
         return;
     _superCam->Object()->SetPosition(Offstage);
-    _superCam->Object()->SetEulerAngles(FacingTheLitSide);
     _superCam->Cam()->Clear = engine::ClearMode::Depth;
 }
 

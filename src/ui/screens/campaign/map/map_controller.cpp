@@ -64,10 +64,11 @@ void MapController::ReplaceScene(std::string sceneId, Action onLoaded)
 void MapController::OnLoadPrevMode(Action onFade) const
 {
     const Ref<GameModeManager> modes = GameModeManager::Instance();
-    if (_config->PrevModeType != GameModeType::TitleScreenMode)
-        modes->SetMode(_config->PrevModeType, _config->PrevModeData, std::move(onFade));
-    else
-        modes->SetMode(GameModeType::MainMode, New<MainModeConfig>(), std::move(onFade));
+    if (_config->PrevModeType == GameModeType::TitleScreenMode)
+        return modes->SetMode(GameModeType::MainMode, New<MainModeConfig>(), std::move(onFade));
+    // The way back may lead to another map, and a switch to the current mode only happens when it is forced.
+    const bool toAnotherMap = _config->PrevModeType == GameModeType::CampaignMode;
+    modes->SetMode(_config->PrevModeType, _config->PrevModeData, std::move(onFade), toAnotherMap);
 }
 
 void MapController::ResetSelection()
