@@ -35,6 +35,7 @@ BENCHMARK(DrawFullStage)
     ->ArgName("samples")
     ->Arg(0)
     ->Arg(4)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

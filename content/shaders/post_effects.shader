@@ -54,11 +54,11 @@ void main()
 #fragment
 void main()
 {
-    o_Color = Vignetted(texture(_MainTex, v_Uv).rgb);
+    o_Color = Vignetted(texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb);
 }
 
 #fragment
 void main()
 {
-    o_Color = Vignetted(texture(_MainTex, v_Uv).rgb + texture(_Bloom, v_Uv).rgb);
+    o_Color = Vignetted(texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb + texture(_Bloom, v_Uv).rgb);
 }

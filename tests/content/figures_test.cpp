@@ -54,7 +54,8 @@ TEST_F(FigureTest, EveryCharacterHasAModelOfItsOwnThatFitsItsColliderAndAPortrai
         EXPECT_THAT(figure->GetComponent<engine::CapsuleCollider>()->Height - eyes,
             testing::AllOf(testing::Gt(0.15f), testing::Lt(1)));
 
-        const std::string name = base::Replace(figure->Name(), "chr_", "");
+        // An evolution, such as "chr_lion_evo2", shares its hero's portrait.
+        const std::string name = base::Split(figure->Name(), '_').at(1);
         for (const char* folder : {"Ribbon", "Characters"})
             EXPECT_TRUE(engine::Content::Template(fmt::format("ui_bundle/UI/CommonIcons/{}/icon_{}", folder, name)));
     }

@@ -99,7 +99,7 @@ Ptr<RenderTexture> Picture()
 int Samples()
 {
     // Where the processor draws, smoothing doubles the time of a frame, which only many cores can make up for.
-    constexpr unsigned EnoughCores = 8;
+    constexpr unsigned EnoughCores = 16;
     const bool isTooSlow = shownIn && platform::gpu::IsSoftware() && std::thread::hardware_concurrency() < EnoughCores;
     return isTooSlow ? 1 : std::max(Quality::AntiAliasing(), 1);
 }
