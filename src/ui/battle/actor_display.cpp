@@ -9,6 +9,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/display/ui_colors_helper.h"
@@ -17,6 +18,13 @@
 namespace CM = ConstantsManager::CM;
 
 namespace UI::ActorDisplay {
+namespace {
+
+// In canvas units: the height of the turn ribbon's row, and of the opponent's panel.
+constexpr float HudTop = 84;
+constexpr float MatchHudTop = 144;
+
+}  // namespace
 
 bool InMatch()
 {
@@ -80,6 +88,14 @@ bool IsMarked(const Ref<ActorController>& actor)
 {
     const Ref<ActorController> acting = ActorController::CurrentTurn();
     return actor->Targeted() && acting && (acting->OwnerID == Owners::Player || InMatch());
+}
+
+void KeepBelowHud(const Ref<SceneObject>& object, float clearance)
+{
+    const float top = RectTransform::Of(object->Parent())->Area().Max().y;
+    Vec3 position = object->LocalPosition();
+    position.y = std::min(position.y, top - (InMatch() ? MatchHudTop : HudTop) - clearance);
+    object->SetLocalPosition(position);
 }
 
 Ref<SceneObject> CreateReticle(std::string_view path, const Ref<ActorController>& actor)

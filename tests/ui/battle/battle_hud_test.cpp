@@ -3,6 +3,7 @@
 #include "battle/rules/effects/property_controller.h"
 #include "client/data/tables/all_tables.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "tests/support/battle_test.h"
 #include "ui/battle/battle_hud_controller.h"
@@ -195,6 +196,15 @@ TEST_F(BattleHud, AFloatingBarMeasuresAShieldAgainstItsPeak)
         EXPECT_FLOAT_EQ(bar->ShieldBar->LocalScale().x, share);
         EXPECT_EQ(bar->HealthText->Object()->IsActiveSelf(), shield == 0);
     }
+}
+
+TEST_F(BattleHud, TheBarOfATallFoeStaysClearOfTheControls)
+{
+    StartBattle({.Waves = {{"enemy_beetle", "enemy_wisp", "enemy_regent"}}});
+    RunFor(2);
+    const auto bar = Battle()->GetActorDisplay(Foe(2));
+    EXPECT_LE(engine::ScreenRectOf(bar->PropertyIconsControl->Object()).Max().y,
+        engine::ScreenRectOf(Find("AutoPlayButton")).Min().y);
 }
 
 TEST_F(BattleHud, OnlyTheTargetIsMarked)

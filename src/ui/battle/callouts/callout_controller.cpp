@@ -32,6 +32,8 @@ constexpr Vec3 OutOfSight{99999, 99999, 0};
 constexpr float FollowThreshold = 0.05f;
 /// Callouts that are stacked by `offset` overlap a little.
 constexpr float OffsetsToAHeight = 1.25f;
+/// Without it, the numbers of a tall fighter would leave the screen before they could be read.
+constexpr float RoomToRise = 100;
 constexpr char DodgeSound[] = "battle_dodge";
 
 std::string PathOf(std::string_view templateName)
@@ -169,6 +171,7 @@ void CalloutController::PlaceOver(const Ref<ActorController>& actor)
 {
     Object()->SetPosition(
         ActorPositionToCalloutPosition(WindowsManager::Instance()->SuperCamToUICam(actor->ActorTopPosition())));
+    ActorDisplay::KeepBelowHud(Object(), RoomToRise);
 }
 
 void CalloutController::Tick()

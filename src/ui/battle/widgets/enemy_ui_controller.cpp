@@ -24,6 +24,9 @@ namespace {
 constexpr int TapToTarget = 1;
 constexpr int ArrowFollowsReticle = 4;
 
+/// How far the row of effects reaches above the bar's position.
+constexpr float EffectsHeight = 38;
+
 void SetFill(const Ref<SceneObject>& bar, float share)
 {
     const Vec3 scale = bar->LocalScale();
@@ -97,8 +100,10 @@ void EnemyUIController::Tick()
 void EnemyUIController::LateTick()
 {
     const Ref<BattleManager> battle = BattleManager::Instance();
-    if (FollowTarget && _enemy && battle && battle->SuperCamController())
-        Object()->SetPosition(WindowsManager::Instance()->SuperCamToUICam(_enemy->UIDisplayWorld()));
+    if (!FollowTarget || !_enemy || !battle || !battle->SuperCamController())
+        return;
+    Object()->SetPosition(WindowsManager::Instance()->SuperCamToUICam(_enemy->UIDisplayWorld()));
+    ActorDisplay::KeepBelowHud(Object(), EffectsHeight);
 }
 
 void EnemyUIController::UpdateDisplay()
