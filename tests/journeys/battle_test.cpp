@@ -78,6 +78,15 @@ TEST_F(BattleJourney, IsWonByTapsAlone)
     Snapshot("battle");
 
     const Ref<AbilityController> card = DearestPlayableCard();
+    const int mana = Ally()->CurrentMana();
+    Hold(NameOf(card), 0.7);
+    Wait("7.3.1_CardView");
+    RunFor(0.5);
+    Snapshot("battle_card");
+    EXPECT_THAT(TreeText(), HasSubstr(RowOf(card)->GetLocalizedName()));
+    Back();
+    WaitUntilGone("7.3.1_CardView");
+    EXPECT_EQ(Ally()->CurrentMana(), mana);
     Play(card);
     EXPECT_FALSE(Battle()->BattleHud()->ButtonOf(card));
 
