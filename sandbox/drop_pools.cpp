@@ -21,7 +21,7 @@ bool IsCollectable(const Json& card, const GameData& data)
     return !hero.IsNull() && card["id"] != hero["base_abil"] && !Holds(hero["hidden_abils"], card["id"]);
 }
 
-Json DrawOfRarity(const GameData& data, const Json& rarity)
+Json CardsOfRarity(const GameData& data, const Json& rarity)
 {
     Json ids = Json::Array();
     for (const Json& card : data.Rows("abilities")) {
@@ -32,6 +32,12 @@ Json DrawOfRarity(const GameData& data, const Json& rarity)
         if (companion["rarity"] == rarity)
             ids.Add(companion["id"]);
     }
+    return ids;
+}
+
+Json DrawOfRarity(const GameData& data, const Json& rarity)
+{
+    const Json ids = CardsOfRarity(data, rarity);
     Require(ids.Size() > 0);
     return ids[std::uniform_int_distribution<size_t>(0, ids.Size() - 1)(Dice())];
 }
@@ -48,6 +54,24 @@ Json DrawFromPool(const GameData& data, const Json& poolId)
     if (drawn.Has("rarity"))
         drawn.Set("k", DrawOfRarity(data, drawn["rarity"]));
     return drawn;
+}
+
+Json OutcomesOfPool(const GameData& data, const Json& poolId)
+{
+    const Json& entries = data.Row("pools", poolId).At("entries");
+    double totalWeight = 0;
+    for (const Json& entry : entries.Items())
+        totalWeight += entry["weight"].DoubleOr(1);
+
+    Json outcomes = Json::Array();
+    for (const Json& entry : std::vector(entries.Items().rbegin(), entries.Items().rend())) {
+        const Json keys = entry.Has("rarity") ? CardsOfRarity(data, entry["rarity"]) : Json::Array({entry["k"]});
+        const double chance = entry["weight"].DoubleOr(1) / totalWeight / static_cast<double>(keys.Size());
+        for (const Json& key : keys.Items())
+            outcomes.Add(
+                Json::Object({{"k", key}, {"v", entry["v"]}, {"rarity", entry["rarity"]}, {"chance", chance}}));
+    }
+    return outcomes;
 }
 
 }  // namespace sandbox

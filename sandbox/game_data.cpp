@@ -78,6 +78,11 @@ const Json& GameData::Constant(std::string_view key) const
     return Row("constant", key)["value"];
 }
 
+std::string GameData::Text(std::string_view language, const std::string& id) const
+{
+    return std::string(_texts[language][id].TextOr(_texts[English][id].TextOr(id)));
+}
+
 void GameData::SetRow(std::string_view table, Json row)
 {
     const std::string column = Table(table).At("pk").AsString();

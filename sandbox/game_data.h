@@ -21,6 +21,8 @@ public:
     const Json& Row(std::string_view table, const Json& key) const;
     /// The value of a row of the "constant" table, or null.
     const Json& Constant(std::string_view key) const;
+    /// In English where it has not been translated, and the id itself where there is no such text.
+    std::string Text(std::string_view language, const std::string& id) const;
 
     /// For tests: adds a row, in place of any with the same key. Clients get it at their next login.
     void SetRow(std::string_view table, Json row);

@@ -5,6 +5,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "sandbox/hosted_files.h"
+#include "sandbox/odds_page.h"
 #include "sandbox/route.h"
 
 #include <algorithm>
@@ -202,6 +203,8 @@ std::optional<HttpResponse> Server::Download(const std::string& path)
         return JsonResponse(Json::Object({{"default", BaseUrl()}}).Write());
     if (auto document = Data().Download(path))
         return HttpResponse{200, {{"Content-Type", "application/x-gzip"}}, std::move(*document)};
+    if (auto page = OddsPage::Serve(Data(), path))
+        return page;
     return HostedFiles::Serve(_content / "server", path);
 }
 

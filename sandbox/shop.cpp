@@ -51,10 +51,21 @@ Json Shop::Listing(const Json& product) const
     listing.Set("tokens", Tokens(product));
     listing.Set("sub_exp_at", History(product)["subscribed_until"].Int64Or(0));
     listing.Set("sub_next_claim", History(product)["next_claim"].Int64Or(0));
+    if (const int period = product["renews_days"].IntOr(0) * Day; period > 0)
+        listing.Set("expires", (_call.Now() / period + 1) * period);
     Json& items = listing.Set("items", Json::Array());
-    for (const Json& pair : product[product.Has("featured") ? "featured" : "drops"].Items())
+    const Json featured = Featured(product);
+    for (const Json& pair : featured.Items())
         items.Add(Drop(pair));
     return listing;
+}
+
+Json Shop::Featured(const Json& product) const
+{
+    if (product.Has("featured"))
+        return product["featured"];
+    const bool showsPool = product["category"] == "GACHA" && product["draws"].Size() > 0;
+    return showsPool ? OutcomesOfPool(_data, product["draws"][0]) : product["drops"];
 }
 
 Json& Shop::History(const Json& product) const
@@ -74,8 +85,9 @@ bool Shop::HasFreeToken(const Json& product) const
 
 Json Shop::Tokens(const Json& product) const
 {
+    const int64_t freeAt = HasFreeToken(product) ? 0 : History(product)["free_at"].Int64Or(0);
     return Json::Object({{"inventory", product.Has("recipe_name") ? _me.Count(product["recipe_name"].AsString()) : 0},
-        {"c", HasFreeToken(product) ? 1 : 0}, {"e_at", History(product)["free_at"].Int64Or(0)}});
+        {"c", HasFreeToken(product) ? 1 : 0}, {"e_at", freeAt}});
 }
 
 Json Shop::Deliver(const Json& product)

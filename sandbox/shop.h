@@ -34,6 +34,8 @@ public:
 
 private:
     Json Listing(const Json& product) const;
+    /// The pairs that the store shows. A gacha pack shows all that its pool can give.
+    Json Featured(const Json& product) const;
     Json Drop(const Json& pair) const;
 
     Call& _call;

@@ -189,8 +189,11 @@ TEST_F(EveryRow, HasItsTemplatesAndPictures)
         if (CharacterData::IsHeroCharacter(character->ClassType))
             checker.CheckAsset(character->GetIcon(), character->ID);
     }
-    for (const auto& product : Tables()->Catalog->Items)
-        checker.CheckAsset(product->GetIconPath(), product->ID);
+    for (const auto& product : Tables()->Catalog->Items) {
+        // The picture of a piece of news is on the server, and a card draws itself.
+        if (!product->ID.starts_with("motd_") && !product->Icon.starts_with("show_card:"))
+            checker.CheckAsset(product->GetIconPath(), product->ID);
+    }
 }
 
 void CollectConstantNames(const std::string& code, std::set<std::string>& names)

@@ -39,7 +39,8 @@ TEST_F(StoreCatalogue, TheStarterProductsAreAllShownPricedAndMadeOfKnownThings)
     for (const Json& row : Sandbox.Data().Rows("products")) {
         const auto product = Store()->GetProductById(row["id"].AsString());
         ASSERT_TRUE(product) << row.Place() << " has no catalogue row";
-        EXPECT_EQ(product->Category, product->GetCatalogData()->Category) << row.Place();
+        if (!Store()->GetOriginalProduct(product))  // A sale has moved to its original's category.
+            EXPECT_EQ(product->Category, product->GetCatalogData()->Category) << row.Place();
         if (product->IsIAP())
             EXPECT_FLOAT_EQ(product->ProductInfo->price_val, product->Price) << row.Place();
         for (const char* pairs : {"drops", "featured", "daily"}) {

@@ -20,23 +20,21 @@ Json Quantities(const Ptr<Inventory>& inventory)
     return quantities;
 }
 
-Json Caches()
+}  // namespace
+
+Json ProgressionTest::Caches()
 {
-    Json caches = Json::Object(
-        {{"stat", ToJson(ProgressionTest::Stat())}, {"companions", ToJson(ProgressionTest::Heroes()->Companions())},
-            {"items", Quantities(ProgressionTest::Bag()->Inventory())},
-            {"tokens", ToJson(ProgressionTest::Bag()->Inventory()->Tokens)}});
-    for (const auto& hero : ProgressionTest::Heroes()->Characters())
+    Json caches = Json::Object({{"stat", ToJson(Stat())}, {"companions", ToJson(Heroes()->Companions())},
+        {"items", Quantities(Bag()->Inventory())}, {"tokens", ToJson(Bag()->Inventory()->Tokens)}});
+    for (const auto& hero : Heroes()->Characters())
         caches.Set(hero->ID, ToJson(hero));
     for (const auto& row : Tables()->Campaign->Items) {
         if (row->Chapter < QEL::Client::Gamedata::CampaignWrapper::FirstEventChapter)
-            caches.Set(fmt::format("chapter {}", row->Chapter),
-                ToJson(ProgressionTest::Progress()->GetCampaignsForChapter(row->Chapter)));
+            caches.Set(
+                fmt::format("chapter {}", row->Chapter), ToJson(Progress()->GetCampaignsForChapter(row->Chapter)));
     }
     return caches;
 }
-
-}  // namespace
 
 bool ProgressionTest::HasBadge(NotificationType type, std::string_view id)
 {

@@ -16,6 +16,8 @@ public:
     static Ref<CampaignManager> Progress() { return CampaignManager::Instance(); }
     static Ref<ProductsManager> Store() { return ProductsManager::Instance(); }
     static Ptr<UserStat> Stat() { return Manager()->UserStat(); }
+    /// All that the caches hold of the player, by topic.
+    static base::Json Caches();
     static bool HasBadge(NotificationType type, std::string_view id);
     static Ptr<CampaignData> NodeRow(std::string_view id);
 

@@ -28,6 +28,8 @@ public:
     /// Waits for a pending layout, so it may follow `SetDirty`. A smooth scroll ignores fingers until it arrives.
     void ScrollToIndex(int index, bool immediate);
     void ScrollToPage(int page);
+    /// Empty while it is out of view.
+    Ref<ScrollViewCell> CellAt(int index) const { return _visibleCells.Get(index); }
     int PageCount() const { return _pageCount; }
     int CurrentPage() const { return _currentPage; }
 

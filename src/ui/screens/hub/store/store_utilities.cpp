@@ -10,6 +10,7 @@
 #include "ui/framework/badges/notifications_manager.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/i_top_bar.h"
+#include "ui/screens/heroes/card_popups/card_popup_controller.h"
 #include "ui/screens/hub/store/upsell_popup_controller.h"
 
 namespace UI::StoreUtilities {
@@ -94,6 +95,14 @@ void MarkPrismShopSeen()
         if (isNew.Is<bool>() && isNew.As<bool>())
             badges->StoreNewNotification(NotificationType::PRISM_SHOP, id, false);
     }
+}
+
+Ref<CardPopupController> OpenCardPopup(const Ptr<ICard>& card)
+{
+    const auto popup = CardPopupController::Open(card->GetCardType());
+    if (popup)
+        popup->Init(card, true, {}, CardMode::STORE);
+    return popup;
 }
 
 int ProductQuantity(const Ptr<Product>& product)

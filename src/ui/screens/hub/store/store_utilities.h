@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/model/heroes/i_card.h"
 #include "client/data/model/store/prism_shop.h"
 #include "client/data/model/store/product.h"
 #include "progression/purchase_error.h"
@@ -29,6 +30,9 @@ void OnPurchasePrism(const Ptr<PrismShopItem>& item, bool inStore, const Action&
 void OnPurchaseMultiplePrism(const Ptr<PrismShopItem>& item, bool inStore, const Action& callback);
 /// Takes the badge off the prism shop until it restocks.
 void MarkPrismShopSeen();
+
+/// Opens the popup of a card that is for sale; tell it the price next. Empty when it cannot be opened.
+Ref<CardPopupController> OpenCardPopup(const Ptr<ICard>& card);
 
 /// Of its first featured item.
 int ProductQuantity(const Ptr<Product>& product);

@@ -1,0 +1,326 @@
+#include "client/data/tables/progress/event_data.h"
+#include "progression/campaign_manager.h"
+#include "progression/character_manager.h"
+#include "progression/inventory_manager.h"
+#include "progression/products_manager.h"
+#include "sandbox/call.h"
+#include "sandbox/energy.h"
+#include "tests/support/store_journey.h"
+#include "ui/screens/hub/store/cells/event_store_widget_controller.h"
+#include "ui/screens/hub/store/store_controller.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto Confirmation = "9.5.3.3_PurchaseConfirmed";
+constexpr auto Shortfall = "9.5.3_Upsell";
+constexpr auto ItemPopup = "9.5.2.2_ItemInfo";
+constexpr auto BuyPath = "/products/buy";
+
+class Store : public StoreJourney {
+public:
+    static int Owned(std::string_view item) { return InventoryManager::Instance()->GetQuantity(item); }
+    static Ptr<PrismShop> Stock() { return ProductsManager::Instance()->PrismShop(); }
+
+    void Enter(std::string_view tab, int essence, int emeralds, int prisms = 0)
+    {
+        StartInHub();
+        SetPurse(essence, emeralds, prisms);
+        Tap("StoreButton");
+        Tap(tab);
+    }
+
+    static void Buy(std::string_view product, std::string_view button = "BuyButton")
+    {
+        BringUpProduct(product);
+        Tap("Cell");
+        WaitUntilTappable(button);
+        RunFor(0.4);
+        EXPECT_THAT(TextOf(button), testing::ContainsRegex("[0-9]"));
+        Snapshot("checkout_" + std::string(product));
+        Tap(button);
+    }
+
+    static void AcceptThanks()
+    {
+        Tap(std::string(Confirmation) + "/Frame/Body/Continue");
+        WaitUntilGone(Confirmation);
+    }
+
+    void OpenEnergyPopup(int emeralds)
+    {
+        OnServer([](sandbox::Call& call) { sandbox::Energy::ForCampaign(call).Spend(5); });
+        SetPurse(0, emeralds);
+        Tap("Energy/Face/Plus");
+    }
+
+    /// Has the prism shop sell nothing but that.
+    void StockOnly(std::string_view key)
+    {
+        ChangeRow("pools", fmt::format("{{id: prism_shop, entries: [{{k: {}, v: 1, price: 100}}]}}", key));
+    }
+};
+
+TEST_F(Store, EveryTabIsFilledAfterOneRequest)
+{
+    StartInHub();
+    Requests.Clear();
+    Tap("StoreButton");
+    for (const char* tab : {"SpecialsButton", "EmeraldsButton", "EssenceButton", "PrismsButton", "RainbowButton"}) {
+        Tap(tab);
+        RunFor(0.5);
+        Snapshot(std::string("store_") + tab);
+        EXPECT_GE(engine::FindComponent<StoreController>()->CellCount(), 4) << tab;
+        EXPECT_EQ(IsVisible("RefreshButton"), tab == std::string("PrismsButton"));
+    }
+    EXPECT_EQ(RequestsTo("/store").Count(), 1);
+}
+
+TEST_F(Store, SellsForEmeraldsEssenceAndPrisms)
+{
+    Enter("EssenceButton", 0, 135, 40);
+    BringUpProduct("essence_shelf_sale");
+    EXPECT_THAT(TextOf("Price/OnSaleObject/OriginalText"), HasSubstr("180"));
+    EXPECT_THAT(TextOf("Price/OnSaleObject/SaleText"), HasSubstr("135"));
+    Buy("essence_shelf_sale");
+    Wait(Confirmation);
+    RunFor(0.5);
+    Snapshot("purchase_confirmed");
+    AcceptThanks();
+    EXPECT_FALSE(IsVisible(ItemPopup));
+    EXPECT_EQ(Stat()->SoftCurrency, 4000);
+
+    Tap("SpecialsButton");
+    Buy("pearl_pack");
+    AcceptThanks();
+    EXPECT_EQ(Owned("evo_pearl_moss"), 2);
+
+    Tap("RainbowButton");
+    Buy("event_potions");
+    AcceptThanks();
+    EXPECT_EQ(Owned("rainbow_health_potion"), 5);
+    RunFor(1.5);
+    EXPECT_EQ(TextOf("Footer/Prisms/Amount"), "0");
+    EXPECT_EQ(Stat()->SoftCurrency + Stat()->TotalPremiumCurrency(), 0);
+
+    Buy("event_pearl");
+    Wait("GenericPopupDialogue");
+    EXPECT_EQ(RequestsTo(BuyPath).Count(), 3);
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, TheEventsShopSellsACardAndAHeroInTheirOwnPopups)
+{
+    Enter("RainbowButton", 0, 0, 1050);
+    Buy("event_card", "SingleBuyButton");
+    AcceptThanks();
+    EXPECT_TRUE(CharacterManager::Instance()->FindOwnedAbilityById("tinman_stonecircle"));
+
+    Buy("event_hero");
+    AcceptThanks();
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, SellsThroughTheDevicesStoreAndForAVideo)
+{
+    Enter("SpecialsButton", 0, 0);
+    const auto dismissNotice = [] { Tap("GenericPopupDialogue/Frame/CloseButton"); };
+    Buy("glassblower_pack");
+    AcceptThanks();
+    dismissNotice();
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 400);
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+
+    Buy("tree_paid");
+    AcceptThanks();
+    dismissNotice();
+    BringUpProduct("tree_paid");
+    EXPECT_EQ(TextOf("Cell/Face/CooldownTimer"), "29 days left");
+    Tap("Cell");
+    EXPECT_EQ(TextOf("BuyButton"), "Purchased");
+    EXPECT_FALSE(IsTappable("BuyButton"));
+    Back();
+
+    BringUpProduct("ad_emeralds");
+    Tap("Cell");
+    AcceptThanks();
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 435);
+    BringUpProduct("ad_emeralds");
+    Snapshot("store_resting");
+    EXPECT_TRUE(IsVisible("Cell/Face/CooldownTimer"));
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, ASecondTapBuysNothingAndARefusalShowsNoSuccess)
+{
+    Enter("EssenceButton", 0, 100);
+    Server().Plan().Stall(BuyPath, 2);
+    Buy("essence_small");
+    RunFor(1);
+    EXPECT_FALSE(IsTappable("BuyButton"));
+    AcceptThanks();
+    EXPECT_EQ(RequestsTo(BuyPath).Count(), 1);
+
+    ChangeRow("products", "{id: essence_small, price: 999}");
+    Buy("essence_small");
+    Wait("GenericPopupDialogue");
+    WaitUntilGone(ItemPopup);
+    EXPECT_FALSE(IsVisible(Confirmation));
+    EXPECT_EQ(Stat()->SoftCurrency, 1000);
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, WithoutEnoughEmeraldsItTurnsToTheVault)
+{
+    Enter("EssenceButton", 0, 44);
+    Buy("essence_small");
+    WaitUntilTappable("GoToStore");
+    RunFor(0.5);
+    Snapshot("shortfall_emeralds");
+    Tap("GoToStore");
+    WaitUntilGone(Shortfall);
+    WaitForInput();
+    EXPECT_EQ(TextOf("Title"), "The Emerald Vault");
+    EXPECT_EQ(engine::FindComponents<StoreController>().Count(), 1);
+    EXPECT_TRUE(RequestsTo(BuyPath).IsEmpty());
+}
+
+TEST_F(Store, APrismShopItemIsBoughtOnceTheMissingEssenceIsMadeUp)
+{
+    StockOnly("gem_dust");
+    Enter("PrismsButton", 105, 35);
+    BringUp(0);
+    Tap("Cell");
+    RunFor(0.5);
+    Snapshot("checkout_prism_item");
+    Tap("BuyOnce");
+    WaitForInput();
+    EXPECT_EQ(TextOf("InventoryText"), "x1");
+
+    // 695 of 700 are missing, at 20 to the emerald.
+    Tap("BuyMulti");
+    WaitUntilTappable("Convert");
+    RunFor(0.5);
+    Snapshot("shortfall_essence");
+    EXPECT_THAT(TextOf("Convert"), testing::EndsWith(" 35"));
+    EXPECT_EQ(TextOf("Purse"), "35");
+    Tap("Convert");
+    WaitUntilGone(Shortfall);
+    WaitForInput();
+    EXPECT_EQ(TextOf("InventoryText"), "x11");
+
+    Tap("BuyOnce");
+    Tap("Convert");
+    Tap("GoToStore");
+    WaitUntilGone(ItemPopup);
+    EXPECT_EQ(Owned("gem_dust"), 11);
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, ACardsPopupStaysOpenWhileItIsBoughtFromThePrismShop)
+{
+    StockOnly("comp_puddock");
+    Enter("PrismsButton", 200, 0);
+    BringUp(0);
+    Tap("Cell");
+    Tap("BuyOne");
+    Tap("BuyOne");
+    WaitForInput();
+    RunFor(1);
+    Snapshot("checkout_prism_card");
+    EXPECT_TRUE(IsVisible("BuyOne"));
+    EXPECT_EQ(Stat()->SoftCurrency, 0);
+    EXPECT_TRUE(CharacterManager::Instance()->FindOwnedCompanionById("comp_puddock"));
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, ThePrismShopRestocksForEmeraldsAndForAVideo)
+{
+    Enter("PrismsButton", 0, 29);
+    const auto restock = [](std::string_view button) {
+        const int before = Stock()->Products[0]->ID;
+        Tap(button);
+        RunUntil([before] { return Stock()->Products[0]->ID != before; });
+        WaitForInput();
+    };
+    restock("RefreshButton");
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 19);
+    EXPECT_THAT(TextOf("RefreshButton"), testing::EndsWith(" 20"));
+    Tap("RefreshButton");
+    Wait("GoToStore");
+    Back();
+
+    restock("WatchVideoButton");
+    EXPECT_FALSE(IsTappable("WatchVideoButton"));
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 19);
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, ItCopesWithoutACatalogueAnEventOrAnEntry)
+{
+    StartInHub();
+    Server().Plan().FailWith("/store", base::Json::ParseYaml("{statusCode: 400, silent: true}", "test"));
+    Tap("StoreButton");
+    Tap("PrismsButton");
+    Tap("RefreshButton");
+    EXPECT_FALSE(IsVisible(Shortfall));
+    EXPECT_TRUE(RequestsTo("/products/prism/refresh").IsEmpty());
+
+    for (const auto& event : CampaignManager::Instance()->ClosestRainbowEvents())
+        event->Start = event->End = 0;
+    const auto stray = ProductsManager::Instance()->GetProductById("event_potions");
+    stray->ID = "stray";
+    stray->FeaturedItems.Clear();
+    Tap("RainbowButton");
+    BringUpProduct("stray");
+    EXPECT_FALSE(IsTappable("EventButton"));
+    EXPECT_TRUE(Get<EventStoreWidgetController>("Cell")->IsBundle());
+    EXPECT_FALSE(IsVisible("Cell/Face/Icon"));
+    Tap("Cell");
+    Wait("9.5.2.1_BundleInfo");
+}
+
+TEST_F(Store, EnergyIsRefilledForEmeraldsUnlessItIsFull)
+{
+    StartInHub();
+    OpenEnergyPopup(25);
+    WaitUntilTappable("BuyRefill");
+    RunFor(0.5);
+    Snapshot("energy_refill");
+    const double fullAt = std::exchange(Stat()->_pveRecover, 0);
+    Tap("BuyRefill");
+    Tap("GenericPopupDialogue/Frame/CloseButton");
+    EXPECT_TRUE(RequestsTo(BuyPath).IsEmpty());
+
+    Stat()->_pveRecover = fullAt;
+    Tap("BuyRefill");
+    WaitUntilGone("9.5.3.5_EnergyUpsell");
+    EXPECT_GE(Stat()->PVE().EnergyLeft(), Stat()->PVE().MaxEnergy());
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 0);
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, WithoutARateOrARefillThePopupsOfferNeither)
+{
+    Server().Data().SetConstant("essence_conversion", 0);
+    Server().Data().SetConstant("energy_pve_refill_upsell_product", "withdrawn");
+    StockOnly("gem_dust");
+    StartInHub();
+    OpenEnergyPopup(500);
+    Wait("9.5.3.5_EnergyUpsell");
+    EXPECT_FALSE(IsVisible("BuyRefill"));
+    Back();
+
+    Tap("PrismShopButton");
+    BringUp(0);
+    Tap("Cell");
+    Tap("BuyOnce");
+    Wait("GoToStore");
+    EXPECT_FALSE(IsVisible("Convert"));
+}
+
+}  // namespace
