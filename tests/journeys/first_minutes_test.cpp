@@ -1,5 +1,7 @@
 #include "app/modes/battle_mode_data.h"
 #include "app/modes/game_mode_manager.h"
+#include "core/random_utility.h"
+#include "engine/scene/random.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/journey_test.h"
@@ -13,6 +15,8 @@ protected:
     void StartAndConsent()
     {
         Start();
+        RandomUtility::SetSeed(1);
+        engine::Random::Seed(static_cast<uint32_t>(1));
         Tap("ConsentToggle");
         Tap("ConsentButton");
     }

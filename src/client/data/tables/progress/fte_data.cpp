@@ -84,7 +84,7 @@ void FTEData::Describe(base::Type<FTEData>& type)
         .Field("event_only", &FTEData::EventOnly)
         .Field("contextual_fte", &FTEData::ContextualEnabled)
         .Field("contextual_conditions", &FTEData::ContextualConditions)
-        .Field("position", &FTEData::TemplateToLoad);
+        .Field("position", &FTEData::PrefabToLoad);
 }
 
 bool FTEData::ContextualConditionsMet() const
