@@ -57,7 +57,7 @@ protected:
         EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->SelectedCampaign->ID, node);
         for (int moment = 0; moment < LongestFight && Battle()->BattleState() != BattleStates::RESULTS; ++moment) {
             if (!FollowAdvice() && IsPlayersTurn())
-                Driver::Tap("InnateContainer");
+                Driver::Tap(moment % 3 == 2 ? "InnateContainer" : "CardTray");  // Its middle card may cost too much.
             RunFor(0.3);
         }
         RunFor(1);
