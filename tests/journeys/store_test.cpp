@@ -7,6 +7,7 @@
 #include "sandbox/energy.h"
 #include "tests/support/store_journey.h"
 #include "ui/screens/hub/store/cells/event_store_widget_controller.h"
+#include "ui/screens/hub/store/cells/store_widget_controller.h"
 #include "ui/screens/hub/store/store_controller.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +141,7 @@ TEST_F(Store, SellsThroughTheDevicesStoreAndForAVideo)
     dismissNotice();
     BringUpProduct("tree_paid");
     EXPECT_EQ(TextOf("Cell/Face/CooldownTimer"), "29 days left");
+    EXPECT_EQ(Get<StoreWidgetController>("Cell")->ButtonController->State(), ButtonState::DISABLED);
     Tap("Cell");
     EXPECT_EQ(TextOf("BuyButton"), "Purchased");
     EXPECT_FALSE(IsTappable("BuyButton"));

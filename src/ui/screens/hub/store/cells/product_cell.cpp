@@ -134,8 +134,6 @@ void ProductCell::ShowButtonState()
         ? !IsVideoResting()
         : !_product->IsSubscriptionActive() && (!_product->IsIAP() || InAppPurchaseAvailable());
     ButtonController->SetState(isOnOffer ? ButtonState::IDLE : ButtonState::DISABLED);
-    // A tap still gets its answer.
-    ButtonController->Button()->SetInteractable(true);
 }
 
 void ProductCell::OnPurchase()

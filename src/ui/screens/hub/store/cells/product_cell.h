@@ -41,6 +41,7 @@ public:
     Ref<SceneObject> MessageObject;
     Ref<SceneObject> PromoTextObject;
     Ref<engine::Text> PromoText;
+    /// Only a look: the whole cell takes the tap, so one on a disabled button still gets its answer.
     Ref<ButtonBaseController> ButtonController;
 
 protected:
