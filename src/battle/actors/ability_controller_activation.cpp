@@ -115,6 +115,8 @@ void AbilityController::OnAbilityFinished(bool success)
 {
     if (!AbilityActive)
         return;
+    if (IsInLiveMatch() && ActivateMoveAndAnim && !GetMoveID().empty())
+        LandActionsUpTo({});
 
     const Ref<BattleManager> battle = BattleManager::Instance();
     if (HideHUD && battle && !battle->WaveComplete)

@@ -131,12 +131,7 @@ void AbilityController::OnActionAnimStart()
     if (takesEffort && Actor->AudioEffort)
         Actor->AudioEffort->Play();
 
-    List<Ptr<OutputAction>> actions;
-    if (const Ref<OutputManager> ledger = OutputManager::Instance()) {
-        const std::string firstHit = GetOutputActionID(0, OutputManagerUtility::PrimaryHit);
-        actions = ledger->GetActionsByGroupID(OutputManagerUtility::FormatGroupIDFromActionID(firstHit));
-    }
-    ParentAnimControl->PlayMove(moveId, actions, Object(), true);
+    ParentAnimControl->PlayMove(moveId, ReadiedActions(), Object(), true);
     ChangeState(AbilityStates::ACTION);
 }
 

@@ -181,7 +181,32 @@ void AbilityController::OnFXHitEvent(const base::Value& payload)
     for (const Ptr<OutputAction>& action : actions) {
         if (!action)
             return;
-        LandAction(*action, info);
+        if (IsInLiveMatch())
+            LandActionsUpTo(action);
+        else
+            LandAction(*action, info);
+    }
+}
+
+bool AbilityController::IsInLiveMatch()
+{
+    return BattleManager::Instance() && BattleManager::Instance()->IsLive();
+}
+
+List<Ptr<OutputAction>> AbilityController::ReadiedActions()
+{
+    const Ref<OutputManager> ledger = OutputManager::Instance();
+    const std::string group = OutputManagerUtility::FormatGroupIDFromActionID(GetOutputActionID(0, PrimaryHit));
+    return ledger ? ledger->GetActionsByGroupID(group) : List<Ptr<OutputAction>>();
+}
+
+void AbilityController::LandActionsUpTo(const Ptr<OutputAction>& last)
+{
+    for (const Ptr<OutputAction>& action : ReadiedActions()) {
+        if (!action->Activated)
+            LandAction(*action, GetHitValueInfo(action->PrimaryActionID() / ActionsPerHit()));
+        if (action == last)
+            return;
     }
 }
 
@@ -208,6 +233,9 @@ void AbilityController::LandAction(OutputAction& action, const HitValueInfo& hit
         if (!output->Activated)
             output->Activate();
     }
+    // Left to the next frame, a death would come before or after the next hit, depending on the frame rate.
+    if (target)
+        target->DieIfDue();
 }
 
 void AbilityController::RemoveFromHitDict(const Ref<ActorController>& actor)

@@ -270,6 +270,7 @@ public:
 
     /// The actor is `Dying` at once, and `Dead` when the attacker has landed its last hit on it.
     void Kill();
+    void DieIfDue();
     void Revive(Callback onReady, bool refillHealth);
     bool Dying() const { return _dying; }
     void SetDying(bool dying) { _dying = dying; }

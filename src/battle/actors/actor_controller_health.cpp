@@ -121,17 +121,22 @@ Routine ActorController::DeathRoutine()
     if (!BattleManager::Instance())
         co_return;
     co_await While([this] { return IsStillBeingHit(); });
+    DieIfDue();
+}
+
+void ActorController::DieIfDue()
+{
     const Ref<BattleManager> battle = BattleManager::Instance();
-    if (IsPC() && battle && battle->PVPOpponentHasQuit())
-        co_return;
+    if (!_dying || _dead || IsStillBeingHit() || (IsPC() && battle && battle->PVPOpponentHasQuit()))
+        return;
 
     if (ActorAnimControl)
         ActorAnimControl->SetAnimatorSpeed(1);
-    // This stops the death routine too, which is why it never waits again.
+    // This stops the death routine too.
     StopAllRoutines();
     _dead = true;
     if (BattleManager::LoadingPrevGameData)
-        co_return;
+        return;
 
     FinishTurn();
     ChangeState(ActorStates::DYING);

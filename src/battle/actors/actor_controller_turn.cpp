@@ -123,7 +123,11 @@ void ActorController::RunTurnPlayerActionCheck()
     if (_aiActive && !RunAIAbilitySelection(DrawThinkingTime()))
         ChangePhase(ActionPhases::WAIT);
     // The phase only returns to WAIT when a card has been played, so this also waits for a human or a peer.
-    WaitForReady([this] { OnTurnPlayerActionCheckPassed(); });
+    // The wait outlasts a turn that times out.
+    WaitForReady([this, turn = TurnCount()] {
+        if (_currentTurn == this && TurnCount() == turn)
+            OnTurnPlayerActionCheckPassed();
+    });
 }
 
 void ActorController::RunTurnEnd()
@@ -166,8 +170,10 @@ bool ActorController::ValidateGameState() const
     if (_actionPhase != ActionPhases::WAIT || _actorState != ActorStates::IDLE)
         return false;
     const Ref<BattleManager> battle = BattleManager::Instance();
-    return battle && battle->IsFighting() && SuperCamManager::Instance() && SuperCamManager::PlayingIdle()
-        && !battle->PauseTurns();
+    if (!battle || !battle->IsFighting() || !SuperCamManager::Instance() || !SuperCamManager::PlayingIdle())
+        return false;
+    // Only a body that has sunk can be revived, and two peers would not see it sink at the same point of a turn.
+    return !battle->PauseTurns() && !(battle->IsLive() && battle->CheckActorIsDying());
 }
 
 void ActorController::ChangeState(ActorStates state)

@@ -123,6 +123,8 @@ public:
     FightType GetFightType() const { return _config ? _config->fightType : FightType::TYPE_NORMAL; }
     /// Any fight type but the normal one.
     bool IsPVP() const { return GetFightType() != FightType::TYPE_NORMAL; }
+    /// Whether another device computes this battle too, so that nothing in it may depend on timing.
+    bool IsLive() const { return GetFightType() == FightType::TYPE_PVP; }
     /// A match that the live-match service knows of, which a developer's match is not.
     bool IsServerMatch() const { return IsPVP() && GetFightType() != FightType::TYPE_PVP_DEBUG; }
     bool IsEventBattle() const;

@@ -94,7 +94,7 @@ void BattleManager::RunInterruption(const TurnInterruption& interruption)
 
 bool BattleManager::PauseTurns() const
 {
-    if (GetFightType() != FightType::TYPE_PVP)
+    if (!IsLive())
         return false;
     const auto match = LiveMatch();
     return match && !match->IsReady() && !match->IsAsync() && !match->IsTrainerMatch();
