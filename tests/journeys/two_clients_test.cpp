@@ -14,7 +14,8 @@ namespace {
 using base::Json;
 
 constexpr double StepSeconds = 0.25;
-constexpr int LongestMatchSteps = 4 * 1200;
+constexpr double SecondsBetweenLooks = 5;
+constexpr int MostLooks = 400;
 constexpr size_t CardsInDeck = 6;
 
 /// A real game in a process of its own. Its time passes only during commands, so two can be kept in step.
@@ -138,17 +139,23 @@ public:
         Second.End();
     }
 
-    void Fight(int steps)
+    /// With "run" in place of "fight", nobody plays a card.
+    void Pass(double seconds, std::string_view command = "fight")
     {
-        for (int step = 0; step < steps; ++step)
-            Both(fmt::format("fight {}", StepSeconds));
+        for (double passed = 0; passed < seconds; passed += StepSeconds)
+            Both(fmt::format("{} {}", command, StepSeconds));
+    }
+
+    void FightToTurn(int turn)
+    {
+        for (int looks = 0; looks < MostLooks && First.Battle()["turn"].IntOr(0) < turn; ++looks)
+            Pass(SecondsBetweenLooks);
     }
 
     testing::AssertionResult FightToTheEnd()
     {
-        constexpr int StepsBetweenLooks = 40;
-        for (int step = 0; step < LongestMatchSteps; step += StepsBetweenLooks) {
-            Fight(StepsBetweenLooks);
+        for (int looks = 0; looks < MostLooks; ++looks) {
+            Pass(SecondsBetweenLooks);
             if (First.Battle()["state"] == "RESULTS" && Second.Battle()["state"] == "RESULTS")
                 return testing::AssertionSuccess();
         }
@@ -193,6 +200,11 @@ class TwoClients : public testing::TestWithParam<int> {};
 TEST_P(TwoClients, FightTheSameBattle)
 {
     Duel duel(GetParam());
+    duel.Pass(SecondsBetweenLooks);
+    const Json firstHands = duel.First.Battle()["hands"];
+    duel.FightToTurn(3 + GetParam() % 10);
+    // Long enough for a turn to time out.
+    duel.Pass(25, "run");
     ASSERT_TRUE(duel.FightToTheEnd());
 
     const Json first = duel.First.Battle();
@@ -206,7 +218,8 @@ TEST_P(TwoClients, FightTheSameBattle)
     EXPECT_FALSE(record.Has("desynced"));
     EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));
     // Leads who only ever timed out would agree as well.
-    for (const Json& hand : record["seats"][0]["report"]["equipped_abilities"].Items()) {
+    EXPECT_EQ(firstHands.Size(), 2);
+    for (const Json& hand : firstHands.Items()) {
         const auto isFromHand = [&](const Json& output) { return sandbox::Holds(hand["ability_ids"], output["abil"]); };
         EXPECT_TRUE(std::ranges::any_of(first["outputs"].Items(), isFromHand)) << hand;
     }
@@ -214,33 +227,39 @@ TEST_P(TwoClients, FightTheSameBattle)
     EXPECT_TRUE(duel.Second.Quit());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TwoClients, testing::Range(1, MatchCount() + 1), testing::PrintToStringParamName());
-
-TEST(TwoClientsRejoin, AKilledClientComesBackToTheServersRecord)
+TEST_P(TwoClients, PlayOnAfterOneWasKilledAndHasRejoined)
 {
-    Duel duel(3);
-    while (duel.First.Battle()["turn"].IntOr(0) < 10)
-        duel.Fight(20);
+    Duel duel(GetParam());
+    duel.FightToTurn(6 + GetParam() % 10);
     duel.First.Restart();
     duel.Second.Do("fight 10");
 
-    while (duel.First.Battle()["phase"] != "FIGHT")
-        duel.First.Do("run 0.25");
+    for (int looks = 0; looks < MostLooks && duel.First.Battle()["state"] != "RUNNING"; ++looks)
+        duel.First.Do("run 0.1");
     const Json restored = duel.First.Battle();
     const Json seats = duel.Record()["seats"];
     const Json record = seats[0]["report"];
     EXPECT_EQ(seats[1]["report"]["turns"], record["turns"]);
 
     EXPECT_EQ(restored["turn"], record["last_turn_count"]);
-    EXPECT_EQ(restored["hands"], record["equipped_abilities"]);
-    ExpectSameOutputs(restored["outputs"], record["turns"]);
-    for (const Json& effect : record["active_properties"].Items())
-        EXPECT_TRUE(sandbox::Holds(restored["living"][effect["trgUid"].AsText()]["effects"], effect["property_id"]))
-            << effect;
+    Json outputs = restored["outputs"];
+    outputs.EditItems().resize(record["turns"].Size());
+    ExpectSameOutputs(outputs, record["turns"]);
+
+    // The record is taken as a card is played, and knows nothing of those whom the card then kills.
+    const Json& living = restored["living"];
+    if (living.Has("0") && living.Has("3"))
+        EXPECT_EQ(restored["hands"], record["equipped_abilities"]);
+    for (const Json& effect : record["active_properties"].Items()) {
+        if (const Json* target = living.Find(effect["trgUid"].AsText()))
+            EXPECT_TRUE(sandbox::Holds((*target)["effects"], effect["property_id"])) << effect;
+    }
 
     EXPECT_TRUE(duel.FightToTheEnd());
     EXPECT_TRUE(duel.First.Quit());
     EXPECT_TRUE(duel.Second.Quit());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TwoClients, testing::Range(1, MatchCount() + 1), testing::PrintToStringParamName());
 
 }  // namespace

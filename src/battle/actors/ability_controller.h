@@ -375,8 +375,8 @@ private:
     static bool IsInLiveMatch();
     /// Those of the current use, in the order in which they were readied.
     List<Ptr<OutputAction>> ReadiedActions();
-    /// Lands what has not landed yet, in that order; without `last`, all of it. Missiles overtake each other and the end
-    /// of their move differently at each frame rate, and the peers of a live match must agree.
+    /// Lands what has not landed yet, in that order; without `last`, all of it. Missiles overtake each other and the
+    /// end of their move differently at each frame rate, and the peers of a live match must agree.
     void LandActionsUpTo(const Ptr<OutputAction>& last);
     void LandAction(OutputAction& action, const HitValueInfo& hit);
     void AddToHitDict(const Ref<ActorController>& actor) { ++_hitDict[actor]; }
