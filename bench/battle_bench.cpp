@@ -67,7 +67,8 @@ void AutoBattle(benchmark::State& state)
 
     const float start = engine::Time::Now();
     for (auto _ : state) {
-        if (!engine::RunUntil([] { return BattleManager::Instance()->BattleState() == BattleStates::RESULTS; }, LongestBattle))
+        if (!engine::RunUntil(
+                [] { return BattleManager::Instance()->BattleState() == BattleStates::RESULTS; }, LongestBattle))
             state.SkipWithError("The battle did not end");
     }
     state.counters["game_seconds"] = {engine::Time::Now() - start, benchmark::Counter::kIsRate};
