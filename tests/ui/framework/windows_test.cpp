@@ -137,6 +137,24 @@ TEST_F(WindowStack, AHiddenWindowClosesWithoutItsOutro)
     EXPECT_FALSE(Windows->IsWindowOpen(Left));
 }
 
+TEST_F(WindowStack, ACloseThatWasCutOffByHidingItsLayerFinishesWhenTheLayerIsBack)
+{
+    int actions = 0;
+    OpenScreen();
+    const auto popup = OpenWindow(Left);
+    Settle();
+    popup->Close([&] { ++actions; });
+    RunFrames();
+    Windows->ForceToggleLayers(false, UILayer::DIALOGUE);
+    Settle();
+
+    Windows->ForceToggleLayers(true);
+    Settle();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(ScreenTakesTaps());
+}
+
 TEST_F(WindowStack, ASweepDestroysAtOnceAndTakesTheDimmerAlong)
 {
     bool ran = false;
@@ -400,6 +418,11 @@ TEST_F(BackKey, DoesNothingWhileThePlayerMustWaitOrAnswer)
     Windows->FadeOutToLoadingView([&] { Windows->FadeInFromLoadingView(); });
     Back();
     RunUntil([&] { return !Windows->Fading(); });
+
+    const auto button = Get<engine::Button>("BackButton");
+    button->SetInteractable(false);
+    Back();
+    button->SetInteractable(true);
 
     Alert::Show({.ShowClose = false});
     Back();

@@ -218,6 +218,17 @@ void WindowsManager::AddToCanvas(const Ref<SceneObject>& go, UILayer layer)
 void WindowsManager::ForceToggleLayers(bool toggle, UILayer ignoreLayer)
 {
     _mainUIController->ForceToggleLayers(toggle, ignoreLayer);
+    if (toggle)
+        ResumeInterruptedCloses();
+}
+
+void WindowsManager::ResumeInterruptedCloses()
+{
+    // Hiding a window ends its outro, after which nothing would take it and its dimmer away.
+    for (const Config& config : List(_windowControllers)) {
+        if (config.Controller && config.Controller->IsClosing())
+            config.Controller->Close();
+    }
 }
 
 }  // namespace QEL::Stavik::UI

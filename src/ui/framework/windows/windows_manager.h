@@ -123,6 +123,7 @@ private:
     void ShowOnTop(const Ref<SceneObject>& window, UILayer layer);
     void ForgetPathOf(const Ref<SceneObject>& window);
     void RemoveLayerObjects(UILayer layer);
+    void ResumeInterruptedCloses();
     void RefreshDimmer();
 
     /// The fader, which is made on first use.
