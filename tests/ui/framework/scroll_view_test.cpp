@@ -106,6 +106,15 @@ TEST_F(ScrollViews, TenThousandRowsGlideOnAScreenfulOfCells)
     EXPECT_THAT(_numbers->Tapped, ElementsAre(9'998));
 }
 
+TEST_F(ScrollViews, AViewThatGrowsWithTheWindowIsFilledWithoutBeingScrolled)
+{
+    Show("use: ui/kit/cell_list, padding: [200, 0], gap: 0", 100);
+    EXPECT_FALSE(_list->CellAt(6));
+    RectTransform::Of(_list->Object())->SetSize({600, 680});
+    RunFrames(2);
+    EXPECT_TRUE(IsVisible("Cell6"));
+}
+
 TEST_F(ScrollViews, DirtGoesBackToTheStartUnlessAScrollFollows)
 {
     Show("use: ui/kit/cell_list, columns: 2", 60);

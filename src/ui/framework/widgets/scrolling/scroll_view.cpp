@@ -70,8 +70,10 @@ void ScrollView::Tick()
 
 void ScrollView::LateTick()
 {
+    if (!_delegate || _needsLayout)
+        return;
     // This late, the scroll area has made its glide, so that even a fast list shows no gap at its leading edge.
-    if (_delegate && !_needsLayout && _scrollArea->Content->AnchoredPosition() != _lastPosition)
+    if (_scrollArea->Content->AnchoredPosition() != _lastPosition || ViewSize() != _lastViewSize)
         UpdateVisibleCells();
 }
 
@@ -182,6 +184,7 @@ Vec2 ScrollView::CellPosition(int index) const
 void ScrollView::UpdateVisibleCells()
 {
     _lastPosition = _scrollArea->Content->AnchoredPosition();
+    _lastViewSize = ViewSize();
     if (!_cellSize || _delegate->CellCount() == 0)
         return;
     const float start = std::max(Direction == ScrollDirection::Vertical ? _lastPosition.y : -_lastPosition.x, 0.0f);

@@ -103,8 +103,9 @@ private:
     std::optional<Vec2> _cellSize;
     /// In paged mode, where each line begins along the axis.
     List<float> _pagedLineStarts;
-    /// The content's position when the cells were last updated.
+    /// The content's position and the view's size when the cells were last updated.
     Vec2 _lastPosition;
+    Vec2 _lastViewSize;
     /// The progress that a smooth scroll is heading for.
     std::optional<float> _target;
     int _pageCount = 0;
