@@ -2,6 +2,7 @@
 #include "core/components/linear_curve_animator.h"
 #include "core/components/rotate_tween.h"
 #include "core/components/transform_helper.h"
+#include "engine/scene/time.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -43,6 +44,18 @@ TEST_F(MoversTest, AStoppedCurveToolCompletesAtOnceAndMayBeRestartedFromTheCompl
 
     RunUntil([&] { return cameBack; });
     EXPECT_EQ(tool->Object()->Position(), Vec3());
+}
+
+TEST_F(MoversTest, ACurveToolWithoutADurationArrivesAtOnceEvenWhileTimeStandsStill)
+{
+    const Ref<AnimCurveTool> tool = Spawn<AnimCurveTool>();
+    tool->Duration = 0;
+    engine::Time::SetScale(0);
+    RunFrames();
+    tool->Animate({}, {3, 0, 0});
+    EXPECT_EQ(tool->Object()->Position(), Vec3(3, 0, 0));
+    RunFrames(2);
+    EXPECT_FALSE(tool->IsAnimating());
 }
 
 TEST_F(MoversTest, EachWrapModeOfTheTransformHelperCarriesOnInItsOwnWay)

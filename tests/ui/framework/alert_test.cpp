@@ -1,6 +1,7 @@
 #include "ui/framework/windows/alert.h"
 
 #include "tests/support/window_test.h"
+#include "ui/framework/windows/alert_controller.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ TEST_F(Alerts, ASecondAlertTakesOverTheOpenWindow)
     Tap("First");
     Settle();
     EXPECT_THAT(_chosen, ElementsAre("Take it"));
+}
+
+TEST_F(Alerts, TheThirdButtonsHolderComesBackInAReusedWindow)
+{
+    const std::string path = AddTemplate(
+        "Test/Alert", "{use: ui_bundle/UI/Windows/GenericPopupDialogue, children: {ThirdContainer: {rect: fill}}}");
+    const auto holderShowsFor = [&](const List<std::string>& labels) {
+        Alert::Show({.PrefabName = path, .WindowActions = List<Alert::Action>(labels.size()), .ButtonInfo = labels});
+        return OpenWindow<AlertController>(path)->ThirdContainer->IsActiveSelf();
+    };
+    EXPECT_FALSE(holderShowsFor({"Sell", "Keep it"}));
+    EXPECT_TRUE(holderShowsFor({"Sell", "Haggle", "Keep it"}));
 }
 
 TEST_F(Alerts, OneRaisedByAnothersButtonStaysUp)

@@ -180,6 +180,13 @@ TEST_F(Touches, ACanvasInputReportsEveryMoveReversedWhileItIsHeld)
     _first.Lift();
     _first.Move({5, 5});
     EXPECT_THAT(_log->Heard, ElementsAre("-3 4"));
+
+    _first.Press(input->Object());
+    input->Object()->SetActive(false);
+    _first.Lift();
+    input->Object()->SetActive(true);
+    _first.Move({5, 5});
+    EXPECT_THAT(_log->Heard, ElementsAre("-3 4"));
 }
 
 using Fitting = WindowTest;

@@ -1,3 +1,4 @@
+#include "platform/services/stand_in.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/window_test.h"
 #include "ui/framework/widgets/text/rich_text_extension.h"
@@ -113,6 +114,18 @@ TEST_F(TextWidgets, APriceIsEitherPlainOrOnSale)
     EXPECT_THAT(shown(), testing::ElementsAre("120", "90"));
     price->SetText("150");
     EXPECT_THAT(shown(), testing::ElementsAre("150"));
+}
+
+TEST_F(TextWidgets, OnlyATapOnALinkToTheWebOpensIt)
+{
+    const auto label = Place<engine::Text>("{rect: {center: [400, 60]}, text: '', RichTextLink: {}}");
+    for (const char* text : {"The terms of the road", R"(<link="file:///etc/passwd">The terms of the road</link>)",
+             R"(<link="https://example.org/terms">The terms of the road</link>)"}) {
+        label->SetText(text);
+        RunFrames();
+        Tap(label->Object()->Name());
+    }
+    EXPECT_THAT(platform::StandIn::Calls("Browser.Open"), testing::ElementsAre("https://example.org/terms"));
 }
 
 }  // namespace
