@@ -150,8 +150,8 @@ void FtueComponent::ShowDimmer()
 void FtueComponent::ShowArrow()
 {
     std::string path = _button ? "UI/16.0_FTUE/FTE_finger_right" : "UI/Widgets/FtueArrow";
-    if (_button && !_step->PrefabToLoad.empty())
-        path = ConstantsManager::CM::UI_FTUE_DIR + _step->PrefabToLoad;
+    if (_button && !_step->TemplateToLoad.empty())
+        path = ConstantsManager::CM::UI_FTUE_DIR + _step->TemplateToLoad;
 
     _arrow = CreateOn(UILayer::DIALOGUE, path);
     if (_step->ShowMask)

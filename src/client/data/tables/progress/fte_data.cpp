@@ -84,7 +84,7 @@ void FTEData::Describe(base::Type<FTEData>& type)
         .Field("event_only", &FTEData::EventOnly)
         .Field("contextual_fte", &FTEData::ContextualEnabled)
         .Field("contextual_conditions", &FTEData::ContextualConditions)
-        .Field("position", &FTEData::PrefabToLoad);
+        .Field("position", &FTEData::TemplateToLoad);
 }
 
 bool FTEData::ContextualConditionsMet() const

@@ -45,7 +45,7 @@ struct FTEData {
     bool EventOnly = false;
     bool ContextualEnabled = false;
     OrderedMap<std::string, base::Json> ContextualConditions;
-    std::string PrefabToLoad;
+    std::string TemplateToLoad;
 };
 
 /// The steps of all tutorial sequences.
