@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "bench/allocations.h"
 #include "client/data/gamedata_manager.h"
 #include "client/data/tables/battle/ability_data.h"
 #include "platform/storage/files.h"
@@ -55,9 +56,14 @@ void FindRow(benchmark::State& state)
 {
     const auto abilities = GamedataManager::Parse(Document())->Abilities;
     const std::string id = abilities->Items.back()->ID;
+    const size_t beforeIndex = AllocationsSoFar();
     abilities->FindByPK(id);
+    const size_t afterIndex = AllocationsSoFar();
     for (auto _ : state)
         benchmark::DoNotOptimize(abilities->FindByPK(id));
+    const size_t afterLookups = AllocationsSoFar();
+    state.counters["index_allocations"] = static_cast<double>(afterIndex - beforeIndex);
+    state.counters["lookup_allocations"] = static_cast<double>(afterLookups - afterIndex);
 }
 
 }  // namespace
