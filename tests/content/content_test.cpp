@@ -1,4 +1,6 @@
+#include "app/setup.h"
 #include "base/text.h"
+#include "battle/flow/level_info_list.h"
 #include "client/data/tables/all_tables.h"
 #include "engine/assets/asset_kind.h"
 #include "engine/assets/blueprint.h"
@@ -48,12 +50,9 @@ public:
             for (const auto& [id, text] : file->Yaml().Members())
                 _known.insert(id);
         }
-        for (const std::string& line :
-            base::Split(platform::ReadFile(InProject("tests/content/not_made_yet.txt")), '\n')) {
+        const std::string awaited = platform::ReadFile(InProject("tests/content/not_made_yet.txt"));
+        for (const std::string& line : base::Split(awaited, '\n'))
             _known.insert(line);
-            if (line.ends_with('*'))
-                _awaitedGroups.Add(line);
-        }
     }
 
     void CheckValues(const Json& json)
@@ -81,11 +80,10 @@ public:
     }
 
     /// For an id that a row of the game data leads to.
-    void CheckAsset(const std::string& id, const std::string& row)
+    static void CheckAsset(const std::string& id, const std::string& row)
     {
-        const auto covers = [&id](const std::string& line) { return id.starts_with(line.substr(0, line.size() - 1)); };
-        if (!_awaitedGroups.Any(covers))
-            Check(id, "the row " + row);
+        const std::string asset = AssetIdIn(id);
+        EXPECT_TRUE(!asset.empty() && IsWhole(id) && Exists(asset)) << "the row " << row << ": there is no asset " << id;
     }
 
 private:
@@ -130,7 +128,6 @@ private:
     }
 
     std::set<std::string> _known;
-    List<std::string> _awaitedGroups;
 };
 
 /// The files are dealt out to several tests, which run side by side.
@@ -167,14 +164,23 @@ TEST_F(EveryName, InContentExists)
         checker.CheckValues(file->Yaml());
 }
 
-using EveryRow = GamedataTest;
+class EveryRow : public GamedataTest {
+protected:
+    static constexpr auto CheckAsset = NameChecker::CheckAsset;
+
+    /// For a column that may be empty.
+    static void CheckOptionalAsset(const std::string& folder, const std::string& name, const std::string& row)
+    {
+        if (!name.empty())
+            CheckAsset(folder + name, row);
+    }
+};
 
 TEST_F(EveryRow, HasItsTemplatesAndPictures)
 {
-    NameChecker checker;
-    const auto checkIcons = [&checker](const auto& table) {
+    const auto checkIcons = [](const auto& table) {
         for (const auto& row : table->Items)
-            checker.CheckAsset(row->GetIcon(), row->GetID());
+            CheckAsset(row->GetIcon(), row->GetID());
     };
     checkIcons(Tables()->Abilities);
     checkIcons(Tables()->Companions);
@@ -183,16 +189,49 @@ TEST_F(EveryRow, HasItsTemplatesAndPictures)
     checkIcons(Tables()->ItemTypes);
 
     for (const auto& card : Tables()->Abilities->Items)
-        checker.CheckAsset("abilities_bundle/" + base::Split(card->ID, '_').front() + "/" + card->ID, card->ID);
+        CheckAsset("abilities_bundle/" + base::Split(card->ID, '_').front() + "/" + card->ID, card->ID);
     for (const auto& character : Tables()->Characters->Items) {
-        checker.CheckAsset("characters_bundle/" + character->ModelID, character->ID);
+        CheckAsset("characters_bundle/" + character->ModelID, character->ID);
         if (CharacterData::IsHeroCharacter(character->ClassType))
-            checker.CheckAsset(character->GetIcon(), character->ID);
+            CheckAsset(character->GetIcon(), character->ID);
     }
     for (const auto& product : Tables()->Catalog->Items) {
         // The picture of a piece of news is on the server, and a card draws itself.
         if (!product->ID.starts_with("motd_") && !product->Icon.starts_with("show_card:"))
-            checker.CheckAsset(product->GetIconPath(), product->ID);
+            CheckOptionalAsset("UI/CommonIcons/", product->Icon, product->ID);
+    }
+}
+
+TEST_F(EveryRow, HasItsArenaItsChestAndItsCard)
+{
+    const bool fromMenu = std::exchange(Setup::fromMenu, true);
+    const auto levels = Host->AddComponent<LevelInfoList>();
+    Setup::fromMenu = fromMenu;
+    for (const auto& battle : Tables()->Battle->Items) {
+        CheckAsset(levels->GetLevelAsset(battle->SceneID), battle->ID);
+        CheckAsset("UI/CommonIcons/Quests/icon_quest_" + battle->SceneID, battle->ID);
+    }
+    for (const auto& treasure : Tables()->Treasure->Items) {
+        CheckAsset("Gameplay_Bundle/" + treasure->AssetName, treasure->ID);
+        for (const char* state : {"_active", "_inactive"})
+            CheckAsset("UI/CommonIcons/MapIcons/" + treasure->ID + state, treasure->ID);
+    }
+    for (const auto& item : Tables()->Items->Items)
+        CheckOptionalAsset("UI/ItemCards/", item->CardPath, item->ID);
+}
+
+TEST_F(EveryRow, OfTheStoryHasItsFacesAndItsBackdrop)
+{
+    const std::string portraits = "Dialog_Bundle/Portraits/";
+    for (const auto& line : Tables()->Dialogue->Items) {
+        CheckOptionalAsset("Dialog_Bundle/Backgrounds/", line->Background, line->ID);
+        for (const std::string& face :
+            {line->PortraitLeftBack, line->PortraitLeftFront, line->PortraitRightFront, line->PortraitRightBack})
+            CheckOptionalAsset(portraits, face, line->ID);
+    }
+    for (const auto& step : Tables()->FTE->Items) {
+        CheckOptionalAsset(portraits, step->Speaker, step->ID);
+        CheckOptionalAsset("UI/16.0_FTUE/", step->TemplateToLoad, step->ID);
     }
 }
 

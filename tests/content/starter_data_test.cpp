@@ -45,6 +45,7 @@ const Link Links[] = {
     {"properties", {"fam"}, {"families"}},
     {"pvpemotes", {"hero_strings"}, {"characters"}},
     {"pvpemoteslogic", {"res_emote_id"}, {"pvpemotes"}},
+    {"pvpleagues", {"unl"}, Rewards},
     {"pvpseasonrewards", {"solo_rewards", "guild_rewards"}, Rewards},
     {"pvpseasontrophiesrewards", {"solo_rewards", "guild_rewards"}, Rewards},
 };
