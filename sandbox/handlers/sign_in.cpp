@@ -44,7 +44,7 @@ std::string ScrambledBillingKey()
 {
     const std::string pad = platform::Settings::GetString("billing.scrambling_pad");
     std::string key = "sandbox-billing-key";
-    for (size_t i = 0; i < key.size(); ++i)
+    for (size_t i = 0; i < key.size() && !pad.empty(); ++i)
         key[i] ^= pad[i % pad.size()];
     return platform::ToBase64(key);
 }

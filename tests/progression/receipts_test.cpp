@@ -1,10 +1,12 @@
+#include "base/log.h"
 #include "platform/base64.h"
 #include "platform/services/billing.h"
 #include "platform/services/stand_in.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
-#include "progression/billing/in_app_purchase_manager.h"
+#include "progression/billing/in_app_purchase_android.h"
+#include "progression/billing/receipts.h"
 #include "tests/support/child_process.h"
 #include "tests/support/progression_test.h"
 #include "tests/support/temp_folder.h"
@@ -42,7 +44,30 @@ std::string ReceiptOf(std::string_view order)
         fmt::format(R"({{"purchaseInfo": {{"orderId": "{}", "productId": "{}"}}}})", order, Pack));
 }
 
+TEST(IosReceipt, IsReadWithoutReachingTheLog)
+{
+    std::string log;
+    const base::LogHook hook([&log](const base::LogEntry& entry) { log += entry.Message; });
+    iOSReceipt receipt;
+    receipt.ParseReceipt("9007199254740993");
+    EXPECT_EQ(receipt.transaction_id, 9007199254740993);
+    receipt.ParseReceipt("9007 and more");
+    EXPECT_EQ(receipt.transaction_id, 0);
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("9007")));
+}
+
 using Receipts = ProgressionTest;
+
+TEST_F(Receipts, TheBillingKeyIsUnscrambledWithThePadOfTheSettings)
+{
+    const auto keyReadWith = [](const char* pad) {
+        platform::Settings::Override("billing.scrambling_pad", pad);
+        InAppPurchaseManager::Initialize(platform::ToBase64("ZWH"));
+        return platform::StandIn::State().BillingKey;
+    };
+    EXPECT_EQ(keyReadWith("12"), "key");
+    EXPECT_EQ(keyReadWith(""), "ZWH");
+}
 
 TEST_F(Receipts, APurchaseIsGrantedAtOnceAndConsumedAtTheNextLogin)
 {

@@ -56,6 +56,7 @@ void SetReceiver(Receiver newReceiver)
 void InitializeIAB(const std::string& key)
 {
     StandIn::Record("Billing.InitializeIAB");
+    StandIn::State().BillingKey = key;
     Send("BillingReady", IsBillingAvailable() && !key.empty() ? "true" : "false");
 }
 

@@ -20,6 +20,7 @@ struct Session {
     bool SocialNetworkStarted = false;
     bool SocialNetworkLoggedIn = false;
     bool SupportInstalled = false;
+    std::string BillingKey;
     std::string OfferWallUserId;
     std::string LoadedVideoTag;
     std::shared_ptr<HttpTransfer> AdRewardReport;

@@ -57,6 +57,8 @@ std::string InAppPurchase_Android::DecryptBase64(std::string_view text)
 std::string InAppPurchase_Android::XORCrypt(std::string_view pass, std::string_view key)
 {
     std::string text(key);
+    if (pass.empty())
+        return text;
     for (size_t i = 0; i < text.size(); ++i)
         text[i] ^= pass[i % pass.size()];
     return text;
