@@ -83,7 +83,8 @@ public:
     static void CheckAsset(const std::string& id, const std::string& row)
     {
         const std::string asset = AssetIdIn(id);
-        EXPECT_TRUE(!asset.empty() && IsWhole(id) && Exists(asset)) << "the row " << row << ": there is no asset " << id;
+        EXPECT_TRUE(!asset.empty() && IsWhole(id) && Exists(asset))
+            << "the row " << row << ": there is no asset " << id;
     }
 
 private:

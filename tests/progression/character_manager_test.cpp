@@ -1,3 +1,4 @@
+#include "app/setup.h"
 #include "client/data/consumables.h"
 #include "client/data/model/account/user.h"
 #include "tests/support/progression_test.h"
@@ -58,7 +59,13 @@ TEST_F(HeroCache, SendsALoadoutOnlyWhenItDiffersFromItsSnapshot)
     EXPECT_EQ(save(), 0);
     hero->Selected.Reverse();
     hero->SelectedCompanions.Reverse();
-    EXPECT_EQ(save(), 2);
+    Setup::LoadAutomation = true;
+    EXPECT_EQ(save(), 0);
+    Setup::LoadAutomation = false;
+    Setup::LoadQuickStart = true;
+    EXPECT_EQ(save(), 1) << "A quick start sends only the cards.";
+    Setup::LoadQuickStart = false;
+    EXPECT_EQ(save(), 3);
     ExpectCachesMatchTheServer();
 }
 

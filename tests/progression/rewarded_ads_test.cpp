@@ -37,6 +37,23 @@ TEST_F(RewardedAds, TheOfferWallPaysEmeraldsAndStartsItsCoolDown)
     EXPECT_EQ(LastRequestTo(PollPath).Body["productId"], "rewarded-video");
 }
 
+TEST_F(RewardedAds, AVideoTakesItsHoursOffAChestsTimer)
+{
+    const std::string chest = "pvp_chest_gold_1";
+    Give({{chest, 1}});
+    Answer<> started;
+    Store()->StartPVPChestTimer(chest, chest, started.Done());
+    started.Wait();
+    const int opensAt = Bag()->GetPVPChestsConfig()->ChestToken->ExpiresAt;
+
+    Drops answer;
+    Store()->RequestPVPChestAd(answer.Done());
+    answer.Wait();
+    const int saved = opensAt - Bag()->GetPVPChestsConfig()->ChestToken->ExpiresAt;
+    EXPECT_NEAR(saved, FyberUtils::GetFyberPVPChestTimerDecreaseTime() * 3600, 1);
+    EXPECT_TRUE(FyberUtils::IsOnCooldown(FyberUtils::GetFyberPVPChestTimerToken()));
+}
+
 TEST_F(RewardedAds, ARewardIsAskedForSixTimesAndAnsweredOnce)
 {
     Sandbox.Plan().Fail(PollPath, 400, 5);

@@ -1,5 +1,7 @@
 #include "app/settings_manager.h"
 #include "base/json_binding.h"
+#include "client/data/tables/battle/ability_data.h"
+#include "client/data/tables/battle/character_data.h"
 #include "core/game_events_manager.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
@@ -60,6 +62,19 @@ TEST_F(Tutorial, ChoosesTheFirstOpenSequenceAndOnePrerequisiteIsEnough)
     FtueManager::StartFTE("fte_x_first");
     EXPECT_TRUE(Guide()->IsFTEComplete("fte_x_late")) << "It follows by itself.";
     EXPECT_EQ(Next("_x_"), "");
+}
+
+TEST_F(Tutorial, KeepsADeckInTableOrder)
+{
+    const auto hero = Tables()->Characters->FindByPK("dizuzir");
+    const auto cards = Tables()->Abilities;
+    cards->Items.Reverse();
+    const auto listed = cards->Items.FindAll([&](const auto& card) { return card->Class == hero->ClassType; });
+    EXPECT_NE(cards->GetCharacterAbilities(hero), listed);
+
+    SetSteps("[{id: s, seq: 1, component_ids: [never]}]");
+    FtueManager::StartFTE("s");
+    EXPECT_EQ(cards->GetCharacterAbilities(hero), listed);
 }
 
 TEST_F(Tutorial, AStepWaitsForItsAnchorLocksAllElseAndEndsEvenIfTheCheckpointFails)

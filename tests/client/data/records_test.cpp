@@ -12,6 +12,7 @@
 #include "client/data/tables/battle/card_level_data.h"
 #include "client/data/tables/store/item_data.h"
 #include "progression/character_manager.h"
+#include "tests/battle/rules/test_cards.h"
 #include "tests/support/gamedata_test.h"
 
 namespace {
@@ -136,6 +137,32 @@ TEST_F(Records, ACardIsUpgradableWithDuplicatesBelowBothLimits)
         Player->Level = each.PlayerLevel;
         EXPECT_EQ(Make<Ability>(card)->IsUpgradable(), each.AsAbility) << card;
         EXPECT_EQ(Make<Companion>(card)->IsUpgradable(), each.AsCompanion) << card;
+    }
+}
+
+TEST_F(Records, CardsDescribeTheirTargetsByTheFirstRuleThatFits)
+{
+    const std::string neighbours = "SecondaryTargets: [{Faction: ENEMY, Target: ADJACENT}]";
+    const struct {
+        std::string Fields, AsAbility, AsCompanion;
+    } cases[] = {
+        {"AbilityRangeType: MELEE, AbilityTargetType: DOUBLE", "Melee Double", "Melee Double"},
+        {neighbours, "Ranged Adjacent", "Ranged Single"},
+        {neighbours + ", UseAdaptiveTargetValues: true", "Ranged Adaptive", "Ranged Adaptive"},
+        {"SelfCastOnly: true, UseAdaptiveTargetValues: true", "Self", "Ranged Adaptive"},
+    };
+    TestCards cards(*this);
+    std::string id = "comp_test";
+    for (const auto& each : cases) {
+        id += 'x';
+        const auto controller = cards.Card(id, each.Fields);
+        const auto card = Make<Ability>("{level: 1, id: " + id + "}");
+        card->Refresh();
+        EXPECT_EQ(card->TargetType(), "Target: " + each.AsAbility);
+        EXPECT_EQ(controller->AbilityBase(), card);
+
+        SetRow("characters", "{id: comp_burr, base_abil: " + id + "}");
+        EXPECT_EQ(Make<Companion>("id: comp_burr")->TargetType(), "Target: " + each.AsCompanion);
     }
 }
 
