@@ -103,6 +103,18 @@ TEST_F(StarterData, HasEveryTableAndNoIdThatPointsAtNoRow)
     }
 }
 
+TEST_F(StarterData, ConstantsNameProductsAndTutorialStepsThatExist)
+{
+    const auto constants = Tables()->Constants;
+    for (const char* key : {"energy_pve_refill_upsell_product", "revive_product_01", "revive_product_10",
+             "revive_upsell_product", "motd_bronze", "motd_silver", "fte_gacha_pack",
+             "free_tree_subscription_product_id", "paid_tree_subscription_product_id"})
+        EXPECT_TRUE(Tables()->Catalog->FindByProductId(constants->GetStringConstant(key))) << key;
+
+    const auto steps = Tables()->FTE->GetFTESequence(constants->GetCompanionUnlockFTEID());
+    EXPECT_TRUE(steps.Any([](const auto& step) { return step->Checkpoint; })) << "Companions would never be unlocked.";
+}
+
 TEST_F(StarterData, RepeatsKeysOnlyWhereRowsComeInGroups)
 {
     const List<std::string_view> grouped = {"catalog", "dialogue", "fte", "ftetesting", "pvpemoteslogic", "telemetry"};
