@@ -1,5 +1,6 @@
 #include "app/modes/battle_mode.h"
 
+#include "app/modes/pvp_mode.h"
 #include "app/setup.h"
 #include "base/log.h"
 #include "base/type.h"
@@ -13,7 +14,6 @@
 #include "client/data/tables/localization_data.h"
 #include "engine/scene/random.h"
 #include "fx/core/fx_manager.h"
-#include "platform/storage/preferences.h"
 #include "presentation/audio/audio_manager.h"
 #include "progression/character_manager.h"
 #include "progression/tutorial/ftue_manager.h"
@@ -26,7 +26,6 @@ REGISTER_TYPE(BattleMode);
 namespace {
 
 constexpr char AudioBank[] = "battle";
-constexpr char MatchHeroKey[] = "PVP_SELECTED_CHARACTER_PREFS_KEY";
 /// What the set-up has started to play is over by then, unheard.
 constexpr float SettleTime = 1;
 constexpr float UnloadTime = 1;
@@ -195,8 +194,8 @@ Routine BattleMode::OnLoad()
 
 void BattleMode::SelectMatchHero() const
 {
-    if (_data->FightType != FightType::TYPE_NORMAL && platform::Preferences::HasKey(MatchHeroKey))
-        CharacterManager::Instance()->SelectCharacterById(platform::Preferences::GetString(MatchHeroKey));
+    if (_data->FightType != FightType::TYPE_NORMAL)
+        PVPMode::SelectMatchHero();
 }
 
 void BattleMode::ShowLoadingTip() const

@@ -1,0 +1,321 @@
+#include "app/modes/main_mode_config.h"
+#include "app/modes/pvp_mode.h"
+#include "client/client_manager.h"
+#include "client/data/model/account/user.h"
+#include "client/data/model/current_player.h"
+#include "client/data/model/progress/campaigns.h"
+#include "client/data/model/store/inventory.h"
+#include "client/services/user_service.h"
+#include "platform/storage/preferences.h"
+#include "progression/character_manager.h"
+#include "progression/inventory_manager.h"
+#include "sandbox/inventory_timer.h"
+#include "sandbox/route.h"
+#include "tests/support/battle_test.h"
+#include "tests/support/store_journey.h"
+#include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/social/arena/pvp_main_controller.h"
+#include "ui/screens/social/chests/pvp_chest_prefs_helper.h"
+#include "ui/screens/social/chests/pvp_chests_display_controller.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+using enum UI::PVPChestState;
+
+constexpr auto Bronze = "pvp_chest_bronze_1";
+constexpr auto Silver = "pvp_chest_silver_1";
+constexpr auto Gold = "pvp_chest_gold_1";
+
+class Arena : public StoreJourney, public BattlePlay {
+protected:
+    void Give(const OrderedMap<std::string, int>& items)
+    {
+        OnServer([&](sandbox::Call& call) {
+            for (const auto& [key, quantity] : items)
+                call.Me().Grant(key, quantity);
+        });
+        FetchInventory();
+    }
+
+    static void FetchInventory()
+    {
+        InventoryManager::Instance()->GetInventory({});
+        RunFor(0.5);
+    }
+
+    static void EnterLobby()
+    {
+        GameModeManager::Instance()->SetMode(GameModeType::PVPMode, New<PVPMode::Config>(), {}, true);
+        RunFrames(2);
+        WaitForMode(GameModeType::PVPMode);
+        WaitUntilTappable("BattleButton");
+    }
+
+    static List<UI::PVPChestState> Slots()
+    {
+        return Find("ChestSlotsController")->Children().Map([](const Ref<SceneObject>& slot) {
+            return slot->GetComponent<UI::PVPChestSlotController>()->State();
+        });
+    }
+
+    static void TapThroughReveal()
+    {
+        Wait("9.3_TreasureOpening");
+        for (int taps = 0; taps < 60 && !IsTappable("BattleButton"); ++taps) {
+            const char* const ways[] = {"Continue", "Veil"};
+            if (const auto way = std::ranges::find_if(ways, IsTappable); way != std::end(ways))
+                Driver::Tap(*way);
+            RunFor(0.4);
+        }
+        WaitUntilTappable("BattleButton", 1);
+        RunFor(0.5);
+    }
+
+    /// Nobody else is searching, so the player soon gets a rival whom the AI plays.
+    static void FightUntilResults(std::string_view loser)
+    {
+        WaitForMode(GameModeType::BattleMode);
+        AwaitPlayersTurn();
+        KillAll(loser);
+        Wait("17.4.2_PostBattle");
+        WaitUntilTappable("ContinueButton");
+        RunFor(0.6);
+    }
+
+    static std::string SelectedHero() { return CharacterManager::Instance()->SelectedCharacter()->ID; }
+    int Sent(std::string_view path) const { return RequestsTo(path).Count(); }
+};
+
+TEST_F(Arena, AWonMatchLeadsFromTheHubToAnOpenedChest)
+{
+    StartInHub();
+    OnServer([](sandbox::Call& call) { call.Me().Stat().Set("level", 3); });
+    SetPurse(0, 100);
+    GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
+    RunFrames(2);
+    Tap("ArenaButton/Enter");
+    WaitForMode(GameModeType::PVPMode);
+    EXPECT_THAT(Slots(), ElementsAre(EMPTY, EMPTY, EMPTY, EMPTY));
+    const int trophies = Stat()->Trophies;
+
+    Tap("BattleButton");
+    RunFor(1);
+    Snapshot("arena_search");
+    Wait("17.4.1_PreBattle");
+    FightUntilResults(Owners::Opponent);
+    Snapshot("arena_victory");
+    EXPECT_EQ(TextOf("PlayerWidget/OutcomeTxt"), "Victory!");
+    EXPECT_EQ(TextOf("OpponentWidget/OutcomeTxt"), "Defeat");
+    EXPECT_EQ(TextOf("ReceivedTrophies"), "+" + std::to_string(Stat()->Trophies - trophies));
+    EXPECT_TRUE(IsVisible("ChestGlow"));
+
+    Tap("ContinueButton");
+    WaitForMode(GameModeType::PVPMode);
+    EXPECT_EQ(TextOf("PlayerTrophies"), std::to_string(trophies));
+    EXPECT_EQ(TextOf("ProgressBar"), "0/10");
+    RunFor(4);
+    EXPECT_EQ(TextOf("PlayerTrophies"), std::to_string(Stat()->Trophies));
+    EXPECT_EQ(TextOf("ProgressBar"), std::to_string(InventoryManager::Instance()->GetQuantity("pvp_star")) + "/10");
+    EXPECT_NE(TextOf("ProgressBar"), "0/10");
+    EXPECT_THAT(Slots(), ElementsAre(IDLE, EMPTY, EMPTY, EMPTY));
+
+    Tap("ChestSlot0");
+    Tap("StartUnlockButton");
+    WaitUntilTappable("BuyButton");
+    RunFor(1);
+    Snapshot("arena_unlocking");
+    const int price = std::stoi(TextOf("Price").substr(TextOf("Price").find_first_of("0123456789")));
+    Tap("BuyButton");
+    RunFor(1.2);
+    Snapshot("arena_chest_opens");
+    TapThroughReveal();
+    EXPECT_THAT(Slots(), ElementsAre(EMPTY, EMPTY, EMPTY, EMPTY));
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 100 - price);
+    EXPECT_GT(Stat()->SoftCurrency, 0);
+
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+    ExpectEveryoneAgrees();
+}
+
+TEST_F(Arena, FullSlotsAreAskedAboutAndADefeatInTheFirstLeagueCostsNothing)
+{
+    StartInHub();
+    Give({{Bronze, 4}});
+    EnterLobby();
+    Tap("BattleButton");
+    Wait("GenericPopupDialogue");
+    EXPECT_EQ(Sent("/match/request"), 0);
+    Tap("Buttons/First");
+    FightUntilResults(Owners::Player);
+    Snapshot("arena_defeat");
+    EXPECT_EQ(TextOf("PlayerWidget/OutcomeTxt"), "Defeat");
+    EXPECT_EQ(TextOf("ReceivedTrophies"), "0");
+    EXPECT_TRUE(IsVisible("CannotLoseText"));
+    EXPECT_FALSE(IsVisible("RewardGroup"));
+}
+
+TEST_F(Arena, OneChestUnlocksAtATimeAndOpensForFreeOnceReady)
+{
+    StartInHub();
+    SetPurse(0, 0);
+    Give({{Bronze, 1}, {Silver, 1}, {Gold, 1}, {"pvp_star", 4}});
+    EnterLobby();
+    Tap("ChestSlot1");
+    RunFor(0.6);
+    Snapshot("arena_chest_idle");
+    Tap("StartUnlockButton");
+    WaitUntilTappable("BuyButton");
+    Tap("CloseButton");
+    EXPECT_THAT(Slots(), ElementsAre(LOCKED, OPENING, LOCKED, EMPTY));
+    RunFor(1);
+    Snapshot("arena_lobby");
+    EXPECT_EQ(
+        platform::Preferences::GetString(ClientManager::Instance()->User()->Nickname + "PVP_CHEST_SLOT_PREF_INFO_1"),
+        R"({"ChestId":"pvp_chest_silver_1","State":2,"Slot":0})");
+
+    OnServer([](sandbox::Call& call) { sandbox::InventoryTimer(call, "PVP_CHEST_TIMER_TOKEN_ID").Start(8, Silver); });
+    FetchInventory();
+    EnterLobby();
+    EXPECT_THAT(Slots(), ElementsAre(LOCKED, OPENING, LOCKED, EMPTY));
+    RunFor(9);
+    EXPECT_THAT(Slots(), ElementsAre(IDLE, READY, LOCKED, EMPTY));
+
+    // The idle chest can only be bought now, so it shows its price.
+    Tap("ChestSlot0");
+    WaitUntilTappable("OpenNowButton");
+    EXPECT_FALSE(IsVisible("StartUnlockButton"));
+    EXPECT_THAT(TextOf("OpenNowButton"), testing::EndsWith("12"));
+    Tap("OpenNowButton");
+    Wait("9.5.3_Upsell");
+    WaitUntilGone("17.5_ChestUnlock");
+    Back();
+
+    Tap("ChestSlot1");
+    TapThroughReveal();
+    EXPECT_THAT(Slots(), ElementsAre(IDLE, EMPTY, IDLE, EMPTY));
+    EXPECT_EQ(InventoryManager::Instance()->GetQuantity(Silver), 0);
+}
+
+TEST_F(Arena, ThePriceOfAnUnlockingChestFallsWithTheTimeLeft)
+{
+    StartInHub();
+    const auto cost = [](int hours, int secondsLeft) {
+        const auto chest = New<Product>();
+        chest->Price = 10;
+        chest->TokenRefresh = hours;
+        const int countdown = secondsLeft ? static_cast<int>(CurrentPlayer::ServerTime()) + secondsLeft : 0;
+        return UI::PVPChestsDisplayController::GetScalingEmeraldCost({OPENING, countdown, chest});
+    };
+    EXPECT_EQ(cost(4, 5400), 4);
+    EXPECT_EQ(cost(4, 0), 10);
+    EXPECT_EQ(cost(0, 5400), 10);
+}
+
+TEST_F(Arena, TheStarChestRestsOnceItIsClaimed)
+{
+    StartInHub();
+    SetPurse(0, 0);
+    Give({{"pvp_star", 10}});
+    EnterLobby();
+    Tap("OpenButton");
+    TapThroughReveal();
+    EXPECT_GE(Stat()->SoftCurrency, 500);
+    EXPECT_FALSE(IsVisible("OpenButton"));
+    EXPECT_TRUE(IsVisible("StarChestController/TimerWidget"));
+    Snapshot("arena_star_chest_rests");
+}
+
+TEST_F(Arena, TheArenasHeroIsSelectedOnlyInTheArena)
+{
+    StartInHub();
+    const std::string usual = SelectedHero();
+    EnterLobby();
+    Tap("ChangeHeroButton");
+    Tap("SelectCharacterButton[2]");
+    const std::string other = SelectedHero();
+    ASSERT_NE(other, usual);
+    Tap("CloseButton");
+    EXPECT_EQ(SelectedHero(), usual);
+
+    WaitUntilGone("17.3.1_PVPSelectCharacter");
+    CharacterManager::Instance()->GetCharacterByID(other)->SelectedCompanions.Clear();
+    Tap("ChangeHeroButton");
+    Tap("SelectCharacterButton[2]");
+    RunFor(0.5);
+    Snapshot("arena_hero");
+    Tap("ConfirmButton");
+    WaitUntilGone("17.3.1_PVPSelectCharacter");
+    EXPECT_FALSE(IsVisible("Companion1"));
+
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_EQ(SelectedHero(), usual);
+    EnterLobby();
+    EXPECT_EQ(SelectedHero(), other);
+}
+
+TEST_F(Arena, ASearchCancelledWhileTheCardsAreSavedAsksForNoMatch)
+{
+    StartInHub();
+    EnterLobby();
+    CharacterManager::Instance()->StoreCurrentSelectedAbilities();
+    CharacterManager::Instance()->SelectedCharacter()->Selected.Clear();
+    Server().Plan().Stall("/character/ability/select", 3);
+    Tap("BattleButton");
+    EXPECT_FALSE(IsVisible("BattleButton"));
+
+    WaitUntilTappable("NextTipButton");
+    const std::string firstTip = TextOf("TipText");
+    Tap("PreviousTipButton");
+    EXPECT_NE(TextOf("TipText"), firstTip);
+    Tap("NextTipButton");
+    EXPECT_EQ(TextOf("TipText"), firstTip);
+
+    Tap("CancelButton");
+    RunFor(5);
+    EXPECT_EQ(Sent("/character/ability/select"), 1);
+    EXPECT_EQ(Sent("/match/request"), 0);
+    EXPECT_TRUE(IsTappable("BattleButton"));
+}
+
+TEST_F(Arena, WithoutASeasonThePlayerIsSentBackToTheHub)
+{
+    StartInHub();
+    Server().Plan().FailWith(
+        "/user/pvpInfo", base::Json::Object({{"statusCode", 400}, {"message", "ID_GLOBAL_ERROR"}}));
+    GameModeManager::Instance()->SetMode(GameModeType::PVPMode, New<PVPMode::Config>());
+    RunUntil([this] { return Sent("/user/pvpInfo") > 0; });
+    WaitForMode(GameModeType::MainMode);
+}
+
+TEST_F(Arena, ASeasonThatStaysOverIsAnnouncedOnce)
+{
+    StartInHub();
+    Server().Plan().Replace(
+        "/user/pvpInfo", R"({"result": {"pvp_info_result": {"currentSeason": 7, "end_time": 1}}})", 9);
+    GameModeManager::Instance()->SetMode(GameModeType::PVPMode, New<PVPMode::Config>());
+    Wait("GenericPopupDialogue");
+    RunFor(3);
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), "Season 7");
+    EXPECT_EQ(Sent("/user/pvpInfo"), 2);
+}
+
+TEST_F(Arena, OnlyAValidNewNameGoesToTheServer)
+{
+    StartInHub();
+    EnterLobby();
+    Get<UI::PVPMainController>("17.1_PVPMain")->OpenNameSelectScreen();
+    Type("UsernameInputField", "?");
+    RunFor(0.5);
+    Snapshot("arena_name");
+    EXPECT_FALSE(IsTappable("ConfirmButton"));
+    Type("UsernameInputField", "Bramble");
+    Tap("ConfirmButton");
+    WaitUntilGone("17_EnterName");
+    EXPECT_THAT(TextOf("PlayerUsername"), StartsWith("Bramble"));
+}
+
+}  // namespace
