@@ -1,5 +1,6 @@
 #include "sandbox/arena.h"
 
+#include "sandbox/deeds.h"
 #include "sandbox/drop_pools.h"
 #include "sandbox/json_tools.h"
 #include "sandbox/refusal.h"
@@ -176,6 +177,8 @@ Json Reward(Call& call, bool won, int stars, const Json& opponent)
     stat.Set("pvp_streak", won ? stat["pvp_streak"].IntOr(0) + 1 : 0);
     MoveInLeagues(stat, call.Data());
 
+    CountDeed(call, "arena_match");
+    CountDeed(call, "arena_win", won ? 1 : 0);
     Json& record = call.Me().Section("pvp");
     Increase(record, "t_wins", won ? 1 : 0);
     record.Set("h_trophies", std::max(record["h_trophies"].IntOr(0), TrophiesOf(stat)));

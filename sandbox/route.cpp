@@ -28,7 +28,10 @@ const Route* Route::Find(std::string_view path)
 Json Route::Serve(Call& call) const
 {
     Require(_access == Access::Anyone || call.IsSignedIn(), {"ID_ERROR_INVALID_SESSION", Status::TokenExpired});
-    return _handler(call);
+    Json result = _handler(call);
+    if (call.IsSignedIn())
+        Hook::RunAll(Moment::Served, call);
+    return result;
 }
 
 void Route::Register(std::string_view path) const

@@ -49,6 +49,8 @@ enum class Moment {
     NewLoginDay,
     /// The player's last socket has closed.
     Disconnected,
+    /// A handler has served one of the player's requests, whose answer is not sent yet.
+    Served,
 };
 
 /// Lets a feature act at such a moment, for `call.Me()`. Define it at namespace scope, like a `Route`.

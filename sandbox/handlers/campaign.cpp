@@ -1,5 +1,6 @@
 #include "platform/guid.h"
 #include "sandbox/campaign_progress.h"
+#include "sandbox/deeds.h"
 #include "sandbox/energy.h"
 #include "sandbox/event_weeks.h"
 #include "sandbox/route.h"
@@ -80,6 +81,8 @@ Json Settle(Call& call, CampaignProgress& progress, const Json& row, int stars)
             Append(drops, row["br_g"]);
         Append(drops, TakeFreeDrops(call, row, node, stars));
         progress.Complete(row, stars);
+        if (IsBattle(row))
+            CountDeed(call, "campaign_win");
         me.GrantAll(drops);
         me.Grant(ItemType::Experience, row["p_xp"].IntOr(0));
     }

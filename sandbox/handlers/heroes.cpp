@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "sandbox/deeds.h"
 #include "sandbox/route.h"
 
 #include <algorithm>
@@ -123,12 +124,14 @@ Json LevelUpCard(Call& call)
 {
     Json& hero = OwnerOfCard(call);
     LevelUp(call, Owned(hero.Edit("abilities"), call["ability"]), Ability, call["max"].AsBool());
+    CountDeed(call, "upgrade");
     return hero;
 }
 
 Json LevelUpCompanion(Call& call, bool asFarAsPossible)
 {
     LevelUp(call, Owned(call.Me().Companions(), call["companion"]), Companion, asFarAsPossible);
+    CountDeed(call, "upgrade");
     return Companions(call);
 }
 
@@ -158,6 +161,7 @@ Json EvolveHero(Call& call)
         hero.Edit("skins").Add(skin);
         hero.Set("sel_skin", skin);
     }
+    CountDeed(call, "hero_evolved");
     return WithInventory(call, hero);
 }
 

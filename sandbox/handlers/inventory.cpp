@@ -1,3 +1,4 @@
+#include "sandbox/deeds.h"
 #include "sandbox/energy.h"
 #include "sandbox/route.h"
 
@@ -33,6 +34,7 @@ Json CraftGem(Call& call)
     call.Me().PayAll(gem["req_items"], Quantity(call));
     call.Me().Pay(ItemType::SoftCurrency, gem["upcost"].IntOr(0) * Quantity(call));
     call.Me().Grant(gem["id"].AsString(), Quantity(call));
+    CountDeed(call, "gem_crafted", Quantity(call));
     return call.Me().Inventory();
 }
 

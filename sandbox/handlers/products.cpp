@@ -1,4 +1,5 @@
 #include "platform/base64.h"
+#include "sandbox/deeds.h"
 #include "sandbox/inventory_timer.h"
 #include "sandbox/route.h"
 #include "sandbox/shop.h"
@@ -85,6 +86,8 @@ Json Buy(Call& call)
         SpendToken(call, shop, product);
     else
         call.Me().Pay(static_cast<ItemType>(product["currencyType"].AsInt()), product["price"].AsInt());
+    if (product["category"] == "GACHA")
+        CountDeed(call, "wish");
     return shop.Deliver(product);
 }
 

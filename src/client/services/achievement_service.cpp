@@ -59,9 +59,10 @@ void AchievementService::UpdateAchievementNotifications(const List<Ptr<Achieveme
 {
     const auto badges = NotificationsManager::Instance();
     for (const auto& achievement : achievements) {
-        if (!achievement->Completed)
+        const auto row = achievement->GetAchievementData();
+        if (!achievement->Completed || !row)
             continue;
-        const bool isDaily = achievement->GetAchievementData()->ResetFreq == "DAILY";
+        const bool isDaily = row->ResetFreq == "DAILY";
         badges->StoreNewNotification(NotificationType::QUESTS, achievement->ID);
         badges->StoreNewNotification(
             isDaily ? NotificationType::DAILY_QUESTS : NotificationType::STORY_QUESTS, achievement->ID);

@@ -4,8 +4,6 @@
 #include "ui/framework/windows/i_top_bar.h"
 
 namespace UI::FXUIHelper {
-namespace {
-
 FXFlyingType FlyingTypeOf(Consumables::Types type)
 {
     switch (type) {
@@ -19,8 +17,6 @@ FXFlyingType FlyingTypeOf(Consumables::Types type)
         return FXFlyingType::NONE;
     }
 }
-
-}  // namespace
 
 void PlayTopBarFlyFX(const List<Ptr<IConsumable>>& consumables)
 {

@@ -2,6 +2,7 @@
 
 #include "app/modes/book_mode_config.h"
 #include "app/modes/book_mode_controller.h"
+#include "app/modes/game_mode_manager.h"
 
 namespace UI {
 
@@ -11,6 +12,11 @@ void BookHudBaseController::Init(
     _bookController = controller;
     _modeConfig = modeConfig;
     SetUpBookLayout(std::move(onReady));
+}
+
+void BookHudBaseController::ReturnToPreviousMode() const
+{
+    GameModeManager::Instance()->SetMode(_modeConfig->PrevModeType, _modeConfig->PrevModeData);
 }
 
 }  // namespace UI

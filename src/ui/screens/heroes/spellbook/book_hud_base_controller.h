@@ -17,6 +17,7 @@ public:
 protected:
     /// Lays the pages into the book. The mode stays behind the loading view until `onReady` has run.
     virtual void SetUpBookLayout(std::function<void()> onReady) = 0;
+    void ReturnToPreviousMode() const;
 
     Ref<BookModeController> _bookController;
     Ptr<BookModeConfig> _modeConfig;

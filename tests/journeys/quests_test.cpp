@@ -1,0 +1,150 @@
+#include "client/client_manager.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/data/model/current_player.h"
+#include "client/data/tables/gamedata_wrapper.h"
+#include "client/services/achievement_service.h"
+#include "sandbox/deeds.h"
+#include "tests/support/campaign_battle_test.h"
+#include "tests/support/expected_error.h"
+#include "tests/support/hub_test.h"
+#include "ui/framework/badges/notifications_manager.h"
+#include "ui/screens/campaign/event_info/event_info_popup_controller.h"
+#include "ui/screens/campaign/quests/book_achievements_layout_controller.h"
+#include "ui/screens/hub/home/destinations.h"
+
+namespace {
+
+constexpr auto SelectedTitle = "Details/Title";
+
+void OpenBook(std::string_view button = "QuestsButton")
+{
+    JourneyTest::Tap(button);
+    JourneyTest::WaitForMode(GameModeType::BookMode);
+    drive::Driver::Run(1);
+}
+
+int Listed()
+{
+    return engine::FindComponent<BookAchievementsLayoutController>()->CellCount();
+}
+
+int Badges(NotificationType type)
+{
+    return NotificationsManager::Instance()->GetNotificationsCountForType(type);
+}
+
+int Essence()
+{
+    return CurrentPlayer::Stat()->GetCurrency(Consumables::Types::SoftCurrency);
+}
+
+using QuestsInPlay = CampaignBattleTest;
+
+TEST_F(QuestsInPlay, AWonBattleCompletesAMissionWhichIsAnnouncedAndPaysOnce)
+{
+    StartInHub();
+    OnServer([](sandbox::Call& call) { sandbox::CountDeed(call, "campaign_win", 2); });
+    EnterBattle();
+    Tap("AutoPlayButton");
+    AwaitResults();
+    EXPECT_EQ(Badges(NotificationType::DAILY_QUESTS), 1);
+    EXPECT_EQ(Badges(NotificationType::STORY_QUESTS), 1);
+
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    OpenBook();
+    Tap("StoryButton");
+    RunFor(0.5);
+    Snapshot("quests_story");
+    ASSERT_EQ(TextOf(SelectedTitle), "The First Lamp");
+    const int before = Essence();
+    Tap("GoButton");
+    RunUntil([] { return TextOf(SelectedTitle) == "Out of the Woods"; });
+    EXPECT_EQ(Essence(), before + 150);
+    EXPECT_EQ(Badges(NotificationType::STORY_QUESTS), 0);
+
+    const auto refused = std::make_shared<std::optional<bool>>();
+    ClientManager::Instance()->AchievementService()->ClaimAchievement(
+        New<Achievement>(Achievement{.ID = "story_first_lamp"}),
+        [refused](Ptr<ResponseError> error) { *refused = error != nullptr; });
+    RunUntil([&] { return refused->has_value(); });
+    EXPECT_TRUE(**refused);
+}
+
+using Quests = HubTest;
+
+TEST_F(Quests, APushBringsTheFinishedQuestToTheTopAndTheNextDayBringsItBack)
+{
+    Arrive();
+    OpenBook();
+    Snapshot("quests_daily");
+    const int all = Listed();
+    OnServer([](sandbox::Call& call) { sandbox::CountDeed(call, "wish"); });
+    ChangePlayer([](sandbox::Player& player) { player.Grant("xp", 40); });
+    RunUntil([] { return TextOf(SelectedTitle) == "A Coin in the Well"; });
+
+    Tap("GoButton");
+    RunUntil([&] { return Listed() == all - 1; });
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowOpen("UI/1.0_Results/0.3_TeamLevelUp"));
+    ClearPopups();
+
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+    Server().SetNow(Server().Now() + 24 * 3600);
+    OpenBook();
+    EXPECT_EQ(Listed(), all);
+    EXPECT_EQ(Badges(NotificationType::DAILY_QUESTS), 0);
+
+    Tap("GoButton");
+    WaitForMode(GameModeType::CampaignMode);
+}
+
+TEST_F(Quests, RowsThatLeadNowhereDoNoHarm)
+{
+    Arrive();
+    Tables()->Achievements->FindByPK("story_first_lamp")->Conditions["node"] = 99;
+    // The client has no row for it.
+    Server().Data().SetRow("achievements",
+        base::Json::Object(
+            {{"id", "unknown"}, {"reset_freq", "DAILY"}, {"conditions", base::Json::Object({{"level", 1}})}}));
+    OpenBook();
+    EXPECT_EQ(Listed(), 5);
+
+    Tap("StoryButton");
+    Tap("GoButton");
+    RunFor(2);
+    EXPECT_EQ(TextOf(SelectedTitle), "The First Lamp");
+}
+
+TEST_F(Quests, ABookWithoutPagesStillLeadsBack)
+{
+    Arrive();
+    UI::Destinations::OpenBookOfRecords();
+    RunFor(1);
+    Snapshot("quests_menu");
+    OpenBook("AchievementsEntry");
+    Snapshot("achievements");
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+
+    const ExpectedError error("Error getting quests");
+    Server().Plan().Replace("/achievements", "{}");
+    OpenBook();
+    Tap("StoryButton");
+    Tap("DailyButton");
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+}
+
+TEST_F(Quests, TheRulesOfAnEventAreThoseOfItsOwnRows)
+{
+    Arrive();
+    EventInfoPopupController::Open("event_pvp");
+    RunFor(1);
+    Snapshot("event_info");
+    EXPECT_EQ(engine::FindComponent<EventInfoPopupController>()->CellCount(), 4);
+    EXPECT_EQ(TextOf("Ribbon/Title"), "The Arena");
+}
+
+}  // namespace
