@@ -157,13 +157,15 @@ void Player::AddExperience(int amount)
     for (;;) {
         const Json& next = _data.Row("playerexperience", Level() + 1);
         if (next.IsNull() || Stat()["xp"].AsInt() < next["exp_req"].AsInt())
-            return;
+            break;
         Increase(Stat(), "xp", -next["exp_req"].AsInt());
         Stat().Set("level", next["level"].AsInt());
         Stat().Set("energy_pve_max", next["e_pve_max"].AsInt());
-        for (Json& hero : Heroes().EditItems())
-            hero.Set("level", Level());
         GrantAll(next["rewards"]);
+    }
+    for (Json& hero : Heroes().EditItems()) {
+        hero.Set("level", Level());
+        hero.Set("xp", Stat()["xp"].AsInt());
     }
 }
 

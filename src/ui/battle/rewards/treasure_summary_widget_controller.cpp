@@ -1,5 +1,6 @@
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
 
+#include "base/format.h"
 #include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "engine/ui/image.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/widgets/button.h"
 #include "ui/battle/rewards/item_view_controller.h"
 #include "ui/battle/rewards/reward_display.h"
+#include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/widgets/display/card_prefabs_helper.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace UI {
@@ -47,6 +50,20 @@ void TreasureSummaryWidgetController::Init(const Ptr<TreasureConfig>& treasure)
     Description->SetText(reward.GetLocalizedDescription());
     if (AmountObject && Amount)
         Amount->SetText(AmountText(reward));
+}
+
+Ref<TreasureSummaryWidgetController> TreasureSummaryWidgetController::CreateFor(
+    const IConsumable& item, const Ref<SceneObject>& parent)
+{
+    return UIManager::Create<TreasureSummaryWidgetController>(
+        CardPrefabsHelper::GetCardPrefabPathForConsumable(item.ConsumableType(), item.GetID()), parent);
+}
+
+void TreasureSummaryWidgetController::ShowStack(const Ptr<IConsumable>& item, int quantity)
+{
+    Init(New<TreasureConfig>(item));
+    AmountObject->SetActive(true);
+    Amount->SetText(Format("x{0}", quantity));
 }
 
 void TreasureSummaryWidgetController::ShowQuantity(bool show)

@@ -16,7 +16,12 @@ class TreasureSummaryWidgetController : public ScrollViewCell {
 public:
     static void Describe(base::Type<TreasureSummaryWidgetController>& type);
 
+    /// A blank card of the kind that suits the item. Empty where that is another widget.
+    static Ref<TreasureSummaryWidgetController> CreateFor(const IConsumable& item, const Ref<SceneObject>& parent);
+
     void Init(const Ptr<TreasureConfig>& treasure);
+    /// An item of which the player holds so many.
+    void ShowStack(const Ptr<IConsumable>& item, int quantity);
     void ShowQuantity(bool show);
     bool IsQuantityVisible() const;
     void SetInteractable(bool interactable);

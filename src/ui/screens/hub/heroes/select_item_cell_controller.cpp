@@ -1,13 +1,8 @@
 #include "ui/screens/hub/heroes/select_item_cell_controller.h"
 
-#include "base/format.h"
 #include "base/type.h"
-#include "engine/ui/text.h"
-#include "progression/chests/treasure_config.h"
 #include "ui/battle/rewards/treasure_summary_widget_controller.h"
-#include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
-#include "ui/framework/widgets/display/card_prefabs_helper.h"
 
 namespace UI {
 
@@ -25,16 +20,10 @@ void SelectItemCellController::Init(const Ptr<InventoryItem>& item, SelectAction
     _onSelect = std::move(onSelect);
 
     const Ptr<IConsumable> consumable = item->GetConsumable();
-    if (!_controller) {
-        _controller = UIManager::Create<TreasureSummaryWidgetController>(
-            CardPrefabsHelper::GetCardPrefabPathForConsumable(consumable->ConsumableType(), consumable->GetID()),
-            CardContainer);
-    }
     if (!_controller)
-        return;
-    _controller->Init(New<TreasureConfig>(consumable));
-    _controller->AmountObject->SetActive(true);
-    _controller->Amount->SetText(Format("x{0}", int{item->Quantity}));
+        _controller = TreasureSummaryWidgetController::CreateFor(*consumable, CardContainer);
+    if (_controller)
+        _controller->ShowStack(consumable, item->Quantity);
 }
 
 void SelectItemCellController::OnSelect()

@@ -1,8 +1,10 @@
 #include "ui/screens/hub/heroes/select_item_controller.h"
 
 #include "base/type.h"
+#include "client/data/tables/battle/character_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 
@@ -27,6 +29,14 @@ void SelectItemController::Init(List<Ptr<InventoryItem>> items, std::string cell
     NoItemsObject->SetActive(_items.IsEmpty());
     ScrollView->SetDelegate(this);
     ScrollView->SetDirty();
+}
+
+void SelectItemController::ShowHero(const Character& hero, int level, float levelFraction)
+{
+    CharacterImage->SetSprite(
+        UIManager::LoadSprite("UI/CommonIcons/Portraits/icon_profile_" + hero.GetCharacterData()->ID));
+    LevelText->SetText(std::to_string(level));
+    LevelBar->Set(levelFraction);
 }
 
 void SelectItemController::SetCell(int index, const Ref<ScrollViewCell>& cell)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/model/heroes/character.h"
 #include "ui/framework/widgets/scrolling/scroll_view.h"
 #include "ui/framework/windows/window_controller.h"
 #include "ui/screens/hub/heroes/select_item_cell_controller.h"
@@ -13,7 +14,7 @@ namespace UI {
 
 class ProgressBarWidgetController;
 
-/// Offers items to use on a hero, and stays open after a choice. Its opener fills the hero's picture and level.
+/// Offers items to use on a hero, and stays open after a choice.
 class SelectItemController : public WindowController, public IScrollViewDelegate {
 public:
     using SelectAction = SelectItemCellController::SelectAction;
@@ -22,6 +23,7 @@ public:
 
     /// `cellPrefab` is the path of a template with a `SelectItemCellController`.
     void Init(List<Ptr<InventoryItem>> items, std::string cellPrefab, SelectAction onSelect);
+    void ShowHero(const Character& hero, int level, float levelFraction);
     void OnItemSelected(const Ptr<InventoryItem>& item);
 
     int CellCount() override { return _items.Count(); }
