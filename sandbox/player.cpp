@@ -157,15 +157,13 @@ void Player::AddExperience(int amount)
     for (;;) {
         const Json& next = _data.Row("playerexperience", Level() + 1);
         if (next.IsNull() || Stat()["xp"].AsInt() < next["exp_req"].AsInt())
-            break;
+            return;
         Increase(Stat(), "xp", -next["exp_req"].AsInt());
         Stat().Set("level", next["level"].AsInt());
         Stat().Set("energy_pve_max", next["e_pve_max"].AsInt());
+        for (Json& hero : Heroes().EditItems())
+            hero.Set("level", Level());
         GrantAll(next["rewards"]);
-    }
-    for (Json& hero : Heroes().EditItems()) {
-        hero.Set("level", Level());
-        hero.Set("xp", Stat()["xp"].AsInt());
     }
 }
 

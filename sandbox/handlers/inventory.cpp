@@ -50,6 +50,13 @@ void TrainTalents(Json& hero, int experience, const GameData& data)
     }
 }
 
+/// A hero's level follows the player's, so the player gains the experience and the hero catches up.
+void Train(Player& player, const Json& heroId, int amount)
+{
+    player.Grant(ItemType::Experience, amount);
+    player.Hero(heroId).Set("xp", player.Stat()["xp"].AsInt());
+}
+
 void Refill(Energy energy)
 {
     energy.Add(energy.Capacity());
@@ -60,8 +67,7 @@ void Drink(Call& call, const std::string& id)
     const int amount = call.Data().Row("items", id)["amt"].IntOr(0);
     switch (call.Me().TypeOf(id)) {
     case ItemType::ExperiencePotion:
-        // A hero's level follows the player's.
-        return call.Me().Grant(ItemType::Experience, amount);
+        return Train(call.Me(), call["target_id"], amount);
     case ItemType::TalentPotion:
         return TrainTalents(call.Me().Hero(call["target_id"]), amount, call.Data());
     case ItemType::CampaignEnergyPotion:

@@ -1,7 +1,6 @@
 #include "app/modes/character_management_mode.h"
 
 #include "app/modes/character_management_mode_controller.h"
-#include "app/setup.h"
 #include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "core/game_events_manager.h"
@@ -12,21 +11,6 @@
 #include "ui/screens/heroes/management/character_management_controller.h"
 
 REGISTER_TYPE(CharacterManagementMode);
-
-namespace {
-
-/// A regular sequence goes before a contextual one.
-void StartTutorial(const std::string& group)
-{
-    if (!Setup::FTEEnabled)
-        return;
-    for (const bool isContextual : {false, true}) {
-        if (const std::string id = FtueManager::GetNextAvailableFTE(group, isContextual); !id.empty())
-            return FtueManager::StartFTE(id);
-    }
-}
-
-}  // namespace
 
 Routine CharacterManagementMode::OnLoad()
 {
@@ -43,7 +27,7 @@ Routine CharacterManagementMode::OnLoad()
     while (!*ready)
         co_await NextFrame();
 
-    StartTutorial(config->FTE_ID);
+    FtueManager::StartNextFTE(config->FTE_ID);
     GameEventsManager::Instance()->BroadcastMessage("FTE_HEROES_ON_LOAD");
 }
 

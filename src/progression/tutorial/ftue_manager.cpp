@@ -2,6 +2,7 @@
 
 #include "app/analytics/analytics_manager.h"
 #include "app/settings_manager.h"
+#include "app/setup.h"
 #include "base/keep.h"
 #include "base/text.h"
 #include "battle/flow/battle_manager.h"
@@ -83,6 +84,16 @@ bool FtueManager::IsOpen(const FTEData& firstStep) const
     const auto isComplete = [this](const std::string& id) { return IsFTEComplete(id); };
     return !isComplete(firstStep.ID) && (firstStep.Prereq_IDS.IsEmpty() || firstStep.Prereq_IDS.Any(isComplete))
         && (!firstStep.ContextualEnabled || firstStep.ContextualConditionsMet());
+}
+
+void FtueManager::StartNextFTE(const std::string& prefix)
+{
+    if (!Setup::FTEEnabled)
+        return;
+    for (const bool isContextual : {false, true}) {
+        if (const std::string id = GetNextAvailableFTE(prefix, isContextual); !id.empty())
+            return StartFTE(id);
+    }
 }
 
 void FtueManager::StartFTE(const std::string& id)

@@ -28,6 +28,8 @@ public:
     /// sequence, unless that waits for a screen to load.
     static std::string GetNextAvailableFTE(const std::string& prefix, bool isContextual);
     static void StartFTE(const std::string& id);
+    /// Starts the next sequence with that prefix, if the tutorial is on. A regular one goes before a contextual one.
+    static void StartNextFTE(const std::string& prefix);
     /// False during a step that keeps the player from opening popups.
     static bool ShowPopups();
 
