@@ -1,4 +1,5 @@
 #include "client/data/tables/battle/evolution_data.h"
+#include "engine/assets/content_index.h"
 #include "engine/ui/text.h"
 #include "presentation/render/render_globals.h"
 #include "sandbox/call.h"
@@ -78,10 +79,12 @@ TEST_F(HeroManagement, AHeroEvolvesOnlyWhenTheServerAgrees)
     EXPECT_FALSE(IsVisible("0.3_EvoSummary"));
     EXPECT_TRUE(Shows("chr_dizuzir"));
 
-    TapAndSettle("EvolveButton");
+    Tap("EvolveButton");
+    RunFor(0.7);
     Snapshot("heroes_evolving");
     EXPECT_TRUE(Shows("chr_dizuzir"));
-    RunFor(0.4);
+    RunFor(0.65);
+    Snapshot("heroes_swapped");
     EXPECT_TRUE(Shows("chr_dizuzir_evo2"));
     Wait("0.3_EvoSummary");
     RunFor(2);
@@ -94,6 +97,18 @@ TEST_F(HeroManagement, AHeroEvolvesOnlyWhenTheServerAgrees)
     ComeBackLater();
     EXPECT_EQ(Hero()->GetEvolutionData()->Level, 1);
     EXPECT_EQ(Held("evo_pearl_dusk"), 1);
+}
+
+TEST_F(HeroManagement, AHeroWithoutAMoveEvolvesAtOnce)
+{
+    StartWith({{"xp", XpForLevelFive}, {"evo_pearl_dusk", 3}});
+    engine::ContentIndex::Add("bundles/fx_bundle/Moves/m_dizuzir_upgrade_evo_2.yaml", "children: {}");
+    OpenHeroes();
+    Tap("EvolveButton");
+    RunFor(0.5);
+    EXPECT_TRUE(Shows("chr_dizuzir_evo2"));
+    Wait("0.3_EvoSummary");
+    WaitForInput();
 }
 
 TEST_F(HeroManagement, AnExperiencePotionLevelsTheHeroUp)
@@ -130,11 +145,15 @@ TEST_F(HeroManagement, AnExperiencePotionLevelsTheHeroUp)
     EXPECT_EQ(Held("xp_potion_small"), 1);
 }
 
-TEST_F(HeroManagement, TheLastTalentPotionStaysOnShow)
+TEST_F(HeroManagement, ATalentPotionUnlocksATalentAndStaysOnShow)
 {
+    base::Json talent = Server().Data().Row("abilities", "dizuzir_wingdust");
+    talent.Set("id", "dizuzir_talent1");
+    Server().Data().SetRow("abilities", talent);
     StartWith({{"talent_potion_large", 1}});
     OpenHeroes();
     TapAndSettle("SkillsButton");
+    EXPECT_TRUE(IsVisible("NoTalents"));
     EXPECT_FALSE(IsTappable("UsePotionButton"));
     TapAndSettle("ChoosePotionButton");
     PickPotion(0);
@@ -144,6 +163,7 @@ TEST_F(HeroManagement, TheLastTalentPotionStaysOnShow)
     Snapshot("heroes_talents");
     EXPECT_EQ(TextOf("Medal/LevelText"), "1");
     EXPECT_FLOAT_EQ(Get<ProgressBarWidgetController>("LevelBar")->Fraction(), 0.75f);
+    EXPECT_EQ(TextOf("Level"), "Level 1");
     EXPECT_EQ(TextOf("Potion/Amount"), "x0");
     EXPECT_FALSE(IsTappable("UsePotionButton"));
 }
@@ -195,6 +215,18 @@ TEST_F(HeroManagement, AGemIsSocketedAndRemovedForAFee)
     EXPECT_TRUE(Hero()->Gems.IsEmpty());
     EXPECT_EQ(Held("gem_ruby_1"), 2);
     EXPECT_EQ(Essence(), essence - 25 - 50);
+}
+
+TEST_F(HeroManagement, AShortfallOfEssenceIsBoughtBeforeTheGemIsSocketed)
+{
+    StartWith({{"gem_ruby_1", 1}, {"hc", 50}});
+    OpenHeroes();
+    TapAndSettle("GemButton");
+    TapOn(Socket(0)->Object());
+    TapAndSettle("EquipButton");
+    EXPECT_TRUE(RequestsTo("/character/gem/socket").IsEmpty());
+    TapAndSettle("Convert");
+    EXPECT_TRUE(RunUntil([] { return Hero()->Gems.Contains("gem_ruby_1"); }, 5));
 }
 
 }  // namespace
