@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "sandbox/arena.h"
+#include "sandbox/boards.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -59,8 +60,9 @@ Json SeasonInfo(Call& call)
 
     if (const int last = std::exchange(call.Me().Section("season"), season).IntOr(season); last < season)
         CloseSeason(call, last);
-    return Json::Object({{"currentSeason", season}, {"start_time", start.UnixSeconds()},
-        {"end_time", end.UnixSeconds()}, {"user_rank", RankByTrophies(call)}, {"guild_rank", 0}});
+    return Json::Object(
+        {{"currentSeason", season}, {"start_time", start.UnixSeconds()}, {"end_time", end.UnixSeconds()},
+            {"user_rank", RankByTrophies(call)}, {"guild_rank", Boards::RankOfOwnGuild(call, Boards::Guilds(call))}});
 }
 
 }  // namespace sandbox

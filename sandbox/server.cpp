@@ -130,12 +130,15 @@ void Server::OnHttpRequest(ConnectionId connection, const platform::HttpRequest&
 
 void Server::OnSocketEvent(const platform::SocketIoServer::Event& event)
 {
+    if (_chatRooms.Serve(event))
+        return;
     const Json payload = Json::TryParse(event.Arguments[0].TextOr("")).value_or(nullptr);
     Receive({{.Path = event.Name, .Headers = payload["headers"], .Body = payload["body"]}, event.Connection, event});
 }
 
 void Server::OnSocketClosed(ConnectionId connection)
 {
+    _chatRooms.Forget(connection);
     const auto closed = _accountBySocket.extract(connection);
     if (closed
         && std::ranges::none_of(_accountBySocket, [&](const auto& open) { return open.second == closed.mapped(); }))

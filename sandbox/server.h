@@ -2,6 +2,7 @@
 
 #include "platform/net/socket_io_server.h"
 #include "sandbox/back_end.h"
+#include "sandbox/chat_rooms.h"
 #include "sandbox/faults.h"
 
 #include <filesystem>
@@ -79,6 +80,7 @@ private:
     BackEnd _backEnd;
     std::shared_ptr<platform::WebServer> _web;
     platform::SocketIoServer _sockets;
+    ChatRooms _chatRooms{_sockets, _backEnd};
     std::map<platform::ConnectionId, std::string> _accountBySocket;
     Faults _faults;
     std::vector<uint64_t> _stallAlarms;

@@ -1,4 +1,5 @@
 #include "platform/guid.h"
+#include "sandbox/boards.h"
 #include "sandbox/campaign_progress.h"
 #include "sandbox/deeds.h"
 #include "sandbox/energy.h"
@@ -269,7 +270,10 @@ Json EventChapters(Call& call)
             chapters.Add(*chapter);
     }
     return Json::Object({{"campaigns", chapters},
-        {"positions", Json::Object({{"user", EventRank(call)}, {"guild", 0}})}, {"health_reset", isNewEvent}});
+        {"positions",
+            Json::Object(
+                {{"user", EventRank(call)}, {"guild", Boards::RankOfOwnGuild(call, Boards::EventGuilds(call))}})},
+        {"health_reset", isNewEvent}});
 }
 
 Json ResetEventChapter(Call& call)

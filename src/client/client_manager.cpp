@@ -2,7 +2,6 @@
 
 #include "app/setup.h"
 #include "base/keep.h"
-#include "base/not_built.h"
 #include "client/achievement_received.h"
 #include "client/app_version.h"
 #include "client/client.h"
@@ -13,8 +12,10 @@
 #include "client/services/campaign_service.h"
 #include "client/services/character_service.h"
 #include "client/services/chat/chat_manager.h"
+#include "client/services/chat/chat_service.h"
 #include "client/services/event_service.h"
 #include "client/services/gift_service.h"
+#include "client/services/guild_service.h"
 #include "client/services/product_service.h"
 #include "client/services/pvp_service.h"
 #include "client/services/user_inventory_service.h"
@@ -174,7 +175,6 @@ void ClientManager::SetupClient()
 
 void ClientManager::CreateServices()
 {
-    NOT_BUILT();
     _userService = New<Service::UserService>();
     _pvpService = New<Service::PVPService>();
     _campaignService = New<Service::CampaignService>();
@@ -186,6 +186,8 @@ void ClientManager::CreateServices()
     _achievementService = New<Service::AchievementService>();
     _giftService = New<Service::GiftService>();
     _eventService = New<Service::EventService>();
+    _chatService = New<Service::ChatService>();
+    _guildService = New<Service::GuildService>();
 }
 
 void ClientManager::SocketConnect()

@@ -122,8 +122,8 @@ void AnalyticsManager::ReportRevenueEvent(const Ptr<Product>& product, const std
     if (!product || !product->ProductInfo)
         return;
     const ProductInfo& bought = *product->ProductInfo;
-    if (const auto chat = FizzManager::Instance())
-        chat->ReportProductPurchased(bought.id, bought.price_val, bought.currency, receipt);
+    if (const auto chat = FizzManager::Instance(); chat && chat->FizzClient())
+        chat->FizzClient()->Ingestion.ProductPurchased(bought.id, bought.price_val, bought.currency, receipt);
     if (!IsGateOpen())
         return;
 

@@ -11,16 +11,15 @@ namespace {
 using base::Json;
 
 constexpr double AdSeconds = 1;
-constexpr std::string_view Loopback = "http://127.0.0.1:";
 
 void ReportReward(const std::string& rewardKey)
 {
-    const std::string server = Settings::GetString("server.configuration_url");
-    if (!server.starts_with(Loopback))
+    const std::string server = StandIn::SandboxUrl();
+    if (server.empty())
         return;
     const std::string signature = HmacMd5Hex(Settings::GetString("ads.callback_key"), rewardKey);
     HttpRequest request{.Method = "POST",
-        .Url = server.substr(0, server.find('/', Loopback.size())) + "/ads/reward",
+        .Url = server + "/ads/reward",
         .Headers = {{"Content-Type", "application/json"}},
         .Body = Json::Object({{"reward_key", rewardKey}, {"signature", signature}}).Write()};
     StandIn::State().AdRewardReport = HttpTransfer::Start(std::move(request), {}, [](HttpOutcome, HttpResponse) {});

@@ -9,6 +9,7 @@ namespace platform::ProductAnalytics {
 inline constexpr std::string_view EventTutorialBegin = "tutorial_begin";
 inline constexpr std::string_view EventTutorialComplete = "tutorial_complete";
 inline constexpr std::string_view EventLevelUp = "level_up";
+inline constexpr std::string_view EventJoinGroup = "join_group";
 
 void SetUserId(std::string_view id);
 void LogEvent(std::string_view name, const base::Json& parameters = {});

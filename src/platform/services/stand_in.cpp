@@ -1,5 +1,6 @@
 #include "platform/services/stand_in.h"
 
+#include "platform/storage/settings.h"
 #include "platform/timer.h"
 
 #include <deque>
@@ -46,6 +47,13 @@ void Answer(std::function<void()> answer, double afterSeconds)
 {
     std::erase_if(dueAnswers, [](const Timer& timer) { return !timer.IsPending(); });
     dueAnswers.push_back(Timer::After(afterSeconds, std::move(answer)));
+}
+
+std::string SandboxUrl()
+{
+    constexpr std::string_view Loopback = "http://127.0.0.1:";
+    const std::string server = Settings::GetString("server.configuration_url");
+    return server.starts_with(Loopback) ? server.substr(0, server.find('/', Loopback.size())) : "";
 }
 
 void Reset()

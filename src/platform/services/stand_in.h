@@ -36,6 +36,9 @@ List<base::Json> Calls(std::string_view call);
 /// Runs the answer on a later frame, as a real service would.
 void Answer(std::function<void()> answer, double afterSeconds = 0);
 
+/// The sandbox that the game plays against, as "http://127.0.0.1:port". Empty with any other server.
+std::string SandboxUrl();
+
 /// Forgets the calls, the session and the answers that are still due, as the end of the process would.
 void Reset();
 
