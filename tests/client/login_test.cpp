@@ -34,7 +34,9 @@ class Login : public ClientTest {
 protected:
     List<std::string> UserPaths() const
     {
-        const auto isLogin = [](const Heard& request) { return request.Path.starts_with("/user/"); };
+        // The hosted chat asks for the statistics once it has connected, which is no step of the login.
+        const auto isLogin
+            = [](const Heard& request) { return request.Path.starts_with("/user/") && request.Path != "/user/stat"; };
         return Requests.FindAll(isLogin).Map([](const Heard& request) { return request.Path; });
     }
 

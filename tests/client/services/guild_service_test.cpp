@@ -21,8 +21,8 @@ protected:
     {
         GuildTest::SetUp();
         AnalyticsManager::SetupUserId();
-        AnalyticsManager::Instance()->Assembled.Add(Host, [this](const std::string&, const Json& fields) {
-            if (fields.Has("socialgroup_id"))
+        AnalyticsManager::Instance()->Assembled.Add(Host, [this](const std::string& name, const Json& fields) {
+            if (name == "social")
                 SocialEvents.Add(fields["action"].AsString() + " " + fields["socialgroup_id"].AsString());
         });
     }
