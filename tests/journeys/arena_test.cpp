@@ -281,6 +281,23 @@ TEST_F(Arena, ASearchCancelledWhileTheCardsAreSavedAsksForNoMatch)
     EXPECT_TRUE(IsTappable("BattleButton"));
 }
 
+TEST_F(Arena, TheRulesCanBeReadAndPractised)
+{
+    StartInHub();
+    EnterLobby();
+    Tap("RulesButton");
+    RunFor(1);
+    EXPECT_THAT(TreeText(), testing::ContainsRegex("RodevovErezInfo.*Clone"));
+    Snapshot("arena_rules");
+    Back();
+
+    Tap("TrainingButton");
+    Tap("Buttons/First");
+    WaitForMode(GameModeType::BattleMode);
+    EXPECT_EQ(Battle()->GetFightType(), FightType::TYPE_PVP_TRAINING);
+    EXPECT_EQ(Sent("/match/request"), 0);
+}
+
 TEST_F(Arena, WithoutASeasonThePlayerIsSentBackToTheHub)
 {
     StartInHub();

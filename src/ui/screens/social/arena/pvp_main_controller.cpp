@@ -28,6 +28,7 @@
 #include "ui/framework/widgets/text/rich_text_extension.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/campaign/event_info/event_info_popup_controller.h"
 #include "ui/screens/hub/home/destinations.h"
 #include "ui/screens/hub/home/global_top_bar_controller.h"
 #include "ui/screens/social/arena/pvp_player_info_controller.h"
@@ -364,7 +365,7 @@ void PVPMainController::OnClickLeagueBanner()
 
 void PVPMainController::OnClickInfo()
 {
-    WindowsManager::Open(CM::RAINBOW_ROAD_INFO_TEMPLATE, UILayer::POPUP);
+    EventInfoPopupController::Open("event_pvp");
 }
 
 void PVPMainController::QuitPVP()
