@@ -10,12 +10,14 @@
 #include "core/asset_manager.h"
 #include "engine/scene/frame.h"
 #include "platform/storage/settings.h"
+#include "tests/support/login_gifts.h"
 #include "ui/framework/loading/throbber_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 ClientTest::ClientTest()
 {
     Sandbox.OnRequest = [this](const sandbox::Request& request) { Requests.Add({request, base::Clock::Seconds()}); };
+    WithholdLoginGifts(Sandbox);
     platform::Settings::Override("server.configuration_url", Sandbox.ConfigurationUrl());
     CreateManagers();
 }

@@ -7,10 +7,15 @@
 #include "client/data/model/account/user.h"
 #include "engine/scene/frame.h"
 #include "platform/storage/preferences.h"
+#include "tests/support/login_gifts.h"
+#include "ui/screens/campaign/daily_login/daily_login_controller.h"
 
 void JourneyTest::Start()
 {
     Requests.Clear();
+    _keepsCalendar = WithLoginGifts;
+    if (!WithLoginGifts)
+        WithholdLoginGifts(_server);
     _server.OnRequest = [this](const sandbox::Request& request) { Requests.Add(request); };
     Options.Server = _server.ConfigurationUrl();
     Application::Prepare(Options);
@@ -48,6 +53,10 @@ void JourneyTest::WaitForMode(GameModeType mode)
         const auto modes = GameModeManager::Instance();
         return modes && modes->CurrentModeType == mode && !modes->IsBusy();
     });
+    if (const auto calendar = engine::FindComponent<DailyLoginController>(); calendar && !_keepsCalendar) {
+        calendar->OnFinishedAnimateOut();
+        RunFor(0.1);
+    }
 }
 
 void JourneyTest::OnServer(const std::function<void(sandbox::Call&)>& work)

@@ -32,8 +32,12 @@ public:
     static void Type(std::string_view name, std::string_view text);
 
     LaunchOptions Options;
+    /// Set it before the first start. Otherwise logins bring no rewards or letters, and their calendar is taken away.
+    bool WithLoginGifts = false;
     List<sandbox::Request> Requests;
 
 private:
+    static inline bool _keepsCalendar = false;
+
     sandbox::Server _server;
 };

@@ -27,4 +27,10 @@ Ptr<LoginBonusRewardsData> LoginBonusRewardsDataWrapper::GetNextBonusReward(int 
     return Items.Find([days](const auto& row) { return row->RequiredDays > days; });
 }
 
+Ptr<LoginBonusRewardsData> LoginBonusRewardsDataWrapper::GetCurrentBonusReward(int days, bool claimed) const
+{
+    const auto due = claimed ? nullptr : GetBonusRewardForCount(days);
+    return due ? due : GetNextBonusReward(days);
+}
+
 }  // namespace QEL::Client::Gamedata

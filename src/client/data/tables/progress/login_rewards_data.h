@@ -35,6 +35,8 @@ public:
     Ptr<LoginBonusRewardsData> GetBonusRewardForCount(int days) const;
     /// The first row that needs more days, so the table should rise.
     Ptr<LoginBonusRewardsData> GetNextBonusReward(int days) const;
+    /// The one that is due, unless it has been claimed; or else the next.
+    Ptr<LoginBonusRewardsData> GetCurrentBonusReward(int days, bool claimed) const;
 };
 
 }  // namespace QEL::Client::Gamedata

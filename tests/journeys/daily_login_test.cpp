@@ -1,0 +1,109 @@
+#include "client/data/model/account/user_stat.h"
+#include "client/data/model/current_player.h"
+#include "progression/inventory_manager.h"
+#include "sandbox/game_data.h"
+#include "tests/support/expected_error.h"
+#include "tests/support/hub_test.h"
+#include "ui/framework/effects/fx_ui_controller.h"
+#include "ui/screens/campaign/daily_login/daily_login_controller.h"
+
+namespace {
+
+constexpr auto Calendar = "UI/24.0_DailyLogin/24_DailyLogin";
+constexpr double Day = 24 * 3600;
+
+class DailyLogin : public HubTest {
+protected:
+    DailyLogin() { WithLoginGifts = true; }
+
+    /// On the first of a month, so that the days that follow are in the same one.
+    void LogInOnTheFirst(int hour = 12, int minute = 0)
+    {
+        const auto now = base::DateTime::FromUnixSeconds(Server().Now());
+        Server().SetNow(static_cast<double>(base::DateTime(now.Year() + 1, 3, 1, hour, minute).UnixSeconds()));
+        StartInHub();
+        RunFor(2);
+    }
+
+    void ComeBackAfter(double seconds)
+    {
+        Server().SetNow(Server().Now() + seconds);
+        Restart();
+        SignIn();
+        WaitForMode(GameModeType::MainMode);
+        RunFor(2);
+    }
+
+    /// Gives how many rewards were revealed.
+    static int Claim()
+    {
+        Tap("ClaimButton");
+        int revealed = 0;
+        RunUntil([] { return IsVisible("Veil"); });
+        for (; IsVisible("Veil"); ++revealed) {
+            RunFor(3.5);
+            Snapshot("daily_reveal");
+            Tap("Veil");
+            RunFor(1);
+        }
+        return revealed;
+    }
+
+    static bool IsOpen(std::string_view path) { return WindowsManager::Instance()->IsWindowOpen(path); }
+    static int Essence() { return CurrentPlayer::Stat()->GetCurrency(Consumables::Types::SoftCurrency); }
+    static int Owned(const std::string& key) { return InventoryManager::Instance()->GetQuantity(key); }
+};
+
+TEST_F(DailyLogin, EachDayPaysOnceAndTheThirdBringsABonus)
+{
+    LogInOnTheFirst();
+    Snapshot("daily_day1");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "March Rewards");
+    EXPECT_EQ(TextOf("DeltaText"), "2");
+    EXPECT_EQ(Claim(), 1);
+    EXPECT_FALSE(IsTappable("ClaimButton"));
+    EXPECT_EQ(Essence(), 200);
+
+    ComeBackAfter(60);
+    EXPECT_FALSE(IsTappable("ClaimButton"));
+    EXPECT_EQ(Essence(), 200);
+
+    ComeBackAfter(Day);
+    EXPECT_EQ(Claim(), 1);
+    EXPECT_EQ(Owned("xp_potion_small"), 2);
+
+    ComeBackAfter(Day);
+    Snapshot("daily_day3");
+    EXPECT_EQ(TextOf("ClaimText"), "Ready to claim!");
+    EXPECT_EQ(Claim(), 2);
+    EXPECT_EQ(TextOf("LoginBonusHeader"), "7-Day Bonus");
+    Tap("BonusInfoButton");
+    RunFor(1);
+    Snapshot("daily_bonuses");
+}
+
+TEST_F(DailyLogin, MidnightOnScreenCreditsTheNewDayThoughTheOneBeforeHasNoCell)
+{
+    Server().Data().SetRow(
+        "dailyrewardcalender", base::Json::Object({{"day", 1}, {"daily_reward", base::Json::Array()}}));
+    LogInOnTheFirst(23, 59);
+    EXPECT_FALSE(IsTappable("ClaimButton"));
+
+    RunFor(60);
+    EXPECT_EQ(RequestsTo("/user/checkDailyRewards").Count(), 1);
+    EXPECT_TRUE(IsTappable("ClaimButton"));
+    EXPECT_EQ(Owned("xp_potion_small"), 2);
+    EXPECT_EQ(Owned("gem_dust"), 0);
+}
+
+TEST_F(DailyLogin, AClaimEffectThatCannotPlayLeavesInputFree)
+{
+    LogInOnTheFirst();
+    const ExpectedError error("EC string not set!");
+    engine::FindComponent<DailyLoginController>()->DailyCellClaimFXController->ECString.clear();
+    Tap("CloseButton");
+    RunUntil([] { return !IsOpen(Calendar); });
+    EXPECT_FALSE(WindowsManager::Instance()->BlockingInput());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "client/data/localization/localize.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/data/model/current_player.h"
+#include "progression/character_manager.h"
+#include "progression/inventory_manager.h"
+#include "tests/support/hub_test.h"
+#include "ui/screens/campaign/mail/mailbox_controller.h"
+#include "ui/screens/campaign/mail/mailbox_widget_controller.h"
+
+namespace {
+
+using base::Json;
+
+Json Item(std::string_view key, int quantity)
+{
+    return Json::Object({{"k", key}, {"v", quantity}});
+}
+
+class Mailbox : public HubTest {
+protected:
+    void OpenWith(std::string_view type, const Json& items, const Json& payload = {})
+    {
+        Arrive();
+        OnServer([&](sandbox::Call& call) {
+            call.Me().Section("gifts").Add(Json::Object({{"_id", "gift"}, {"_uid", "gift"}, {"type", type},
+                {"timestamp", call.Now()}, {"orig_items", items}, {"payload", payload}}));
+        });
+        Tap("MailButton");
+        RunFor(1);
+    }
+
+    /// Opens the one letter whose cell shows that subject.
+    static void Read(std::string_view subject)
+    {
+        for (int cell = 1; cell <= Letters(); ++cell) {
+            const std::string name
+                = Letters() == 1 ? "MailboxWidget(Clone)" : fmt::format("MailboxWidget(Clone)[{}]", cell);
+            if (TextOf(name + "/Face/SubjectLabel") == subject) {
+                Tap(name);
+                return RunFor(1);
+            }
+        }
+        FAIL() << "No letter about " << subject;
+    }
+
+    static void Press(std::string_view button)
+    {
+        Tap(button);
+        RunFor(2);
+    }
+
+    static int Letters() { return engine::FindComponent<MailboxController>()->CellCount(); }
+    static int Purse(Consumables::Types currency) { return CurrentPlayer::Stat()->GetCurrency(currency); }
+};
+
+TEST_F(Mailbox, ANewPlayerReadsAndClaimsTheFirstLetters)
+{
+    WithLoginGifts = true;
+    Arrive();
+    Press("MailButton");
+    Snapshot("mail_list");
+    ASSERT_EQ(Letters(), 2);
+
+    Read("For the road");
+    Snapshot("mail_rewards");
+    Press("ClaimButton");
+    EXPECT_FALSE(IsTappable("ClaimButton"));
+    EXPECT_EQ(Purse(Consumables::Types::HardCurrency), 15);
+    EXPECT_EQ(InventoryManager::Instance()->GetQuantity("xp_potion_small"), 2);
+    Snapshot("mail_rewards_claimed");
+    Press("10.3_LetterWithRewards/Frame/CloseButton");
+
+    Read("About your post");
+    Snapshot("mail_letter");
+    Press("ClaimButton");
+    EXPECT_TRUE(IsVisible("NoMailObject"));
+    Snapshot("mail_empty");
+
+    Press("DailyLoginButton");
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowOpen("UI/24.0_DailyLogin/24_DailyLogin"));
+}
+
+TEST_F(Mailbox, AFailedClaimKeepsTheLetterAndFreesTheInput)
+{
+    OpenWith("letter", Json::Array({Item("jack_recipe_item", 1)}));
+    Read("");
+    EXPECT_TRUE(IsVisible("CharacterCellWidget(Clone)"));
+    Server().Plan().Fail("/gifts/claim", 403);
+    Press("ClaimButton");
+    EXPECT_EQ(Letters(), 1);
+    EXPECT_FALSE(WindowsManager::Instance()->BlockingInput());
+}
+
+TEST_F(Mailbox, AnEventsGiftIsClaimedOnceAfterBothOfItsResults)
+{
+    OpenWith("rainbow_road", Json::Array({Item("pc", 30), Item("pc", 12)}), Json::Object({{"user_rank", 4}}));
+    Read(Localize("ID_23_9_EVENTCOMPLETE_HEADER"));
+    EXPECT_EQ(TextOf("SoloRank"), "4");
+    Press("ClaimButton");
+    EXPECT_EQ(TextOf("GuildRank"), "--");
+    EXPECT_TRUE(RequestsTo("/gifts/claim").IsEmpty());
+    Press("ClaimButton");
+    EXPECT_EQ(Purse(Consumables::Types::PrismCurrency), 42);
+    EXPECT_TRUE(IsVisible("NoMailObject"));
+}
+
+TEST_F(Mailbox, ASeasonsGiftOpensItsOwnLetterWhoseClaimCanBeTriedAgain)
+{
+    OpenWith("pvp_seasons", Json::Array({Item("hc", 25)}), Json::Object({{"season", 3}, {"user_rank", 7}}));
+    Read("Season 3 Results");
+    Snapshot("mail_season");
+    EXPECT_EQ(TextOf("SoloRank"), "7");
+    Server().Plan().Fail("/gifts/claim", 403);
+    Press("ClaimButton");
+    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    Press("ClaimButton");
+    EXPECT_EQ(Purse(Consumables::Types::HardCurrency), 25);
+    EXPECT_TRUE(IsVisible("NoMailObject"));
+}
+
+}  // namespace
