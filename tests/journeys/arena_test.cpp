@@ -335,4 +335,20 @@ TEST_F(Arena, OnlyAValidNewNameGoesToTheServer)
     EXPECT_THAT(TextOf("PlayerUsername"), StartsWith("Bramble"));
 }
 
+TEST_F(Arena, TheLobbyOpensTheLeaguesAndTheRankings)
+{
+    StartInHub();
+    EnterLobby();
+    Tap("LeagueButton");
+    Wait("PlayersLeagueLabel");
+    Tap("CloseButton");
+    Tap("RankingsButton");
+    Wait("UserFixedSlot");
+    EXPECT_EQ(TextOf("Ribbon/Title"), fmt::format("Top Players of Season {}", PVPSeasonInfo::Current->CurrentSeason));
+
+    Tap("UserFixedSlot");
+    Tap("GuildsTab");
+    EXPECT_EQ(RequestsTo("/user/loadout").Count(), 1);
+}
+
 }  // namespace

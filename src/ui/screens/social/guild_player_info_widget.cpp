@@ -28,10 +28,14 @@ void GuildPlayerInfoWidget::Init(
         _GuildNameTxt->SetText(guildName.empty() ? Localize("ID_17_NO_GUILD") : guildName);
     if (_TrophyCountTxt && trophies != NoTrophies)
         _TrophyCountTxt->SetText(std::to_string(trophies));
-    if (_GuildIcon) {
-        const auto badge = UIManager::LoadSprite(CM::GUILDS_ICONS_DIR + guildIconId);
-        _GuildIcon->SetSprite(badge ? badge : UIManager::LoadSprite(CM::GUILDS_ICON_DEFAULT));
-    }
+    if (_GuildIcon)
+        _GuildIcon->SetSprite(Badge(guildIconId));
+}
+
+Ptr<engine::Sprite> GuildPlayerInfoWidget::Badge(const std::string& guildIconId)
+{
+    const auto badge = UIManager::LoadSprite(CM::GUILDS_ICONS_DIR + guildIconId);
+    return badge ? badge : UIManager::LoadSprite(CM::GUILDS_ICON_DEFAULT);
 }
 
 }  // namespace UI

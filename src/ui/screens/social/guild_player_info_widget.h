@@ -4,6 +4,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class Text;
 }
 
@@ -16,6 +17,9 @@ public:
     static constexpr int NoTrophies = -1;
 
     static void Describe(base::Type<GuildPlayerInfoWidget>& type);
+
+    /// The default badge for an id without one.
+    static Ptr<engine::Sprite> Badge(const std::string& guildIconId);
 
     void Init(const std::string& name, const std::string& guildName, const std::string& guildIconId, int trophies);
 

@@ -2,12 +2,29 @@
 
 #include "ui/framework/windows/window_controller.h"
 
+namespace engine {
+class Image;
+class Text;
+}
+
 namespace UI {
 
-/// Celebrates the player's arrival in a higher league.
+class UnlocksScrollviewController;
+
+/// Welcomes the player to a higher league, and shows whom it unlocks.
 class PVPLeagueLevelUpController : public WindowController {
 public:
-    void Init(Action callback);
+    static void Describe(base::Type<PVPLeagueLevelUpController>& type);
+
+    void Init(Action onClose);
+    void Close();
+
+    Ref<engine::Text> LeagueText;
+    Ref<engine::Image> LeagueIcon;
+    Ref<UnlocksScrollviewController> UnlocksScrollView;
+
+private:
+    Action _onClose;
 };
 
 }  // namespace UI

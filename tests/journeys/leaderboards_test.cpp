@@ -1,0 +1,120 @@
+#include "client/client_manager.h"
+#include "client/data/model/account/user.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "tests/support/journey_test.h"
+#include "ui/screens/social/leaderboards/leaderboard_scrollview_controller.h"
+
+using UI::LeaderboardType;
+
+class LeaderboardsTest : public JourneyTest {
+protected:
+    static constexpr auto GlobalUsers = "/leaderboards/global/user";
+    static constexpr auto LocalUsers = "/leaderboards/local/user";
+
+    void SetUp() override { StartInHub(); }
+
+    static Ref<UI::LeaderboardsController> OpenBoards(LeaderboardType type = LeaderboardType::PVP)
+    {
+        const auto path = type == LeaderboardType::PVP ? "UI/21.0_Leaderboards/21.0_Leaderboards"
+                                                       : "UI/23.0_RodevovErez/23.0_RainbowLeaderboards";
+        const auto boards = WindowsManager::Open<UI::LeaderboardsController>(path, UILayer::POPUP);
+        boards->SetLeaderboardType(type);
+        RunFor(0.5);
+        return boards;
+    }
+
+    static void Choose(std::string_view tab)
+    {
+        Tap(tab);
+        RunFor(0.5);
+    }
+
+    /// Has the next request for the path answered with a result, given in YAML.
+    void Answer(std::string path, std::string_view result)
+    {
+        Server().Plan().Replace(path, base::Json::Object({{"result", base::Json::ParseYaml(result, "test")}}).Write());
+    }
+
+    static Ref<SceneObject> Part(int place, std::string_view path)
+    {
+        return Get<ScrollView>("LeaderboardScrollview/ScrollView")->CellAt(place - 1)->Object()->FindChild(path);
+    }
+
+    static Ref<engine::Text> Label(int place, std::string_view path)
+    {
+        return Part(place, path)->GetComponent<engine::Text>();
+    }
+};
+
+TEST_F(LeaderboardsTest, EachBoardIsFetchedOnce)
+{
+    const auto boards = OpenBoards();
+    Snapshot("board_players");
+    EXPECT_TRUE(TextOf("Ribbon/Title").starts_with("Top Players of Season"));
+    EXPECT_EQ(TextOf("UserFixedSlot/PlayerInfoWidget/PlayerUsernameTxt"), ClientManager::Instance()->User()->Nickname);
+    EXPECT_TRUE(Part(3, "PositionIcon")->IsActiveSelf());
+    EXPECT_FALSE(Part(4, "PositionIcon")->IsActiveSelf());
+
+    Choose("GuildsTab");
+    Snapshot("board_guilds");
+    EXPECT_TRUE(IsVisible("GuildTrophies"));
+    EXPECT_FALSE(IsVisible("UserFixedSlot"));
+    for (const char* tab : {"GlobalButton", "LocalButton", "PlayersTab", "GlobalButton", "GuildsTab"})
+        Choose(tab);
+    for (const char* path : {GlobalUsers, LocalUsers, "/leaderboards/global/guild", "/leaderboards/local/guild"})
+        EXPECT_EQ(RequestsTo(path).Count(), 1) << path;
+
+    boards->OnTabButtonClick(static_cast<int>(UI::LeaderboardsController::LeaderboardMode::Friends));
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Friends");
+    EXPECT_TRUE(IsVisible("NoLeaderboardInfoText"));
+}
+
+TEST_F(LeaderboardsTest, RowsShowHowTheyMovedAndWhichIsThePlayers)
+{
+    const std::string me = ClientManager::Instance()->User()->Nickname;
+    Answer(GlobalUsers, "{top: [{id: Ash, rank: 1}, {id: Bo, rank: 2}, {id: '" + me + "', rank: 3}]}");
+    OpenBoards();
+    Choose("CloseButton");
+    Answer(GlobalUsers, "{top: [{id: '" + me + "', rank: 1}, {id: Bo, rank: 2}, {id: Ash, rank: 3}]}");
+    OpenBoards();
+    Snapshot("board_moved");
+
+    EXPECT_EQ(Label(1, "ProgressIcon/ProgressNumber")->PlainText(), "2");
+    EXPECT_EQ(Label(1, "ProgressIcon/ProgressNumber")->GetColor(), engine::Theme::FindColor("good"));
+    EXPECT_EQ(Label(3, "ProgressIcon/ProgressNumber")->GetColor(), engine::Theme::FindColor("bad"));
+    for (int place = 1; place <= 3; ++place) {
+        EXPECT_EQ(Part(place, "ProgressIcon/EqualIcon")->IsActiveSelf(), place == 2);
+        EXPECT_EQ(Part(place, "ColorLayer")->IsActiveSelf(), place == 1);
+    }
+}
+
+TEST_F(LeaderboardsTest, ALateAnswerLeavesTheChosenBoardAloneAndAnEmptyOneIsAskedForAgain)
+{
+    Server().Plan().Stall(GlobalUsers, 3);
+    Answer(LocalUsers, "{top: []}");
+    OpenBoards();
+    EXPECT_EQ(TextOf("NoLeaderboardInfoText"), "Loading…");
+    Choose("LocalButton");
+    RunFor(4);
+    Snapshot("board_empty");
+    EXPECT_EQ(TextOf("NoLeaderboardInfoText"), "There are no standings from your part of the world just now.");
+    EXPECT_FALSE(IsVisible("UserFixedSlot"));
+
+    Choose("GlobalButton");
+    EXPECT_TRUE(IsVisible("UserFixedSlot"));
+    Choose("LocalButton");
+    EXPECT_EQ(RequestsTo(GlobalUsers).Count(), 1);
+    EXPECT_EQ(RequestsTo(LocalUsers).Count(), 2);
+}
+
+TEST_F(LeaderboardsTest, TheEventsRowsShowWaveAndTime)
+{
+    Answer("/leaderboards/global/user/rainbow", "{top: [{id: Ash, rank: 1, level: 12, wave: 7, time: 3725}]}");
+    OpenBoards(LeaderboardType::RAINBOW_ROAD);
+    Snapshot("board_event");
+    EXPECT_EQ(TextOf("WaveText"), "Wave 7");
+    EXPECT_EQ(TextOf("EventTimeText"), "01h:02m:05s");
+    Choose("GuildsTab");
+    EXPECT_EQ(RequestsTo("/leaderboards/global/guild/rainbow").Count(), 1);
+}
