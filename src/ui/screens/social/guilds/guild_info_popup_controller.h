@@ -1,14 +1,28 @@
 #pragma once
 
+#include "base/delegate.h"
 #include "client/data/model/progress/guild.h"
 #include "ui/framework/windows/window_controller.h"
 
 namespace UI {
 
+class GuildInfoDisplayController;
+
 /// A guild's details and members, with the way to join it.
 class GuildInfoPopupController : public WindowController {
 public:
-    void Init(const Ptr<Guild>& guild, std::function<void(Ptr<Guild>)> onJoin);
+    static void Describe(base::Type<GuildInfoPopupController>& type);
+
+    /// Without `onJoin` there is no join button.
+    void Init(const Ptr<Guild>& guild, Delegate<Ptr<Guild>> onJoin);
+    void OnClickJoin();
+
+    Ref<GuildInfoDisplayController> GuildDisplay;
+    Ref<SceneObject> JoinButton;
+
+private:
+    Ptr<Guild> _guild;
+    Delegate<Ptr<Guild>> _onJoin;
 };
 
 }  // namespace UI

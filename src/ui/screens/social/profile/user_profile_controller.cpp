@@ -7,6 +7,11 @@ namespace UI {
 
 REGISTER_TYPE(UserProfileController);
 
+void UserProfileController::Describe(base::Type<UserProfileController>& type)
+{
+    type.Base<WindowController>();
+}
+
 void UserProfileController::Init(const Ptr<UserProfileResponse>&)
 {
     NOT_BUILT();
