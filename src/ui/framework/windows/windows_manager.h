@@ -62,6 +62,8 @@ public:
 
     /// True until the window's close has finished.
     bool IsWindowOpen(std::string_view windowName) const { return _activeWindows.Contains(windowName); }
+    /// The window of that template, unless it is closing. Windows are named after their template.
+    Ref<SceneObject> FindOpenWindow(std::string_view path) const;
     /// In all layers, with the throbbers.
     int ActiveWindows() const { return _windowControllers.Count(); }
     /// Counts every object in the layer, be it a window or not.
@@ -118,7 +120,6 @@ private:
     }
 
     void BindMainUI();
-    Ref<SceneObject> FindOpenWindow(std::string_view path) const;
     Ref<SceneObject> OpenFromTemplate(const Ref<SceneObject>& original, std::string_view path, UILayer layer);
     void ShowOnTop(const Ref<SceneObject>& window, UILayer layer);
     void ForgetPathOf(const Ref<SceneObject>& window);
