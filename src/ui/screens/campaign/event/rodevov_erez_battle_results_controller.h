@@ -1,0 +1,35 @@
+#pragma once
+
+#include "battle/flow/i_event_results_window.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace UI {
+
+struct ResultsConfig;
+
+/// The window after a wave of Zudazov Ariv. After a win each hero's health shows, and the wave heals them all.
+class RodevovErezBattleResultsController : public WindowController, public IEventResultsWindow {
+public:
+    static void Describe(base::Type<RodevovErezBattleResultsController>& type);
+
+    /// `onContinue` ends the battle.
+    void Init(const Ptr<ResultsConfig>& resultsConfig, std::function<void()> onContinue) override;
+
+    void OnClickContinue();
+    void OnClickAbilities();
+    void OnClickUsePotion();
+    void OnClickSwitch();
+
+    Ref<SceneObject> CellContainer;
+
+private:
+    void ToEventScreen();
+    void Leave(Action then);
+
+    std::function<void()> _onContinue;
+    bool _leaving = false;
+};
+
+}  // namespace UI
+
+using UI::RodevovErezBattleResultsController;
