@@ -28,6 +28,7 @@
 #include "ui/framework/widgets/text/rich_text_extension.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/campaign/event/rodevov_erez_rewards_controller.h"
 #include "ui/screens/campaign/event_info/event_info_popup_controller.h"
 #include "ui/screens/hub/home/destinations.h"
 #include "ui/screens/hub/home/global_top_bar_controller.h"
@@ -348,7 +349,9 @@ void PVPMainController::OnClickHistory()
 
 void PVPMainController::OnClickPrizes()
 {
-    WindowsManager::Open(CM::PVP_SEASON_REWARDS_TEMPLATE, UILayer::POPUP);
+    if (const auto prizes
+        = WindowsManager::Open<RodevovErezRewardsController>(CM::PVP_SEASON_REWARDS_TEMPLATE, UILayer::POPUP))
+        prizes->SetRewardsType(RankRewardsType::PVP);
 }
 
 void PVPMainController::OnClickGuilds()
