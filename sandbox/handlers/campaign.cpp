@@ -4,6 +4,8 @@
 #include "sandbox/deeds.h"
 #include "sandbox/energy.h"
 #include "sandbox/event_weeks.h"
+#include "sandbox/hero_health.h"
+#include "sandbox/inventory_timer.h"
 #include "sandbox/route.h"
 #include "sandbox/season.h"
 
@@ -143,8 +145,13 @@ void EndBattle(Call& call, const Json& row, bool won)
         RunningBattle(call) = nullptr;
     else
         RunningBattle(call).Set("lost", true);
-    if (IsEvent(row))
-        call.Me().Hero(battle["hero"]).Set("rainbow_used_health", std::max(call.Body()["healthUsed"].IntOr(0), 0));
+    if (!IsEvent(row))
+        return;
+    call.Me().Hero(battle["hero"]).Set("rainbow_used_health", std::max(call.Body()["healthUsed"].IntOr(0), 0));
+    if (won) {
+        const Json& fought = call.Data().Row("battle", row["tid"]);
+        HeroHealth::HealAfterWave(call, static_cast<float>(fought["health_restored"].IntOr(0)) / 100);
+    }
 }
 
 void CountEventWaves(Call& call)
@@ -276,11 +283,15 @@ Json EventChapters(Call& call)
         {"health_reset", isNewEvent}});
 }
 
+/// A reset heals every hero, so it waits for a cooldown before it can be made again.
 Json ResetEventChapter(Call& call)
 {
     Require(IsEvent(call.Body()));
+    InventoryTimer cooldown(call, "rainbow_road_reset_token");
+    Require(cooldown.SecondsLeft() == 0, {"ID_ERROR_NOT_READY", Status::Conflict});
     CampaignProgress(call).ReturnToCheckpoint(call.Body());
     HealHeroes(call);
+    cooldown.Start(call.Data().Constant("rainbow_road_reset_minutes").IntOr(0) * 60);
     return Nodes(call);
 }
 
