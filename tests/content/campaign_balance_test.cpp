@@ -71,6 +71,6 @@ TEST_P(CampaignBalance, Table)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, CampaignBalance, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Chapters, CampaignBalance, testing::Values(1, 2, 3, 1001, 1002));
 
 }  // namespace

@@ -1,0 +1,184 @@
+#include "app/modes/main_mode_config.h"
+#include "base/clock.h"
+#include "client/client_manager.h"
+#include "client/data/localization/localize.h"
+#include "progression/campaign_manager.h"
+#include "progression/character_manager.h"
+#include "progression/event_battle_utility.h"
+#include "tests/support/campaign_test.h"
+#include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/campaign/event/rodevov_erez_main_controller.h"
+
+namespace {
+
+constexpr auto Hero = "dizuzir";
+constexpr auto HealthPotion = "rainbow_health_potion";
+constexpr int XpForTheEvent = 440;
+/// In seconds of game time.
+constexpr double LongestWave = 600;
+constexpr auto AlertTitle = "UI/Windows/GenericPopupDialogue/Frame/Ribbon/Title";
+
+/// Zudazov Ariv played from the hub, against the sandbox.
+class EventJourney : public CampaignTest {
+public:
+    /// A player who has just reached the event's level, with a few potions.
+    void Arrive()
+    {
+        StartInHub();
+        Give("xp", XpForTheEvent);
+        Give(HealthPotion, 2);
+        WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
+        RunFor(1);
+        WaitForMode(GameModeType::MainMode);
+        WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        RunFor(0.5);
+    }
+
+    static void EnterTheRoad()
+    {
+        Tap("EventButton");
+        WaitForMode(GameModeType::EventCampaignMode);
+        WaitUntilTappable("BattleButton");
+    }
+
+    /// From the road to the potions, with the hero that fought last.
+    static void ToThePotions()
+    {
+        Tap("BattleButton");
+        WaitUntilTappable("NextButton");
+        Tap("NextButton");
+        WaitUntilTappable("FightButton");
+    }
+
+    /// Fights the wave on auto, and comes back to the road.
+    static void FightAndReturn()
+    {
+        Tap("FightButton");
+        WaitForMode(GameModeType::BattleMode);
+        TapThroughTo("AutoPlayButton");
+        Tap("AutoPlayButton");
+        ASSERT_TRUE(RunUntil(IsOver, LongestWave)) << DescribeBattle();
+        TapThroughTo("BattleButton");
+        WaitForMode(GameModeType::EventCampaignMode);
+        ASSERT_TRUE(RunUntil([] { return !WindowsManager::Instance()->BlockingInput(); }));
+    }
+
+    static bool IsOver() { return Battle()->BattleState() == BattleStates::RESULTS; }
+    static Ptr<Character> Fighter() { return CharacterManager::Instance()->GetCharacterByID(Hero); }
+    static int HealthUsed() { return EventBattleUtility::GetCharacterHealthUsed(Hero); }
+
+    int HealthUsedOnServer()
+    {
+        int used = -1;
+        OnServer([&](sandbox::Call& call) {
+            for (const base::Json& hero : call.Me().Heroes().Items()) {
+                if (hero["gamedata_id"] == Hero)
+                    used = hero["rainbow_used_health"].IntOr(0);
+            }
+        });
+        return used;
+    }
+
+    static std::string Bar() { return TextOf("CheckpointBar/Text"); }
+    static bool IsInputFree() { return !WindowsManager::Instance()->BlockingInput(); }
+};
+
+TEST_F(EventJourney, TwoWavesWithAPotionAndTheHealthThatCarriesOverAndTheRank)
+{
+    Arrive();
+    EnterTheRoad();
+    Snapshot("event_road");
+    EXPECT_EQ(Bar(), "0/3");
+    EXPECT_EQ(TextOf("NextCheckpointReward"), "30");
+
+    ToThePotions();
+    Snapshot("event_potions_full_health");
+    EXPECT_FALSE(IsTappable("Take")) << "a hero at full health needs no health potion";
+    FightAndReturn();
+    Snapshot("event_road_after_a_wave");
+    EXPECT_EQ(Bar(), "1/3");
+    const int afterFirst = HealthUsed();
+    EXPECT_GT(afterFirst, 0) << "the wave has left its marks";
+    EXPECT_EQ(HealthUsedOnServer(), afterFirst) << "the healing after the wave is the server's too";
+
+    ToThePotions();
+    const int max = Fighter()->GetMaxHealth();
+    Tap("Take");
+    RunFor(1.5);
+    Snapshot("event_potion_ticked");
+    const int left = std::min(max - afterFirst + max / 2, max);
+    EXPECT_EQ(TextOf("CharacterHealthBar/Text"), fmt::format("{}/{}", left, max));
+    Tap("FightButton");
+    WaitForMode(GameModeType::BattleMode);
+    EXPECT_EQ(Held(HealthPotion), 1);
+    EXPECT_EQ(HealthUsed(), max - left) << "the potion was drunk before the battle";
+    TapThroughTo("AutoPlayButton");
+    Tap("AutoPlayButton");
+    ASSERT_TRUE(RunUntil(IsOver, LongestWave)) << DescribeBattle();
+    TapThroughTo("BattleButton");
+    WaitForMode(GameModeType::EventCampaignMode);
+    ASSERT_TRUE(RunUntil(IsInputFree));
+    EXPECT_EQ(Bar(), "2/3");
+    EXPECT_EQ(TextOf("SoloRank"), "1");
+    const int afterSecond = HealthUsed();
+
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_EQ(HealthUsed(), afterSecond) << "a restart keeps the health and its healing";
+}
+
+TEST_F(EventJourney, AnEventThatEndsOnScreenLeadsBackToTheHub)
+{
+    Arrive();
+    EnterTheRoad();
+    const double left
+        = static_cast<double>(EventBattleUtility::GetRainbowEventEndTime()) - ClientManager::Instance()->GetUTCTime();
+    base::Clock::Advance(left + 1);
+    Wait(AlertTitle);
+    EXPECT_EQ(TextOf(AlertTitle), Localize("ID_23_9_EVENTCOMPLETE_HEADER"));
+    DismissAlert();
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_TRUE(IsInputFree());
+}
+
+TEST_F(EventJourney, AFailedResetOrStartLeavesTheRoadAndFreesTheInput)
+{
+    Arrive();
+    EnterTheRoad();
+    Server().Plan().Fail("/campaign/resetNodesForCampaign", 403);
+    Tap("ResetButton");
+    Tap("Buttons/First");
+    RunFor(2);
+    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    EXPECT_TRUE(IsInputFree());
+    EXPECT_TRUE(IsTappable("ResetButton"));
+
+    Server().Plan().Fail("/campaign/start", 403);
+    ToThePotions();
+    Tap("FightButton");
+    RunFor(4);
+    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    RunFor(1);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::EventCampaignMode);
+    EXPECT_TRUE(IsInputFree());
+    EXPECT_TRUE(IsTappable("BattleButton"));
+}
+
+TEST_F(EventJourney, AResetWaitsForItsCooldownWhichRunsOutOnScreen)
+{
+    Arrive();
+    EnterTheRoad();
+    Tap("ResetButton");
+    Tap("Buttons/First");
+    ASSERT_TRUE(RunUntil(IsInputFree));
+    RunFor(1);
+    EXPECT_FALSE(IsTappable("ResetButton"));
+    EXPECT_TRUE(IsVisible("ResetTimer"));
+    base::Clock::Advance(3601);
+    RunFor(2);
+    EXPECT_TRUE(IsTappable("ResetButton"));
+}
+
+}  // namespace
