@@ -46,6 +46,7 @@ public:
     /// Stands in for the style's font.
     void SetFont(Ptr<Font> font);
     void SetAlign(Alignment align) { SetForDrawing(_align, align); }
+    Alignment Align() const { return _align; }
     void SetWrap(bool wrap);
     /// The smallest share of the font size that it shrinks to; 1 for none.
     void SetShrink(float share) { SetForDrawing(_shrink, share); }
