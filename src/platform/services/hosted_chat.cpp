@@ -4,6 +4,7 @@
 #include "platform/net/socket_io_client.h"
 #include "platform/services/stand_in.h"
 
+#include <array>
 #include <limits>
 
 namespace platform::HostedChat {
@@ -59,6 +60,12 @@ void EventIngestion::ProductPurchased(
 {
     Ingest(*this, "HostedChat.ProductPurchased",
         Json::Object({{"product", productId}, {"price", price}, {"currency", currency}, {"receipt", receipt}}));
+}
+
+std::string LanguageCode(Language language)
+{
+    static constexpr std::array<const char*, 9> Codes{"en", "fr", "pt", "de", "ru", "es", "it", "ko", "zh"};
+    return Codes.at(static_cast<size_t>(language));
 }
 
 Client::Client(std::string appId, std::string appSecret)

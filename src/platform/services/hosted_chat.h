@@ -20,6 +20,9 @@ namespace platform::HostedChat {
 enum class Language { English, French, Portuguese, German, Russian, Spanish, Italian, Korean, ChineseSimplified };
 enum class Services { Chat = 1, Analytics = 2, Moderation = 4, All = 7 };
 
+/// The code under which a message carries its translation into the language: "en", "ko", "zh".
+std::string LanguageCode(Language language);
+
 struct Error {
     int Code = 0;
     std::string Reason;
