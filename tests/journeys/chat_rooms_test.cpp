@@ -137,6 +137,8 @@ protected:
 TEST_F(ChatRooms, ALineReachesAnotherPlayerAndTheAnswerShowsInTheRoomAndOnTheHub)
 {
     Arrive();
+    ASSERT_TRUE(RunUntil([] { return IsVisible("ChatPreview"); }));
+    EXPECT_TRUE(IsVisible("Quiet"));
     Wren wren("<i>Wren</i> {0}");
     wren.Join(Green);
     EnterChat();
@@ -180,6 +182,7 @@ TEST_F(ChatRooms, ALineReachesAnotherPlayerAndTheAnswerShowsInTheRoomAndOnTheHub
     EXPECT_EQ(Badges(), 0);
     ASSERT_TRUE(RunUntil([] { return IsVisible("ChatPreview"); }));
     Snapshot("hub_preview");
+    EXPECT_FALSE(IsVisible("Quiet"));
     EXPECT_EQ(TextOf("Lines/Line1/Message"), "   " + longest);
     EXPECT_EQ(TextOf("Lines/Line2/Nick"), "<i>Wren</i> {0}:");
     EXPECT_EQ(TextOf("Lines/Line2/Message"), "   " + answer);

@@ -30,7 +30,8 @@ void FizzPreviewChatController::Describe(base::Type<FizzPreviewChatController>& 
 {
     type.Base<Component>()
         .Field("NickTextList", &FizzPreviewChatController::NickTextList)
-        .Field("MessageTextList", &FizzPreviewChatController::MessageTextList);
+        .Field("MessageTextList", &FizzPreviewChatController::MessageTextList)
+        .OptionalField("EmptyNote", &FizzPreviewChatController::EmptyNote);
 }
 
 std::string FizzPreviewChatController::ColorOf(const std::string& senderId)
@@ -81,6 +82,8 @@ void FizzPreviewChatController::RefreshMessages()
         text->SetText("");
 
     const auto channel = FizzManager::Instance()->GetChannelById(_channel);
+    if (EmptyNote)
+        EmptyNote->SetActive(!channel || channel->ChannelMessages().IsEmpty());
     if (!channel)
         return;
     const auto& messages = channel->ChannelMessages();

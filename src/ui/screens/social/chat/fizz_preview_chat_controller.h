@@ -24,6 +24,8 @@ public:
     /// One pair for each line, line 0 at the top.
     List<Ref<engine::Text>> NickTextList;
     List<Ref<engine::Text>> MessageTextList;
+    /// Optional: an invitation that shows while the room is silent.
+    Ref<SceneObject> EmptyNote;
 
 private:
     void OnEnabled() override { Listen(true); }
