@@ -316,6 +316,41 @@ TEST_F(ChatRooms, AtFourByThreeEveryRoomAndTheLongestLineStillFit)
     EXPECT_FALSE(IsVisible("NewText"));
 }
 
+TEST_F(ChatRooms, TranslationsShowForOthersButNeverForThePlayersOwnLines)
+{
+    Arrive();
+    EnterChat();
+    const auto room = FizzManager::Instance()->GetChannelById(Green);
+    const std::string me = ClientManager::Instance()->User()->Id;
+    const int64_t now = base::Clock::UtcNow().UnixMilliseconds();
+    room->AddMessage({.Id = now,
+                         .From = WrenId,
+                         .Nick = "Wren",
+                         .To = Green,
+                         .Body = "Bonjour",
+                         .Translations = {{"en", "<b>Good day</b>"}},
+                         .Created = now},
+        true);
+    RunFor(0.2);
+    EXPECT_TRUE(Shows(NewestBubble()->Message, "<b>Good day</b>"));
+    room->AddMessage({.Id = now + 1,
+                         .From = me,
+                         .Nick = "Me",
+                         .To = Green,
+                         .Body = "Merci",
+                         .Translations = {{"en", "Thanks"}},
+                         .Created = now},
+        true);
+    RunFor(0.2);
+    EXPECT_TRUE(Shows(NewestBubble()->Message, "Merci"));
+
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+    ASSERT_TRUE(RunUntil([] { return IsVisible("ChatPreview"); }));
+    EXPECT_EQ(TextOf("Lines/Line1/Message"), "   <b>Good day</b>");
+    EXPECT_EQ(TextOf("Lines/Line2/Message"), "   Thanks");
+}
+
 TEST_F(ChatRooms, AgesReadInTheLargestWholeUnit)
 {
     Arrive();
