@@ -3,6 +3,7 @@
 #include "sandbox/campaign_progress.h"
 #include "sandbox/deeds.h"
 #include "sandbox/energy.h"
+#include "sandbox/event_prizes.h"
 #include "sandbox/event_weeks.h"
 #include "sandbox/hero_health.h"
 #include "sandbox/inventory_timer.h"
@@ -247,6 +248,7 @@ void HealHeroes(Call& call)
 /// Says whether the event is one that the player has not seen yet.
 bool JoinCurrentEvent(Call& call, CampaignProgress& progress)
 {
+    MailEventPrizes(call);
     const Json id = EventWeeks(call)[0]["_id"];
     Json& event = call.Me().Section("event");
     if (event["id"] == id)

@@ -1,9 +1,19 @@
+#include "sandbox/event_prizes.h"
 #include "sandbox/route.h"
+#include "sandbox/season.h"
 
 // The section "gifts" holds the letters as the client reads them. To send one, add it there.
 
 namespace sandbox {
 namespace {
+
+/// The prizes of a season or an event week that has ended since the player last looked come first.
+Json Letters(Call& call)
+{
+    CloseEndedSeason(call);
+    MailEventPrizes(call);
+    return Json::ArrayOf(call.Me().Section("gifts").Items());
+}
 
 Json Claim(Call& call)
 {
@@ -17,7 +27,7 @@ Json Claim(Call& call)
 }
 
 const Route Routes[] = {
-    {"/gifts", [](Call& call) { return Json::ArrayOf(call.Me().Section("gifts").Items()); }},
+    {"/gifts", Letters},
     {"/gifts/claim", Claim},
 };
 
