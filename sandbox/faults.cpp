@@ -5,6 +5,11 @@
 #include <algorithm>
 
 namespace sandbox {
+namespace {
+
+constexpr double LongestStall = 40;
+
+}  // namespace
 
 void Faults::Fail(std::string path, int status, int times)
 {
@@ -37,14 +42,34 @@ void Faults::Replace(std::string path, std::string answer, int times)
     _waiting.push_back({std::move(path), {Fault::Kind::Replace, std::move(answer)}, times});
 }
 
+void Faults::AtRandom(double share, uint32_t seed)
+{
+    _share = share;
+    _dice.seed(seed);
+}
+
 std::optional<Fault> Faults::Take(std::string_view path)
 {
     const auto found = std::ranges::find_if(_waiting,
         [&](const Waiting& waiting) { return waiting.Times > 0 && (waiting.Path == path || waiting.Path == "*"); });
     if (found == _waiting.end())
-        return std::nullopt;
+        return Draw();
     --found->Times;
     return found->Planned;
+}
+
+std::optional<Fault> Faults::Draw()
+{
+    if (_share <= 0 || std::uniform_real_distribution<double>()(_dice) >= _share)
+        return std::nullopt;
+    switch (std::uniform_int_distribution<int>(0, 2)(_dice)) {
+    case 0:
+        return Fault{Fault::Kind::Fail, Refusal("ID_ERROR_SERVER_UNAVAIL", Status::ServerError).ToJson()};
+    case 1:
+        return Fault{Fault::Kind::Stall, std::uniform_real_distribution<double>(1, LongestStall)(_dice)};
+    default:
+        return Fault{Fault::Kind::Drop};
+    }
 }
 
 }  // namespace sandbox

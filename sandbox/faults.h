@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,14 @@ public:
     void LoseAnswer(std::string path, int times = 1);
     /// Answers with this text in place of an envelope, without serving the request.
     void Replace(std::string path, std::string answer, int times = 1);
-    void Clear() { _waiting.clear(); }
+    /// Makes that share of the requests that nothing else was planned for fail, stall or be dropped, at random.
+    /// The seed makes the draws repeatable, as far as the requests come in the same order.
+    void AtRandom(double share, uint32_t seed);
+    void Clear()
+    {
+        _waiting.clear();
+        _share = 0;
+    }
 
     /// The oldest fault that waits for the path.
     std::optional<Fault> Take(std::string_view path);
@@ -47,7 +55,11 @@ private:
         int Times;
     };
 
+    std::optional<Fault> Draw();
+
     std::vector<Waiting> _waiting;
+    double _share = 0;
+    std::mt19937 _dice;
 };
 
 }  // namespace sandbox

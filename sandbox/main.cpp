@@ -12,7 +12,13 @@ constexpr int LongestSleepMilliseconds = 50;
 
 volatile std::sig_atomic_t stopping = 0;
 
-void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed)
+/// Requests that go wrong at random, to try the game.
+struct FaultOptions {
+    double Share = 0;
+    uint32_t Seed = 1;
+};
+
+void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed, const FaultOptions& faults)
 {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopping = 1; });
@@ -20,6 +26,7 @@ void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed)
     sandbox::Server server(options);
     if (matchSeed)
         server.Data().SetConstant("match_seed", *matchSeed);
+    server.Plan().AtRandom(faults.Share, faults.Seed);
     std::cout << server.ConfigurationUrl() << std::endl;
     while (!stopping) {
         platform::Network::Wait(LongestSleepMilliseconds);
@@ -40,10 +47,14 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", options.DataFolder, "Where the accounts are kept. Without it, they are not saved");
     std::optional<int> matchSeed;
     app.add_option("--match-seed", matchSeed, "The seed of every match, to fight a battle again");
+    FaultOptions faults;
+    app.add_option("--faults", faults.Share, "The share of requests that fail, stall or are dropped, to try the game")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--fault-seed", faults.Seed, "Chooses which requests those are");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Serve(options, matchSeed);
+        Serve(options, matchSeed, faults);
         return 0;
     } catch (const std::exception& exception) {
         std::cerr << exception.what() << '\n';
