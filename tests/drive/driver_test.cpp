@@ -34,6 +34,12 @@ struct TapCounter : Component {
     int Taps = 0;
 };
 
+/// A button that another takes its place at each tap.
+struct Door : Component {
+    static void Describe(base::Type<Door>& type) { type.Base<Component>().Method("Swing", &Door::Swing); }
+    void Swing() { Object()->SetName(Object()->Name() == "Door" ? "Gate" : "Door"); }
+};
+
 class DriverTest : public UiTest {
 protected:
     DriverTest()
@@ -146,6 +152,18 @@ TEST_F(DriverTest, AWrongCommandIsAnsweredWithWhy)
     };
     for (const auto& [line, why] : cases)
         EXPECT_THAT(Command(line), testing::AllOf(testing::StartsWith("error: "), HasSubstr(why)));
+}
+
+TEST_F(DriverTest, TheCarelessPlayerFindsAScreenThatCannotBeLeft)
+{
+    OpenYaml("children: {Counter: {use: test/counter}}");
+    const std::string answer = Command("monkey 1 400");
+    EXPECT_THAT(
+        answer, testing::AllOf(HasSubstr("error: after 201 actions, the player is stuck"), HasSubstr("Counter")));
+
+    OpenYaml(
+        "children: {Counter: {use: test/counter}, Door: {HitArea: {}, Door: {}, onClick: Swing, rect: {left: 100}}}");
+    EXPECT_EQ(Command("monkey 1 400"), "400 actions, 0 restarts\nok\n");
 }
 
 TEST_F(DriverTest, ShowsATemplateWithoutTheGame)

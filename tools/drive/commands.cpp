@@ -6,15 +6,18 @@
 #include "engine/scene/time.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/duelist.h"
+#include "tools/drive/monkey.h"
 
 #include <cmath>
 #include <fmt/core.h>
 #include <iostream>
+#include <limits>
 
 namespace drive {
 namespace {
 
 constexpr double LargestNumber = 100'000;
+constexpr int MonkeyStretch = 1000;
 
 /// What is left of a command line. A name with blanks needs quotes only where another name or a text follows it.
 class Arguments {
@@ -163,6 +166,32 @@ constexpr Command Commands[] = {
         [](Arguments& arguments, std::ostream& answers) {
             arguments.End();
             answers << Duelist::Report().Write() << '\n';
+        }},
+    {"monkey", "SEED COUNT [on]",
+        "plays as a careless player; fails where it gets stuck, and at an error unless \"on\" lists them and goes on",
+        [](Arguments& arguments, std::ostream& answers) {
+            const double seed = Required(base::ParseDouble(arguments.Word()));
+            const double count = Required(base::ParseDouble(arguments.Word()));
+            if (!(seed >= 0 && seed <= std::numeric_limits<uint32_t>::max()) || !(count >= 0))
+                throw base::Error("the seed or the count is out of range");
+            const std::string rest = arguments.Text();
+            if (!rest.empty() && rest != "on")
+                throw base::Error(fmt::format("\"{}\" is neither \"on\" nor nothing", rest));
+            Monkey monkey(static_cast<uint32_t>(seed));
+            int errors = 0;
+            if (rest == "on") {
+                monkey.OnError = [&](const std::string& report) {
+                    answers << report << std::endl;
+                    ++errors;
+                };
+            }
+            // A long run tells how far it has come.
+            for (int left = base::RoundToInt(count); left > 0; left -= MonkeyStretch) {
+                monkey.Play(std::min(left, MonkeyStretch));
+                answers << fmt::format("{} actions, {} restarts", monkey.ActionsDone(), monkey.Restarts()) << std::endl;
+            }
+            if (errors > 0)
+                throw base::Error(fmt::format("the game logged {} errors", errors));
         }},
     {"show", "ID", "ends the game and shows one template or scene alone",
         [](Arguments& arguments, std::ostream&) { Driver::Show(arguments.LastName()); }},
