@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/list.h"
 #include "client/data/model/progress/guild.h"
 
@@ -10,7 +12,8 @@ struct SearchGuildQuery {
     static void Describe(base::Type<SearchGuildQuery>& type);
 
     std::string ID;
-    std::string Region;
+    /// Any, when it is not set; a set empty text is "any" as well.
+    std::optional<std::string> Region;
     int MinMembers = 0;
     int MaxMembers = 0;
     int MinPoints = 0;
