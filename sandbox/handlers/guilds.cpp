@@ -13,6 +13,7 @@ namespace {
 using Kind = GuildChat::Kind;
 
 constexpr size_t MostSearchResults = 50;
+constexpr std::string_view Anything = "*";
 constexpr int LongestDescription = 500;
 /// The "_c" of a request to join that is no longer open.
 constexpr int Approved = 1;
@@ -134,14 +135,17 @@ Json Kick(Call& call)
     return Json::Object({{"message", GuildChat::Public(notice)}});
 }
 
+/// "*" stands for any name or region.
 bool Matches(Call& call, const Guild& guild)
 {
     const Json& query = call.Body();
+    const std::string name = query["id"].TextOr("");
     const std::string region = query["region"].TextOr("");
     const int mostMembers = query["max_members"].IntOr(0);
-    return base::ContainsIgnoreCase(guild.Name(), query["id"].TextOr(""))
-        && (region.empty() || guild.Settings()["region"] == region) && guild.Size() >= query["min_members"].IntOr(0)
-        && (mostMembers <= 0 || guild.Size() <= mostMembers) && guild.Trophies() >= query["min_points"].IntOr(0)
+    return (name == Anything || base::ContainsIgnoreCase(guild.Name(), name))
+        && (region.empty() || region == Anything || guild.Settings()["region"] == region)
+        && guild.Size() >= query["min_members"].IntOr(0) && (mostMembers <= 0 || guild.Size() <= mostMembers)
+        && guild.Trophies() >= query["min_points"].IntOr(0)
         && (!query["can_join"].BoolOr(false) || guild.WouldTake(call.Me()));
 }
 

@@ -80,7 +80,14 @@ Json Profile(Call& call)
     const auto player = call.FindPlayerByNickname(call["nickname"].AsString());
     Require(player.has_value(), {"ID_ERROR_NO_SUCH_PLAYER", Status::NotFound});
 
-    const Json& hero = player->Hero(player->User()["sel_chr"]);
+    // Another player sees only the cards that the hero has equipped, in their order.
+    Json hero = player->Hero(player->User()["sel_chr"]);
+    Json equipped = Json::Array();
+    for (const Json& id : hero["sel_abilities"].Items()) {
+        if (const Json* card = FindBy(hero.Edit("abilities"), "id", id))
+            equipped.Add(*card);
+    }
+    hero.Set("abilities", equipped);
     Json companions = Json::Array();
     for (const Json& companion : player->Companions().Items()) {
         if (Holds(hero["sel_companions"], companion["id"]))
