@@ -347,6 +347,9 @@ TEST_F(Arena, TheLobbyOpensTheLeaguesAndTheRankings)
     EXPECT_EQ(TextOf("Ribbon/Title"), fmt::format("Top Players of Season {}", PVPSeasonInfo::Current->CurrentSeason));
 
     Tap("UserFixedSlot");
+    Wait("20.1.3_PlayerProfile");
+    EXPECT_EQ(TextOf("NicknameFirst") + TextOf("NicknameLast"), ClientManager::Instance()->User()->Nickname);
+    Tap("20.1.3_PlayerProfile/Frame/CloseButton");
     Tap("GuildsTab");
     EXPECT_EQ(RequestsTo("/user/loadout").Count(), 1);
 }

@@ -95,3 +95,5 @@ using QEL::Client::Service::SearchedUser;
 using QEL::Client::Service::SearchUserQuery;
 using QEL::Client::Service::SearchUserResponse;
 using QEL::Client::Service::UserProfileResponse;
+using QEL::Client::Service::UserPVP;
+using QEL::Client::Service::UserRRCampaign;

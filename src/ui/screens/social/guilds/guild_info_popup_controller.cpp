@@ -1,21 +1,52 @@
 #include "ui/screens/social/guilds/guild_info_popup_controller.h"
 
-#include "base/not_built.h"
 #include "base/type.h"
+#include "client/client_error_manager.h"
+#include "client/client_manager.h"
+#include "client/data/localization/localize.h"
+#include "client/services/guild_service.h"
+#include "ui/framework/loading/busy.h"
+#include "ui/framework/windows/alert.h"
 #include "ui/screens/social/guilds/guild_info_display_controller.h"
 
 namespace UI {
 
-REGISTER_TYPE(GuildInfoPopupController);
-
 void GuildInfoPopupController::Describe(base::Type<GuildInfoPopupController>& type)
 {
-    type.Base<WindowController>();
+    using Self = GuildInfoPopupController;
+    type.Base<WindowController>()
+        .Field("GuildDisplay", &Self::GuildDisplay)
+        .Field("JoinButton", &Self::JoinButton)
+        .Method("OnClickJoin", &Self::OnClickJoin);
 }
 
-void GuildInfoPopupController::Init(const Ptr<Guild>&, Delegate<Ptr<Guild>>)
+void GuildInfoPopupController::Init(const Ptr<Guild>& guild, Delegate<Ptr<Guild>> onJoin)
 {
-    NOT_BUILT();
+    _guild = guild;
+    _onJoin = std::move(onJoin);
+    GuildDisplay->Init(guild);
+    if (!_onJoin)
+        JoinButton->SetActive(false);
+}
+
+void GuildInfoPopupController::OnClickJoin()
+{
+    if (!_onJoin || !_guild)
+        return;
+    ClientManager::Instance()->GuildService()->JoinGuild(
+        _guild->ID, BusyUntil(this, [this](Ptr<ResponseError> error, Ptr<GuildInfoResponse> answer) {
+            if (error)
+                return ClientErrorManager::ShowErrorMessage(error->message);
+            if (answer && answer->Guild) {
+                _onJoin(answer->Guild);
+                if (IsAlive())
+                    Close();
+                return;
+            }
+            Alert::Show({.Title = Localize("ID_20_GUILDS_JOIN_REQUEST_HEADER"),
+                .Message = Localize("ID_20_GUILDS_JOIN_REQUEST"),
+                .UILayer = UILayer::POPUP});
+        }));
 }
 
 }  // namespace UI

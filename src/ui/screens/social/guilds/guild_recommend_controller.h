@@ -61,6 +61,9 @@ private:
     Ref<GuildMainController> _mainController;
     Ref<GuildCreateController> _createController;
     List<Ptr<Guild>> _guilds;
+    /// In the order of `View`.
+    List<Ref<ButtonBaseController>> _tabButtons;
+    List<Ref<SceneObject>> _tabGroups;
     std::optional<View> _currentView;
 };
 
