@@ -1,6 +1,8 @@
 #include "app/modes/book_mode_config.h"
 #include "app/modes/event_campaign_mode_config.h"
 #include "app/setup.h"
+#include "battle/actors/actor_controller.h"
+#include "battle/flow/battle_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/model/progress/campaigns.h"
@@ -10,6 +12,7 @@
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
+#include "tests/support/campaign_test.h"
 #include "tests/support/hub_test.h"
 #include "ui/battle/results_config.h"
 #include "ui/framework/widgets/display/ui_material_controller.h"
@@ -159,6 +162,101 @@ TEST_F(EventResults, TheCardsButtonOpensTheSpellbookThatLeadsBackToTheEvent)
     EXPECT_FALSE(back->OpenHeroSelect);
     EXPECT_FALSE(WindowsManager::Instance()->IsWindowOpen(CM::RAINBOW_ROAD_RESULTS_WIN_TEMPLATE));
     EXPECT_EQ(_continued, 0);
+}
+
+/// Waves of the road fought from its screen, against the sandbox.
+class EventWaves : public CampaignTest {
+protected:
+    void SetUp() override
+    {
+        CampaignTest::SetUp();
+        StartInHub();
+        Give("xp", 440);
+        WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        GameModeManager::Instance()->SetMode(GameModeType::EventCampaignMode, New<EventCampaignModeConfig>(), {}, true);
+        RunFor(1);
+        WaitForMode(GameModeType::EventCampaignMode);
+        WaitUntilTappable("BattleButton");
+    }
+
+    /// From the road into the next wave, with the hero that is offered.
+    static Ptr<Character> StartWave()
+    {
+        Tap("BattleButton");
+        WaitUntilTappable("NextButton");
+        Tap("NextButton");
+        WaitUntilTappable("FightButton");
+        Tap("FightButton");
+        WaitForMode(GameModeType::BattleMode);
+        EXPECT_TRUE(AwaitPlayersTurn());
+        return CharacterManager::Instance()->SelectedCharacter();
+    }
+
+    /// Ends the wave at once, the hero with that much health left when it is won.
+    static void EndWave(bool won, int healthLeft)
+    {
+        if (won) {
+            Ally()->DebugSetHealth(healthLeft);
+            for (int wave = 0; wave < 10 && Battle()->BattleState() != BattleStates::RESULTS; ++wave) {
+                KillAll("opponent");
+                RunFor(3);
+            }
+        } else {
+            KillAll("player");
+        }
+        ASSERT_TRUE(RunUntil([] { return Battle()->BattleState() == BattleStates::RESULTS; }, 60));
+        const std::string window = won ? CM::RAINBOW_ROAD_RESULTS_WIN_TEMPLATE : CM::RAINBOW_ROAD_RESULTS_LOSE_TEMPLATE;
+        ASSERT_TRUE(RunUntil([&] { return WindowsManager::Instance()->IsWindowOpen(window); }, 30));
+        RunFor(2);
+    }
+
+    static void Continue()
+    {
+        Tap("ContinueButton");
+        WaitForMode(GameModeType::EventCampaignMode);
+        WaitUntilTappable("BattleButton");
+    }
+
+    static Ref<UI::RodevovErezBattleResultsCellController> FirstRow()
+    {
+        return Find("CellContainer")->Children()[0]->GetComponent<UI::RodevovErezBattleResultsCellController>();
+    }
+
+    int UsedOnServer(std::string_view id)
+    {
+        int used = -1;
+        OnServer([&](sandbox::Call& call) {
+            for (const base::Json& hero : call.Me().Heroes().Items()) {
+                if (hero["gamedata_id"] == id)
+                    used = hero["rainbow_used_health"].IntOr(0);
+            }
+        });
+        return used;
+    }
+};
+
+TEST_F(EventWaves, AWonWaveHealsTheWoundsThatItLeftAndALostOneLeavesTheHeroDown)
+{
+    const Ptr<Character> hero = StartWave();
+    const int max = hero->GetMaxHealth();
+    const float restore = Battle()->Configuration()->Campaign->GetBattle()->GetHealthRestored();
+    EndWave(true, max / 4);
+    Snapshot("event_wave_won");
+    const int healed = std::min(static_cast<int>(static_cast<double>(max) * restore + max / 4), max);
+    EXPECT_EQ(FirstRow()->HealthText->GetText(), fmt::format("{}/{}", healed, max)) << "the fought hero comes first";
+    EXPECT_EQ(GetCharacterHealthUsed(hero->ID), max - healed);
+    Continue();
+    EXPECT_EQ(GetCharacterHealthUsed(hero->ID), max - healed) << "the road shows the healed hero";
+
+    const Ptr<Character> next = StartWave();
+    EXPECT_EQ(next->ID, hero->ID);
+    EXPECT_EQ(Ally()->Health, healed) << "the health carries into the next wave";
+    EndWave(false, 0);
+    Snapshot("event_wave_lost");
+    EXPECT_TRUE(engine::FindComponents<UI::RodevovErezBattleResultsCellController>().IsEmpty());
+    EXPECT_EQ(GetCharacterHealthUsed(hero->ID), DeadHealthUsed);
+    Continue();
+    EXPECT_EQ(UsedOnServer(hero->ID), DeadHealthUsed) << "the fallen hero needs a revive on the server too";
 }
 
 class EventHubButton : public HubTest {

@@ -113,6 +113,9 @@ TEST_F(Mailbox, ASeasonsGiftOpensItsOwnLetterWhoseClaimCanBeTriedAgain)
     Server().Plan().Fail("/gifts/claim", 403);
     Press("ClaimButton");
     WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    RunFor(0.5);
+    EXPECT_FALSE(WindowsManager::Instance()->BlockingInput()) << "the failed claim has freed the input";
+    EXPECT_TRUE(IsTappable("ClaimButton"));
     Press("ClaimButton");
     EXPECT_EQ(Purse(Consumables::Types::HardCurrency), 25);
     EXPECT_TRUE(IsVisible("NoMailObject"));
