@@ -2,8 +2,7 @@
 #include "base/text.h"
 #include "sandbox/json_tools.h"
 #include "sandbox/server.h"
-#include "tests/support/child_process.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/peer.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -17,59 +16,6 @@ constexpr double StepSeconds = 0.25;
 constexpr double SecondsBetweenLooks = 5;
 constexpr int MostLooks = 400;
 constexpr size_t CardsInDeck = 6;
-
-/// A real game in a process of its own. Its time passes only during commands, so two can be kept in step.
-class Peer {
-public:
-    Peer(std::string program, std::string server)
-        : _command{std::move(program), "--no-tutorial", "--server", std::move(server), "--data-dir", _folder.Path()}
-    {
-        Restart();
-        for (const char* command : {"wait ConsentToggle", "run 1", "tap ConsentToggle", "tap ConsentButton", "run 5"})
-            Do(command);
-    }
-
-    /// Kills it, and starts it again with what it has saved.
-    void Restart()
-    {
-        Kill();
-        _process.emplace(_command);
-    }
-
-    void Kill() { _process.reset(); }
-    void Begin(const std::string& command) { _process->WriteLine(command); }
-
-    /// What the command has printed. Throws when it failed.
-    std::string End()
-    {
-        std::string printed;
-        for (std::string line; (line = _process->ReadLine()) != "ok"; printed += line) {
-            if (line.empty() || line.starts_with("error"))
-                throw base::Error("A peer has failed: " + line);
-        }
-        return printed;
-    }
-
-    std::string Do(const std::string& command)
-    {
-        Begin(command);
-        return End();
-    }
-
-    Json Battle() { return Json::Parse(Do("battle")); }
-
-    /// False when the game has logged an error.
-    bool Quit()
-    {
-        _process->CloseInput();
-        return _process->Wait() == EXIT_SUCCESS;
-    }
-
-private:
-    TempFolder _folder;
-    std::vector<std::string> _command;
-    std::optional<ChildProcess> _process;
-};
 
 /// Raises the player, and gives it a hero with a deck and companions that the dice choose. Returns the hero's id.
 std::string Equip(const sandbox::Player& player, const sandbox::GameData& data, std::mt19937& dice)
