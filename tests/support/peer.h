@@ -28,6 +28,8 @@ public:
     base::Json Battle() { return base::Json::Parse(Do("battle")); }
     /// Whether some object on its screen shows exactly this text.
     bool Shows(std::string_view text);
+    /// Whether an object whose path holds `name` shows text or takes a tap.
+    bool Has(std::string_view name) { return Do("tree").find(name) != std::string::npos; }
 
     /// False when the game has logged an error.
     bool Quit();

@@ -1,0 +1,229 @@
+#include "app/modes/battle_mode_data.h"
+#include "app/modes/pvp_mode_config.h"
+#include "client/client_manager.h"
+#include "client/data/model/account/user.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/services/chat/chat_manager.h"
+#include "engine/ui/text.h"
+#include "sandbox/accounts.h"
+#include "sandbox/guild.h"
+#include "sandbox/guild_chat.h"
+#include "tests/support/journey_test.h"
+#include "ui/framework/widgets/text/text_input_widget_controller.h"
+
+namespace {
+
+using base::Json;
+
+constexpr auto GuildName = "Moth Society";
+
+/// A member of the player's guild, who plays through the sandbox alone.
+struct Mate {
+    std::string Id;
+    std::string Nickname;
+    std::string Token;
+};
+
+class GuildFeedTest : public JourneyTest {
+protected:
+    void SetUp() override
+    {
+        if (!std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).ends_with("Screen"))
+            StartInHub();
+    }
+
+    /// The player founds the guild on the server, and `mate` joins it.
+    Mate FoundWithAMate()
+    {
+        Mate mate;
+        OnServer([&](sandbox::Call& call) {
+            sandbox::Guild guild = sandbox::Guild::Found(call, Json::Object({{"_id", GuildName}}));
+            mate.Id = sandbox::Accounts::Create(call);
+            mate.Token = sandbox::Accounts::IssueToken(call, mate.Id, "access");
+            const sandbox::Player player = call.FindPlayer(mate.Id).value();
+            mate.Nickname = player.Nickname();
+            guild.Admit(player);
+        });
+        return mate;
+    }
+
+    /// Makes a request in the mate's name, and lets its pushes arrive.
+    Json As(const Mate& who, const std::string& path, Json body = {})
+    {
+        Json envelope
+            = Server().Serve({.Path = path, .Headers = Json::Object({{"qel-token", who.Token}}), .Body = body});
+        RunFrames(3);
+        return envelope;
+    }
+
+    Json acceptance;
+
+    static void EnterTheGuild()
+    {
+        Tap("GuildsButton");
+        WaitForMode(GameModeType::GuildMode);
+        Wait("MessagesList");
+        RunFor(1);
+    }
+
+    /// Whether a row of the chat shows this text in its `Message`.
+    static bool ChatShows(std::string_view text)
+    {
+        for (const auto& label : Find("MessagesList")->GetComponentsInChildren<engine::Text>()) {
+            if (label->Object()->Name() == "Message" && label->GetText() == text)
+                return label->IsLiteral();
+        }
+        return false;
+    }
+};
+
+TEST_F(GuildFeedTest, AMemberChatsAsksForCardsAndLeaves)
+{
+    const Mate mate = FoundWithAMate();
+    const std::string typed = "<color=red>{0}</color> 길드";
+    As(mate, "/chat/connect");
+    EnterTheGuild();
+    Snapshot("guild_feed");
+    EXPECT_EQ(TextOf("GuildName"), GuildName);
+    EXPECT_EQ(TextOf("Members/Amount"), "2/50");
+    EXPECT_EQ(TextOf("Header/Title"), "Guild Hall");
+
+    As(mate, "/guild/message/send", Json::Object({{"msg", typed}}));
+    RunFor(0.5);
+    EXPECT_TRUE(ChatShows(typed));
+    Type("MessageInput", "Hello, {0}!");
+    RunFor(1);
+    EXPECT_TRUE(ChatShows("Hello, {0}!"));
+    EXPECT_EQ(RequestsTo("/guild/message/send").Count(), 1) << "The send button and the end of the edit send once";
+    EXPECT_EQ(Get<UI::TextInputWidgetController>("MessageInput")->GetCurrentText(), "");
+
+    // Another tab and back: the chat is connected already.
+    Tap("GuildInfoButton");
+    RunFor(1);
+    EXPECT_TRUE(IsVisible("GuildInfoView"));
+    EXPECT_EQ(TextOf("Header/Title"), "Our Guild");
+    Tap("ChatButton");
+    RunFor(1);
+    EXPECT_EQ(RequestsTo("/chat/connect").Count(), 1);
+
+    Tap("RequestCards");
+    Wait("20.1.4_RequestCards");
+    RunFor(1);
+    Tap("CardScrollView/Content/AbilityCardView");
+    WaitUntilGone("20.1.4_RequestCards");
+    RunFor(1);
+    EXPECT_TRUE(IsVisible("RequestCardTimer"));
+    EXPECT_FALSE(IsVisible("RequestCardText"));
+    Snapshot("guild_feed_cooling_down");
+    Tap("RequestCards");
+    RunFor(1);
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Not yet");
+    EXPECT_FALSE(IsVisible("20.1.4_RequestCards"));
+    Tap("Buttons/First");
+
+    Tap("LeaveButton");
+    RunFor(0.5);
+    Tap("Buttons/Second");
+    RunFor(0.5);
+    EXPECT_TRUE(IsVisible("20.1.1_GuildFeed"));
+    Tap("LeaveButton");
+    RunFor(0.5);
+    Tap("Buttons/First");
+    WaitUntilGone("20.1.1_GuildFeed");
+    EXPECT_EQ(ClientManager::Instance()->UserStat()->GuildId, "");
+}
+
+TEST_F(GuildFeedTest, APlayerWhoIsSentAwayIsToldSo)
+{
+    const Mate leader = FoundWithAMate();
+    OnServer([&](sandbox::Call& call) {
+        // The mate leads, and the player is an ordinary member.
+        call.Me().Stat().Set("guild_status", 4);
+        call.FindPlayer(leader.Id)->Stat().Set("guild_status", 1);
+    });
+    EnterTheGuild();
+    EXPECT_EQ(
+        As(leader, "/guild/kick", Json::Object({{"targetId", ClientManager::Instance()->User()->Nickname}}))["error"],
+        Json());
+    RunFor(1);
+    Snapshot("guild_kicked");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Sent away");
+    Tap("Buttons/First");
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_EQ(ClientManager::Instance()->UserStat()->GuildId, "");
+}
+
+TEST_F(GuildFeedTest, AChallengeWaitsUntilAMemberTakesItUp)
+{
+    const Mate mate = FoundWithAMate();
+    As(mate, "/chat/connect");
+    EnterTheGuild();
+    Tap("RequestBattleButton");
+    Wait("20.4.2_FriendlyBattleCharacterSelect");
+    RunFor(0.5);
+    Tap("SelectCharacterButton");
+    RunFor(1);
+    EXPECT_TRUE(IsVisible("WaitingDimmer"));
+    EXPECT_TRUE(IsVisible("CancelBattleButton"));
+    Snapshot("guild_feed_waiting");
+
+    Tap("CancelBattleButton");
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("WaitingDimmer"));
+    EXPECT_TRUE(IsVisible("RequestBattleButton"));
+    EXPECT_EQ(ChatManager::Instance()->Messages().back()->StatusCounter, -1);
+
+    Tap("RequestBattleButton");
+    Wait("20.4.2_FriendlyBattleCharacterSelect");
+    RunFor(0.5);
+    Tap("SelectCharacterButton");
+    RunFor(1);
+    Json acceptance = Json::Object({{"messageId", ChatManager::Instance()->Messages().back()->Timestamp}});
+    OnServer([&](sandbox::Call& call) { acceptance.Set("chr_id", call.FindPlayer(mate.Id)->User()["sel_chr"]); });
+    EXPECT_EQ(As(mate, "/guild/friendly/accept", acceptance)["error"], Json());
+    WaitForMode(GameModeType::BattleMode);
+    const auto battle = GameModeManager::Instance()->CurrentModeData.As<BattleModeData>();
+    EXPECT_TRUE(battle->IsFriendlyPVP);
+    EXPECT_EQ(battle->PrevModeType, GameModeType::GuildMode);
+    EXPECT_EQ(battle->Name, mate.Nickname);
+}
+
+TEST_F(GuildFeedTest, TheArenaLeadsToTheGuildAndBack)
+{
+    FoundWithAMate();
+    GameModeManager::Instance()->SetMode(GameModeType::PVPMode, New<PVPModeConfig>(), {}, true);
+    RunFrames(2);
+    WaitForMode(GameModeType::PVPMode);
+    WaitUntilTappable("BattleButton");
+    Tap("GuildsButton");
+    WaitForMode(GameModeType::GuildMode);
+    Wait("MessagesList");
+    Tap("BackButton");
+    WaitForMode(GameModeType::PVPMode);
+    EXPECT_TRUE(IsVisible("BattleButton"));
+}
+
+TEST_F(GuildFeedTest, EveryKindOfMessageFitsOnAnOlderScreen)
+{
+    Options.Size = {1024, 768};
+    StartInHub();
+    const Mate mate = FoundWithAMate();
+    OnServer([&](sandbox::Call& call) {
+        call.FindPlayer(mate.Id)->Companions().Add(Json::Object({{"id", "comp_burr"}, {"acc", 2}}));
+    });
+    As(mate, "/chat/connect");
+    As(mate, "/guild/message/send", Json::Object({{"msg", std::string(200, 'w')}}));
+    As(mate, "/guild/donation/ask", Json::Object({{"itemId", "comp_burr"}}));
+    OnServer([&](sandbox::Call& call) {
+        acceptance = Json::Object({{"chr_id", call.FindPlayer(mate.Id)->User()["sel_chr"]}});
+    });
+    As(mate, "/guild/friendly/request", acceptance);
+    EnterTheGuild();
+    Snapshot("guild_feed_4_3");
+    Tap("RequestCards");
+    Wait("20.1.4_RequestCards");
+    RunFor(1);
+    Snapshot("guild_request_cards_4_3");
+}
+
+}  // namespace
