@@ -108,7 +108,8 @@ TEST_F(EventJourney, TwoWavesWithAPotionAndTheHealthThatCarriesOverAndTheRank)
     RunFor(1.5);
     Snapshot("event_potion_ticked");
     const int left = std::min(max - afterFirst + max / 2, max);
-    EXPECT_EQ(TextOf("CharacterHealthBar/Text"), fmt::format("{}/{}", left, max));
+    EXPECT_EQ(TextOf("23.7_RainbowInventory/Frame/Body/CharacterDisplayController/CharacterHealthBar/Text"),
+        fmt::format("{}/{}", left, max));
     Tap("FightButton");
     WaitForMode(GameModeType::BattleMode);
     EXPECT_EQ(Held(HealthPotion), 1);
@@ -127,6 +128,47 @@ TEST_F(EventJourney, TwoWavesWithAPotionAndTheHealthThatCarriesOverAndTheRank)
     SignIn();
     WaitForMode(GameModeType::MainMode);
     EXPECT_EQ(HealthUsed(), afterSecond) << "a restart keeps the health and its healing";
+}
+
+TEST_F(EventJourney, OnAFourByThreeScreenEveryButtonOfTheRoadCanBeReached)
+{
+    Options.Size = {1024, 768};
+    Arrive();
+    EnterTheRoad();
+    Snapshot("event_road_43");
+    for (const char* button : {"ResetButton", "RanksButton", "PrizesButton", "ShopButton", "InfoButton"})
+        EXPECT_TRUE(IsTappable(button)) << button;
+    Tap("BattleButton");
+    WaitUntilTappable("NextButton");
+    RunFor(1);
+    Snapshot("event_hero_43");
+    EXPECT_TRUE(IsTappable("LoadoutButton"));
+    Tap("NextButton");
+    WaitUntilTappable("FightButton");
+    RunFor(1);
+    Snapshot("event_potions_43");
+}
+
+TEST_F(EventJourney, AFallenHeroIsRevivedWithAPotionBoughtOnTheSpot)
+{
+    Arrive();
+    // Joining a new event heals every hero, so the hero falls after that.
+    EnterTheRoad();
+    OnServer([](sandbox::Call& call) { call.Me().Hero(Hero).Set("rainbow_used_health", 999999); });
+    Give("hc", 20);
+    Tap("BattleButton");
+    WaitUntilTappable("ActionButton");
+    RunFor(1);
+    Snapshot("event_hero_fallen");
+    EXPECT_FALSE(IsTappable("NextButton"));
+    Tap("ActionButton");
+    WaitUntilTappable("BuyButton");
+    Tap("BuyButton");
+    WaitUntilTappable("NextButton");
+    EXPECT_TRUE(IsTappable("LoadoutButton"));
+    EXPECT_EQ(HealthUsed(), 0);
+    EXPECT_EQ(HealthUsedOnServer(), 0);
+    EXPECT_EQ(Held("rainbow_revive_potion"), 0) << "bought, and drunk at once";
 }
 
 TEST_F(EventJourney, AnEventThatEndsOnScreenLeadsBackToTheHub)

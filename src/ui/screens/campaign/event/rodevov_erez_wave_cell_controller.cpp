@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout/aspect_fitter.h"
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "ui/battle/rewards/item_cell_widget_controller.h"
 #include "ui/framework/assets/ui_manager.h"
@@ -78,12 +79,17 @@ void RodevovErezWaveCellController::ShowEnemies()
     for (int i = old.Count() - 1; i >= 0; --i)
         Destroy(old[i]);
 
+    const float rowHeight = engine::RectTransform::Of(EnemyContainer)->Height();
     for (const EnemyConfig& group : NodePopupEnemiesController::Group(battle->Enemies())) {
         const auto cell = UIManager::Create<ItemCellWidgetController>(CM::ENEMY_CELL_WIDGET_TEMPLATE, EnemyContainer);
         if (!cell)
             continue;
         Ensure<engine::AspectFitter>(cell->Object())->SetMode(engine::AspectMode::HeightControlsWidth);
-        Ensure<engine::LayoutElement>(cell->Object())->SetMinWidth(EnemyMinWidth);
+        const Ref<engine::LayoutElement> size = Ensure<engine::LayoutElement>(cell->Object());
+        size->SetMinWidth(EnemyMinWidth);
+        // Square, and as tall as the row, which would otherwise keep the template's size.
+        size->SetPreferredWidth(rowHeight);
+        size->SetPreferredHeight(rowHeight);
         cell->Init(group);
     }
 
