@@ -1,3 +1,4 @@
+#include "app/modes/event_campaign_mode_config.h"
 #include "app/modes/main_mode_config.h"
 #include "base/clock.h"
 #include "client/client_manager.h"
@@ -5,6 +6,7 @@
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
+#include "sandbox/campaign_progress.h"
 #include "tests/support/campaign_test.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/campaign/event/rodevov_erez_main_controller.h"
@@ -80,6 +82,26 @@ public:
         return used;
     }
 
+    /// Wins the waves of the road up to that one on the server, and comes back to the road as from its battle.
+    void ReturnAfterWinning(std::string_view lastWaveId)
+    {
+        OnServer([&](sandbox::Call& call) {
+            sandbox::CampaignProgress progress(call);
+            for (const base::Json& row : call.Data().Rows("campaign")) {
+                if (row["chapter"].AsInt() < 1000)
+                    continue;
+                progress.Complete(row, 3);
+                if (row["id"].AsString() == lastWaveId)
+                    break;
+            }
+        });
+        const auto config = New<EventCampaignModeConfig>();
+        config->CompletedCampaign = Row(lastWaveId);
+        GameModeManager::Instance()->SetMode(GameModeType::EventCampaignMode, config, {}, true);
+        RunFor(1);
+        WaitForMode(GameModeType::EventCampaignMode);
+    }
+
     static std::string Bar() { return TextOf("CheckpointBar/Text"); }
     static bool IsInputFree() { return !WindowsManager::Instance()->BlockingInput(); }
 };
@@ -122,6 +144,7 @@ TEST_F(EventJourney, TwoWavesWithAPotionAndTheHealthThatCarriesOverAndTheRank)
     ASSERT_TRUE(RunUntil(IsInputFree));
     EXPECT_EQ(Bar(), "2/3");
     EXPECT_EQ(TextOf("SoloRank"), "1");
+    EXPECT_EQ(TextOf("GuildRank"), "--") << "the player is in no guild";
     const int afterSecond = HealthUsed();
 
     Restart();
@@ -169,6 +192,40 @@ TEST_F(EventJourney, AFallenHeroIsRevivedWithAPotionBoughtOnTheSpot)
     EXPECT_EQ(HealthUsed(), 0);
     EXPECT_EQ(HealthUsedOnServer(), 0);
     EXPECT_EQ(Held("rainbow_revive_potion"), 0) << "bought, and drunk at once";
+}
+
+TEST_F(EventJourney, ACheckpointIsToldOfAndThenItsWaveIsShownWon)
+{
+    Arrive();
+    EnterTheRoad();
+    ReturnAfterWinning("node_1001_3");
+    Wait("23.1.5_PostBattleResultsCheckpoint");
+    RunFor(1);
+    Snapshot("event_checkpoint");
+    EXPECT_EQ(TextOf("23.1.5_PostBattleResultsCheckpoint/Frame/Body/Column/WaveText"), "Wave 3");
+    EXPECT_THAT(TextOf("23.1.5_PostBattleResultsCheckpoint/Frame/Body/Column/RewardText"), testing::EndsWith(" 30"));
+    Tap("ContinueButton");
+    WaitUntilGone("23.1.5_PostBattleResultsCheckpoint");
+    // The won wave's clip then plays, and blocks the input until it has ended.
+    WaitUntilTappable("BattleButton");
+    EXPECT_EQ(Bar(), "0/2") << "only the waves of the newest chapter count";
+    EXPECT_EQ(TextOf("NextCheckpointReward"), "60");
+}
+
+TEST_F(EventJourney, TheWholeRoadWonLeavesNothingToFightOrReset)
+{
+    Arrive();
+    EnterTheRoad();
+    ReturnAfterWinning("node_1002_2");
+    Wait("23.5.4_PostBattleResultsAllWaves");
+    RunFor(1);
+    Snapshot("event_all_waves");
+    Tap("ContinueButton");
+    WaitUntilGone("23.5.4_PostBattleResultsAllWaves");
+    ASSERT_TRUE(RunUntil(IsInputFree));
+    EXPECT_EQ(Bar(), "2/2");
+    EXPECT_FALSE(IsTappable("BattleButton"));
+    EXPECT_FALSE(IsTappable("ResetButton"));
 }
 
 TEST_F(EventJourney, AnEventThatEndsOnScreenLeadsBackToTheHub)
