@@ -255,7 +255,12 @@ TEST_F(EventWaves, AWonWaveHealsTheWoundsThatItLeftAndALostOneLeavesTheHeroDown)
     Snapshot("event_wave_lost");
     EXPECT_TRUE(engine::FindComponents<UI::RodevovErezBattleResultsCellController>().IsEmpty());
     EXPECT_EQ(GetCharacterHealthUsed(hero->ID), DeadHealthUsed);
-    Continue();
+    // The potions are chosen on the road's screen.
+    Tap("PotionButton");
+    WaitForMode(GameModeType::EventCampaignMode);
+    WaitUntilTappable("BattleButton");
+    EXPECT_FALSE(WindowsManager::Instance()->IsWindowOpen(CM::RAINBOW_ROAD_RESULTS_LOSE_TEMPLATE));
+    EXPECT_FALSE(GameModeManager::Instance()->CurrentModeData.As<EventCampaignModeConfig>()->OpenHeroSelect);
     EXPECT_EQ(UsedOnServer(hero->ID), DeadHealthUsed) << "the fallen hero needs a revive on the server too";
 }
 
