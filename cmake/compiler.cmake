@@ -3,6 +3,8 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(ZANTH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ZANTH_FUZZ "Build the fuzz targets, with the game instrumented for them and for the sanitizers" OFF)
+option(ZANTH_TSAN "Build with the thread sanitizer" OFF)
 
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
@@ -12,8 +14,18 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(ZANTH_FLAGS
     -std=c++20 -pthread -fPIE -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL -DFMT_SHARED
     -fwrapv -ffp-contract=off -fsigned-char)
-if(ZANTH_SANITIZE)
+if(ZANTH_SANITIZE OR ZANTH_FUZZ)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    list(APPEND ZANTH_FLAGS ${sanitizers})
+    add_link_options(${sanitizers})
+endif()
+if(ZANTH_FUZZ)
+    # Coverage for the fuzzer everywhere; only the fuzz targets link its main. Optimised, as it runs millions of inputs.
+    list(APPEND ZANTH_FLAGS -fsanitize=fuzzer-no-link)
+    set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1 -D_GLIBCXX_ASSERTIONS")
+endif()
+if(ZANTH_TSAN)
+    set(sanitizers -fsanitize=thread -fno-omit-frame-pointer)
     list(APPEND ZANTH_FLAGS ${sanitizers})
     add_link_options(${sanitizers})
 endif()
