@@ -237,6 +237,17 @@ TEST_F(LiveMatch, EmotesGoBothWaysAndAnOpponentWhoLeavesLoses)
     EXPECT_EQ(ClientManager::Instance()->UserStat()->Trophies, 30);
 }
 
+TEST_F(LiveMatch, AnEmoteThatTheTablesLackIsIgnored)
+{
+    // A peer on another version of the game, or one that lies, may name any emote.
+    Begin(PlayerFirst);
+    Opponent("/match/emote", Json::Object({{"id", "threate~"}}));
+    RunFor(0.5);
+    EXPECT_FALSE(IsVisible("EnemyEmoteController/TextBubble"));
+    EXPECT_FALSE(IsVisible("EnemyEmoteController/EmoteBubble"));
+    EXPECT_EQ(Foe()->LastEmoteSent, "");
+}
+
 TEST_F(LiveMatch, AForfeitIsReportedAsALossEvenWhenItsOwnRequestFails)
 {
     Begin(PlayerFirst);

@@ -1,5 +1,6 @@
 #include "client/services/pvp_service.h"
 
+#include "base/log.h"
 #include "battle/actors/ability_row.h"
 #include "battle/actors/actor_controller.h"
 #include "battle/actors/actor_factory.h"
@@ -9,6 +10,7 @@
 #include "battle/rules/outputs/output_data.h"
 #include "battle/rules/outputs/output_manager.h"
 #include "battle/rules/utility/delays.h"
+#include "client/data/tables/social/pvp_emotes_data.h"
 #include "client/services/active_property_data.h"
 #include "client/services/service.h"
 #include "core/random_utility.h"
@@ -238,6 +240,9 @@ void PVPService::SendEmote(const std::string& emoteId)
 
 void PVPService::OnPlayerEmote(const Ptr<PlayerEmoteMessage>& message)
 {
+    // The peer may run another version of the game, whose tables have emotes that these lack.
+    if (!Tables()->PvPEmotesData->FindByPK(message->id))
+        return base::LogWarning("The opponent sent an unknown emote: {}", message->id);
     if (!_desync && Battle())
         Battle()->OnEmoteReceived(message->id);
 }
