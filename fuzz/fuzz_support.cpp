@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace fuzz {
 
@@ -28,8 +29,14 @@ void Require(bool holds, std::string_view what)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    // Bad input is expected to be reported, and a line for each would slow the fuzzer down.
+    // Bad input is expected to be reported, and a line for each would slow the fuzzer down. An error, though, says
+    // that the game thinks itself at fault: each place that logs one is told once.
     base::SetPrintedLogLevel(base::LogLevel::Exception);
+    static const base::LogHook errors([](const base::LogEntry& entry) {
+        static std::set<std::string> places;
+        if (entry.Level >= base::LogLevel::Error && places.insert(entry.PlaceText()).second)
+            std::fprintf(stderr, "Logged error at %s: %s\n", entry.PlaceText().c_str(), entry.Message.c_str());
+    });
     fuzz::SetUpFuzzing();
     return 0;
 }
