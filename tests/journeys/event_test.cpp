@@ -228,6 +228,20 @@ TEST_F(EventJourney, TheWholeRoadWonLeavesNothingToFightOrReset)
     EXPECT_FALSE(IsTappable("ResetButton"));
 }
 
+TEST_F(EventJourney, TheCardsAreChangedInTheBookAndTheHeroChoiceComesBack)
+{
+    Arrive();
+    EnterTheRoad();
+    Tap("BattleButton");
+    Tap("LoadoutButton");
+    WaitForMode(GameModeType::BookMode);
+    RunFor(1);
+    Tap("AcceptButton");
+    WaitForMode(GameModeType::EventCampaignMode);
+    WaitUntilTappable("NextButton");
+    EXPECT_TRUE(IsVisible("23.1.1_RainbowCharacterSelect"));
+}
+
 TEST_F(EventJourney, AnEventThatEndsOnScreenLeadsBackToTheHub)
 {
     Arrive();
