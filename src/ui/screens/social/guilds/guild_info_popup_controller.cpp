@@ -8,8 +8,16 @@
 #include "ui/framework/loading/busy.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/screens/social/guilds/guild_info_display_controller.h"
+#include "ui/screens/social/guilds/guild_main_controller.h"
 
 namespace UI {
+
+namespace {
+
+/// The server's answer to a player who is in a guild already.
+constexpr int AlreadyInGuild = 403;
+
+}  // namespace
 
 void GuildInfoPopupController::Describe(base::Type<GuildInfoPopupController>& type)
 {
@@ -35,6 +43,8 @@ void GuildInfoPopupController::OnClickJoin()
         return;
     ClientManager::Instance()->GuildService()->JoinGuild(
         _guild->ID, BusyUntil(this, [this](Ptr<ResponseError> error, Ptr<GuildInfoResponse> answer) {
+            if (error && error->statusCode == AlreadyInGuild)
+                return GuildMainController::UserAlreadyInGuild();
             if (error)
                 return ClientErrorManager::ShowErrorMessage(error->message);
             if (answer && answer->Guild) {
