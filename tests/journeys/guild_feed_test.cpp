@@ -102,6 +102,10 @@ TEST_F(GuildFeedTest, AMemberChatsAsksForCardsAndLeaves)
     RunFor(1);
     EXPECT_TRUE(IsVisible("GuildInfoView"));
     EXPECT_EQ(TextOf("Header/Title"), "Our Guild");
+    Snapshot("guild_feed_members");
+    Tap("GuildSearchButton");
+    RunFor(1);
+    Snapshot("guild_feed_search");
     Tap("ChatButton");
     RunFor(1);
     EXPECT_EQ(RequestsTo("/chat/connect").Count(), 1);
@@ -129,7 +133,9 @@ TEST_F(GuildFeedTest, AMemberChatsAsksForCardsAndLeaves)
     Tap("LeaveButton");
     RunFor(0.5);
     Tap("Buttons/First");
-    WaitUntilGone("20.1.1_GuildFeed");
+    Wait("20.2.1_RecommendedGuilds");
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("20.1.1_GuildFeed"));
     EXPECT_EQ(ClientManager::Instance()->UserStat()->GuildId, "");
 }
 

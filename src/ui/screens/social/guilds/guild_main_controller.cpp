@@ -7,7 +7,6 @@
 #include "app/modes/pvp_mode.h"
 #include "base/keep.h"
 #include "base/log.h"
-#include "base/not_built.h"
 #include "base/type.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
@@ -22,6 +21,7 @@
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/social/guilds/guild_feed_controller.h"
+#include "ui/screens/social/guilds/guild_recommend_controller.h"
 
 namespace UI {
 
@@ -68,10 +68,12 @@ void GuildMainController::Init(Action onComplete)
 void GuildMainController::PreloadGuildsPrefabs()
 {
     const bool member = !ClientManager::Instance()->UserStat()->GuildId.empty();
-    const std::string first = member ? CM::GUILDS_FEED_TEMPLATE : CM::GUILDS_CREATE_TEMPLATE;
-    const std::string later = member ? CM::GUILDS_CREATE_TEMPLATE : CM::GUILDS_FEED_TEMPLATE;
+    const std::string first = member ? CM::GUILDS_FEED_TEMPLATE : CM::GUILDS_RECOMMENDED_TEMPLATE;
+    const std::string second = member ? CM::GUILDS_RECOMMENDED_TEMPLATE : CM::GUILDS_CREATE_TEMPLATE;
+    const std::string third = member ? CM::GUILDS_CREATE_TEMPLATE : CM::GUILDS_FEED_TEMPLATE;
     UIManager::LoadPrefab(first, false);
-    UIManager::LoadPrefabAsync(later, [](Ref<SceneObject>) {}, false);
+    for (const std::string& later : {second, third})
+        UIManager::LoadPrefabAsync(later, [](Ref<SceneObject>) {}, false);
 }
 
 void GuildMainController::Refresh(Action onComplete)
@@ -106,7 +108,7 @@ void GuildMainController::ShowGuildScreen()
 
 void GuildMainController::OpenRecommendedGuilds()
 {
-    NOT_BUILT();
+    WindowsManager::Open<GuildRecommendController>(CM::GUILDS_RECOMMENDED_TEMPLATE, UILayer::SCREEN)->Init(this);
 }
 
 void GuildMainController::UpdateUserGuild(const Ptr<Guild>& guild)
