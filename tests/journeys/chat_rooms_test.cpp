@@ -344,7 +344,7 @@ TEST_F(ChatRooms, TranslationsShowForOthersButNeverForThePlayersOwnLines)
     RunFor(0.2);
     EXPECT_TRUE(Shows(NewestBubble()->Message, "Merci"));
 
-    Tap("BackButton");
+    Back();
     WaitForMode(GameModeType::MainMode);
     ASSERT_TRUE(RunUntil([] { return IsVisible("ChatPreview"); }));
     EXPECT_EQ(TextOf("Lines/Line1/Message"), "   <b>Good day</b>");
