@@ -112,7 +112,8 @@ TEST_F(Mailbox, ASeasonsGiftOpensItsOwnLetterWhoseClaimCanBeTriedAgain)
     EXPECT_EQ(TextOf("SoloRank"), "7");
     Server().Plan().Fail("/gifts/claim", 403);
     Press("ClaimButton");
-    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    Tap("Buttons/First");
+    WaitUntilGone("Buttons/First");
     RunFor(0.5);
     EXPECT_FALSE(WindowsManager::Instance()->BlockingInput()) << "the failed claim has freed the input";
     EXPECT_TRUE(IsTappable("ClaimButton"));

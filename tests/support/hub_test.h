@@ -21,6 +21,7 @@ protected:
     static void ClearPopups()
     {
         WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        WindowsManager::Instance()->RefreshDimmer();
         RunFor(0.1);
     }
 

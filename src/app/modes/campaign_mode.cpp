@@ -33,7 +33,10 @@ Routine CampaignMode::OnLoad()
 
 Routine CampaignMode::OnUnload()
 {
-    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    // The node's popups are cut off in their outro, and their dimmer would cover the next mode.
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    windows->CloseAllWindows(UILayer::POPUP);
+    windows->RefreshDimmer();
     AudioManager::Instance()->UnloadAudioBank(SoundBank);
     co_await NextFrame();
 }

@@ -318,7 +318,10 @@ void BattleManager::LeaveWave()
     const Ref<LevelInfoList> levels = LevelInfoList::Instance();
     if (levels->HasRunOutro(PLAYER_TAG, _config->LevelID))
         SuperCamManager::PlaySequence(levels->GetWaveTransitionOutSequence(_config->LevelID, GetFightType()));
-    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    // A card held open as the wave ends is cut off in its outro, and its dimmer would cover the next wave's hand.
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    windows->CloseAllWindows(UILayer::POPUP);
+    windows->RefreshDimmer();
 
     _battleState = BattleStates::LOADING;
     ChangeBattlePhase(BattlePhases::TRANSITION);

@@ -4,6 +4,9 @@
 #include "engine/render/camera.h"
 #include "presentation/camera/super_cam_manager.h"
 #include "tests/support/battle_test.h"
+#include "tools/drive/object_names.h"
+#include "ui/battle/battle_hud_controller.h"
+#include "ui/battle/cards/ability_button_battle_controller.h"
 
 namespace {
 
@@ -314,3 +317,19 @@ TEST_F(BattleManagerTest, ACampaignBattleEarnsAStarEachForWinningSpeedAndHealth)
 }
 
 }  // namespace
+
+TEST_F(BattleManagerTest, ACardHeldOpenWhenAWaveEndsLeavesTheNextWavePlayable)
+{
+    StartBattle({.Waves = {{"enemy_magpie"}, {"enemy_wisp"}}, .PlayerLevel = 10});
+    const auto innate
+        = [] { return drive::UniquePath(Battle()->BattleHud()->ButtonOf(Ally()->GetInnateAbility())->Object()); };
+    Hold(innate(), 0.7);
+    Wait("7.3.1_CardView");
+
+    KillAll(Owners::Opponent);
+    ASSERT_TRUE(AwaitWave(1));
+    ASSERT_TRUE(AwaitPlayersTurn());
+    EXPECT_FALSE(IsVisible("7.3.1_CardView"));
+    Tap(innate());
+    EXPECT_EQ(Ally()->CurrentAbilityUsed(), Ally()->GetInnateAbility());
+}

@@ -155,7 +155,7 @@ TEST_F(WindowStack, ACloseThatWasCutOffByHidingItsLayerFinishesWhenTheLayerIsBac
     EXPECT_TRUE(ScreenTakesTaps());
 }
 
-TEST_F(WindowStack, ASweepDestroysAtOnceAndTakesTheDimmerAlong)
+TEST_F(WindowStack, ASweepDestroysAtOnceAndLeavesTheDimmerToTheNextRefresh)
 {
     bool ran = false;
     const auto popup = OpenWindow(Left);
@@ -166,8 +166,9 @@ TEST_F(WindowStack, ASweepDestroysAtOnceAndTakesTheDimmerAlong)
     Windows->CloseAllWindows(UILayer::POPUP);
     Settle();
     EXPECT_FALSE(ran);
-    EXPECT_THAT(Stack("PopupLayer"), IsEmpty());
-    EXPECT_EQ(Windows->ActiveWindows(), 1);
+    EXPECT_THAT(Stack("PopupLayer"), ElementsAre("Dimmer"));
+    EXPECT_EQ(Windows->ActiveWindows(), 2);
+    EXPECT_EQ(Windows->ActiveWindows(UILayer::POPUP), 0);
     EXPECT_EQ(OpenWindow(Left), reopened);
 
     OpenScreen();

@@ -170,8 +170,7 @@ void WindowsManager::RemoveLayerObjects(UILayer layer)
         ForgetPathOf(object);
         Destroy(object);
     }
-    // Windows that were cut off in their outro never report back, and would leave the dimmer blocking the screen.
-    RefreshDimmer();
+    // The list entries of swept windows, and the dimmer behind them, wait for the next refresh.
 }
 
 void WindowsManager::RefreshDimmer()

@@ -58,7 +58,11 @@ public:
     void OpenWindowAsync(std::string path, WindowCallback callback, UILayer layer);
     void OnWindowClosed(const Ref<WindowController>& controller);
     /// Also destroys whatever else lies in the layer, windows in their outro included; but not in `LOADING`.
+    /// The swept windows stay listed, and the dimmer where it was, until the next refresh.
     void CloseAllWindows(UILayer layer);
+    /// Forgets the windows that were destroyed unannounced, and puts the dimmer behind the newest popup or none.
+    /// Every open and close does this; call it after a sweep when nothing is about to open or close.
+    void RefreshDimmer();
 
     /// True until the window's close has finished.
     bool IsWindowOpen(std::string_view windowName) const { return _activeWindows.Contains(windowName); }
@@ -125,7 +129,6 @@ private:
     void ForgetPathOf(const Ref<SceneObject>& window);
     void RemoveLayerObjects(UILayer layer);
     void ResumeInterruptedCloses();
-    void RefreshDimmer();
 
     /// The fader, which is made on first use.
     Ref<FaderController> InitFader();
