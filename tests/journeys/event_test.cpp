@@ -29,12 +29,21 @@ public:
         StartInHub();
         Give("xp", XpForTheEvent);
         Give(HealthPotion, 2);
-        WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        ClearPopups();
         GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
         RunFor(1);
         WaitForMode(GameModeType::MainMode);
-        WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        ClearPopups();
         RunFor(0.5);
+    }
+
+    static void ClearPopups() { Sweep(UILayer::POPUP); }
+    static void CloseAlerts() { Sweep(UILayer::CRITICAL); }
+
+    static void Sweep(UILayer layer)
+    {
+        WindowsManager::Instance()->CloseAllWindows(layer);
+        WindowsManager::Instance()->RefreshDimmer();
     }
 
     static void EnterTheRoad()
@@ -264,7 +273,7 @@ TEST_F(EventJourney, AFailedResetOrStartLeavesTheRoadAndFreesTheInput)
     Tap("ResetButton");
     Tap("Buttons/First");
     RunFor(2);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    CloseAlerts();
     EXPECT_TRUE(IsInputFree());
     EXPECT_TRUE(IsTappable("ResetButton"));
 
@@ -272,7 +281,7 @@ TEST_F(EventJourney, AFailedResetOrStartLeavesTheRoadAndFreesTheInput)
     ToThePotions();
     Tap("FightButton");
     RunFor(4);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    CloseAlerts();
     RunFor(1);
     EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::EventCampaignMode);
     EXPECT_TRUE(IsInputFree());

@@ -55,7 +55,7 @@ Routine BookMode::OnLoad()
 
 Routine BookMode::OnUnload()
 {
-    WindowsManager::Instance()->CloseAllWindows(UILayer::SCREEN);
+    CloseLayers({UILayer::SCREEN});
     AudioManager::Instance()->UnloadAudioBank(SoundBank);
     co_await NextFrame();
 }

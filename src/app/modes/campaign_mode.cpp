@@ -33,10 +33,7 @@ Routine CampaignMode::OnLoad()
 
 Routine CampaignMode::OnUnload()
 {
-    // The node's popups are cut off in their outro, and their dimmer would cover the next mode.
-    const Ref<WindowsManager> windows = WindowsManager::Instance();
-    windows->CloseAllWindows(UILayer::POPUP);
-    windows->RefreshDimmer();
+    CloseLayers({UILayer::POPUP});
     AudioManager::Instance()->UnloadAudioBank(SoundBank);
     co_await NextFrame();
 }

@@ -34,8 +34,7 @@ Routine CharacterManagementMode::OnLoad()
 Routine CharacterManagementMode::OnUnload()
 {
     Destroy(_hudScreen);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::SCREEN);
+    CloseLayers({UILayer::POPUP, UILayer::SCREEN});
     co_await NextFrame();
 }
 

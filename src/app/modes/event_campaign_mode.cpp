@@ -56,7 +56,6 @@ void EventCampaignMode::OpenScreen() const
 
 Routine EventCampaignMode::OnUnload()
 {
-    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::SCREEN);
+    CloseLayers({UILayer::POPUP, UILayer::SCREEN});
     co_await NextFrame();
 }

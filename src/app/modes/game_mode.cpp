@@ -3,6 +3,14 @@
 #include "core/asset_manager.h"
 #include "ui/framework/windows/windows_manager.h"
 
+void GameMode::CloseLayers(std::initializer_list<UILayer> layers)
+{
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    for (const UILayer layer : layers)
+        windows->CloseAllWindows(layer);
+    windows->RefreshDimmer();
+}
+
 Routine GameMode::CoverScreen()
 {
     // Shared, because a forced switch may end this routine before the fade calls back.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/framework/windows/ui_layer.h"
 
 /// A full-screen area of the game, on the root of the template "GameMode/" and its class name.
 /// `GameModeManager` awaits each hook before it takes the next step.
@@ -32,4 +33,7 @@ protected:
     static Routine UncoverScreen();
     /// Ends when the scene has taken the place of the last one.
     static Routine LoadScene(std::string sceneName);
+    /// Closes every window of these layers, in this order, at once. A window cut off in its outro never reports
+    /// back, so the dimmer is put right afterwards: it would otherwise stay over the next mode.
+    static void CloseLayers(std::initializer_list<UILayer> layers);
 };

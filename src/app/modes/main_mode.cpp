@@ -183,7 +183,7 @@ Routine MainMode::OnUnload()
         GlobalTopBarController::EnableBackButton(true);
     }
     GlobalTopBarController::CloseTopBar();
-    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    CloseLayers({UILayer::POPUP});
     // Nobody would see an outro behind the loading view.
     if (hub)
         hub->OnFinishedAnimateOut();

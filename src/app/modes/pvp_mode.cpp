@@ -72,7 +72,6 @@ Routine PVPMode::OnUnload()
 {
     CharacterManager::Instance()->SelectCharacterById(_prevSelectedChar);
     Destroy(_pvpChestCam);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::SCREEN);
+    CloseLayers({UILayer::POPUP, UILayer::SCREEN});
     co_await NextFrame();
 }
