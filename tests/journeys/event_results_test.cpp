@@ -130,7 +130,7 @@ TEST_F(EventResults, HealingIsTruncatedAndStopsAtTheMaximum)
     // A third of the maximum, less its fraction, and the one point that was left.
     EXPECT_EQ(GetCharacterHealthUsed(hero->ID), max - (max * 33 / 100 + 1));
 
-    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    Sweep(UILayer::POPUP);
     RunFor(1);
     SetCharacterHealthUsed(hero->ID, 10);
     ShowResults(true, 50);
@@ -309,7 +309,7 @@ TEST_F(EventHubButton, GlowsWhileTheRoadIsOpenAndCountsDownToTheNext)
     EXPECT_EQ(TextOf(popup + "/Frame/Ribbon/Title"), "The road opens in");
     EXPECT_TRUE(IsVisible("Countdown"));
 
-    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    Sweep(UILayer::CRITICAL);
     RunFor(1);
 
     // The road opens while both wait for it: the popup goes, and the button glows.

@@ -20,9 +20,15 @@ protected:
 
     static void ClearPopups()
     {
-        WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
-        WindowsManager::Instance()->RefreshDimmer();
+        Sweep(UILayer::POPUP);
         RunFor(0.1);
+    }
+
+    /// Closes a layer at once. Nothing else opens or closes, so the dimmer is put right here.
+    static void Sweep(UILayer layer)
+    {
+        WindowsManager::Instance()->CloseAllWindows(layer);
+        WindowsManager::Instance()->RefreshDimmer();
     }
 
     /// Loads the hub afresh.
