@@ -200,7 +200,7 @@ TEST_F(OptionsJourney, TheRecordButtonFollowsTheCaptureOverlay)
 TEST_F(OptionsJourney, TheRecordingChoicesAreKeptAndAFirstBroadcastIsWarnedOf)
 {
     StartInHub();
-    OpenAlone(CM::REPLAY_KIT_OPTIONS_MENU_TEMPLATE);
+    OpenAlone(CM::REPLAY_KIT_OPTIONS_MENU_PREFAB);
     for (const char* box : {"RecordCheckbox", "BroadcastCheckbox", "MicrophoneCheckbox"})
         Tap(box);
     Snapshot("recording_options");

@@ -172,7 +172,7 @@ inline constexpr auto DAILY_WIDGET_TEMPLATE = "UI/9.0_Store/StoreDailyWidget";
 inline constexpr auto OPTIONS_TEMPLATE = "UI/18.0_Options/18.1_Options";
 inline constexpr auto BATTLE_OPTIONS_TEMPLATE = "UI/18.0_Options/18.2_HUDOptions";
 inline constexpr auto KOREA_AGE_INFO_TEMPLATE = "UI/18.0_Options/AgeInfoPopup";
-inline constexpr auto REPLAY_KIT_OPTIONS_MENU_TEMPLATE = "UI/18.0_Options/2.5.1.1_ReplayKit";
+inline constexpr auto REPLAY_KIT_OPTIONS_MENU_PREFAB = "UI/18.0_Options/2.5.1.1_ReplayKit";
 inline constexpr auto REPLAY_KIT_COUNTDOWN_TEMPLATE = "UI/18.0_Options/RecordTimeCallout";
 
 // Mail and daily rewards.
