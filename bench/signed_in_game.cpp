@@ -2,11 +2,21 @@
 
 #include "app/application.h"
 #include "app/setup.h"
+#include "base/enum.h"
+#include "base/error.h"
 #include "client/client_manager.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/frame.h"
 #include "platform/guid.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
+#include "tools/drive/driver.h"
+#include "ui/framework/windows/windows_manager.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
 
 SignedInGame::SignedInGame()
     : _folder(std::filesystem::temp_directory_path() / ("zanth-" + platform::Guid::New().ToText()))
@@ -28,4 +38,63 @@ SignedInGame::~SignedInGame()
     platform::Settings::Reset();
     _server.reset();
     std::filesystem::remove_all(_folder);
+}
+
+void SignedInGame::AwaitMode(GameModeType mode)
+{
+    const auto isReady = [mode] {
+        const auto modes = GameModeManager::Instance();
+        return modes && modes->CurrentModeType == mode && !modes->IsBusy();
+    };
+    if (!engine::RunUntil(isReady, Patience))
+        throw base::Error("The game never reached " + EnumName(mode));
+}
+
+void SignedInGame::AwaitHub()
+{
+    AwaitMode(GameModeType::MainMode);
+    const auto isPlayable = [] {
+        WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        return drive::Driver::IsTappable("AdventureButton");
+    };
+    if (!engine::RunUntil(isPlayable, Patience))
+        throw base::Error("The hub cannot be played");
+}
+
+namespace {
+
+/// This thread's CPU time: what the game and the engine spend, without waits and without the sandbox's threads.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+void SignedInGame::MeasureFrames(benchmark::State& state)
+{
+    engine::Display::DrawScene();  // Builds the models and paints the art.
+
+    std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
+    int64_t mostDraws = 0;
+    const int64_t drawsBefore = engine::Graphics::DrawCallCount();
+    for (auto _ : state) {
+        const int64_t drawn = engine::Graphics::DrawCallCount();
+        const double start = ThreadSeconds();
+        engine::RunFrame();
+        engine::Display::DrawScene();
+        frames.push_back(ThreadSeconds() - start);
+        mostDraws = std::max(mostDraws, engine::Graphics::DrawCallCount() - drawn);
+    }
+    if (frames.empty())
+        return;
+    std::ranges::sort(frames);
+    const size_t slowestInAHundred = frames.size() - 1 - frames.size() / 100;
+    state.counters["p99_ms"] = frames[slowestInAHundred] * 1000;
+    state.counters["worst_ms"] = frames.back() * 1000;
+    state.counters["draws"] = static_cast<double>(engine::Graphics::DrawCallCount() - drawsBefore) / frames.size();
+    state.counters["most_draws"] = static_cast<double>(mostDraws);
 }
