@@ -49,6 +49,23 @@ TEST_F(HubJourney, GreetsAPlayerOnceAfterTheLogin)
     EXPECT_EQ(TextOf(AlertTitle), Localize("ID_QUITGAME_TITLE"));
 }
 
+TEST_F(HubJourney, AStoryOnEntryKeepsTheDailyGiftsForLater)
+{
+    Arrive();
+    const size_t asked = RequestsTo("/gifts").Count();
+    const auto story = New<MainMode::Config>();
+    story->DialogueID = "DIALOGUE_CH1_END";
+    story->LoggingIn = true;
+    Reenter(story);
+    WaitUntilTappable("DialogContainer(Clone)/Background");
+    EXPECT_TRUE(story->DialogueID.empty());
+    EXPECT_TRUE(story->LoggingIn);
+    EXPECT_FALSE(WindowsManager::Instance()->IsWindowOpen(CM::DAILY_REWARDS_SCREEN_TEMPLATE));
+    EXPECT_EQ(RequestsTo("/gifts").Count(), asked);
+    Tap("DialogContainer(Clone)/SkipButton");
+    WaitUntilTappable("AdventureButton");
+}
+
 TEST_F(HubJourney, AFlightLeadsToTheMapWhereThePlusButtonsLeadBack)
 {
     Arrive();
