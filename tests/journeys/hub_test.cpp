@@ -66,6 +66,40 @@ TEST_F(HubJourney, AStoryOnEntryKeepsTheDailyGiftsForLater)
     WaitUntilTappable("AdventureButton");
 }
 
+TEST_F(HubJourney, TheHeroMenuLeadsToEachPlaceAndGreysOutTheOneItIsOver)
+{
+    static constexpr auto Menu = "UI/0.0_Global/CharacterMenuPopup";
+    const auto openMenu = [] {
+        WindowsManager::Open(Menu, UILayer::POPUP);
+        WaitUntilTappable("Entries/LoadoutButton");
+        RunFor(0.1);
+    };
+    const auto isOpen = [](std::string_view window) { return WindowsManager::Instance()->IsWindowOpen(window); };
+    Arrive();
+    openMenu();
+    Snapshot("hero_menu");
+    EXPECT_TRUE(IsTappable("Entries/HeroButton") && IsTappable("Entries/InventoryButton"));
+    Tap("Entries/InventoryButton");
+    RunUntil([&] { return isOpen(CM::INVENTORY_TEMPLATE) && !isOpen(Menu); });
+    openMenu();
+    EXPECT_FALSE(IsTappable("Entries/InventoryButton"));
+    Tap("Entries/QuestsButton");
+    RunUntil([&] { return isOpen(CM::BOOK_OF_RECORDS_TEMPLATE) && !isOpen(Menu); });
+
+    ClearPopups();
+    openMenu();
+    Tap("Entries/HeroButton");
+    WaitForMode(GameModeType::CharacterManagementMode);
+    EXPECT_FALSE(isOpen(Menu));
+    openMenu();
+    EXPECT_FALSE(IsTappable("Entries/HeroButton"));
+    Tap("Entries/LoadoutButton");
+    WaitForMode(GameModeType::BookMode);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BaseModeConfig>()->PrevModeType,
+        GameModeType::CharacterManagementMode);
+    EXPECT_FALSE(isOpen(Menu));
+}
+
 TEST_F(HubJourney, AFlightLeadsToTheMapWhereThePlusButtonsLeadBack)
 {
     Arrive();
