@@ -1,5 +1,7 @@
 #include "app/settings_manager.h"
 #include "base/json_binding.h"
+#include "client/data/model/heroes/ability.h"
+#include "client/data/model/heroes/companion.h"
 #include "client/data/tables/battle/ability_data.h"
 #include "client/data/tables/battle/character_data.h"
 #include "core/game_events_manager.h"
@@ -8,6 +10,7 @@
 #include "progression/tutorial/ftue_component.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "tests/support/journey_test.h"
+#include "ui/battle/cards/ability_base.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {
@@ -127,6 +130,39 @@ TEST_F(Tutorial, ADroppedSequenceStopsListeningUnlessItWaitsForAScreen)
     Next("other");
     Broadcast("FTE_X_ON_LOAD");
     EXPECT_TRUE(Guide()->IsFTEComplete("new"));
+}
+
+TEST_F(Tutorial, ACardInTheBookIsShownWithTheDragFingerUntilOneIsEquipped)
+{
+    const auto placeCard = [](const std::string& name, const Ptr<ICard>& card) {
+        engine::ContentIndex::Add("test/" + name + ".yaml",
+            "{use: ui_bundle/UI/7.0_Abilities/AbilityTrayButton, Button: {}, FtueComponent: {Id: book, WorldObject: "
+            "true}}");
+        const Ref<SceneObject> anchor = Instantiate("test/" + name);
+        anchor->SetName(name);
+        anchor->GetComponent<AbilityBase>()->Init(card, AbilityBase::CardMode::STORE);
+        WindowsManager::Instance()->AddToCanvas(anchor, UILayer::SCREEN);
+        RunFrames(2);
+    };
+    placeCard("Spell", Ability::ValueOf(Tables()->Abilities->FindByPK("dizuzir_warmwick"), 1));
+    placeCard("Friend", Companion::ValueOf(Tables()->Companions->FindByPK("comp_burr"), 1));
+    SetSteps("[{id: s, seq: 1, component_ids: [book_dizuzir_warmwick]},"
+             " {id: s, seq: 2, component_ids: [book_comp_burr]}]");
+    FtueManager::StartFTE("s");
+    RunFor(0.2);
+    EXPECT_TRUE(IsVisible("TutorialFinger"));
+    Broadcast("FTE_HUB_ON_LOAD");
+    EXPECT_EQ(Guide()->CurrentFunnelId(), "s_1") << "Only a card put in the tray counts.";
+
+    Broadcast("FTE_ABILITY_EQUIPPED");
+    RunFor(0.2);
+    EXPECT_EQ(Guide()->CurrentFunnelId(), "s_2");
+    EXPECT_FALSE(IsVisible("TutorialFinger"));
+    EXPECT_TRUE(IsVisible("TutorialFinger_Companion"));
+    Broadcast("FTE_ABILITY_EQUIPPED");
+    RunFor(0.2);
+    EXPECT_TRUE(Guide()->IsFTEComplete("s"));
+    EXPECT_FALSE(IsVisible("TutorialFinger_Companion"));
 }
 
 }  // namespace
