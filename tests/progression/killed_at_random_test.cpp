@@ -54,6 +54,8 @@ protected:
             Drops answer;
             Store()->BuyProduct(Store()->GetProductById(Pack), answer.Done());
             RunUntil([&] { return answer.Calls() > 0; });
+            std::printf("bought\n");
+            std::fflush(stdout);
             RunFor(0.2);
         }
         for (;;)
@@ -109,15 +111,27 @@ TEST_F(KilledAtRandom, TheGameStartsAgainWithTheSameAccountAndEveryPaidPurchase)
     const int moments = Setting("ZANTH_KILLS", 3);
     for (int moment = 1; moment <= moments; ++moment) {
         const int milliseconds = lifetime(dice);
-        SCOPED_TRACE(fmt::format("killed after {} ms, the {}th time", milliseconds, moment));
+        // On a slow machine every moment so far may have come before the first charge: the last child then lives
+        // until it has bought, and is killed at its random moment after that.
+        const bool mustBuy = moment == moments && charged.empty();
+        SCOPED_TRACE(fmt::format(
+            "killed after {} ms{}, the {}th time", milliseconds, mustBuy ? " after a purchase" : "", moment));
         {
             ChildProcess child(
                 {"env", fmt::format("{}={}", FolderVariable, data.string()), fmt::format("{}={}", UrlVariable, server),
                     "TMPDIR=" + Folder.Path().string(), ChildProcess::OwnProgram("zanth-tests"), "--gtest_brief=1",
                     "--gtest_filter=KilledAtRandom.TheGameStartsAgainWithTheSameAccountAndEveryPaidPurchase"});
+            std::vector<std::string> lines;
+            for (std::string line = mustBuy ? child.ReadLine() : ""; !line.empty(); line = child.ReadLine()) {
+                lines.push_back(line);
+                if (line == "bought")
+                    break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
             child.Kill();
-            for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine()) {
+            for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine())
+                lines.push_back(line);
+            for (const std::string& line : lines) {
                 if (!line.starts_with("account "))
                     continue;
                 if (account.empty())
