@@ -11,6 +11,13 @@
 #include <fmt/format.h>
 #include <iostream>
 
+/// The driver always draws, and the graphics driver is unloaded before the leak checker runs at exit, so the
+/// driver's own leaks have no module by then. The test program excuses them in the same way.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:<unknown module>\n";
+}
+
 namespace {
 
 /// The built-in sandbox's random faults.
