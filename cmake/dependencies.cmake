@@ -10,7 +10,10 @@ set(ZANTH_LIBRARIES ${system_LINK_LIBRARIES})
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tools/package.json)
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tools/node-modules
-    OUTPUT_VARIABLE node_modules OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    OUTPUT_VARIABLE node_modules OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE node_modules_failed)
+if(node_modules_failed)
+    message(FATAL_ERROR "The npm packages of tools/package.json are missing; the lines above say why.")
+endif()
 add_compile_definitions(
     ZANTH_NODE_MODULES="${node_modules}"
     ZANTH_ICONS_FILE="${node_modules}/@iconify-json/game-icons/icons.json")
