@@ -1,4 +1,5 @@
 #include "client/client_manager.h"
+#include "client/data/constants/template_paths.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
 #include "client/data/tables/gamedata_wrapper.h"
@@ -9,10 +10,13 @@
 #include "tests/support/hub_test.h"
 #include "ui/framework/badges/notifications_manager.h"
 #include "ui/screens/campaign/event_info/event_info_popup_controller.h"
+#include "ui/screens/campaign/quests/achievements_unlocked_popup_controller.h"
 #include "ui/screens/campaign/quests/book_achievements_layout_controller.h"
 #include "ui/screens/hub/home/destinations.h"
 
 namespace {
+
+namespace CM = ConstantsManager::CM;
 
 constexpr auto SelectedTitle = "Details/Title";
 
@@ -145,6 +149,33 @@ TEST_F(Quests, TheRulesOfAnEventAreThoseOfItsOwnRows)
     Snapshot("event_info");
     EXPECT_EQ(engine::FindComponent<EventInfoPopupController>()->CellCount(), 4);
     EXPECT_EQ(TextOf("Ribbon/Title"), "The Arena");
+}
+
+TEST_F(Quests, TheUnlockedAchievementWindowListsTheRewardsOfItsRowInOrder)
+{
+    Arrive();
+    const Ptr<AchievementData> row = Tables()->Achievements->FindByPK("story_first_lamp");
+    WindowsManager::Open<AchievementsUnlockedPopupController>(CM::ACHIEVEMENT_UNLOCKED_POPUP_TEMPLATE, UILayer::POPUP)
+        ->Init(row);
+    RunFor(1);
+    Snapshot("achievement_unlocked");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "ID_QUEST_STORY_FIRST_LAMP_DESC") << "the description stands as it is";
+    const std::string body = TextOf("Note/Body");
+    const std::string prefix = "This is just a grey box but here are the rewards you got: ";
+    ASSERT_TRUE(body.starts_with(prefix)) << body;
+    const size_t essence = body.find("*150 "), emeralds = body.find("*5 ");
+    EXPECT_NE(essence, std::string::npos) << body;
+    EXPECT_NE(emeralds, std::string::npos) << body;
+    EXPECT_LT(essence, emeralds) << body;
+    EXPECT_GT(essence, prefix.size()) << "each quantity follows its icon";
+
+    Tap("AchievementsButton");
+    RunFor(1);
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowOpen(CM::ACHIEVEMENT_UNLOCKED_POPUP_TEMPLATE))
+        << "the button leads nowhere";
+    Tap("CloseButton");
+    RunFor(1);
+    EXPECT_FALSE(WindowsManager::Instance()->IsWindowOpen(CM::ACHIEVEMENT_UNLOCKED_POPUP_TEMPLATE));
 }
 
 }  // namespace

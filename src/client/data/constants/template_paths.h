@@ -103,6 +103,7 @@ inline constexpr auto QUEST_HUD_TEMPLATE = "UI/3.0_Quests/3.1_Quest";
 inline constexpr auto QUEST_BOOK_LAYOUT_TEMPLATE = "UI/3.0_Quests/QuestLayout";
 inline constexpr auto QUEST_CELL_TEMPLATE = "UI/3.0_Quests/QuestCell";
 inline constexpr auto ACHIEVEMENTS_UNLOCKED_TEMPLATE = "UI/4.0_Achievements/4_Achievements";
+inline constexpr auto ACHIEVEMENT_UNLOCKED_POPUP_TEMPLATE = "UI/4.0_Achievements/4.1_AchievementUnlocked";
 
 // Cards and loadouts.
 inline constexpr auto ABILITY_BUTTON_TRAY_TEMPLATE = "UI/7.0_Abilities/AbilityTrayButton";
