@@ -95,8 +95,10 @@ TEST_F(Mailbox, AnEventsGiftIsClaimedOnceAfterBothOfItsResults)
 {
     OpenWith("rainbow_road", Json::Array({Item("pc", 30), Item("pc", 12)}), Json::Object({{"user_rank", 4}}));
     Read(Localize("ID_23_9_EVENTCOMPLETE_HEADER"));
+    Snapshot("mail_event_solo");
     EXPECT_EQ(TextOf("SoloRank"), "4");
     Press("ClaimButton");
+    Snapshot("mail_event_guild");
     EXPECT_EQ(TextOf("GuildRank"), "--");
     EXPECT_TRUE(RequestsTo("/gifts/claim").IsEmpty());
     Press("ClaimButton");

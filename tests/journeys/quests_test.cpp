@@ -104,6 +104,30 @@ TEST_F(Quests, APushBringsTheFinishedQuestToTheTopAndTheNextDayBringsItBack)
     WaitForMode(GameModeType::CampaignMode);
 }
 
+TEST_F(Quests, AFailedClaimFreesTheInputAndKeepsTheQuestToClaimAgain)
+{
+    Arrive();
+    OpenBook();
+    const int all = Listed();
+    OnServer([](sandbox::Call& call) { sandbox::CountDeed(call, "wish"); });
+    ASSERT_TRUE(RunUntil([] { return TextOf(SelectedTitle) == "A Coin in the Well"; }));
+    const int before = Essence();
+
+    Server().Plan().Fail("/achievements/claim", 403);
+    Tap("GoButton");
+    ASSERT_TRUE(RunUntil([this] { return !RequestsTo("/achievements/claim").IsEmpty(); }));
+    WaitUntilTappable("Buttons/First");
+    Tap("Buttons/First");
+    ASSERT_TRUE(RunUntil([] { return !WindowsManager::Instance()->BlockingInput(); }));
+    EXPECT_EQ(Listed(), all);
+    EXPECT_EQ(TextOf(SelectedTitle), "A Coin in the Well");
+    EXPECT_EQ(Essence(), before) << "nothing is paid for a refused claim";
+
+    Tap("GoButton");
+    ASSERT_TRUE(RunUntil([&] { return Listed() == all - 1; }));
+    EXPECT_EQ(Essence(), before + 100);
+}
+
 TEST_F(Quests, RowsThatLeadNowhereDoNoHarm)
 {
     Arrive();
