@@ -89,6 +89,25 @@ TEST_F(CampaignJourney, FromTheHubThroughABattleToTheGateAndItAllLasts)
     EXPECT_EQ(Sefa()->GetAbilityFromId("dizuzir_lamplightwaltz")->Level, 2);
 }
 
+TEST_F(CampaignJourney, ACardHeldOpenAsTheLastFoeFallsLeavesTheChestTappable)
+{
+    StartInHub();
+    WalkToTheFirstChapter();
+    TapNode("node_1_1");
+    Tap("NextButton");
+    Tap("FightButton");
+    WaitForMode(GameModeType::BattleMode);
+    ASSERT_TRUE(AwaitPlayersTurn());
+    Hold("InnateContainer/AbilityBattleButton(Clone)", 0.7);
+    Wait("7.3.1_CardView");
+
+    ASSERT_TRUE(PlayOut());
+    EXPECT_FALSE(IsVisible("7.3.1_CardView"));
+    // Any tap on the stage opens the chest.
+    Tap("chr_dizuzir");
+    Wait("9.3_TreasureOpening");
+}
+
 TEST_F(CampaignJourney, TheBossOpensTheNextChapter)
 {
     StartInHub();

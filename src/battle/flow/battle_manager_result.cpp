@@ -96,7 +96,11 @@ Routine BattleManager::CompleteBattle()
     _averageFrameRate = frameRateSum / static_cast<float>(std::max(_waveFrameRates.Count(), 1));
     for (const Ref<ActorController>& actor : Pool())
         actor->CleanUpECActiveControllers();
-    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    // A card or info popup held open as the last enemy falls is cut off in its outro, and its dimmer would cover the
+    // chest.
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    windows->CloseAllWindows(UILayer::POPUP);
+    windows->RefreshDimmer();
     ChangeBattlePhase(BattlePhases::TRANSITION);
 
     co_await AwaitLastMoves();
