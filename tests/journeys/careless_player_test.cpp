@@ -5,7 +5,19 @@
 
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZANTH_SANITIZED 1
+#endif
+#endif
+
+/// The sanitizers make each frame about ten times slower: there the run is a third as long, to stay within the
+/// test's time limit.
+#ifdef ZANTH_SANITIZED
+constexpr int Actions = 100;
+#else
 constexpr int Actions = 300;
+#endif
 
 struct Trial {
     uint32_t Seed;
