@@ -154,6 +154,35 @@ TEST_F(BattleJourney, ADefeatOffersARetryAndTheWayBackToItsNode)
     EXPECT_EQ(LeaveForTheMap()->CampaignToOpen, "node_1_1");
 }
 
+TEST_F(BattleJourney, ADefeatSellsEnergyForARetryAndLeadsToTheCardsOrTheHeroes)
+{
+    for (const auto& [button, mode] : {std::pair{"HeroesButton", GameModeType::CharacterManagementMode},
+             std::pair{"AbilitiesButton", GameModeType::BookMode}}) {
+        SCOPED_TRACE(button);
+        StartWith({{"revive_potion", 1}});
+        const auto node = Tables()->Campaign->FindByPK("node_1_1");
+        const int cost = std::exchange(node->EnergyRequired, 1000);
+        FightOnAtDeathsDoor();
+        Tap("GiveUpButton");
+        WaitUntilTappable("ReplayButton");
+        Tap("ReplayButton");
+        Wait("9.5.3.5_EnergyUpsell");
+        RunFor(0.5);
+        Snapshot("battle_lost_no_energy");
+        EXPECT_EQ(RequestsTo("/campaign/start").Count(), 1);
+        Back();
+        WaitUntilGone("9.5.3.5_EnergyUpsell");
+        node->EnergyRequired = cost;
+
+        Tap(button);
+        WaitForMode(mode);
+        const auto config = GameModeManager::Instance()->CurrentModeData.As<BaseModeConfig>();
+        EXPECT_EQ(config->PrevModeType, GameModeType::CampaignMode);
+        EXPECT_EQ(config->PrevModeData.As<CampaignModeConfig>()->CampaignToOpen, "node_1_1");
+        EXPECT_FALSE(Battle());
+    }
+}
+
 TEST_F(BattleJourney, AWinThatRaisesTheLevelKeepsItsButtonsLockedUntilThatWasSeen)
 {
     StartWith({{"xp", 40}});
