@@ -132,6 +132,29 @@ TEST_F(BattleJourney, IsLostRevivedAndFoughtOn)
     EXPECT_TRUE(Battle()->AreAllDead(Owners::Opponent));
 }
 
+TEST_F(BattleJourney, AHeroWithoutTheEmeraldsForAPotionIsOfferedThemAndRevives)
+{
+    StartWith();
+    ASSERT_LT(CurrentPlayer::Stat()->TotalPremiumCurrency(), 15);
+    FightOnAtDeathsDoor();
+
+    WaitUntilTappable("BuySingleButton");
+    Tap("BuySingleButton");
+    Wait("9.5.2.2_ItemInfo");
+    RunFor(0.5);
+    Snapshot("battle_revive_emeralds");
+    EXPECT_EQ(Potions(), 0);
+    Tap("BuyButton");
+    Tap("First");
+    WaitUntilGone("9.5.2.2_ItemInfo");
+    WaitUntilTappable("ReviveButton");
+    EXPECT_EQ(TextOf("PotionQtyText"), "x1");
+
+    Tap("ReviveButton");
+    RunUntil([] { return !Ally()->Dead() && !Ally()->Dying(); });
+    EXPECT_EQ(Potions(), 0);
+}
+
 TEST_F(BattleJourney, ADefeatOffersARetryAndTheWayBackToItsNode)
 {
     StartWith({{"revive_potion", 2}});

@@ -144,10 +144,20 @@ void RevivePopupController::OfferEmeralds()
     if (!pack)
         return StoreUtilities::ShowPurchaseError();
 
-    const auto buyPack = [this](Ptr<Product> product) { Buy(product, &RevivePopupController::OnBuySingle); };
+    const auto buyPack = [this](Ptr<Product> product) { Buy(product, &RevivePopupController::OnEmeraldsBought); };
     if (const auto checkout
         = WindowsManager::Open<IStoreCheckoutPopup>(ConstantsManager::CM::STORE_ITEM_INFO_TEMPLATE, UILayer::POPUP))
         checkout->Init(pack, WhileAlive(this, buyPack));
+}
+
+void RevivePopupController::OnEmeraldsBought()
+{
+    // The checkout would otherwise stay over the Revive button that the potion now unlocks.
+    if (const auto manager = WindowsManager::Instance())
+        if (const auto checkout = manager->FindOpenWindow(ConstantsManager::CM::STORE_ITEM_INFO_TEMPLATE))
+            if (const auto window = checkout->GetComponent<WindowController>())
+                window->Close();
+    OnBuySingle();
 }
 
 void RevivePopupController::Buy(const Ptr<Product>& product, void (RevivePopupController::*onBought)())

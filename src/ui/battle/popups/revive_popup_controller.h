@@ -31,6 +31,7 @@ private:
     void ShowUseGroup();
     void ShowBuyGroup();
     void OfferEmeralds();
+    void OnEmeraldsBought();
     void Buy(const Ptr<Product>& product, void (RevivePopupController::*onBought)());
     void Leave(Action outcome);
 
