@@ -82,7 +82,10 @@ TEST_F(GuildFeedTest, AMemberChatsAsksForCardsAndLeaves)
     const Mate mate = FoundWithAMate();
     const std::string typed = "<color=red>{0}</color> 길드";
     As(mate, "/chat/connect");
-    EnterTheGuild();
+    Tap("GuildsButton");
+    EXPECT_TRUE(OpensWithoutIntro("20.1.1_GuildFeed")) << "The feed opens at once";
+    Wait("MessagesList");
+    RunFor(1);
     Snapshot("guild_feed");
     EXPECT_EQ(TextOf("GuildName"), GuildName);
     EXPECT_EQ(TextOf("Members/Amount"), "2/50");

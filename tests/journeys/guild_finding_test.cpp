@@ -7,7 +7,9 @@
 #include "client/services/user_service.h"
 #include "engine/ui/text.h"
 #include "sandbox/accounts.h"
+#include "tests/support/expected_error.h"
 #include "tests/support/journey_test.h"
+#include "ui/framework/widgets/text/text_input_widget_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/social/guilds/guild_info_popup_controller.h"
 #include "ui/screens/social/guilds/guild_recommend_controller.h"
@@ -183,6 +185,43 @@ TEST_F(GuildFinding, WithoutABadgeOrEnoughEssenceTheFormSaysSo)
     Press("CreateButton", 2);
     EXPECT_EQ(GuildDocument("Plain Folk")["settings"]["icon"].AsString(), "guild_icon_default");
     EXPECT_EQ(GuildDocument("Plain Folk")["settings"]["region"].AsString(), "wood");
+}
+
+TEST_F(GuildFinding, ATakenNameKeepsTheFormOpenAndOnlyThePickersSkipTheirIntro)
+{
+    FoundedByAStranger("Plain Folk", "First");
+    OpenGuilds();
+    Tap("CreateGuildButton");
+    EXPECT_FALSE(OpensWithoutIntro("20.3.1_CreateGuild")) << "The form plays its intro";
+    RunFor(1);
+    Tap("Badge");
+    EXPECT_TRUE(OpensWithoutIntro("20.3.2_GuildBadgeSelection"));
+    Press("GuildBadgeCell(Clone)[2]");
+    Tap("Location");
+    EXPECT_TRUE(OpensWithoutIntro("20.2.2.2_GuildLocation"));
+    ChooseLocation("Drowned Mere");
+    RunFor(1);
+
+    // A refusal leaves the form open with what was typed and chosen, and nothing in the way.
+    Type("GuildName", "Plain Folk");
+    Type("GuildDescription", "Second");
+    {
+        const ExpectedError refused("Error creating guild!");
+        Press("CreateButton", 2);
+    }
+    EXPECT_EQ(TextOf("Message"), "Another guild already has that name.");
+    Press("Buttons/First");
+    EXPECT_EQ(RequestsTo("/guild").Count(), 1);
+    EXPECT_EQ(OwnGuild(), "");
+    EXPECT_TRUE(IsTappable("CreateButton"));
+    EXPECT_EQ(Get<UI::TextInputWidgetController>("GuildName")->GetCurrentText(), "Plain Folk");
+    EXPECT_EQ(TextOf("GuildLocationText"), "Drowned Mere");
+    EXPECT_EQ(GuildDocument("Plain Folk")["settings"]["message"].AsString(), "First");
+
+    Type("GuildName", "Second Folk");
+    Press("CreateButton", 2);
+    EXPECT_EQ(OwnGuild(), "Second Folk");
+    EXPECT_EQ(GuildDocument("Second Folk")["settings"]["region"].AsString(), "mere");
 }
 
 TEST_F(GuildFinding, AGuildIsFoundBySearchAndByRecommendationAndShowsWhatItsFounderTyped)

@@ -5,7 +5,9 @@
 #include "app/setup.h"
 #include "client/client_manager.h"
 #include "client/data/model/account/user.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/canvas_group.h"
 #include "platform/storage/preferences.h"
 #include "tests/support/login_gifts.h"
 #include "ui/screens/campaign/daily_login/daily_login_controller.h"
@@ -79,4 +81,13 @@ void JourneyTest::Type(std::string_view name, std::string_view text)
 {
     WaitUntilTappable(name);
     Driver::Type(name, text);
+}
+
+bool JourneyTest::OpensWithoutIntro(std::string_view window)
+{
+    Wait(window);
+    const Ref<SceneObject> object = Find(window);
+    const Ref<engine::Animator> animator = object->GetComponent<engine::Animator>();
+    const Ref<engine::CanvasGroup> group = object->GetComponent<engine::CanvasGroup>();
+    return animator && group && animator->IsInState("Shown") && group->Alpha == 1;
 }

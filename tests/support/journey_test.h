@@ -21,6 +21,8 @@ public:
     void StartInHub();
     /// Runs until the mode is ready.
     static void WaitForMode(GameModeType mode);
+    /// Waits for the window, and tells whether it is whole on screen the moment it appears, with no intro under way.
+    static bool OpensWithoutIntro(std::string_view window);
 
     /// Acts in the sandbox as a handler would, for the player who is signed in. The client learns nothing of it.
     void OnServer(const std::function<void(sandbox::Call&)>& work);

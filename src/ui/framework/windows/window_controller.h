@@ -11,7 +11,9 @@ class Button;
 namespace QEL::Stavik::UI {
 
 /// The base of every screen and popup, on the root of its template. Its opener initialises it between `OnCreated` and
-/// `OnStarted`. An override of a hook calls the base's. The object is named after its path, and must keep that name.
+/// `OnStarted`. An override of a hook calls the base's, but for a window that opens without its intro: that one leaves
+/// out the base's `OnCreated`, and its template's animator starts shown. The object is named after its path, and must
+/// keep that name.
 class WindowController : public Component {
 public:
     using Action = std::function<void()>;

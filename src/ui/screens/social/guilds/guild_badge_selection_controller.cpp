@@ -27,7 +27,7 @@ void GuildBadgeSelectionController::Describe(base::Type<GuildBadgeSelectionContr
 
 void GuildBadgeSelectionController::OnCreated()
 {
-    WindowController::OnCreated();
+    // The picker opens at once: it sets no "Intro" trigger, and its template's animator starts shown.
     _ScrollView->SetDelegate(this);
 }
 

@@ -95,7 +95,8 @@ void GuildFeedController::Describe(base::Type<GuildFeedController>& type)
 
 void GuildFeedController::OnCreated()
 {
-    WindowController::OnCreated();
+    // The feed opens at once: unlike other windows it sets no "Intro" trigger, and its template's animator starts
+    // shown.
     _sideButtons = {ChatButton, GuildSearchButton, PlayerSearchButton, GuildInfoButton};
     _guildViews = {ChatView, GuildSearchView, PlayerSearchView, GuildInfoView};
 }

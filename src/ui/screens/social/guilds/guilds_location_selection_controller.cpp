@@ -18,7 +18,7 @@ void GuildsLocationSelectionController::Describe(base::Type<GuildsLocationSelect
 
 void GuildsLocationSelectionController::OnCreated()
 {
-    WindowController::OnCreated();
+    // The picker opens at once: it sets no "Intro" trigger, and its template's animator starts shown.
     _Scrollview->SetDelegate(this);
 }
 
