@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// A label in one of the theme's styles. It wraps in its rectangle, and shrinks when that is not enough.
+/// A label in one of the theme's styles. It wraps in its rectangle, and shrinks when that is not enough; a word that
+/// is wider than the rectangle even at the smallest size is broken instead.
 /// `RichText` lists the tags that it understands. It takes no hits unless told to.
 class Text final : public Graphic, public ILayoutContent {
 public:

@@ -77,6 +77,19 @@ TEST_F(TextTest, WrapsThenShrinksThenAbbreviates)
     EXPECT_EQ(text->Layout().glyphs[3].pen.y, text->Layout().glyphs[4].pen.y) << "A comma never begins a line";
 }
 
+TEST_F(TextTest, AWordWiderThanTheBoxBreaksRatherThanShrinkingToNothing)
+{
+    const Ref<Text> text = Make("rect: {center: [300, 700]}, text: " + std::string(200, 'w'));
+    EXPECT_EQ(text->Layout().size, text->FontSize());
+    EXPECT_GT(text->Layout().lineCount, 2);
+
+    // A word that fits once the text is smaller still shrinks rather than breaks.
+    text->SetText("Lanternlighters");
+    text->RectTransform()->SetSize({text->PreferredWidth() * 0.8f, 100});
+    EXPECT_LT(text->Layout().size, text->FontSize());
+    EXPECT_EQ(text->Layout().lineCount, 1);
+}
+
 TEST_F(TextTest, HiddenCharactersLeaveTheOthersInPlace)
 {
     const Ref<Text> text = Make("style: ink, text: <color=red>ab</color>cd");

@@ -138,22 +138,29 @@ std::vector<ShapedText::Line> ShapedText::BreakLines(const TextBox& box, float s
     return BreakLines(box.wrap ? box.area.width / size : TextBox::Unlimited);
 }
 
-bool ShapedText::Fits(const std::vector<Line>& lines, const TextBox& box, float size)
+bool ShapedText::Fits(const std::vector<Line>& lines, const TextBox& box, float size, bool mayBreakWords)
 {
     // The blank above the first line and below the last may stick out of the box.
     const float height = (static_cast<float>(lines.size()) - 1) * box.lineHeight + 1;
     return height <= box.area.height / size + Tolerance && std::ranges::none_of(lines, [&](const Line& line) {
-        return line.splitsWord || line.width > box.area.width / size + Tolerance;
+        return (line.splitsWord && !mayBreakWords) || line.width > box.area.width / size + Tolerance;
     });
 }
 
 float ShapedText::FitSize(const TextBox& box) const
 {
-    float size = box.size;
     const float smallest = std::max(box.minSize, 1.0f);
-    while (size > smallest && !Fits(BreakLines(box, size), box, size))
-        size = std::max(size * ShrinkFactor, smallest);
-    return size;
+    const auto largestThatFits = [&](bool mayBreakWords) {
+        float size = box.size;
+        while (size > smallest && !Fits(BreakLines(box, size), box, size, mayBreakWords))
+            size = std::max(size * ShrinkFactor, smallest);
+        return size;
+    };
+    const float whole = largestThatFits(false);
+    // A word wider than the box even at the smallest size is broken anyway; it then need not be shown that small.
+    if (!box.wrap || Fits(BreakLines(box, whole), box, whole))
+        return whole;
+    return largestThatFits(true);
 }
 
 std::vector<ShapedGlyph> ShapedText::GlyphsOf(const Line& line) const

@@ -78,7 +78,7 @@ private:
     Line TakeLine(size_t begin, float width) const;
     std::vector<Line> BreakLines(float width) const;
     std::vector<Line> BreakLines(const TextBox& box, float size) const;
-    static bool Fits(const std::vector<Line>& lines, const TextBox& box, float size);
+    static bool Fits(const std::vector<Line>& lines, const TextBox& box, float size, bool mayBreakWords = false);
     float FitSize(const TextBox& box) const;
     std::vector<ShapedGlyph> GlyphsOf(const Line& line) const;
     float Abbreviate(std::vector<ShapedGlyph>& glyphs, float width) const;
