@@ -4,6 +4,7 @@
 #include "client/data/model/account/user.h"
 #include "client/services/chat/fizz_manager.h"
 #include "engine/assets/content.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "platform/services/stand_in.h"
@@ -190,6 +191,46 @@ TEST_F(ChatRooms, ALineReachesAnotherPlayerAndTheAnswerShowsInTheRoomAndOnTheHub
     EXPECT_EQ(nick->GetText(),
         "<color=#" + FizzPreviewChatController::ColorOf(WrenId) + ">" + engine::EscapeRichText("<i>Wren</i> {0}")
             + ":</color>");
+}
+
+TEST_F(ChatRooms, WhilePausedTheRoomStopsListeningAndAfterwardsCatchesUp)
+{
+    Arrive();
+    Wren wren;
+    wren.Join(Green);
+    EnterChat();
+    wren.Say(Green, "Before");
+    ASSERT_TRUE(wren.Pump([] { return Shows(NewestBubble()->Message, "Before"); }));
+    const int before = Display()->CellCount();
+
+    engine::SetPaused(true);
+    wren.Say(Green, "While away");
+    wren.Wait(1);
+    EXPECT_EQ(Display()->CellCount(), before);
+
+    engine::SetPaused(false);
+    wren.Say(Green, "Back");
+    ASSERT_TRUE(wren.Pump([] { return Shows(NewestBubble()->Message, "Back"); }));
+    EXPECT_EQ(Display()->CellCount(), before + 2) << "The line said while away shows too";
+}
+
+TEST_F(ChatRooms, AChatThatConnectsAfterTheHubCameInStillBringsItsPreview)
+{
+    Arrive();
+    ASSERT_TRUE(RunUntil([] { return IsVisible("ChatPreview"); }));
+    // As it is when the intro ended before the chat knew its rooms.
+    Find("ChatPreview")->SetActive(false);
+    RunFor(0.5);
+    FizzManager::Instance()->PreviewChannelUpdated(Green);
+    RunFor(0.5);
+    EXPECT_TRUE(IsVisible("ChatPreview"));
+
+    // Once the hub has played its outro, a late room brings nothing back.
+    Tap("FizzChatButton");
+    WaitForMode(GameModeType::FizzChatMode);
+    FizzManager::Instance()->PreviewChannelUpdated(Green);
+    RunFor(0.5);
+    EXPECT_FALSE(IsVisible("ChatPreview"));
 }
 
 TEST_F(ChatRooms, ALetterWelcomesOnceGoesOutWithItsPrefixesAndIsAnsweredInTheOthersBubble)

@@ -114,14 +114,18 @@ void HubContainerController::OnEnabled()
 {
     GameEventsManager::Instance()->RegisterListener(
         GameEventsConstants::EVENT_OPEN_GACHA, this, &HubContainerController::StartGacha);
-    if (const Ref<FizzManager> chat = FizzManager::Instance())
+    if (const Ref<FizzManager> chat = FizzManager::Instance()) {
+        chat->PreviewChannelUpdated.Add(this, &HubContainerController::OnPreviewChannelUpdated);
         chat->CheckForGuild();
+    }
 }
 
 void HubContainerController::OnDisabled()
 {
     GameEventsManager::Instance()->UnregisterListener(
         GameEventsConstants::EVENT_OPEN_GACHA, this, &HubContainerController::StartGacha);
+    if (const Ref<FizzManager> chat = FizzManager::Instance())
+        chat->PreviewChannelUpdated.Remove(this, &HubContainerController::OnPreviewChannelUpdated);
 }
 
 void HubContainerController::Init(bool animateIn)
@@ -196,19 +200,32 @@ void HubContainerController::Leave(Action callback)
 
 void HubContainerController::ShowPreviewChat()
 {
+    previewWanted = true;
+    RefreshPreviewChat();
+}
+
+void HubContainerController::RefreshPreviewChat()
+{
     if (!FizzManager::IsChatEnabled()) {
         NotificationsManager::Instance()->RemoveAllNotifications(NotificationType::FIZZ_CHAT);
-        return HidePreviewChat();
+        return previewChatController->Object()->SetActive(false);
     }
     const std::string channel = FizzManager::Instance()->PreviewChannelId();
     if (channel.empty())
-        return HidePreviewChat();
+        return previewChatController->Object()->SetActive(false);
     previewChatController->Object()->SetActive(true);
     previewChatController->Init(channel);
 }
 
+void HubContainerController::OnPreviewChannelUpdated(const std::string&)
+{
+    if (previewWanted)
+        RefreshPreviewChat();
+}
+
 void HubContainerController::HidePreviewChat()
 {
+    previewWanted = false;
     previewChatController->Object()->SetActive(false);
 }
 

@@ -79,6 +79,9 @@ protected:
 
 private:
     void OnIntroComplete();
+    /// Shows the chat preview when the chat allows it and a room for it is known; hides it otherwise.
+    void RefreshPreviewChat();
+    void OnPreviewChannelUpdated(const std::string& channelId);
     void ShowGuildIcon();
     void ShowSeason();
     void LockFeatures();
@@ -87,6 +90,8 @@ private:
     /// What the flights' effects play on.
     Ref<SceneObject> fxReference;
     flyMode currentFlyMode = flyMode::CAMPAIGN;
+    /// Between the intro and the outro; a chat that connects in that time still brings its preview.
+    bool previewWanted = false;
 };
 
 }  // namespace UI
