@@ -100,6 +100,17 @@ TEST_F(GuildFeedTest, AMemberChatsAsksForCardsAndLeaves)
     EXPECT_EQ(RequestsTo("/guild/message/send").Count(), 1) << "The send button and the end of the edit send once";
     EXPECT_EQ(Get<UI::TextInputWidgetController>("MessageInput")->GetCurrentText(), "");
 
+    // A send that fails shows nothing, and keeps what was typed.
+    Server().Plan().Fail("/guild/message/send", 500);
+    Type("MessageInput", "Kept for later");
+    RunFor(1);
+    EXPECT_EQ(RequestsTo("/guild/message/send").Count(), 2);
+    EXPECT_FALSE(ChatShows("Kept for later"));
+    EXPECT_EQ(Get<UI::TextInputWidgetController>("MessageInput")->GetCurrentText(), "Kept for later");
+    if (IsVisible("GenericPopupDialogue"))
+        Tap("Buttons/First");
+    RunFor(0.5);
+
     // Another tab and back: the chat is connected already.
     Tap("GuildInfoButton");
     RunFor(1);

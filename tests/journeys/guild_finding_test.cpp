@@ -261,6 +261,24 @@ TEST_F(GuildFinding, AGuildIsFoundBySearchAndByRecommendationAndShowsWhatItsFoun
     EXPECT_FALSE(IsVisible("20.1.2.1.2_GuildInfoPopup"));
 }
 
+TEST_F(GuildFinding, AJoinRefusedForOneAlreadyInAGuildSaysSo)
+{
+    FoundedByAStranger("Kettle Crew", "Tea");
+    OpenGuilds();
+    Press("GuildSearchButton");
+    Type("NameLine/GuildName", "kettle");
+    Press("Filters/SearchButton");
+    Press("GuildGroupCell(Clone)");
+    Server().Plan().Fail("/guild/join", 403);
+    Press("JoinButton", 2);
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), "Already in a guild");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"),
+        "You belong to a guild already. Leave it before you join another.");
+    Press("Buttons/First", 2);
+    EXPECT_FALSE(IsVisible("GenericPopupDialogue"));
+    EXPECT_EQ(OwnGuild(), "");
+}
+
 TEST_F(GuildFinding, TheSearchFormKeepsItsBoundsAndSendsOnlyWhatWasChosen)
 {
     OpenGuilds();
