@@ -54,7 +54,9 @@ void SignedInGame::AwaitHub()
 {
     AwaitMode(GameModeType::MainMode);
     const auto isPlayable = [] {
+        // A sweep leaves the dimmer to the next refresh, and nothing else opens or closes here.
         WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+        WindowsManager::Instance()->RefreshDimmer();
         return drive::Driver::IsTappable("AdventureButton");
     };
     if (!engine::RunUntil(isPlayable, Patience))
