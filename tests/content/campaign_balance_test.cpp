@@ -1,21 +1,10 @@
-#include "app/modes/battle_mode.h"
-#include "base/numbers.h"
-#include "tests/support/battle_test.h"
+#include "tests/support/balance_test.h"
 
 namespace {
 
-constexpr const char* Heroes[] = {"dizuzir", "scarecrow", "tinman", "lion"};
-
-/// Auto battles at a chapter's nodes, by a player of the recommended level who has upgraded little.
-/// With ZANTH_BALANCE=n, each node is fought n times by the heroes in turn, and a table is printed.
-class CampaignBalance : public BattleTest, public testing::WithParamInterface<int> {
+/// Auto battles at a chapter's nodes. The table fights each node as often as ZANTH_BALANCE asks.
+class CampaignBalance : public BalanceTest, public testing::WithParamInterface<int> {
 public:
-    static std::optional<int> WantedTries()
-    {
-        const char* wanted = std::getenv("ZANTH_BALANCE");
-        return base::ParseInt(wanted ? wanted : "");
-    }
-
     static List<Ptr<CampaignData>> Battles()
     {
         return Tables()->Campaign->Items.FindAll(
@@ -25,18 +14,7 @@ public:
     /// Gives the stars.
     int Fight(const Ptr<CampaignData>& node, int seed)
     {
-        const Ptr<BattleData> battle = node->GetBattle();
-        const int level = battle->RecommendedLevel;
-        const Lineup team{.Player = {Heroes[seed % std::size(Heroes)], "comp_burr", "comp_tallow"},
-            .PlayerLevel = level,
-            .Hazards = battle->Hazards};
-        const Ptr<BattleModeData> data = team.ToModeData();
-        for (const Ptr<Ability>& card : data->QuickStartOverrideCharacter->Abilities)
-            card->Level = 1 + level / 4;
-        for (const Ptr<Character>& companion : data->Companions)
-            companion->Level = 1 + level / 2;
-        data->Waves = BattleMode::ConstructWaves(battle->GetAdjustedEnemies(level));
-        SetUpBattle(data, seed);
+        SetUpAtRecommendedLevel(node->GetBattle(), seed);
         Battle()->StartBattleIntro();
         EXPECT_TRUE(PlayOut());
 

@@ -1,14 +1,11 @@
-#include "app/modes/battle_mode.h"
-#include "tests/support/battle_test.h"
+#include "tests/support/balance_test.h"
 
 namespace {
-
-constexpr const char* Heroes[] = {"dizuzir", "scarecrow", "tinman", "lion"};
 
 /// The road of Zudazov Ariv fought by one hero from its first wave on, at each wave's recommended level, with the
 /// health that it loses carried over and the healing between waves, as the event plays. With ZANTH_BALANCE=n, n
 /// heroes walk it in turn and a table is printed.
-class EventBalance : public BattleTest {
+class EventBalance : public BalanceTest {
 public:
     static List<Ptr<CampaignData>> Waves() { return Tables()->Campaign->GetRodevovErezCampaignData(); }
 
@@ -16,17 +13,7 @@ public:
     std::optional<int> Fight(const Ptr<CampaignData>& wave, int seed, int used)
     {
         const Ptr<BattleData> battle = wave->GetBattle();
-        const int level = battle->RecommendedLevel;
-        const Lineup team{.Player = {Heroes[seed % std::size(Heroes)], "comp_burr", "comp_tallow"},
-            .PlayerLevel = level,
-            .Hazards = battle->Hazards};
-        const Ptr<BattleModeData> data = team.ToModeData();
-        for (const Ptr<Ability>& card : data->QuickStartOverrideCharacter->Abilities)
-            card->Level = 1 + level / 4;
-        for (const Ptr<Character>& companion : data->Companions)
-            companion->Level = 1 + level / 2;
-        data->Waves = BattleMode::ConstructWaves(battle->GetAdjustedEnemies(level));
-        SetUpBattle(data, seed);
+        SetUpAtRecommendedLevel(battle, seed);
         const Ref<ActorController> hero = Ally();
         hero->Health = std::max(hero->Health - used, 1);
         Battle()->StartBattleIntro();
@@ -68,15 +55,13 @@ TEST_F(EventBalance, APlayerAtTheRecommendedLevelWinsTheFirstWavesInARow)
 
 TEST_F(EventBalance, Table)
 {
-    const char* wanted = std::getenv("ZANTH_BALANCE");
-    const std::optional<int> tries = base::ParseInt(wanted ? wanted : "");
+    const std::optional<int> tries = WantedTries();
     if (!tries)
         GTEST_SKIP();
     for (int seed = 0; seed < *tries; ++seed) {
         std::string table;
         const int won = Walk(seed, &table);
-        fmt::print("{} won {} of {}, health used after each:{}\n", Heroes[seed % std::size(Heroes)], won,
-            Waves().Count(), table);
+        fmt::print("{} won {} of {}, health used after each:{}\n", HeroOf(seed), won, Waves().Count(), table);
     }
 }
 
