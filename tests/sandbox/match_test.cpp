@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "platform/storage/folders.h"
 #include "sandbox/back_end.h"
+#include "tests/support/guest_login.h"
 
 #include <gmock/gmock.h>
 
@@ -29,10 +30,7 @@ protected:
     {
         base::Clock::Simulate();
         for (Account* account : {&Ann, &Bob, &Eve}) {
-            const Json guest = Host.Serve({.Path = "/user/guest"}).Envelope["result"]["token"];
-            const Json login
-                = Host.Serve({.Path = "/user/login/guest", .Headers = Json::Object({{"qel-guest-token", guest}})})
-                      .Envelope;
+            const Json login = LogInNewGuest([this](Request request) { return Host.Serve(request).Envelope; });
             *account = {login["user"]["_id"].AsString(), login["headers"]["token"]};
         }
     }

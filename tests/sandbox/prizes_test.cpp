@@ -3,6 +3,7 @@
 #include "sandbox/back_end.h"
 #include "sandbox/event_weeks.h"
 #include "sandbox/guild.h"
+#include "tests/support/guest_login.h"
 
 #include <gmock/gmock.h>
 
@@ -23,10 +24,7 @@ protected:
     {
         base::Clock::Simulate();
         for (Account* account : {&Ann, &Bob, &Eve}) {
-            const Json guest = Host.Serve({.Path = "/user/guest"}).Envelope["result"]["token"];
-            const Json login
-                = Host.Serve({.Path = "/user/login/guest", .Headers = Json::Object({{"qel-guest-token", guest}})})
-                      .Envelope;
+            const Json login = LogInNewGuest([this](Request request) { return Host.Serve(request).Envelope; });
             *account = {login["user"]["_id"].AsString(), login["headers"]["token"]};
         }
     }

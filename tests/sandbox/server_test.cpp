@@ -3,6 +3,7 @@
 #include "sandbox/route.h"
 #include "sandbox/server.h"
 #include "tests/support/child_process.h"
+#include "tests/support/guest_login.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -17,14 +18,6 @@ const Route TestRoutes[] = {
             call.Me().Pay(ItemType::HardCurrency, call["price"].AsInt());
         }},
 };
-
-/// Makes a guest, and returns the envelope of its login.
-template<class Serve>
-Json LogInNewGuest(Serve serve)
-{
-    const Json guestToken = serve({.Path = "/user/guest"})["result"]["token"];
-    return serve({.Path = "/user/login/guest", .Headers = Json::Object({{"qel-guest-token", guestToken}})});
-}
 
 class Sandbox : public testing::Test {
 protected:
