@@ -30,6 +30,8 @@ struct DropSums {
 void DropSums::Add(const IConsumable& drop)
 {
     const auto addTo = [&drop](Counts& counts) { counts[drop.GetID()] += drop.GetQuantity(); };
+    if (IsPotion(drop.ConsumableType()))
+        return addTo(Potions);
     switch (drop.ConsumableType()) {
     case Types::Ability:
         return addTo(Cards);
@@ -39,15 +41,6 @@ void DropSums::Add(const IConsumable& drop)
         return addTo(Recipes);
     case Types::Gem:
         return addTo(Gems);
-    case Types::XPPotion:
-    case Types::PvEEnergyPotion:
-    case Types::PvPEnergyPotion:
-    case Types::TalentXPPotion:
-    case Types::RevivePotion:
-    case Types::PVEEnergyRefill:
-    case Types::PVPEnergyRefill:
-    case Types::RodevovErezPotion:
-        return addTo(Potions);
     default:
         return;
     }

@@ -33,6 +33,24 @@ DESCRIBE_ENUM(Types, Character, Skin, Ability, TeamXP, SoftCurrency, HardCurrenc
     Recipe, XPPotion, PvEEnergyPotion, PvPEnergyPotion, TalentXPPotion, RevivePotion, InAppPurchase, PVEEnergyRefill,
     PVPEnergyRefill, Companion, RodevovErezPotion);
 
+/// The types that the inventory keeps and shows as potions.
+constexpr bool IsPotion(Types type)
+{
+    switch (type) {
+    case Types::XPPotion:
+    case Types::PvEEnergyPotion:
+    case Types::PvPEnergyPotion:
+    case Types::TalentXPPotion:
+    case Types::RevivePotion:
+    case Types::PVEEnergyRefill:
+    case Types::PVPEnergyRefill:
+    case Types::RodevovErezPotion:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace QEL::Client::Consumables
 
 namespace QEL::Client::Gamedata {

@@ -41,6 +41,8 @@ std::string GetCardPrefabPathForConsumable(Types consumableType, std::string_vie
 {
     if (const std::optional<std::string> own = OwnCard(itemId))
         return *own;
+    if (IsPotion(consumableType))
+        return CM::TOOLTIP_POTIONCARD_TEMPLATE;
 
     switch (consumableType) {
     case Types::Character:
@@ -57,15 +59,6 @@ std::string GetCardPrefabPathForConsumable(Types consumableType, std::string_vie
         return CM::TOOLTIP_GEMCARD_TEMPLATE;
     case Types::Recipe:
         return RecipeCard(itemId);
-    case Types::XPPotion:
-    case Types::PvEEnergyPotion:
-    case Types::PvPEnergyPotion:
-    case Types::TalentXPPotion:
-    case Types::RevivePotion:
-    case Types::PVEEnergyRefill:
-    case Types::PVPEnergyRefill:
-    case Types::RodevovErezPotion:
-        return CM::TOOLTIP_POTIONCARD_TEMPLATE;
     default:
         return CM::TREASURE_SUMMARY_WIDGET_TEMPLATE;
     }
