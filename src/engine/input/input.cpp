@@ -204,11 +204,6 @@ float WheelSteps()
     return state.Wheel;
 }
 
-bool IsKeyHeld(Key key)
-{
-    return state.HeldKeys.Contains(key);
-}
-
 bool WasKeyPressed(Key key)
 {
     return state.PressedKeys.Contains(key);

@@ -48,7 +48,6 @@ bool WasMouseReleased();
 float WheelSteps();
 
 /// `Key::Escape` is the back key.
-bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 bool WasKeyReleased(Key key);
 /// This frame's `Text` and `KeyDown` events in their order, with the repeats of a held key.

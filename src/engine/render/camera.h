@@ -22,8 +22,6 @@ public:
     /// The enabled cameras, in the order they draw.
     static List<Ref<Camera>> All();
 
-    int PixelWidth() const { return PixelSize().x; }
-    int PixelHeight() const { return PixelSize().y; }
     glm::ivec2 PixelSize() const;
     float Aspect() const;
 

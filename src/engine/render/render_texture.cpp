@@ -52,12 +52,6 @@ void RenderTexture::TrimPool()
     std::erase_if(pool, [](const Pooled& pooled) { return pooled.idleFrames > KeptFrames; });
 }
 
-void RenderTexture::SetSamples(int samples)
-{
-    _samples = std::max(samples, 1);
-    _storage.reset();
-}
-
 void RenderTexture::Release()
 {
     _created = false;

@@ -22,7 +22,6 @@ public:
     bool HasDepth() const { return _hasDepth; }
     /// Samples a pixel, for anti-aliasing.
     int Samples() const { return _samples; }
-    void SetSamples(int samples);
 
     bool IsCreated() const { return _created; }
     void Create() { _created = true; }

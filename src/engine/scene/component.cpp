@@ -35,10 +35,8 @@ void Component::SetEnabled(bool enabled)
 {
     if (std::exchange(_componentEnabled, enabled) == enabled)
         return;
-    if (_lifeStage == Stage::Created) {
-        SceneObject::NoteHierarchyChange();
+    if (_lifeStage == Stage::Created)
         SyncHooks();
-    }
 }
 
 bool Component::IsActiveAndEnabled() const

@@ -56,11 +56,6 @@ bool Bounds::Contains(Vec3 point) const
     return ClosestPoint(point) == point;
 }
 
-bool Bounds::Intersects(const Bounds& other) const
-{
-    return Bounds{center, size + other.size}.Contains(other.center);
-}
-
 Vec3 Bounds::ClosestPoint(Vec3 point) const
 {
     return glm::min(glm::max(point, Min()), Max());

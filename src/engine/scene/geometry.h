@@ -57,7 +57,6 @@ struct Bounds {
     Vec3 Min() const { return center - Extents(); }
     Vec3 Max() const { return center + Extents(); }
     bool Contains(Vec3 point) const;
-    bool Intersects(const Bounds& other) const;
     Vec3 ClosestPoint(Vec3 point) const;
     /// Grows to hold the point or the box.
     void Encapsulate(Vec3 point);

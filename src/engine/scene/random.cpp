@@ -42,12 +42,6 @@ float Value()
     return static_cast<float>(Generator()() >> 8) / 0xFFFFFF;
 }
 
-Vec2 InsideUnitCircle()
-{
-    const float radius = std::sqrt(Value());
-    return OnUnitCircle() * radius;
-}
-
 Vec3 InsideUnitSphere()
 {
     const float radius = std::cbrt(Value());

@@ -16,7 +16,6 @@ int Range(int min, int max);
 float Range(float min, float max);
 /// From 0 to 1, both included.
 float Value();
-Vec2 InsideUnitCircle();
 Vec3 InsideUnitSphere();
 Vec3 OnUnitSphere();
 

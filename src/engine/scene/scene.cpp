@@ -92,11 +92,6 @@ void Scene::MakeActive()
     TheWorld().Active = this;
 }
 
-void Scene::AddRoot(const Ref<SceneObject>& object)
-{
-    object->MoveUnder(*_holder, KeepPose::Local);
-}
-
 void Scene::AdoptChildren(const Ref<SceneObject>& detached)
 {
     SceneObject::Components affected;

@@ -25,8 +25,6 @@ public:
     const std::string& Name() const { return _name; }
     List<Ref<SceneObject>> Roots() const;
     void MakeActive();
-    /// Makes the object a root of this scene, with its local pose. This brings a detached object to life.
-    void AddRoot(const Ref<SceneObject>& object);
     /// Makes all children of a detached object roots of this scene, before the first of their hooks runs.
     void AdoptChildren(const Ref<SceneObject>& detached);
     /// Destroys the scene and its objects inside this call.

@@ -8,11 +8,6 @@
 #include <fmt/core.h>
 
 namespace engine {
-namespace {
-
-uint64_t hierarchyVersion = 0;
-
-}  // namespace
 
 SceneObject::SceneObject(std::string name)
     : _name(std::move(name))
@@ -57,16 +52,6 @@ Ref<SceneObject> SceneObject::CreateUnder(SceneObject& parent, std::string name)
     parent._children.Add(std::move(object));
     parent.TellChildrenChanged();
     return created;
-}
-
-uint64_t SceneObject::HierarchyVersion()
-{
-    return hierarchyVersion;
-}
-
-void SceneObject::NoteHierarchyChange()
-{
-    ++hierarchyVersion;
 }
 
 std::string SceneObject::Path() const
@@ -201,7 +186,6 @@ void SceneObject::Attach(const Ptr<Component>& component)
         throw base::Error("Only a new component can be added to an object");
     component->_sceneObject = this;
     _components.Add(component);
-    NoteHierarchyChange();
     component->OnAttachedToObject();
     component->SyncHooks();
 }
@@ -211,12 +195,10 @@ void SceneObject::Detach(Component& component)
     if (_placement == &component)
         _placement = nullptr;
     _components.Remove(&component);
-    NoteHierarchyChange();
 }
 
 void SceneObject::TellChildrenChanged()
 {
-    NoteHierarchyChange();
     for (int i = 0; _activeInHierarchy && i < _components.Count(); ++i) {
         if (Component& component = *_components[i]; component._heardEnabled)
             component.RunHook("OnChildrenChanged", &Component::OnChildrenChanged);
@@ -246,7 +228,6 @@ void SceneObject::SpreadActivity(Components& affected)
     const bool active = _activeSelf && !_ending && _parent && _parent->_activeInHierarchy;
     if (std::exchange(_activeInHierarchy, active) == active)
         return;
-    NoteHierarchyChange();
     for (const Ptr<Component>& component : _components)
         affected.push_back(component.Get());
     for (const Ptr<SceneObject>& child : _children)

@@ -27,8 +27,6 @@ public:
     static List<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
     /// The number of objects in all scenes, active or not.
     static int LiveCount();
-    /// Changes whenever any object is added, removed, reordered, activated or deactivated, or any component is.
-    static uint64_t HierarchyVersion();
 
     ~SceneObject() override;
 
@@ -140,7 +138,6 @@ private:
     /// The hidden parent of a scene's roots, or of all detached objects.
     static Ptr<SceneObject> CreateHolder(bool active);
     static Ref<SceneObject> CreateUnder(SceneObject& parent, std::string name);
-    static void NoteHierarchyChange();
 
     SceneObject& Holder() const;
     void MoveUnder(SceneObject& parent, KeepPose keep);

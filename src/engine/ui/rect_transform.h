@@ -33,9 +33,6 @@ public:
     Vec2 Pivot() const { return _anchoring.pivot; }
     Vec2 AnchoredPosition() const;
     Vec2 SizeDelta() const { return _anchoring.sizeDelta; }
-    /// How far the bottom left and the top right corner lie from their anchors.
-    Vec2 OffsetMin() const { return _anchoring.position - SizeDelta() * Pivot(); }
-    Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
 
     void SetAnchoring(const engine::Anchoring& anchoring);
     void SetAnchors(Vec2 min, Vec2 max);
@@ -44,9 +41,8 @@ public:
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 sizeDelta);
+    /// Places the bottom left and the top right corner this far from their anchors.
     void SetOffsets(Vec2 min, Vec2 max);
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     /// Gives it that size under its present anchors.
     void SetSize(Vec2 size);
 

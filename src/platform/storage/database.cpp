@@ -101,11 +101,6 @@ void Database::ExecuteScript(const std::string& sql)
     Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
-int64_t Database::LastInsertedId() const
-{
-    return sqlite3_last_insert_rowid(_connection.get());
-}
-
 void Database::Transact(const std::function<void()>& work)
 {
     const bool isOutermost = sqlite3_get_autocommit(_connection.get());

@@ -39,7 +39,6 @@ public:
     int Execute(std::string_view sql, Arguments arguments = {});
     /// Runs several statements that take no arguments.
     void ExecuteScript(const std::string& sql);
-    int64_t LastInsertedId() const;
 
     /// Everything that `work` writes reaches the disk, or nothing does if it throws. May be nested.
     void Transact(const std::function<void()>& work);
