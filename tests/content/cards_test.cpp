@@ -1,5 +1,7 @@
 #include "battle/actors/ability_controller.h"
+#include "battle/flow/battle_events.h"
 #include "battle/rules/effects/property_controller.h"
+#include "battle/rules/logic/trigger.h"
 #include "battle/rules/triggered/ecfx_controller.h"
 #include "client/data/tables/battle/family_data.h"
 #include "client/data/tables/battle/hazard_data.h"
@@ -57,6 +59,63 @@ TEST_F(Cards, HaveTheIconsOfTheirFamiliesAndOfTheHazards)
     }
     for (const auto& hazard : Tables()->Hazards->Items)
         EXPECT_TRUE(Template("ui_bundle/PropertyIcons/" + hazard->Icon)) << hazard->ID;
+}
+
+/// The starter cards are the only content the battle rules meet in play, so between them they use every rule.
+TEST_F(Cards, UseEveryKindOfEffectPatternTriggerAndHazard)
+{
+    using namespace GameplayCommon;
+    using Categories = BattleManagerEventCategories;
+    std::set<PropertyTypes> kinds;
+    std::set<TargetTypes> patterns;
+    std::set<Categories> categories;
+    std::set<HazardTypes> hazards;
+    bool hasCombo = false;
+    bool hasEmpowerment = false;
+    const auto noteTriggers = [&](const List<Ptr<ZANTHLogic::Trigger>>& triggers) {
+        for (const auto& trigger : triggers)
+            categories.insert(trigger->EventCategory);
+    };
+
+    for (const auto& row : Tables()->Abilities->Items) {
+        const auto card = Template(AbilityController::TemplateId(row->ID))->GetComponent<AbilityController>();
+        patterns.insert(card->AbilityTargetType);
+        noteTriggers(card->ActivationTriggers);
+        noteTriggers(card->EmpoweredActivationTriggers);
+        noteTriggers(card->EmpoweredDeactivationTriggers);
+        for (const AbilityComboInfo& combo : card->Combos) {
+            hasCombo = true;
+            noteTriggers(combo.ActivationTriggers);
+        }
+        hasEmpowerment = hasEmpowerment || card->CanBecomeEmpowered;
+        for (const SecondaryTargetsInfo& around : card->SecondaryTargets)
+            patterns.insert(around.Target);
+        for (const Ptr<ECFXController>& look : card->GetAllECFX()) {
+            noteTriggers(look->ActivationTriggers);
+            noteTriggers(look->DeactivationTriggers);
+        }
+        for (const Ptr<PropertyController>& effect : card->PropertyControllers) {
+            patterns.insert(effect->TargetType);
+            noteTriggers(effect->ActivationTriggers);
+            noteTriggers(effect->DeactivationTriggers);
+            if (const auto data = effect->GetPropertyData())
+                kinds.insert(data->PropertyType);
+        }
+    }
+    for (const auto& hazard : Tables()->Hazards->Items)
+        hazards.insert(hazard->HazardType);
+
+    for (const PropertyTypes kind : EnumValues<PropertyTypes>())
+        EXPECT_TRUE(kinds.contains(kind) || kind == PropertyTypes::NULL_) << EnumName(kind);
+    for (const TargetTypes pattern : EnumValues<TargetTypes>())
+        EXPECT_TRUE(patterns.contains(pattern)) << EnumName(pattern);
+    for (const Categories category : {Categories::ACTOR, Categories::ABILITY, Categories::PROPERTY, Categories::BATTLE})
+        EXPECT_TRUE(categories.contains(category)) << EnumName(category);
+    for (const HazardTypes kind : EnumValues<HazardTypes>())
+        EXPECT_TRUE(hazards.contains(kind) || kind == HazardTypes::NONE || kind == HazardTypes::BLOCK_DAMAGE)
+            << EnumName(kind) << ", which unlike the two left out does something";
+    EXPECT_TRUE(hasCombo);
+    EXPECT_TRUE(hasEmpowerment);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST_F(StatGrowth, FollowsTheCurveOfTheClass)
     for (const auto& [level, value] :
         {std::pair{2, 102}, {20, 194}, {40, 325}, {41, 336}, {50, 618}, {55, 842}, {59, 1000}})
         EXPECT_EQ(CalculateActorStatGrowth(ClassTypes::FTE, 100, 1000, level, 1), value) << level;
+    EXPECT_EQ(CalculateActorStatGrowth(ClassTypes::ENEMY, 100, 800, 45, 1), 364) << "double precision gives 365";
 
     SetRows("companionlevelrequirements", "[{}, {}, {}, {}, {req_abil_rar: -1}]");
     EXPECT_EQ(CalculateActorStatGrowth(ClassTypes::COMPANION, 100, 1000, 3, 3), 1000);
