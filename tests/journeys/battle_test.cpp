@@ -213,11 +213,11 @@ TEST_F(BattleJourney, AWinThatRaisesTheLevelKeepsItsButtonsLockedUntilThatWasSee
     AwaitResults();
 
     WaitUntilTappable("Next");
-    EXPECT_EQ(TextOf("PlayerBar"), "10/80");
-    EXPECT_EQ(Get<UI::ButtonBaseController>("ContinueButton")->State(), UI::ButtonState::DISABLED);
+    EXPECT_FALSE(IsVisible("ContinueButton")) << "The results stand aside while the level-up is shown.";
     Tap("Next");
     Tap("Continue");
     WaitUntilTappable("ContinueButton");
+    EXPECT_EQ(TextOf("PlayerBar"), "10/80");
     RunFor(0.5);
     Snapshot("battle_won");
     Tap("ContinueButton");

@@ -95,9 +95,11 @@ TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
 
     Wait("0.3_TeamLevelUp");
     EXPECT_EQ(TextOf("CurrentLevel"), "2");
+    EXPECT_FALSE(IsVisible("ContinueButton")) << "The results stand aside, or their edges show around the popup.";
     Tap("Next");
     WaitUntilTappable("0.6_PlayerStatsUp/Buttons/Continue");
     Picture("heroes");
+    EXPECT_FALSE(IsVisible("ContinueButton"));
     Tap("0.6_PlayerStatsUp/Buttons/Continue");
     Tap("ContinueButton");
 

@@ -91,6 +91,7 @@ void BattleResultsPopupController::Describe(base::Type<BattleResultsPopupControl
         .OptionalField("CharacterLevel", &Popup::CharacterLevel)
         .OptionalField("CharacterBar", &Popup::CharacterBar)
         .OptionalField("ScrollView", &Popup::ScrollView)
+        .OptionalField("Frame", &Popup::Frame)
         .Field("Buttons", &Popup::Buttons)
         .Method("OnClickContinue", &Popup::OnClickContinue)
         .Method("OnClickReplay", &Popup::OnClickReplay)
@@ -195,8 +196,13 @@ Routine BattleResultsPopupController::ShowExperience(TeamXp before)
     PlayerLevel->SetText(std::to_string(now.Level));
     co_await CountUp(0, now);
 
-    const Ref<LevelUpPopupController> levelUp = LevelUpPopupController::OpenForTeam(now.Level);
-    co_await While([&levelUp] { return static_cast<bool>(levelUp); });
+    LevelUpPopupController::OpenForTeam(now.Level);
+    // The level-up popup leads on to the heroes' gains; this one comes back when both have gone.
+    if (Frame)
+        Frame->SetActive(false);
+    co_await Until([this] { return TopMostWindow(); });
+    if (Frame)
+        Frame->SetActive(true);
 }
 
 Routine BattleResultsPopupController::CountUp(int fromXP, TeamXp to)

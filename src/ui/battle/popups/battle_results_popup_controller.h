@@ -51,6 +51,9 @@ public:
     Ref<engine::Text> CharacterLevel;
     Ref<ProgressBarWidgetController> CharacterBar;
     Ref<::ScrollView> ScrollView;
+    /// The popup's panel, which stands aside while the level-up windows are up: its ribbon and buttons would show
+    /// around their edges.
+    Ref<SceneObject> Frame;
     /// Locked until a win has been counted up.
     List<Ref<ButtonBaseController>> Buttons;
 
