@@ -43,8 +43,9 @@ protected:
         RunFor(0.8);
         Advice.Add(FtueManager::Instance()->CurrentFunnelId());
         Picture(Advice.back());
-        const List<drive::TreeLine> open
-            = Tree().FindAll([](const auto& line) { return line.TakesTap && line.Path.starts_with("MainUI"); });
+        // In battle the figures stay tappable, for they are how a card picks its target.
+        const List<drive::TreeLine> open = Tree().FindAll(
+            [](const auto& line) { return line.TakesTap && !line.Path.starts_with("default_layout"); });
         EXPECT_EQ(open.Count(), 1) << "A step leaves just one thing to tap:\n" << TreeText();
         Tap(open.front().Path);
         RunFor(0.2);

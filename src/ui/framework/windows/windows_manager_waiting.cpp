@@ -23,14 +23,17 @@ Ref<ThrobberController> Throbbers()
     return manager ? manager->ThrobberControl() : nullptr;
 }
 
-/// The canvas that the hub, the map or the book has in its own scene.
-Ref<SceneObject> FindSceneCanvas()
+/// The canvases that the hub, the map or the book have in their own scenes. The emerald tree stands in the hub with
+/// a canvas of its own.
+List<Ref<SceneObject>> FindSceneCanvases()
 {
-    for (const auto* path : {"/HubMap(Clone)/MapCanvas", "MapCanvas", "Zanth_Book_Canvas", "TreeGroup(Clone)"}) {
+    List<Ref<SceneObject>> canvases;
+    for (const auto* path :
+        {"/HubMap(Clone)/MapCanvas", "MapCanvas", "Zanth_Book_Canvas", "TreeGroup(Clone)", "HubTreeUI(Clone)"}) {
         if (const Ref<SceneObject> canvas = SceneObject::Find(path))
-            return canvas;
+            canvases.AddUnique(canvas);
     }
-    return nullptr;
+    return canvases;
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ bool WindowsManager::BlockingInput() const
 void WindowsManager::TriggerTutorial(bool on)
 {
     _inputGroup->BlocksHits = !on;
-    if (const Ref<SceneObject> canvas = FindSceneCanvas()) {
+    for (const Ref<SceneObject>& canvas : FindSceneCanvases()) {
         if (const Ref<engine::HitTester> tester = canvas->GetComponent<engine::HitTester>())
             tester->SetEnabled(!on);
     }
