@@ -5,6 +5,7 @@
 #include "app/screens/title_screen_controller.h"
 #include "base/log.h"
 #include "client/client_manager.h"
+#include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
 #include "client/server_throbber.h"
 #include "engine/scene/frame.h"
@@ -87,6 +88,12 @@ void ClientErrorManager::ShowFatalError(const std::string& message)
 {
     // The requests that are about to be canceled will never hide their throbbers.
     WindowsManager::ClearThrobbers();
+    // A screen's alert on the same template would be set up again where it stands, in a layer that the next mode
+    // change sweeps away, which would leave the player in a game without a session. This one goes on top.
+    if (const auto windows = WindowsManager::Instance()) {
+        if (const Ref<SceneObject> open = windows->FindOpenWindow(ConstantsManager::CM::GENERIC_ALERT_TEMPLATE))
+            Destroy(open);
+    }
     ShowErrorMessage("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", OnConfirmQuit);
     EndSession();
 }

@@ -3,11 +3,13 @@
 #include "client/client_error_manager.h"
 #include "client/data/localization/localize.h"
 #include "tests/support/client_test.h"
+#include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {
 
 using base::Json;
+using QEL::Stavik::UI::Alert;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -88,6 +90,26 @@ TEST_F(ClientErrors, AFatalErrorClearsTheThrobbersOfTheRequestsThatItCancels)
     RunFor(5);
     EXPECT_THAT(Throbbers(), IsEmpty());
     EXPECT_EQ(canceled.Calls(), 0);
+}
+
+TEST_F(ClientErrors, AFatalErrorOverAScreensAlertStaysOnTopOfEverything)
+{
+    // A screen's question on the generic template, as a popup, which a change of mode would sweep away.
+    Alert::Show({.Title = "Sell?",
+        .Message = "For 10 essence",
+        .WindowActions = {[] {}, [] {}},
+        .ButtonInfo = {"Yes", "No"},
+        .UILayer = UILayer::POPUP});
+    RunFor(0.6);
+    ClientErrorManager::HandleFatalError("ID_ERROR_CANNOT_CONNECT");
+    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    WindowsManager::Instance()->RefreshDimmer();
+
+    EXPECT_EQ(AlertMessage(), Localize("ID_ERROR_CANNOT_CONNECT"));
+    EXPECT_FALSE(IsVisible("Second"));
+    UI::TitleScreenController::autoLogin = false;
+    Confirm();
+    EXPECT_TRUE(UI::TitleScreenController::autoLogin);
 }
 
 TEST_F(ClientErrors, TheThirdFailedLoginInARowWaitsBeforeItsAlert)
