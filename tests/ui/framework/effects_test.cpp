@@ -1,10 +1,13 @@
 #include "app/setup.h"
+#include "client/data/model/store/product_drop.h"
 #include "core/asset_manager.h"
 #include "engine/ui/canvas_hit_tester.h"
 #include "fx/core/fx.h"
 #include "tests/support/window_test.h"
 #include "ui/framework/effects/fx_ui_destination_controller.h"
+#include "ui/framework/effects/fx_ui_helper.h"
 #include "ui/framework/effects/fx_ui_manager.h"
+#include "ui/framework/windows/i_top_bar.h"
 
 namespace {
 
@@ -107,6 +110,30 @@ children:
     RunFor(0.3);
     EXPECT_FALSE(manager->IsFlyingFXPlaying() || counter->IsECPlaying());
     EXPECT_TRUE(counter->FXOnFinish->IsECPlaying());
+}
+
+TEST_F(ScreenEffectsTest, EachRewardOfACounterFliesToTheTopBarAndOthersFlyNowhere)
+{
+    struct Bar : Component, ITopBar {
+        void CloseBars() override {}
+        void ToggleBars(bool, bool) override {}
+        void FlyToCounter(UI::FXFlyingType type) override { Flights.Add(type); }
+        List<UI::FXFlyingType> Flights;
+    };
+    const auto bar = Spawn<Bar>();
+    ITopBar::SetCurrent(bar);
+    using Types = Consumables::Types;
+    List<Ptr<IConsumable>> rewards;
+    for (const Types type :
+        {Types::Character, Types::HardCurrency, Types::SoftCurrency, Types::TeamXP, Types::SoftCurrency, Types::Gem})
+        rewards.Add(New<ProductDrop>(type, "any", 1));
+
+    UI::FXUIHelper::PlayTopBarFlyFX(rewards);
+    using UI::FXFlyingType;
+    EXPECT_THAT(bar->Flights,
+        testing::ElementsAre(
+            FXFlyingType::EMERALDS, FXFlyingType::ESSENCE, FXFlyingType::PLAYER_XP, FXFlyingType::ESSENCE));
+    ITopBar::SetCurrent(nullptr);
 }
 
 }  // namespace
