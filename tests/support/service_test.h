@@ -8,6 +8,7 @@ public:
     /// What one call of a service must put on the wire.
     struct ExpectedRequest {
         std::function<void()> Call;
+        /// Empty for a call that only travels over the socket, where there is no verb.
         std::string Method;
         std::string Path;
         List<std::string> BodyKeys;
@@ -16,7 +17,7 @@ public:
     /// A completion of any kind.
     static constexpr auto Ignore = [](auto...) {};
 
-    /// Makes each call, over HTTP so that its verb shows. The sandbox must know the path, but does not serve it: the
-    /// answer is a success without a result.
+    /// Makes each call, over HTTP so that its verb shows, unless it only travels over the socket. The sandbox must know
+    /// the path, but does not serve it: the answer is a success without a result.
     void ExpectRequests(const List<ExpectedRequest>& table);
 };

@@ -86,6 +86,8 @@ TEST_F(GuildServiceTest, EachCallSendsItsRequest)
         {[] { Guilds()->GetGlobalUserRodevovErezLeaderboard(Ignore); }, "GET", "/leaderboards/global/user/rainbow"},
         {[] { Guilds()->GetGlobalGuildRodevovErezLeaderboard(Ignore); }, "GET", "/leaderboards/global/guild/rainbow"},
         {[] { Guilds()->GetRodevovErezLeaderboardPositions(Ignore); }, "GET", "/leaderboards/rainbow/position"},
+        {[] { Manager()->ChatService()->Connect(Ignore); }, "", "/chat/connect"},
+        {[] { Manager()->ChatService()->SendMessage("hi", Ignore); }, "", "/guild/message/send", {"msg"}},
         {[] { Manager()->ChatService()->Disconnect(Ignore); }, "POST", "/chat/disconnect"},
         {[] { Guilds()->LeaveGuild(Ignore); }, "POST", "/guild/leave"},
     });
