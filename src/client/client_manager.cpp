@@ -176,7 +176,6 @@ void ClientManager::SetupClient()
 void ClientManager::CreateServices()
 {
     _userService = New<Service::UserService>();
-    _pvpService = New<Service::PVPService>();
     _campaignService = New<Service::CampaignService>();
     _userStatService = New<Service::UserStatService>();
     _userSettingsService = New<Service::UserSettingsService>();
@@ -185,6 +184,7 @@ void ClientManager::CreateServices()
     _productService = New<Service::ProductService>();
     _achievementService = New<Service::AchievementService>();
     _giftService = New<Service::GiftService>();
+    _pvpService = New<Service::PVPService>();
     _eventService = New<Service::EventService>();
     _chatService = New<Service::ChatService>();
     _guildService = New<Service::GuildService>();
