@@ -91,7 +91,10 @@ protected:
 
 TEST_F(MovesTest, EveryCardLandsAllItsHitsInTimeAndLeavesNothingBehind)
 {
+    // At the fastest battle speed and the lowest frame rate the last hit lands latest: if it came after the clip,
+    // the thrower's next move would take its move away, and its projectile's hit with it.
     engine::Time::SetTargetFrameRate(15);
+    engine::Time::SetScale(3);
     RunFrames();
     const base::Json document = GamedataTest::StarterDocument();
     for (const base::Json& row : document["abilities"]["items"].Items()) {
