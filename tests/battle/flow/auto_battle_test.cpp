@@ -30,7 +30,10 @@ TEST_P(AutoBattles, AllComeToAnEnd)
         EXPECT_TRUE(Battle()->IsWaveComplete() && Battle()->IsBattleComplete());
         // Two builds must print the same line for a seed.
         const std::string outputs = base::ToJson(OutputManager::GetAllOutputData()).Write();
-        fmt::print("Seed {}: {} turns, outputs {}\n", seed, Battle()->TurnCount, platform::Md5Hex(outputs));
+        const bool won = Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY;
+        fmt::print("Seed {}: {} at wave {} of {} after {} turns, outputs {}\n", seed, won ? "won" : "lost",
+            Battle()->CurrentWaveIndex + 1, Battle()->Configuration()->WaveCount, Battle()->TurnCount,
+            platform::Md5Hex(outputs));
     }
 }
 
