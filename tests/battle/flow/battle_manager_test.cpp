@@ -91,15 +91,22 @@ TEST_F(BattleManagerTest, TheSlotDecidesWhoIsBuiltFirstMovesFirstAndGetsTheBonus
 
 TEST_F(BattleManagerTest, BothSidesOfEveryFormationHaveTheSameNeighbours)
 {
+    // The two peers of a match see a team in formations of different sizes, and each must find the same neighbours.
+    List<Vec3> shape;
     for (int opponents = 1; opponents <= 3; ++opponents) {
         SetUpBattle({.Waves = {Lineup::Team(trio.begin(), trio.begin() + opponents)}});
         const auto seenFromLead = [](std::string_view owner, int position) {
             return Battle()->GetObjectStartPosition(owner, 0)->InverseTransformPoint(
                 Battle()->GetObjectStartPosition(owner, position)->Position());
         };
-        for (int position = 1; position < opponents; ++position) {
-            EXPECT_THAT(seenFromLead(Owners::Opponent, position), IsNear(seenFromLead(Owners::Player, position)));
-            EXPECT_LT(glm::length(seenFromLead(Owners::Player, position)), 4.5f);
+        for (int position = 1; position <= BattleManager::MAX_COMPANIONS; ++position) {
+            const Vec3 companion = seenFromLead(Owners::Player, position);
+            if (opponents == 1)
+                shape.Add(companion);
+            EXPECT_THAT(companion, IsNear(shape[position - 1]));
+            EXPECT_LT(glm::length(companion), 4.5f);
+            if (position < opponents)
+                EXPECT_THAT(seenFromLead(Owners::Opponent, position), IsNear(companion));
         }
         EXPECT_EQ(Foe()->Object()->Parent()->Parent()->Name(), std::to_string(opponents));
     }
