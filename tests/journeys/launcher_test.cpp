@@ -115,8 +115,14 @@ TEST_F(Launcher, ThePreBattleScreenLeadsIntoABattleWithWaves)
 {
     StartInProtoMode();
     const Ref<ProtoPreBattleScreen> screen = ProtoPreBattleScreen::Open(nullptr);
+    RunFrames(2);
+    Snapshot("prebattle_versions");
     Tap("NEXT");
+    RunFrames(2);
+    Snapshot("prebattle_heroes");
     Tap("ABILITY SELECT");
+    RunFrames(2);
+    Snapshot("prebattle_abilities");
     const Ptr<Character> hero = CharacterManager::Instance()->SelectedCharacter();
     const List<std::string> cards = std::exchange(hero->Selected, {});
     RunFrames(2);
@@ -135,6 +141,7 @@ TEST_F(Launcher, TheArenaScreenWaitsForTheClient)
     ProtoArenaScreen::Open();
     Tap("Start Matchmaking!");
     RunFrames(2);
+    Snapshot("arena_matchmaking");
     EXPECT_THAT(TreeText(), HasSubstr("Matchmaking In Progress!"));
 }
 
