@@ -6,32 +6,41 @@
 
 void ServiceTest::ExpectRequests(const List<ExpectedRequest>& table)
 {
-    // Socket-only calls first, while the socket is open; then the rest over HTTP, where their verbs show.
-    const auto overSocket = [](const ExpectedRequest& expected) { return expected.Method.empty(); };
+    // First the calls that choose their way, while the socket is open; then the rest over HTTP, where verbs show.
     RunUntil([] { return Manager()->Client()->Socket() && Manager()->Client()->Socket()->IsOpen(); });
     Sandbox.Plan().Replace("*", "{}", sandbox::Faults::Always);
-    for (const bool socketPass : {true, false}) {
-        if (!socketPass)
-            Manager()->Close();
-        for (const ExpectedRequest& expected : table) {
+    for (const ExpectedRequest& expected : table) {
+        if (expected.Way != Transport::Any)
+            Expect(expected);
+    }
+
+    Manager()->Close();
+    for (const ExpectedRequest& expected : table) {
+        if (expected.Way == Transport::Any) {
+            Expect(expected);
+        } else if (expected.Way == Transport::SocketOnly) {
             SCOPED_TRACE(expected.Path);
-            Requests.Clear();
-            if (overSocket(expected) && !socketPass) {
-                expected.Call();
-                RunFor(20);  // Past its retries.
-                EXPECT_TRUE(Requests.IsEmpty()) << "It went without the socket";
-                continue;
-            }
-            if (overSocket(expected) != socketPass)
-                continue;
-            EXPECT_TRUE(sandbox::Route::Find(expected.Path)) << "The sandbox has no handler";
             expected.Call();
-            RunUntil([this] { return !Requests.IsEmpty(); });
-            EXPECT_EQ(Requests[0].Path, expected.Path);
-            EXPECT_EQ(Requests[0].Method, expected.Method);
-            EXPECT_THAT(Requests[0].Body.Members().Keys(), testing::UnorderedElementsAreArray(expected.BodyKeys));
-            RunFrames(2);
+            RunFor(20);  // Past its retries.
+            EXPECT_TRUE(RequestsTo(expected.Path).IsEmpty()) << "It went without the socket";
         }
     }
     Sandbox.Plan().Clear();
+}
+
+void ServiceTest::Expect(const ExpectedRequest& expected)
+{
+    SCOPED_TRACE(expected.Path);
+    EXPECT_TRUE(sandbox::Route::Find(expected.Path)) << "The sandbox has no handler";
+    EXPECT_EQ(expected.Way == Transport::SocketOnly, expected.Method.empty());
+    Requests.Clear();
+    expected.Call();
+    RunUntil([this] { return !Requests.IsEmpty(); });
+    const Heard& heard = Requests[0];
+    EXPECT_EQ(heard.Path, expected.Path);
+    EXPECT_EQ(heard.Method, expected.Method);
+    const std::vector<std::string> keys
+        = heard.Body.IsArray() ? std::vector<std::string>{"[]"} : heard.Body.Members().Keys();
+    EXPECT_THAT(keys, testing::UnorderedElementsAreArray(expected.BodyKeys));
+    RunFrames(2);
 }

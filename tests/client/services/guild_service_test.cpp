@@ -86,8 +86,9 @@ TEST_F(GuildServiceTest, EachCallSendsItsRequest)
         {[] { Guilds()->GetGlobalUserRodevovErezLeaderboard(Ignore); }, "GET", "/leaderboards/global/user/rainbow"},
         {[] { Guilds()->GetGlobalGuildRodevovErezLeaderboard(Ignore); }, "GET", "/leaderboards/global/guild/rainbow"},
         {[] { Guilds()->GetRodevovErezLeaderboardPositions(Ignore); }, "GET", "/leaderboards/rainbow/position"},
-        {[] { Manager()->ChatService()->Connect(Ignore); }, "", "/chat/connect"},
-        {[] { Manager()->ChatService()->SendMessage("hi", Ignore); }, "", "/guild/message/send", {"msg"}},
+        {[] { Manager()->ChatService()->Connect(Ignore); }, "", "/chat/connect", {}, Transport::SocketOnly},
+        {[] { Manager()->ChatService()->SendMessage("hi", Ignore); }, "", "/guild/message/send", {"msg"},
+            Transport::SocketOnly},
         {[] { Manager()->ChatService()->Disconnect(Ignore); }, "POST", "/chat/disconnect"},
         {[] { Guilds()->LeaveGuild(Ignore); }, "POST", "/guild/leave"},
     });
