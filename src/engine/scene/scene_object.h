@@ -23,7 +23,6 @@ public:
 
     /// The first active object of that name, or at the end of that path: "Hud/Tray", or "/Hud/Tray" from a root.
     static Ref<SceneObject> Find(std::string_view path);
-    static Ref<SceneObject> FindWithTag(std::string_view tag);
     static List<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
     /// The number of objects in all scenes, active or not.
     static int LiveCount();
@@ -112,7 +111,6 @@ public:
     void Translate(Vec3 offset);
     void Rotate(Vec3 degrees);
     /// Swings the object round an axis through a point, both in world space.
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     /// Points the forward axis at a world position; does nothing when already standing there.
     void LookAt(Vec3 target, Vec3 up = Axis::Up);
 

@@ -59,12 +59,6 @@ Ref<SceneObject> SceneObject::Find(std::string_view path)
     return FollowFromAny(ObjectsInScenes(ActiveOnly), path, ActiveOnly);
 }
 
-Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag)
-{
-    const List<Ref<SceneObject>> tagged = FindAllWithTag(tag);
-    return tagged.IsEmpty() ? nullptr : tagged.front();
-}
-
 List<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag)
 {
     return ObjectsInScenes(ActiveOnly).FindAll([tag](const Ref<SceneObject>& object) { return object->_tag == tag; });

@@ -122,13 +122,6 @@ void SceneObject::Rotate(Vec3 degrees)
     SetLocalRotation(_localRotation * Euler(degrees));
 }
 
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees)
-{
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void SceneObject::LookAt(Vec3 target, Vec3 up)
 {
     if (!Approximately(target, Position()))
