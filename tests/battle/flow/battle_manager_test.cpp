@@ -1,7 +1,10 @@
 #include "battle/actors/ability_row.h"
 #include "battle/actors/actor_factory.h"
+#include "battle/actors/actor_specifications.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame.h"
+#include "fx/actor/actor_animation_control.h"
 #include "presentation/camera/super_cam_manager.h"
 #include "tests/support/battle_test.h"
 #include "tools/drive/object_names.h"
@@ -187,6 +190,29 @@ TEST_F(BattleManagerTest, KnockBacksApplyFromTheFurthestAheadButNeverDuringATurn
     EXPECT_EQ(turns->GetNextActorTurnIndex(Foe(0)), 3);
     EXPECT_EQ(turns->GetNextActorTurnIndex(Foe(1)), 4);
     EXPECT_EQ(Foe(0)->RibbonMovement, 0);
+}
+
+TEST_F(BattleManagerTest, FightersKeptWaitingFidgetByTurnsAndOnlyInTheFight)
+{
+    StartBattle({.Player = {"lion", "comp_burr", "comp_hart"}});
+    const auto fidgeting = [] {
+        return Battle()->Factory()->ActorPool().Find([](const Ref<ActorController>& actor) {
+            return actor->ActorAnimControl && actor->ActorAnimControl->IsPlaying(ActorController::IDLE_TIMOUT_ID);
+        });
+    };
+
+    List<Ref<ActorController>> fidgeters;
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_TRUE(RunUntil([&] { return fidgeting() != nullptr; }, 10));
+        fidgeters.Add(fidgeting());
+        EXPECT_TRUE(fidgeters.back()->ActorSpec()->HasIdleTimeout);
+        if (fidgeters.Count() > 1)
+            EXPECT_NE(fidgeters.back(), fidgeters[fidgeters.Count() - 2]);
+        RunUntil([&] { return fidgeting() == nullptr; });
+    }
+
+    Battle()->ChangeBattlePhase(BattlePhases::TRANSITION);
+    EXPECT_FALSE(engine::RunUntil([&] { return fidgeting() != nullptr; }, 20));
 }
 
 TEST_F(BattleManagerTest, ALockedSpeedHoldsUntilTheBattleIsDecided)
