@@ -169,3 +169,30 @@ TEST_F(Reveal, TheRecruitingRecipeIsShownAsItsHero)
 }
 
 }  // namespace
+
+TEST_F(Reveal, TheSummaryOpensNoCardWhileItIsDragged)
+{
+    const auto config = New<TreasureOpeningConfig>();
+    config->Treasures = RewardChestUtility::ConsumableToTreasure({Drop(Types::XPPotion, "xp_potion_large", 3),
+        Drop(Types::Gem, "gem_ruby_3", 1), Drop(Types::Ability, "dizuzir_sparkdart", 2)});
+    Show(config);
+    Tap("SkipAllButton");
+    Settle();
+    const auto anyCardOpen = [this] {
+        return Windows->IsWindowOpen(CM::TOOLTIP_ITEMVIEW_TEMPLATE)
+            || Windows->IsWindowOpen(CM::ABILITY_CARD_POPUP_TEMPLATE);
+    };
+
+    // A drag that ends over a card must not open it.
+    const Ref<ScrollView> list = Get<ScrollView>("2.2.4.2_TreasureSummary/Frame/Body/Well/Rewards");
+    list->IsDragging(true);
+    EXPECT_FALSE(IsTappable("GemCard") || IsTappable("PotionCard"));
+    Tap("AbilityCardButton");
+    Settle();
+    EXPECT_FALSE(anyCardOpen());
+
+    list->IsDragging(false);
+    Tap("GemCard");
+    Settle();
+    EXPECT_TRUE(anyCardOpen());
+}
