@@ -36,6 +36,25 @@ TEST_F(AudioManagerTest, FinishedSoundsAreRetiredOneAFrame)
     EXPECT_EQ(OneShots().Count(), 1);
 }
 
+TEST_F(AudioManagerTest, TheFastForwardSoundsAreHeardWhileTheBattlesEffectsAreMuted)
+{
+    Loopback loopback;
+    audio->LoadAudioBank("battle");
+    audio->ToggleMute(true, AudioManager::SFX);
+    const auto level = [&](const char* entry) {
+        const int id = audio->PlayFromAudioBank(std::string("battle_") + entry);
+        float heard = 0;
+        for (int frame = 0; frame < 15; ++frame)
+            heard = std::max(heard, loopback.Level(0.03));
+        audio->StopFromId(id);
+        RunFor(1);
+        return heard;
+    };
+    EXPECT_LT(level("lose"), 0.001f);
+    for (const char* entry : {"ff_2x_start", "ff_2x_loop", "ff_3x_loop"})
+        EXPECT_GT(level(entry), 0.01f) << entry;
+}
+
 TEST_F(AudioManagerTest, TheBanksHoldEveryKeyThatTheGamePlays)
 {
     const std::pair<std::string, std::string_view> banks[] = {
