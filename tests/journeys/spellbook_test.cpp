@@ -1,10 +1,13 @@
+#include "client/data/localization/localize.h"
 #include "engine/assets/content_index.h"
 #include "engine/ui/text.h"
+#include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "sandbox/call.h"
 #include "tests/support/book_play.h"
 #include "tests/support/campaign_test.h"
 #include "tests/support/expected_error.h"
+#include "ui/battle/cards/ability_card_button.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {
@@ -37,6 +40,19 @@ public:
     }
 
     static Ptr<Character> Sefa() { return CharacterManager::Instance()->GetCharacterByID("dizuzir"); }
+
+    /// The place in the open card's list of locations that names this chapter.
+    static Ref<SceneObject> Location(std::string_view chapter)
+    {
+        Tap("LocationTabButton");
+        RunFor(0.2);
+        for (const Ref<engine::Text>& label :
+            Find("CardLocationsController")->GetComponentsInChildren<engine::Text>()) {
+            if (label->GetText() == chapter)
+                return label->Object();
+        }
+        throw base::Error("No location names " + std::string(chapter));
+    }
 };
 
 TEST_F(Spellbook, ACardDraggedIntoTheTrayIsStillThereAfterARestart)
@@ -186,18 +202,62 @@ TEST_F(Spellbook, ACardLeadsToTheNodeThatDropsIt)
     SkipTo("node_1_3");
     OpenBook();
     TapOn(InBook("dizuzir_sparkdart"));
-    Tap("LocationTabButton");
-    RunFor(0.2);
-    Ref<SceneObject> node;
-    for (const Ref<engine::Text>& label : Find("CardLocationsController")->GetComponentsInChildren<engine::Text>()) {
+    const Ref<SceneObject> node = Location("Chapter 1");
+    for (const Ref<engine::Text>& label : Find("CardLocationsController")->GetComponentsInChildren<engine::Text>())
         EXPECT_NE(label->GetText(), "Chapter 0") << "the tutorial has no map";
-        if (label->GetText() == "Chapter 1")
-            node = label->Object();
-    }
     TapOn(node);
     WaitForMode(GameModeType::CampaignMode);
     Wait("NextButton");
     EXPECT_FALSE(IsVisible("CardContainer"));
+}
+
+TEST_F(Spellbook, ACardBeforeABattleOpensItsNodeOnTheSameMapButNotOnAnotherDifficulty)
+{
+    StartInHub();
+    SkipTo("node_1_4");
+    OpenChapter(1);
+    const Ref<SceneObject> map = GameModeManager::Instance()->GameModeObject();
+    const auto openTheCardsLocation = [] {
+        TapNode("node_1_1");
+        Tap("NextButton");
+        RunFor(1);
+        TapOn(WidgetOf<AbilityCardButton>("dizuzir_sparkdart")->Object());
+        return Location("Chapter 1");
+    };
+
+    TapOn(openTheCardsLocation());
+    RunFor(1);
+    EXPECT_EQ(TextOf("2.2.5_BattleNode_1/Frame/Ribbon/Title"), "Toadstool Hollow");
+    EXPECT_FALSE(IsVisible("CardContainer") || IsVisible("2.2.5_SelectHero"));
+    EXPECT_EQ(GameModeManager::Instance()->GameModeObject(), map) << "the node opens on the map on show";
+    Back();
+    RunFor(1);
+
+    const Ref<SceneObject> location = openTheCardsLocation();
+    // As though the map showed the chapter's other difficulty, where that node is not.
+    const Ptr<Campaign> shown = CampaignManager::Instance()->CurrentChapter();
+    shown->Difficulty = 2;
+    Finger finger;
+    finger.Press(location);
+    finger.Lift();
+    shown->Difficulty = 1;
+    RunUntil([&] { return GameModeManager::Instance()->GameModeObject() != map; });
+    WaitForMode(GameModeType::CampaignMode);
+    Wait("2.2.5_BattleNode_1");
+    RunFor(1);
+    EXPECT_EQ(TextOf("2.2.5_BattleNode_1/Frame/Ribbon/Title"), "Toadstool Hollow");
+    EXPECT_FALSE(IsVisible("CardContainer"));
+}
+
+TEST_F(Spellbook, TheLoadoutOfAPlayerAtTheEndOfTheLevelTableShowsAFullBar)
+{
+    StartInHub();
+    Server().Data().SetConstant("grow_lvl_cap", 100);
+    OnServer([](sandbox::Call& call) { call.Me().Grant("xp", 40000); });
+    ComeBackLater();
+    OpenBook();
+    EXPECT_EQ(TextOf("HeroLevelText"), "30");
+    EXPECT_EQ(TextOf("ExpProgressBar"), Localize("ID_TOPBAR_MAX_LEVEL"));
 }
 
 TEST_F(Spellbook, TheStripBeforeABattleShowsOnlyTheChosenHerosCompanions)

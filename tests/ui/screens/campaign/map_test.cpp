@@ -5,6 +5,7 @@
 #include "engine/render/splines/loft_layer.h"
 #include "engine/render/splines/loft_strip.h"
 #include "engine/ui/image.h"
+#include "progression/campaign_manager.h"
 #include "tests/support/campaign_test.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/finger.h"
@@ -126,6 +127,18 @@ TEST_F(Maps, AChapterThatCannotBeShownGivesWayToTheWorldMap)
     OpenChapter(2);
     WaitUntilTappable("Chapter1/Button");
     EXPECT_EQ(Config()->ChapterToLoad, -1);
+
+    // Without the nodes that came at login, the map asks for them.
+    CampaignManager::Instance()->FindByChapterAndDifficulty(1, 1)->Nodes.Clear();
+    Server().Plan().Fail("/campaign/nodes", 403);
+    OpenChapter(1);
+    DismissAlert();
+    WaitUntilTappable("Chapter1/Button");
+    EXPECT_EQ(Config()->ChapterToLoad, -1);
+    Tap("Chapter1/Button");
+    WaitUntilTappable(NodeButton("node_1_1"));
+    Back();
+    WaitUntilTappable("Chapter1/Button");
 
     const auto chapter = engine::Content::Template("ui_bundle/Gameboard/ChapterMaps/ChapterMap_01");
     engine::DestroyImmediate(chapter->GetComponent<MapPathsController>());
