@@ -48,11 +48,8 @@ public:
     {
         for (const ContentFile* file : engine::ContentIndex::Files("texts/en/", ".yaml")) {
             for (const auto& [id, text] : file->Yaml().Members())
-                _known.insert(id);
+                _texts.insert(id);
         }
-        const std::string awaited = platform::ReadFile(InProject("tests/content/not_made_yet.txt"));
-        for (const std::string& line : base::Split(awaited, '\n'))
-            _known.insert(line);
     }
 
     void CheckValues(const Json& json)
@@ -92,11 +89,11 @@ private:
     {
         if (base::Contains(text, "ID_")) {
             for (const std::string& word : base::Split(text, ' ')) {
-                if (word.starts_with("ID_") && IsWhole(word) && !_known.contains(word))
+                if (word.starts_with("ID_") && IsWhole(word) && !_texts.contains(word))
                     ADD_FAILURE() << place << ": there is no text " << word;
             }
         }
-        if (!base::Contains(text, '/') || !IsWhole(text) || _known.contains(std::string(text)))
+        if (!base::Contains(text, '/') || !IsWhole(text))
             return;
         if (const std::string id = AssetIdIn(text); !id.empty() && !Exists(id))
             ADD_FAILURE() << place << ": there is no asset " << text;
@@ -128,7 +125,7 @@ private:
             || !engine::ContentIndex::Files(id + '/').IsEmpty() || engine::ContentIndex::Find(id);
     }
 
-    std::set<std::string> _known;
+    std::set<std::string> _texts;
 };
 
 /// The files are dealt out to several tests, which run side by side.
