@@ -308,6 +308,7 @@ TEST_F(EventHubButton, GlowsWhileTheRoadIsOpenAndCountsDownToTheNext)
     const std::string popup = CM::RAINBOW_ROAD_LOCKED_POPUP_TEMPLATE;
     EXPECT_EQ(TextOf(popup + "/Frame/Ribbon/Title"), "The road opens in");
     EXPECT_TRUE(IsVisible("Countdown"));
+    EXPECT_EQ(TextOf("Countdown"), "02h:59m") << "under its title, the countdown needs no caption";
 
     Sweep(UILayer::CRITICAL);
     RunFor(1);
