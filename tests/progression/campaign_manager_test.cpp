@@ -1,3 +1,4 @@
+#include "client/data/tables/constant_data.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "progression/event_battle_utility.h"
 #include "progression/event_manager.h"
@@ -167,8 +168,14 @@ TEST_F(CampaignCache, TheHealthPotionRestoresHalfAHeroButNotADeadOne)
         UpdateCharacterWithPotion(hero, "rainbow_health_potion");
         EXPECT_EQ(GetCharacterHealthUsed(hero->ID), after);
     }
+    // The revive potion stays off the list even where the list names it.
+    const Ptr<ConstantData> listed = Tables()->Constants->FindByPK("rainbow_road_potion_list");
+    const std::string shipped = std::exchange(listed->Value, "rainbow_health_potion,rainbow_revive_potion");
     EXPECT_TRUE(ShouldListPotionInScreen(Tables()->Items->FindByPK("rainbow_health_potion")));
     EXPECT_FALSE(ShouldListPotionInScreen(Tables()->Items->FindByPK("rainbow_revive_potion")));
+    listed->Value = "rainbow_revive_potion";
+    EXPECT_FALSE(ShouldListPotionInScreen(Tables()->Items->FindByPK("rainbow_health_potion"))) << "not on the list";
+    listed->Value = shipped;
 }
 
 TEST_F(CampaignCache, ATimedEventRunsStrictlyBetweenItsBoundsOnThePlayersClock)
