@@ -85,6 +85,24 @@ public:
 
 TEST_F(TwoClientsGuildTest, MeetChatTradeCardsFightAndPart)
 {
+    // They first meet in a hosted room of the village, where each line shows as typed on the other's screen.
+    for (Peer* peer : {&Leader, &Member}) {
+        peer->Do("tap FizzChatButton");
+        peer->Do("wait MessageInput 60");
+        peer->Do("run 1");
+    }
+    for (const std::string& typed : {std::string("<b>Anyone</b> here? {0}"), std::string("여기 있어요")}) {
+        Member.Do("type MessageInput " + typed);
+        EXPECT_TRUE(Until([&] { return Leader.Shows(typed); })) << typed;
+    }
+    Leader.Do("type MessageInput <i>Here</i>, {1}!");
+    EXPECT_TRUE(Until([&] { return Member.Shows("<i>Here</i>, {1}!"); }));
+    for (Peer* peer : {&Leader, &Member}) {
+        peer->Do("tap BackButton");
+        peer->Do("wait GuildsButton 60");
+        peer->Do("run 1");
+    }
+
     // One founds the guild.
     EnterGuilds(Leader);
     Leader.Do("tap CreateGuildButton");
