@@ -81,8 +81,7 @@ void FizzChatController::OnDisabled()
 void FizzChatController::OnStarted()
 {
     // The mode has closed the top bar already, and the window covers the scene: the base's full-screen step is not
-    // wanted here.
-    WindowController::OnStarted();
+    // wanted here, so it is not called.
     SetupButtons();
 }
 
