@@ -1,11 +1,13 @@
 #include "app/modes/event_campaign_mode_config.h"
 #include "app/modes/main_mode_config.h"
 #include "base/clock.h"
+#include "base/format.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
+#include "progression/products_manager.h"
 #include "sandbox/campaign_progress.h"
 #include "tests/support/campaign_test.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -24,11 +26,12 @@ constexpr auto AlertTitle = "UI/Windows/GenericPopupDialogue/Frame/Ribbon/Title"
 class EventJourney : public CampaignTest {
 public:
     /// A player who has just reached the event's level, with a few potions.
-    void Arrive()
+    void Arrive(int potions = 2)
     {
         StartInHub();
         Give("xp", XpForTheEvent);
-        Give(HealthPotion, 2);
+        if (potions > 0)
+            Give(HealthPotion, potions);
         ClearPopups();
         GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
         RunFor(1);
@@ -201,6 +204,41 @@ TEST_F(EventJourney, AFallenHeroIsRevivedWithAPotionBoughtOnTheSpot)
     EXPECT_EQ(HealthUsed(), 0);
     EXPECT_EQ(HealthUsedOnServer(), 0);
     EXPECT_EQ(Held("rainbow_revive_potion"), 0) << "bought, and drunk at once";
+}
+
+TEST_F(EventJourney, APotionThatIsNotHeldIsBoughtFromItsRowAndCanThenBeTaken)
+{
+    Arrive(0);
+    Give("hc", 50);
+    EnterTheRoad();
+    // Wounded, so that the health potion is of use.
+    EventBattleUtility::SetCharacterHealthUsed(Hero, Fighter()->GetMaxHealth() / 4);
+    Tap("BattleButton");
+    WaitUntilTappable("NextButton");
+    Tap("NextButton");
+    Wait("BuyButtonParent/BuyButton");
+    RunFor(1);
+    Snapshot("event_potion_to_buy");
+    EXPECT_EQ(TextOf("SelectRainbowItemCell/Card/Card/AmountObject/Amount"), "x0");
+    EXPECT_FALSE(IsVisible("UseButtonParent"));
+    const float price = ProductsManager::Instance()->GetProductById(std::string("event_") + HealthPotion)->Price;
+    EXPECT_THAT(TextOf("BuyButtonParent/BuyButton"), testing::EndsWith(base::Format(" {0}", price)));
+
+    Tap("BuyButtonParent/BuyButton");
+    Wait("9.5.2.2_ItemInfo");
+    RunFor(1);
+    Tap("9.5.2.2_ItemInfo/Frame/Body/BuyButton");
+    WaitUntilGone("9.5.2.2_ItemInfo");
+    EXPECT_EQ(Held(HealthPotion), 1);
+    WaitUntilTappable("Take");
+    EXPECT_EQ(TextOf("SelectRainbowItemCell/Card/Card/AmountObject/Amount"), "x1");
+    EXPECT_FALSE(IsVisible("BuyButtonParent"));
+    Tap("Take");
+    RunFor(1.5);
+    const int max = Fighter()->GetMaxHealth();
+    EXPECT_EQ(TextOf("23.7_RainbowInventory/Frame/Body/CharacterDisplayController/CharacterHealthBar/Text"),
+        fmt::format("{}/{}", max, max))
+        << "a quarter down, half back, and no more than full";
 }
 
 TEST_F(EventJourney, ACheckpointIsToldOfAndThenItsWaveIsShownWon)
