@@ -55,28 +55,30 @@ TEST_F(AudioManagerTest, TheFastForwardSoundsAreHeardWhileTheBattlesEffectsAreMu
         EXPECT_GT(level(entry), 0.01f) << entry;
 }
 
+/// Every key that the game plays from a bank, by bank.
+const std::pair<std::string, std::string_view> Banks[] = {
+    {"battle",
+        "ability_button ability_tag chestdrop critical dodge ff_2x_loop ff_2x_start ff_3x_loop ff_3x_stop gong "
+        "lose "
+        "mana pvp_woosh starpanel target_select wave_1 win"},
+    {"Hub",
+        "bookofrecords campaign gacha gemcrafting mailbox prismshop pvp rainbow store tree_collect tree_grow "
+        "tree_yawn whoosh"},
+    {"Gacha", "reveal_loop"},
+    {"Gem", "add remove"},
+    {"charactermanagement", "evolve"},
+    {"map", "unlock_gate unlock_node"},
+    {"Spellbook", "card_error card_place magic_loop page_flip panel_magical"},
+    {"UI", "chain_drop click panel_woosh speech_bubble topbar_satchel"},
+    {"UI_FX",
+        "cardreveal char_levelup_open inventory_done inventory_inc might_flash newability player_levelup_open "
+        "progress_bar progress_bar_end stat_tick star_1 star_2 star_3 star_4 star_5"},
+};
+
 TEST_F(AudioManagerTest, TheBanksHoldEveryKeyThatTheGamePlays)
 {
-    const std::pair<std::string, std::string_view> banks[] = {
-        {"battle",
-            "ability_button ability_tag chestdrop critical dodge ff_2x_loop ff_2x_start ff_3x_loop ff_3x_stop gong "
-            "lose "
-            "mana pvp_woosh starpanel target_select wave_1 win"},
-        {"Hub",
-            "bookofrecords campaign gacha gemcrafting mailbox prismshop pvp rainbow store tree_collect tree_grow "
-            "tree_yawn whoosh"},
-        {"Gacha", "reveal_loop"},
-        {"Gem", "add remove"},
-        {"charactermanagement", "evolve"},
-        {"map", "unlock_gate unlock_node"},
-        {"Spellbook", "card_error card_place magic_loop page_flip panel_magical"},
-        {"UI", "chain_drop click panel_woosh speech_bubble topbar_satchel"},
-        {"UI_FX",
-            "cardreveal char_levelup_open inventory_done inventory_inc might_flash newability player_levelup_open "
-            "progress_bar progress_bar_end stat_tick star_1 star_2 star_3 star_4 star_5"},
-    };
     std::vector<std::pair<std::string, int>> plays;
-    for (const auto& [bank, entries] : banks) {
+    for (const auto& [bank, entries] : Banks) {
         audio->LoadAudioBank(bank);
         for (const std::string& entry : base::Split(entries, ' '))
             plays.emplace_back(entry, audio->PlayFromAudioBank(bank + "_" + entry));
@@ -93,6 +95,24 @@ TEST_F(AudioManagerTest, TheBanksHoldEveryKeyThatTheGamePlays)
     audio->UnloadAudioBank("ui");
     EXPECT_EQ(audio->PlayFromAudioBank("ui_fx_stat_tick"), AudioManager::NoSound);
     EXPECT_NE(audio->PlayFromAudioBank("BATTLE_WIN"), AudioManager::NoSound);
+}
+
+TEST_F(AudioManagerTest, EveryBankKeyHasAShortSoundOfItsOwn)
+{
+    // With the ringing after its last note. Fanfares for a win, a level or an evolution run longest.
+    constexpr float LongestOneShot = 6;
+    std::set<std::string> recipes;
+    for (const auto& [bank, entries] : Banks) {
+        audio->LoadAudioBank(bank);
+        for (const std::string& entry : base::Split(entries, ' ')) {
+            const Ref<AudioEvent> event = audio->AudioBanks().Get(base::ToLower(bank + "_" + entry));
+            ASSERT_TRUE(event && event->GetHasAudioClips()) << entry;
+            const Ptr<AudioClip> clip = event->FirstClip();
+            EXPECT_TRUE(recipes.insert(clip->Name).second) << entry << " sounds like another key";
+            if (!entry.ends_with("_loop"))
+                EXPECT_LE(clip->Length(), LongestOneShot) << entry;
+        }
+    }
 }
 
 TEST_F(AudioManagerTest, VolumeDuckingAndMuteAreHeardAtTheOutput)
