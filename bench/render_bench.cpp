@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "bench/thread_time.h"
 #include "engine/assets/scene_loading.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
@@ -11,7 +12,8 @@
 namespace {
 
 /// A whole frame of an arena with six figures, their shadows and the post effects at 1280 x 720.
-/// Thirty a second leave it 33 ms.
+/// Thirty a second leave it 33 ms. `main_ms` is what the main thread spends of it; the software renderer's threads
+/// do the rest of the process's CPU time.
 void DrawFullStage(benchmark::State& state)
 {
     base::Clock::Simulate();
@@ -20,6 +22,7 @@ void DrawFullStage(benchmark::State& state)
     engine::LoadScene("Parade");
     engine::Display::Screenshot();
     const Ptr<engine::RenderTexture> pixel = New<engine::RenderTexture>(1, 1);
+    const double start = ThreadSeconds();
     for (auto _ : state) {
         engine::RunFrame();
         engine::Display::DrawScene();
@@ -27,6 +30,8 @@ void DrawFullStage(benchmark::State& state)
         engine::Graphics::Blit(engine::Display::Picture(), pixel);
         benchmark::DoNotOptimize(pixel->Read());
     }
+    constexpr double Milliseconds = 1000;
+    state.counters["main_ms"] = (ThreadSeconds() - start) * Milliseconds / static_cast<double>(state.iterations());
     engine::Shutdown();
 }
 

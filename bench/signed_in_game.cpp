@@ -1,4 +1,5 @@
 #include "bench/signed_in_game.h"
+#include "bench/thread_time.h"
 
 #include "app/application.h"
 #include "app/setup.h"
@@ -62,18 +63,6 @@ void SignedInGame::AwaitHub()
     if (!engine::RunUntil(isPlayable, Patience))
         throw base::Error("The hub cannot be played");
 }
-
-namespace {
-
-/// This thread's CPU time: what the game and the engine spend, without waits and without the sandbox's threads.
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-}  // namespace
 
 void SignedInGame::MeasureFrames(benchmark::State& state)
 {
