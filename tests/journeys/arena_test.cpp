@@ -88,7 +88,7 @@ protected:
     int Sent(std::string_view path) const { return RequestsTo(path).Count(); }
 };
 
-TEST_F(Arena, AWonMatchLeadsFromTheHubToAnOpenedChest)
+TEST_F(Arena, AWonMatchLeadsFromTheHubToAnOpenedChestTheLeaguesAndTheBoard)
 {
     StartInHub();
     OnServer([](sandbox::Call& call) { call.Me().Stat().Set("level", 3); });
@@ -134,6 +134,14 @@ TEST_F(Arena, AWonMatchLeadsFromTheHubToAnOpenedChest)
     EXPECT_THAT(Slots(), ElementsAre(EMPTY, EMPTY, EMPTY, EMPTY));
     EXPECT_EQ(Stat()->TotalPremiumCurrency(), 100 - price);
     EXPECT_GT(Stat()->SoftCurrency, 0);
+
+    Tap("LeagueButton");
+    Wait("PlayersLeagueLabel");
+    Tap("CloseButton");
+    Tap("RankingsButton");
+    Wait("UserFixedSlot");
+    EXPECT_EQ(TextOf("UserFixedSlot/PlayerInfoWidget/TrophyCountTxt"), std::to_string(Stat()->Trophies));
+    Tap("CloseButton");
 
     Tap("BackButton");
     WaitForMode(GameModeType::MainMode);
