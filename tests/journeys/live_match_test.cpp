@@ -276,6 +276,16 @@ TEST_F(LiveMatch, AfterADesyncTheAIPlaysTheOpponent)
     EXPECT_FALSE(Battle()->PVPOpponentHasQuit());
 }
 
+TEST_F(LiveMatch, TheTurnCountsKeepTheirSixEntriesForAnyTeam)
+{
+    Load(PlayerFirst);
+    EXPECT_EQ(LastBody("/match/ready")["actor_turn_counts"].Size(), 6);
+    // As a fourth member of a team from the server would be numbered.
+    Foe()->UniqueGameID = 6;
+    Service()->SendMatchReady();
+    EXPECT_EQ(LastBody("/match/ready")["actor_turn_counts"].Size(), 6);
+}
+
 TEST_F(LiveMatch, ASearchFallsBackToARivalUnlessItWasCanceled)
 {
     StartInHub();
