@@ -224,6 +224,11 @@ void PVPService::OnAction(const Ptr<PVPAction>& action)
     }
 
     const bool isDue = Battle() && ActorController::CurrentTurn() && action->TurnCount == Battle()->TurnCount;
+    if (!_desync && !isDue && Battle()) {
+        // The peers part here: the move is lost, and the server pushes "desync" once the turns differ.
+        base::LogWarning("The opponent's move {} of turn {} came in turn {}, and is dropped", action->action_id,
+            action->TurnCount, Battle()->TurnCount);
+    }
     if (_desync || !isDue || action->action_id.empty() || action->action_id == ACTION_STUNNED)
         return;
     if (action->action_id == ACTION_TIMEDOUT)
