@@ -1,15 +1,18 @@
 #include "app/modes/main_mode_config.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/model/current_player.h"
+#include "client/data/tables/progress/fte_data.h"
 #include "platform/net/http_transfer.h"
 #include "platform/services/stand_in.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
 #include "progression/products_manager.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/store_journey.h"
 #include "ui/battle/cards/ability_card_view.h"
 #include "ui/framework/widgets/scrolling/scroll_view.h"
+#include "ui/screens/hub/gacha/new_gacha_widget_controller.h"
 #include "ui/screens/hub/offers/daily_message_controller.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +141,22 @@ TEST_F(Gacha, AFreeCoinThatNoBannerTakesBuysNothing)
     Tap("GachaButton");
     WaitUntilTappable("BannerButton");
     EXPECT_TRUE(RequestsTo(BuyPath).IsEmpty());
+}
+
+TEST_F(Gacha, ATutorialPullWhosePackIsWithdrawnBuysNothing)
+{
+    Server().Data().SetConstant("fte_gacha_pack", "withdrawn");
+    Enter(0, 0);
+    // A sequence that waits for an event which never comes keeps the tutorial under way.
+    const auto step = New<QEL::Client::Gamedata::FTEData>();
+    step->event_id = "FTE_NEVER_SENT";
+    QEL::FTE::FtueManager::Instance()->DisplayFtueSteps({step});
+    BringUp(BronzeBox);
+    Get<NewGachaWidgetController>("Cell")->Pull();
+    RunFor(1);
+    EXPECT_TRUE(RequestsTo(BuyPath).IsEmpty());
+    WaitForInput();
+    EXPECT_FALSE(IsVisible("Veil"));
 }
 
 class MessageOfTheDay : public Gacha {
