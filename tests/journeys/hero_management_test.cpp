@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int XpForLevelFive = 440;
+/// The experience table ends there, so no row tells what the next level needs.
+constexpr int XpForTheTopLevel = 33440;
 
 class HeroManagement : public HeroesTest {
 public:
@@ -142,6 +144,21 @@ TEST_F(HeroManagement, AnExperiencePotionLevelsTheHeroUp)
 
     ComeBackLater();
     EXPECT_EQ(Hero()->Level, 2);
+    EXPECT_EQ(Held("xp_potion_small"), 1);
+}
+
+TEST_F(HeroManagement, AHeroAtTheTopLevelKeepsThePotion)
+{
+    StartWith({{"xp", XpForTheTopLevel}, {"xp_potion_small", 1}});
+    OpenHeroes();
+    Tap("InfoButton");
+    TapAndSettle("PotionButton");
+    PickPotion(0);
+    Wait("GenericPopupDialogue");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), "Highest level");
+    Back();
+    RunFor(1);
+    EXPECT_TRUE(RequestsTo("/inventory/potion/use").IsEmpty());
     EXPECT_EQ(Held("xp_potion_small"), 1);
 }
 
