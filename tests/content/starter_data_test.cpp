@@ -90,8 +90,9 @@ TEST_F(StarterData, HasEveryTableAndNoIdThatPointsAtNoRow)
         const std::set<std::string> keys = KeysOf(document, link.Targets);
         for (const Json& row : document.At(link.Table)["items"].Items()) {
             for (const std::string_view column : link.Columns) {
+                // "this" is the row itself, and the family "hide" the one that shows no icon.
                 for (const Json& id : IdsIn(row[column]))
-                    EXPECT_TRUE(keys.contains(id.AsText()) || id.AsText() == "this")
+                    EXPECT_TRUE(keys.contains(id.AsText()) || id.AsText() == "this" || id.AsText() == "hide")
                         << id.Place() << ": " << id << " has no row";
             }
         }
@@ -135,6 +136,9 @@ TEST_F(StarterData, CardsAndCharactersKeepToWhatBattlesAssume)
     for (const auto& effect : Tables()->Properties->Items) {
         if (effect->PropertyType == GameplayCommon::PropertyTypes::DAMAGE)
             EXPECT_LE(effect->BasePower, 0) << effect->ID;
+        // A lasting effect is listed among the fighter's statuses, under its family or none ("hide").
+        if (effect->Duration != 0)
+            EXPECT_FALSE(effect->Family.empty()) << effect->ID << " lasts but has no family";
     }
     for (const auto& row : Tables()->Characters->Items) {
         const auto character = Character::CreateById(row->ID, 1);
