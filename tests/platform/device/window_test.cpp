@@ -1,6 +1,7 @@
 #include "platform/device/window.h"
 
 #include "platform/device/screen.h"
+#include "tests/support/drawing_test.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -54,8 +55,13 @@ SDL_Event WindowChange(Uint8 change)
     return event;
 }
 
+/// A window loads the graphics driver, whose leaks the checker cannot name once it is unloaded.
+struct DriverLeaksExcused {
+    DriverLeaksExcused() { DrawingTest::ExcuseDriverLeaks(); }
+};
+
 /// Feeds the window what the system would send it, and reads what the game is told.
-class WindowTest : public testing::Test {
+class WindowTest : public testing::Test, private DriverLeaksExcused {
 protected:
     WindowTest()
         : _window(Window::Mode::Offscreen, "", {200, 100})
