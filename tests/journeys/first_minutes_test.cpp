@@ -2,6 +2,7 @@
 #include "app/modes/game_mode_manager.h"
 #include "core/random_utility.h"
 #include "engine/scene/random.h"
+#include "progression/campaign_manager.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/journey_test.h"
@@ -149,6 +150,26 @@ TEST_F(FirstMinutes, ABattleThatCannotStartLeadsBackToTheTitle)
 
     Tap("DialogContainer(Clone)/SkipButton");
     Wait("Advice");
+}
+
+TEST_F(FirstMinutes, ABattleWhoseNodesCannotBeFetchedLeadsBackToTheTitle)
+{
+    StartAndConsent();
+    Tap("DialogContainer(Clone)/SkipButton");
+    Fight("node_0_1");
+
+    // Without the nodes that came at login, the next battle is looked up on the server.
+    CampaignManager::Instance()->FindByChapterAndDifficulty(0, 1)->Nodes.Clear();
+    Server().Plan().Fail("/campaign/nodes", 400);
+    Tap("ContinueButton");
+    Wait("GenericPopupDialogue");
+    RunFor(1);
+    Tap(Tree().Find([](const auto& line) { return line.TakesTap; }).Path);
+
+    WaitForMode(GameModeType::TitleScreenMode);
+    Tap("DialogContainer(Clone)/SkipButton");
+    Wait("Advice");
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_battle_02_1");
 }
 
 }  // namespace
