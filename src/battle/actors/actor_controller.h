@@ -263,6 +263,8 @@ public:
     void DebugSetHealth(int amount) { Health = amount; }
 
     bool Stunned() const;
+    /// An effect holds the figure still, so nothing that it starts would play to its end.
+    bool Frozen() const;
     void Stun(int count, const Ref<ActorController>& source);
     void RemoveStunCount();
     Ref<ActorController> LastStunnedBy() const { return _lastStunnedBy; }

@@ -91,6 +91,13 @@ bool ActorController::Stunned() const
     return _propertiesControl && _propertiesControl->CountByFamily("stun") > 0;
 }
 
+bool ActorController::Frozen() const
+{
+    return _propertiesControl && _propertiesControl->GetAllProperties().Any([](const Ptr<ActiveProperty>& instance) {
+        return instance->Property && instance->Property->FreezeCharacterAnim;
+    });
+}
+
 void ActorController::Stun(int count, const Ref<ActorController>& source)
 {
     _lastStunnedBy = source;

@@ -74,7 +74,7 @@ public:
 
     /// A follow-up of a combo, which runs between two turns.
     struct TurnInterruption {
-        /// The target may be dead.
+        /// The source must be alive and not frozen; the target may be dead.
         bool Validate() const;
         bool operator==(const TurnInterruption&) const = default;
 

@@ -17,7 +17,8 @@ bool AwaitsShift(const Ref<ActorController>& actor)
 
 bool BattleManager::TurnInterruption::Validate() const
 {
-    return Source && !Source->Dead() && Ability;
+    // A frozen figure never finishes a use, and the turns would wait for it for ever.
+    return Source && !Source->Dead() && !Source->Frozen() && Ability;
 }
 
 void BattleManager::StartTurn()

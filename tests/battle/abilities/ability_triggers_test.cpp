@@ -1,5 +1,7 @@
 #include "battle/actors/actor_factory.h"
+#include "battle/rules/effects/property_controller.h"
 #include "battle/rules/outputs/output_action.h"
+#include "battle/rules/outputs/output_data.h"
 #include "fx/actor/actor_animation_control.h"
 #include "tests/battle/abilities/ability_test.h"
 
@@ -59,6 +61,25 @@ TEST_F(AbilityTriggersTest, ACounterInterruptsTheTurnOrderOnceARound)
     EXPECT_THAT(fist->GetCurrentTargets(), ElementsAre(ActorController::PreviousTurn()));
     AwaitPlayersTurn();
     EXPECT_EQ(fist->CurrentActivationCount(), 1);
+}
+
+TEST_F(AbilityTriggersTest, ACounterIsDroppedWhenItsActorIsFrozenBeforeItsTurnComes)
+{
+    Begin("tinman");
+    const Ref<AbilityController> fist = Give(Ally(), "tinman_chop");
+    const Ptr<PropertyController> frost = Give(Foe(1), "lion_coldcrossing")->PropertyControllers.at(1);
+    ASSERT_TRUE(frost->FreezeCharacterAnim);
+    Use(Ally(), "tinman_drystonewall");
+    Ally()->Shield = PlentyOfHealth;
+
+    // A card whose first hit draws the counter may freeze him with a later one, before the attacker's turn is over.
+    ASSERT_TRUE(
+        RunUntil([&] { return Battle()->GetInterruptCount(Ally(), fist, ActorController::CurrentTurn()) > 0; }));
+    New<OutputData>(frost, Foe(1), Ally(), 100, true)->Activate();
+    ASSERT_TRUE(Ally()->Stunned());
+    const int turn = Battle()->TurnCount;
+    EXPECT_TRUE(RunUntil([turn] { return Battle()->TurnCount > turn; }, 30)) << DescribeBattle();
+    EXPECT_EQ(fist->CurrentActivationCount(), 0);
 }
 
 TEST_F(AbilityTriggersTest, SplintersCutWhoeverStrikesFromCloseByAndMayKill)
