@@ -289,6 +289,41 @@ TEST_F(Arena, ASearchCancelledWhileTheCardsAreSavedAsksForNoMatch)
     EXPECT_TRUE(IsTappable("BattleButton"));
 }
 
+TEST_F(Arena, TooFewTipsTakeTheBattleTipsAndThenAsManyAsThereAre)
+{
+    struct Case {
+        const char* Pvp;
+        const char* Normal;
+        List<std::string> Tips;
+    };
+    const Case cases[] = {
+        {"ID_TIP_PVP_1", "ID_TIP_BATTLE_4", {"A stunned enemy cannot dodge."}},
+        {"ID_TIP_NONE_", "ID_TIP_NONE_", {""}},
+    };
+    Options.NoTutorial = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Pvp);
+        Server().Data().SetConstant("tooltip_pvp_battle_loading", each.Pvp);
+        Server().Data().SetConstant("tooltip_normal_battle_loading", each.Normal);
+        Restart();
+        SignIn();
+        WaitForMode(GameModeType::MainMode);
+        EnterLobby();
+        Tap("BattleButton");
+        WaitUntilTappable("NextTipButton");
+        List<std::string> shown{TextOf("TipText")};
+        for (int turn = 0; turn < 2; ++turn) {
+            Tap("NextTipButton");
+            shown.AddUnique(TextOf("TipText"));
+        }
+        Tap("PreviousTipButton");
+        shown.AddUnique(TextOf("TipText"));
+        EXPECT_EQ(shown, each.Tips);
+        Tap("CancelButton");
+        WaitUntilTappable("BattleButton");
+    }
+}
+
 TEST_F(Arena, TheRulesCanBeReadAndPractised)
 {
     StartInHub();
