@@ -15,6 +15,7 @@
 #include "tests/support/store_journey.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/social/arena/pvp_main_controller.h"
+#include "ui/screens/social/chests/pvp_chest_arrangement.h"
 #include "ui/screens/social/chests/pvp_chest_prefs_helper.h"
 #include "ui/screens/social/chests/pvp_chests_display_controller.h"
 
@@ -220,6 +221,26 @@ TEST_F(Arena, ThePriceOfAnUnlockingChestFallsWithTheTimeLeft)
     EXPECT_EQ(cost(4, 5400), 4);
     EXPECT_EQ(cost(4, 0), 10);
     EXPECT_EQ(cost(0, 5400), 10);
+}
+
+TEST_F(Arena, AChestIsReadyTheMomentItsTimerEnds)
+{
+    StartInHub();
+    // A timer ends on a whole second, which the server's clock meets exactly only in the frame whose answer set it.
+    const int end = static_cast<int>(CurrentPlayer::ServerTime()) + 60;
+    Server().Plan().Replace("/inventory", fmt::format(R"({{"ts": {}, "result": {{}}}})", end));
+    const auto chest = New<Product>();
+    chest->ID = Silver;
+    const auto token = New<InventoryToken>(InventoryToken{.ExpiresAt = end, .ReferenceId = Silver});
+    List<UI::PVPChestState> states;
+    InventoryManager::Instance()->GetInventory([&](auto&&...) {
+        for (const int left : {1, 0}) {
+            token->ExpiresAt = end + left;
+            states.Add(UI::PVPChestArrangement::Arrange({{chest}, token, true}, 1).front()->State);
+        }
+    });
+    RunFor(0.5);
+    EXPECT_THAT(states, ElementsAre(OPENING, READY));
 }
 
 TEST_F(Arena, TheStarChestRestsOnceItIsClaimed)
