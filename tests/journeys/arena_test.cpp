@@ -372,6 +372,20 @@ TEST_F(Arena, WithoutASeasonThePlayerIsSentBackToTheHub)
     WaitForMode(GameModeType::MainMode);
 }
 
+TEST_F(Arena, AFatalErrorInTheSeasonRequestLeadsToTheTitleAndNotToTheHub)
+{
+    StartInHub();
+    Server().Plan().FailWith(
+        "/user/pvpInfo", base::Json::Object({{"statusCode", 500}, {"fatal", true}, {"message", "ID_ERROR_REFUSED"}}));
+    GameModeManager::Instance()->SetMode(GameModeType::PVPMode, New<PVPMode::Config>());
+    Wait("GenericPopupDialogue");
+    RunFor(2);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::PVPMode);
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitForMode(GameModeType::TitleScreenMode);
+    WaitForMode(GameModeType::MainMode);
+}
+
 TEST_F(Arena, ASeasonThatStaysOverIsAnnouncedOnce)
 {
     StartInHub();
