@@ -59,6 +59,9 @@ TEST_F(DailyLogin, EachDayPaysOnceAndTheThirdBringsABonus)
     LogInOnTheFirst();
     Snapshot("daily_day1");
     EXPECT_EQ(TextOf("Ribbon/Title"), "March Rewards");
+    // Today's reward waits beside the time to the next one, at midnight by the server's clock.
+    EXPECT_TRUE(IsTappable("ClaimButton"));
+    EXPECT_EQ(TextOf("ClaimLayer/TimerWidget/TimeLabel"), "11h:59m");
     EXPECT_EQ(TextOf("DeltaText"), "2");
     EXPECT_EQ(Claim(), 1);
     EXPECT_FALSE(IsTappable("ClaimButton"));
