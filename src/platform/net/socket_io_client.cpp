@@ -154,6 +154,13 @@ void SocketIoClient::KeepAlive()
 {
     if (!IsOpen() || _awaitingPong)
         return OnLost();
+    Ping();
+}
+
+void SocketIoClient::Ping()
+{
+    if (!IsOpen() || _awaitingPong)
+        return;
     _socket->Send(SocketIoPacket{.Type = Kind::Ping}.Encode());
     _awaitingPong = true;
     _dueAt = Clock::Seconds() + _pingTimeout;

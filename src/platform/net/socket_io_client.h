@@ -47,6 +47,9 @@ public:
     void Emit(std::string_view event, base::Json arguments, Ack ack = {});
     /// Ends the connection for good. An open one signals `Disconnect` before this returns.
     void Disconnect();
+    /// Pings the open connection now, unless a ping is out already. Its pong comes after everything that the server
+    /// sent before it read the ping, so polling until nothing is in flight brings all of that in.
+    void Ping();
 
     void Poll() override;
     bool IsInFlight() const override;
