@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "base/text.h"
 #include "base/type.h"
 #include "engine/assets/content_index.h"
@@ -132,6 +133,21 @@ children:
     EXPECT_EQ(Command("gone List 2\ngone List 2\nwait Guild name 0"),
         "error: \"List\" is still visible after 2 seconds\nok\nok\n");
     EXPECT_FALSE(Succeeded);
+}
+
+TEST_F(DriverTest, BackToBackRunsKeepToOneTimetableAtAnyFrameRate)
+{
+    Open("test/counter");
+    const int rate = Time::TargetFrameRate();
+    Command("fps 17");
+    const double start = base::Clock::Seconds();
+    std::string steps;
+    for (int step = 0; step < 40; ++step)
+        steps += "run 0.25\n";
+    Command(steps);
+    // Each span alone ends five frames, 0.29 seconds, after it starts.
+    EXPECT_NEAR(base::Clock::Seconds() - start, 10, 1.0 / 17);
+    Time::SetTargetFrameRate(rate);
 }
 
 TEST_F(DriverTest, AWrongCommandIsAnsweredWithWhy)

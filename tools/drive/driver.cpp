@@ -1,14 +1,19 @@
 #include "tools/drive/driver.h"
 
 #include "app/application.h"
+#include "base/clock.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "client/client.h"
+#include "client/client_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_routing.h"
 #include "engine/render/display.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/video/movie_encoder.h"
+#include "platform/net/network.h"
+#include "platform/net/socket_io_client.h"
 #include "platform/storage/files.h"
 #include "tools/drive/object_names.h"
 #include "tools/drive/player_view.h"
@@ -75,6 +80,17 @@ void Await(const std::function<bool()>& test, double timeout, std::string_view n
         throw base::Error(fmt::format("\"{}\" {} after {} seconds", name, complaint, timeout));
 }
 
+/// Brings in what the server has sent so far, and waits for its answers to what this game has sent, while game time
+/// stands still. A phone hears of the opponent's move within a fraction of a second; a game that runs many times faster
+/// than real time would hear of it seconds of its own time later, and meanwhile drop it or time the opponent out.
+void CatchUpWithTheServer()
+{
+    const auto& client = ClientManager::Instance() ? ClientManager::Instance()->Client() : nullptr;
+    if (const auto socket = client ? client->Socket() : nullptr)
+        socket->Ping();
+    platform::Network::Service();
+}
+
 void EndGame()
 {
     const LaunchOptions options = Application::Options();
@@ -99,9 +115,22 @@ void Driver::WaitUntilTappable(std::string_view name, double timeout)
     Await([name] { return IsTappable(name); }, timeout, name, "takes no tap");
 }
 
-void Driver::Run(double seconds)
+void Driver::Run(double seconds, const std::function<void()>& eachFrame)
 {
-    engine::RunFor(seconds);
+    static double dueAt = 0;
+    static double endedAt = -1;
+    CatchUpWithTheServer();
+    const double now = base::Clock::Seconds();
+    dueAt = (now == endedAt ? dueAt : now) + seconds;
+    engine::RunUntil(
+        [&] {
+            if (eachFrame)
+                eachFrame();
+            return false;
+        },
+        dueAt - now);
+    CatchUpWithTheServer();
+    endedAt = base::Clock::Seconds();
 }
 
 void Driver::Tap(std::string_view name)

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace drive {
 
@@ -27,7 +28,11 @@ public:
     static void WaitUntilGone(std::string_view name, double timeout = DefaultTimeout);
     /// Waits until a tap on the object would be taken by it, or by the button that it is a part of.
     static void WaitUntilTappable(std::string_view name, double timeout = DefaultTimeout);
-    static void Run(double seconds);
+    /// Runs frames for that long, and calls `eachFrame` before every one. Calls that follow each other with no time
+    /// passing in between keep to one timetable: each ends at the first frame at or past its span, and the next span
+    /// is counted from where the last one was due to end, not from where it did. So two games that are stepped
+    /// together, each by its own frame rate, stay within a frame of each other, as two phones do.
+    static void Run(double seconds, const std::function<void()>& eachFrame = {});
 
     static void Tap(std::string_view name);
     static void Hold(std::string_view name, double seconds);

@@ -87,13 +87,12 @@ void Duelist::Seek(const std::string& heroId)
 
 void Duelist::Fight(double seconds)
 {
-    for (const double end = base::Clock::Seconds() + seconds; base::Clock::Seconds() < end;) {
-        engine::RunFrame();
+    Driver::Run(seconds, [] {
         if (!LeadWaitsForCard())
             busyAt = base::Clock::Seconds();
         else if (base::Clock::Seconds() >= busyAt + ThinkingTime)
             PlayTurn();
-    }
+    });
 }
 
 Json Duelist::Report()
