@@ -80,17 +80,6 @@ void Await(const std::function<bool()>& test, double timeout, std::string_view n
         throw base::Error(fmt::format("\"{}\" {} after {} seconds", name, complaint, timeout));
 }
 
-/// Brings in what the server has sent so far, and waits for its answers to what this game has sent, while game time
-/// stands still. A phone hears of the opponent's move within a fraction of a second; a game that runs many times faster
-/// than real time would hear of it seconds of its own time later, and meanwhile drop it or time the opponent out.
-void CatchUpWithTheServer()
-{
-    const auto& client = ClientManager::Instance() ? ClientManager::Instance()->Client() : nullptr;
-    if (const auto socket = client ? client->Socket() : nullptr)
-        socket->Ping();
-    platform::Network::Service();
-}
-
 void EndGame()
 {
     const LaunchOptions options = Application::Options();
@@ -131,6 +120,16 @@ void Driver::Run(double seconds, const std::function<void()>& eachFrame)
         dueAt - now);
     CatchUpWithTheServer();
     endedAt = base::Clock::Seconds();
+}
+
+void Driver::CatchUpWithTheServer()
+{
+    // A phone hears of the opponent's move within a fraction of a second; a game that runs many times faster than real
+    // time would hear of it seconds of its own time later, and meanwhile drop it or time the opponent out.
+    const auto& client = ClientManager::Instance() ? ClientManager::Instance()->Client() : nullptr;
+    if (const auto socket = client ? client->Socket() : nullptr)
+        socket->Ping();
+    platform::Network::Service();
 }
 
 void Driver::Tap(std::string_view name)

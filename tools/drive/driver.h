@@ -33,6 +33,9 @@ public:
     /// is counted from where the last one was due to end, not from where it did. So two games that are stepped
     /// together, each by its own frame rate, stay within a frame of each other, as two phones do.
     static void Run(double seconds, const std::function<void()>& eachFrame = {});
+    /// Takes in all that the server has sent so far, and waits for its answers to what the game has sent, while game
+    /// time stands still.
+    static void CatchUpWithTheServer();
 
     static void Tap(std::string_view name);
     static void Hold(std::string_view name, double seconds);

@@ -83,6 +83,9 @@ void Duelist::Seek(const std::string& heroId)
         BattleMode::QuickLaunch(BattleMode::CreateModeDataFromMatch(match, false));
     };
     ClientManager::Instance()->PVPService()->SendMatchRequest(onMatch, team);
+    // Once the server has the request, whoever seeks next is paired with this player in the same seats every time.
+    engine::RunFrame();
+    Driver::CatchUpWithTheServer();
 }
 
 void Duelist::Fight(double seconds)
