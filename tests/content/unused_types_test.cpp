@@ -1,0 +1,220 @@
+#include "base/text.h"
+#include "engine/assets/asset_kind.h"
+#include "engine/assets/blueprint.h"
+#include "engine/assets/content.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "tests/support/engine_test.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+using engine::ContentFile;
+
+/// Components and tracks that content may name but nothing uses, each with the reason that this is right.
+const std::map<std::string, std::string> Excused = {
+    {"AnimIgnoreOptimization", "an empty marker that a model may carry; no figure of ours needs it"},
+    {"CamScript", "a camera extra that nothing in the game calls; a scene may carry it"},
+    {"CamShake", "a camera extra that nothing in the game calls; the rig's Shake does the shaking"},
+    {"CameraScroller", "a camera extra that nothing in the game calls; the maps scroll with their own camera"},
+    {"DebugNormals", "a developer's view of a mesh's normals"},
+    {"DownloadObbExample", "only a build that needs data files puts it on the core object; ours ships whole"},
+    {"FXConfig", "what the effect tools draw each class of track with; the game never reads it"},
+    {"FXMovePreview", "lets a tool play a move outside the game; the game never drives it"},
+    {"FXPreview", "lets a tool play a general effect outside the game; the game never drives it"},
+    {"FlyingItemWidget", "no screen activates one; a screen that wants the effect may place it"},
+    {"LayoutElementFitter", "nothing uses it; our layouts fit without it"},
+    {"MapCharacter", "a developer aid that nothing creates or calls"},
+    {"MapNode", "a developer aid that nothing creates or calls"},
+    {"MapThis", "a developer aid that nothing creates or calls"},
+    {"ProtoProjectile", "a prototype projectile that nothing launches; the effect projectiles replaced it"},
+    {"ShaderSwitchingController", "a developer's switch of shader keywords"},
+    {"SuperCamQuickControl", "an empty camera extra that nothing calls"},
+    {"SuperRectMask", "it clips nothing and its matrix is never published; nothing uses it"},
+    {"TemplatePointer", "designer and developer tooling only"},
+};
+
+/// Components and tracks that are meant to be placed in content and are not yet. Delete a line once its type is used.
+const std::map<std::string, std::string> NotPlacedYet = {
+    // Actor cinematics and arena action sets.
+    {"CharacterECBase", "arena action sets"},
+    {"CharacterECStart", "arena action sets"},
+    {"ECActionSet", "arena action sets"},
+    // Particle and shift utilities, screen tracks and lens flare.
+    {"FXDistortionTrack", "screen tracks"},
+    {"FXDynamicLightTrack", "screen tracks"},
+    {"FXEnvironmentLightingTrack", "screen tracks"},
+    {"FXFlareTrack", "screen tracks"},
+    {"FXTimeTrack", "screen tracks"},
+    {"FXUIBloomTrack", "screen tracks"},
+    {"FXUIEffectsMasterMixTrack", "screen tracks"},
+    {"FXUILightingTrack", "screen tracks"},
+    {"FXUIVignetteTrack", "screen tracks"},
+    {"FXVignetteTrack", "screen tracks"},
+    {"LensFlare", "lens flare"},
+    {"ParticleControl", "particle utilities"},
+    {"ParticleLerp", "particle utilities"},
+    {"ParticleLibrary", "particle utilities"},
+    {"ParticleModifier", "particle utilities"},
+    {"ShiftBase", "shift utilities"},
+    {"ShiftPosition", "shift utilities"},
+    {"ShiftRoot", "shift utilities"},
+    {"ShiftScale", "shift utilities"},
+    {"CharacterPointLightController", "the dynamic light track's light"},
+    // Voices and the core animator components.
+    {"ActorAudioController", "voices"},
+    {"AnimationEventController", "voices"},
+    {"ComponentToggle", "core components"},
+    {"LinearCurveAnimator", "core components"},
+    {"ProgressBar", "core components"},
+    {"RotateTween", "core components"},
+    {"TextFader", "core components"},
+    {"TransformHelper", "core components"},
+    {"TweenHelper", "core components"},
+    // Developer tools.
+    {"PauseManager", "the developer launcher's arena"},
+    {"SetTargetFPS", "the developer launcher's arena"},
+    // Not yet taken up by anyone.
+    {"AbilityIconWidgetController", "no template yet"},
+    {"AbilityTooltipController", "no template yet"},
+    {"AudioJukeboxSequenced", "no template yet"},
+    {"BattleCompanionUIController", "no template yet"},
+    {"BlockIndicator", "no template yet"},
+    {"BoxCollider", "no template yet"},
+    {"CharacterManagementSelectCharacterController", "no template yet"},
+    {"CombatNode", "no template yet"},
+    {"ConfirmationAlertController", "no template yet"},
+    {"CritIndicator", "no template yet"},
+    {"DamageIndicator", "no template yet"},
+    {"FXAnimationListener", "no template yet"},
+    {"FXPropAnimation", "no template yet"},
+    {"FXPropController", "no template yet"},
+    {"FXUIButtonListener", "no template yet"},
+    {"FXUIListener", "no template yet"},
+    {"HSV", "no template yet"},
+    {"HubController", "no template yet"},
+    {"HueShiftProcessor", "no template yet"},
+    {"IndicatorBase", "no template yet"},
+    {"LightmapInitializer", "no template yet"},
+    {"Localization", "no template yet"},
+    {"ManaPipController", "no template yet"},
+    {"Message", "no template yet"},
+    {"MissIndicator", "no template yet"},
+    {"NonDrawingGraphic", "no template yet"},
+    {"RecipeCellController", "no template yet"},
+    {"RichTextLink", "no template yet"},
+    {"RowBasedGridWidgetController", "no template yet"},
+    {"SendObjectPosToMaterial", "no template yet"},
+    {"StaggerIndicator", "no template yet"},
+    {"StunIndicator", "no template yet"},
+    {"ToggleGroup", "no template yet"},
+    {"TooltipItemController", "no template yet"},
+};
+
+std::filesystem::path InProject(std::string_view path)
+{
+    return platform::Folders::Content().parent_path() / path;
+}
+
+bool IsNameLetter(char letter)
+{
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
+}
+
+/// The name that starts at `at`, without the namespaces in front of its last part.
+std::string NameAt(std::string_view code, size_t at)
+{
+    std::string name;
+    for (; at < code.size() && (IsNameLetter(code[at]) || code[at] == ':'); ++at)
+        name = code[at] == ':' ? std::string() : name + code[at];
+    return name;
+}
+
+/// The classes that the game's own sources declare with a base (so that what the tests declare for themselves is
+/// left out), and those that they add to objects.
+std::set<std::string> ClassesInSources(std::set<std::string>& createdByCode)
+{
+    std::set<std::string> declared;
+    for (const std::filesystem::path& file : platform::ListFiles(InProject("src"))) {
+        const std::string code = platform::ReadFile(file);
+        for (const std::string_view word : {"class ", "struct "}) {
+            for (size_t at = code.find(word); at != code.npos; at = code.find(word, at + 1)) {
+                if (at > 0 && IsNameLetter(code[at - 1]))
+                    continue;
+                const std::string name = NameAt(code, at + word.size());
+                const size_t next = code.find_first_not_of(' ', at + word.size() + name.size());
+                if (next != code.npos && (code[next] == ':' || code.compare(next, 6, "final ") == 0))
+                    declared.insert(name);
+            }
+        }
+        constexpr std::string_view Adding = "AddComponent<";
+        for (size_t at = code.find(Adding); at != code.npos; at = code.find(Adding, at + 1))
+            createdByCode.insert(NameAt(code, code.find_first_not_of(' ', at + Adding.size())));
+    }
+    return declared;
+}
+
+void CollectParts(const engine::Blueprint& object, std::set<const base::TypeInfo*>& named)
+{
+    for (const engine::Blueprint::Part& part : object.Parts)
+        named.insert(part.Type);
+    for (const auto& child : object.Children)
+        CollectParts(*child, named);
+}
+
+/// Every class of component that some template or scene of the content names, directly or through what it uses.
+std::set<const base::TypeInfo*> NamedInContent()
+{
+    std::set<const base::TypeInfo*> named;
+    for (const ContentFile* file : engine::ContentIndex::Files()) {
+        const engine::AssetKind* kind = engine::AssetKind::Of(*file);
+        if (!kind || (kind->Ending() != ".yaml" && kind->Ending() != ".scene.yaml")
+            || !base::Contains(file->Path(), '/'))
+            continue;
+        try {
+            CollectParts(*engine::DraftBlueprint(*file), named);
+        } catch (const std::exception&) {
+            // Plain documents have no blueprint; a template that is broken fails the content test.
+        }
+    }
+    return named;
+}
+
+using EveryComponentType = EngineTest;
+
+TEST_F(EveryComponentType, IsUsedOrExcused)
+{
+    std::set<std::string> createdByCode;
+    const std::set<std::string> declared = ClassesInSources(createdByCode);
+    const std::set<const base::TypeInfo*> named = NamedInContent();
+
+    const List<const base::TypeInfo*> components = base::DerivedTypes(typeid(Component));
+    const auto isUsed
+        = [&](const base::TypeInfo* type) { return named.contains(type) || createdByCode.contains(type->Name()); };
+    // A base is used when any class derived from it is.
+    std::set<std::string> unused;
+    for (const base::TypeInfo* type : components) {
+        const auto isUsedAs = [&](const base::TypeInfo* derived) { return derived->Is(*type->Id) && isUsed(derived); };
+        if (type->Create && declared.contains(type->Name()) && std::ranges::none_of(components, isUsedAs))
+            unused.insert(type->Name());
+    }
+    for (const std::string& name : unused) {
+        EXPECT_TRUE(Excused.contains(name) || NotPlacedYet.contains(name))
+            << name << " can be named in content, but no template, scene, figure or effect names it and no code "
+            << "creates it: place it where it belongs, or excuse it with its reason";
+    }
+    for (const auto& list : {Excused, NotPlacedYet}) {
+        for (const auto& [name, reason] : list) {
+            EXPECT_FALSE(reason.empty()) << name << " is listed without a reason";
+            const auto isNamed = [&](const base::TypeInfo* type) { return type->Name() == name; };
+            if (std::ranges::none_of(components, isNamed))
+                ADD_FAILURE() << name << " is listed, but there is no such component";
+            else if (!unused.contains(name))
+                ADD_FAILURE() << name << " is in use now: take it off the list";
+        }
+    }
+}
+
+}  // namespace
