@@ -71,6 +71,45 @@ protected:
         Picture("results");
     }
 
+    /// The three tutorial battles and the level-up, to the hub's welcome.
+    void ReachTheHub()
+    {
+        StartAndConsent();
+        for (const char* node : {"node_0_1", "node_0_2"}) {
+            ReadDialogue();
+            Fight(node);
+            Tap("ContinueButton");
+        }
+        ReadDialogue();
+        Fight("node_0_3");
+        Wait("0.3_TeamLevelUp");
+        Tap("Next");
+        WaitUntilTappable("0.6_PlayerStatsUp/Buttons/Continue");
+        Tap("0.6_PlayerStatsUp/Buttons/Continue");
+        Tap("ContinueButton");
+        WaitForMode(GameModeType::MainMode);
+        Wait("Advice");
+        RunFor(2);
+        NewAdvice();
+    }
+
+    /// Follows the guide, and waits where it has nothing to say, until the mode is reached.
+    void FollowAdviceTo(GameModeType mode)
+    {
+        for (double waited = 0; GameModeManager::Instance()->CurrentModeType != mode; waited += 0.5) {
+            ASSERT_LT(waited, 60) << "The guide never leads to mode " << static_cast<int>(mode) << ":\n" << TreeText();
+            if (!FollowAdvice())
+                RunFor(0.5);
+        }
+    }
+
+    /// The advice given since the last call.
+    List<std::string> NewAdvice()
+    {
+        const int seen = std::exchange(_adviceSeen, Advice.Count());
+        return List<std::string>(Advice.begin() + seen, Advice.end());
+    }
+
     static bool IsPlayersTurn()
     {
         return ActorController::CurrentTurn() == Ally() && Ally()->ActionPhase() == ActionPhases::PLAYER_ACTIONS;
@@ -82,6 +121,7 @@ private:
     static constexpr int LongestFight = 1000;
 
     int _pictures = 0;
+    int _adviceSeen = 0;
 };
 
 TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
@@ -120,7 +160,7 @@ TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
         testing::ElementsAre("fte_battle_01_1", "fte_battle_01_2", "fte_battle_01_3", "fte_battle_01_4",
             "fte_battle_01_5", "fte_battle_02_1", "fte_battle_02_2", "fte_battle_02_3", "fte_battle_03_1",
             "fte_battle_03_2", "fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_welcome_3"));
-    EXPECT_FALSE(FtueManager::Instance()->InTutorial() || WindowsManager::Instance()->InTutorial());
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_road_1") << "The guide waits on the map.";
 }
 
 TEST_F(FirstMinutes, ResumeAtTheFirstUnfinishedBattle)
@@ -170,6 +210,18 @@ TEST_F(FirstMinutes, ABattleWhoseNodesCannotBeFetchedLeadsBackToTheTitle)
     Tap("DialogContainer(Clone)/SkipButton");
     Wait("Advice");
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_battle_02_1");
+}
+
+TEST_F(FirstMinutes, OnFromTheHubDownTheRoadToTheFirstBattleOfTheLanternWood)
+{
+    Options.Size = {1024, 768};
+    ReachTheHub();
+    FollowAdviceTo(GameModeType::BattleMode);
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_welcome_3", "fte_hub_road_1",
+            "fte_chapter_1_wood_1", "fte_node_1_1_first_1", "fte_node_1_1_first_2"));
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->SelectedCampaign->ID, "node_1_1");
+    EXPECT_FALSE(WindowsManager::Instance()->InTutorial());
 }
 
 }  // namespace

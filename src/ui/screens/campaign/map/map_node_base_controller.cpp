@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/button.h"
 #include "presentation/audio/audio_manager.h"
 #include "progression/campaign_manager.h"
+#include "progression/tutorial/ftue_component.h"
 #include "ui/framework/effects/fx_ui_controller.h"
 #include "ui/framework/widgets/display/ui_material_controller.h"
 #include "ui/framework/widgets/progress/star_rating_widget_controller.h"
@@ -34,6 +35,9 @@ void MapNodeBaseController::SetUpNode(
     _campaignData = campaignData;
     _pathsController = pathsController;
     Object()->SetName(campaignData->ID + " - " + campaignData->NodeType);
+    // The tutorial points at a node by its id.
+    if (const auto anchor = GetComponentInChildren<QEL::FTE::FtueComponent>())
+        anchor->Id = campaignData->ID;
 }
 
 void MapNodeBaseController::OnSelectNode()
