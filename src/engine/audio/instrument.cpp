@@ -124,6 +124,8 @@ const std::map<std::string_view, Instrument>& Instruments()
         {"drum",    {.Overtones = {{1, 1}, {1.6f, 0.25f, 3}}, .Noise = 0.12f, .Attack = 0.002f, .Ring = 0.35f, .Slide = -10}},
         {"tap",     {.Noise = 1, .Focus = 1.5f, .Attack = 0.002f, .Ring = 0.09f}},
         {"wind",    {.Noise = 1, .Focus = 2, .Attack = 0.12f, .Ring = 0.35f, .Held = true}},
+        // A hummed or sung vowel: its middle overtones are strong, as a throat makes them, with a little breath.
+        {"voice",   {.Overtones = {{1, 0.8f}, {2, 0.7f}, {3, 0.55f}, {4, 0.35f}, {5, 0.2f}, {6, 0.12f}, {8, 0.05f}}, .Noise = 0.05f, .Focus = 1.5f, .Attack = 0.04f, .Ring = 0.12f, .Held = true, .Vibrato = 0.18f}},
     };
     // clang-format on
     return instruments;
