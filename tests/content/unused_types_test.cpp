@@ -63,9 +63,7 @@ const std::map<std::string, std::string> NotPlacedYet = {
     {"ShiftRoot", "shift utilities"},
     {"ShiftScale", "shift utilities"},
     {"CharacterPointLightController", "the dynamic light track's light"},
-    // Voices and the core animator components.
-    {"ActorAudioController", "voices"},
-    {"AnimationEventController", "voices"},
+    // The core animator components.
     {"ComponentToggle", "core components"},
     {"LinearCurveAnimator", "core components"},
     {"ProgressBar", "core components"},
