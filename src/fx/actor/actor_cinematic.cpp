@@ -7,7 +7,7 @@
 #include "battle/flow/battle_manager.h"
 #include "fx/actor/actor_animation_control.h"
 #include "presentation/camera/super_cam_manager.h"
-#include "presentation/render/render_manager.h"
+#include "presentation/render/render_profile_manager.h"
 
 const List<std::string> ActorCinematic::QUALITIES = {"Any", "Low", "Medium", "High", "VeryHigh"};
 
@@ -45,7 +45,14 @@ bool ActorCinematic::CanPlay(std::string_view id, std::string_view lvl) const
         return false;
     if (LimitByWave && !CanPlayOnWave(BattleManager::Instance()->CurrentWaveIndex))
         return false;
-    return QualitySettings.IsEmpty() || CanPlayOnQuality(RenderManager::Instance()->ActiveProfile()->enviro_detail);
+    return QualitySettings.IsEmpty() || CanPlayOnQuality(EnvironmentDetail());
+}
+
+std::string ActorCinematic::EnvironmentDetail()
+{
+    // Without a profile, as in the battle simulator, only a cinematic for any quality plays.
+    const Ref<RenderProfileManager> profiles = RenderProfileManager::Instance();
+    return profiles && profiles->ServerProfile ? profiles->ServerProfile->enviro_detail : "";
 }
 
 bool ActorCinematic::CanPlayOnLevel(std::string_view level) const

@@ -65,6 +65,8 @@ public:
     List<QualitySetting> QualitySettings;
 
 private:
+    /// That of the graphics profile in force.
+    static std::string EnvironmentDetail();
     /// Logs an error when the target has none.
     Ref<ActorAnimationControl> TargetControl() const;
 

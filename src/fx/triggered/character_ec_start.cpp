@@ -17,9 +17,11 @@ void CharacterECBase::Describe(base::Type<CharacterECBase>& type)
 
 void CharacterECStart::OnStarted()
 {
-    if (!ECPrefab || !ECTarget)
+    // A scene shown on its own, as a tool does, has no effect manager.
+    const Ref<FXManager> effects = FXManager::Instance();
+    if (!ECPrefab || !ECTarget || !effects)
         return;
-    _fx = FXManager::Instance()->LoadFX(ECPrefab->Name(), ECTarget, AssetStorage::TEMPORARY);
+    _fx = effects->LoadFX(ECPrefab->Name(), ECTarget, AssetStorage::TEMPORARY);
     if (!_fx)
         return;
     _fx->Play();

@@ -1,0 +1,112 @@
+#include "battle/actors/actor_specifications.h"
+#include "client/data/tables/progress/campaign_data.h"
+#include "engine/render/renderer.h"
+#include "fx/actor/actor_animation_control.h"
+#include "fx/actor/actor_cinematic_manager.h"
+#include "fx/core/fx_base.h"
+#include "presentation/render/render_profile_manager.h"
+#include "tests/support/battle_test.h"
+
+namespace {
+
+/// The figures' entrances and the arenas' own effects, in battles on the real scenery with the real figures.
+class ArenaEffects : public BattleTest {
+protected:
+    /// At that environment detail of the graphics profile.
+    void Begin(const std::string& arena, const Lineup& lineup, std::string detail, bool tutorial = false)
+    {
+        LoadArena(arena);
+        const Ref<RenderProfileManager> profiles = Spawn<RenderProfileManager>();
+        profiles->ServerProfile = New<RenderProfile>();
+        profiles->ServerProfile->enviro_detail = std::move(detail);
+        const Ptr<BattleModeData> data = lineup.ToModeData();
+        data->LevelID = arena;
+        if (tutorial) {
+            data->SelectedCampaign = New<CampaignData>();
+            data->SelectedCampaign->Chapter = 0;
+        }
+        SetUpBattle(data);
+        RunFrames(2);  // The arena's action sets join the battle, as the game lets them before the intro.
+        Battle()->StartBattleIntro();
+        RunFrames(2);
+    }
+
+    static int Playing(std::string_view effect)
+    {
+        return engine::FindComponents<FXBase>()
+            .FindAll([effect](const Ref<FXBase>& fx) { return fx->Object()->Name() == effect; })
+            .Count();
+    }
+    /// Runs until the effect plays, for at most a few seconds.
+    static bool Plays(std::string_view effect)
+    {
+        return RunUntil([effect] { return Playing(effect) > 0; }, 6);
+    }
+
+    static bool IsShown(const Ref<ActorController>& actor) { return actor->ActorMeshRenderer()->IsEnabled(); }
+    static bool Filming(std::string_view sequence) { return SceneObject::Find(sequence) != nullptr; }
+    static bool CinematicPlaying() { return ActorCinematicManager::Instance()->IsCinematicPlaying(); }
+};
+
+TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFires)
+{
+    Begin("Unlit_Keep_merged", {.Player = {"tinman"}, .Waves = {{"enemy_regent", "enemy_snuffling"}}}, "High");
+    EXPECT_EQ(Playing("ec_keep_coldfire_default"), 2);
+    EXPECT_TRUE(IsShown(Ally()) && Filming("s_intro_hero"));
+    EXPECT_FALSE(IsShown(Foe(0))) << "The Regent waits for his turn.";
+    EXPECT_TRUE(IsShown(Foe(1)));
+    EXPECT_TRUE(Plays("ec_keep_welcome_default"));
+
+    ASSERT_TRUE(RunUntil([] { return IsShown(Foe(0)); }, 4));
+    EXPECT_TRUE(Filming("s_intro_boss"));
+    EXPECT_TRUE(Plays("ec_keep_roar_default"));
+    EXPECT_EQ(Playing("ec_keep_roar_default"), 2);
+    EXPECT_TRUE(CinematicPlaying());
+
+    ASSERT_TRUE(AwaitPlayersTurn());
+    EXPECT_FALSE(CinematicPlaying());
+    EXPECT_EQ(Playing("ec_keep_roar_default"), 2) << "The fires burn high for as long as his wave lasts.";
+    Foe(1)->Kill();
+    EXPECT_TRUE(Plays("ec_keep_brazier_default"));
+    EXPECT_EQ(Playing("ec_keep_brazier_default"), 2);
+}
+
+TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersHisToll)
+{
+    Begin("Drowned_Mere_merged", {.Player = {"lion"}, .Waves = {{"enemy_wisp"}, {"enemy_bellwarden", "enemy_wisp"}}},
+        "Medium");
+    EXPECT_TRUE(Filming("s_intro_hero"));
+    EXPECT_TRUE(Plays("ec_mere_welcome_default"));
+    ASSERT_TRUE(AwaitPlayersTurn());
+    EXPECT_EQ(Playing("ec_mere_gust_default"), 0) << "No gust before anyone has fallen.";
+
+    KillAll(BattleManager::OPPONENT_TAG);
+    EXPECT_TRUE(Plays("ec_mere_lantern_default"));
+    ASSERT_TRUE(RunUntil([] { return Battle()->CurrentWaveIndex == 1 && Foe(0) && Foe(0)->ActorSpec(); }, 10));
+    ASSERT_TRUE(RunUntil(CinematicPlaying, 2));
+    EXPECT_TRUE(IsShown(Ally()));
+    EXPECT_FALSE(Filming("s_intro_hero")) << "Her entrance is for the first wave.";
+    EXPECT_TRUE(Plays("ec_mere_toll_default"));
+    EXPECT_TRUE(Plays("ec_mere_gust_default"));
+}
+
+TEST_F(ArenaEffects, OnLowDetailTheHeroRunsInAndTheBellWardenStillRingsHimselfIn)
+{
+    Begin("Lantern_Wood_merged", {.Player = {"dizuzir"}, .Waves = {{"enemy_bellwarden", "enemy_snuffling"}}}, "Low");
+    EXPECT_TRUE(IsShown(Foe(0)) && Filming("s_intro_boss"));
+    EXPECT_TRUE(Plays("ec_wood_toll_default"));
+    ASSERT_TRUE(AwaitPlayersTurn());
+    Foe(1)->Kill();
+    EXPECT_TRUE(Plays("ec_wood_lantern_default"));
+    EXPECT_EQ(Playing("ec_wood_lantern_default"), 4);
+}
+
+TEST_F(ArenaEffects, TheTutorialOpensOnSefasEntrance)
+{
+    Begin("Lantern_Wood_merged", {.Player = {"dizuzir"}, .Waves = {{"enemy_snuffling"}}}, "Low", true);
+    EXPECT_TRUE(CinematicPlaying() && Filming("s_intro_hero"));
+    EXPECT_TRUE(Ally()->ActorAnimControl->HasMoveOverride("intro"));
+    EXPECT_TRUE(Plays("m_dizuzir_entrance"));
+}
+
+}  // namespace
