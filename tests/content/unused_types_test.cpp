@@ -38,10 +38,6 @@ const std::map<std::string, std::string> Excused = {
 
 /// Components and tracks that are meant to be placed in content and are not yet. Delete a line once its type is used.
 const std::map<std::string, std::string> NotPlacedYet = {
-    // Actor cinematics and arena action sets.
-    {"CharacterECBase", "arena action sets"},
-    {"CharacterECStart", "arena action sets"},
-    {"ECActionSet", "arena action sets"},
     // Particle and shift utilities, screen tracks and lens flare.
     {"FXDistortionTrack", "screen tracks"},
     {"FXDynamicLightTrack", "screen tracks"},
