@@ -56,11 +56,15 @@ TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFires)
     EXPECT_FALSE(IsShown(Foe(0))) << "The Regent waits for his turn.";
     EXPECT_TRUE(IsShown(Foe(1)));
     EXPECT_TRUE(Plays("ec_keep_welcome_default"));
+    RunFor(0.5);
+    Snapshot("arena_keep_hero");
 
     ASSERT_TRUE(RunUntil([] { return IsShown(Foe(0)); }, 4));
     EXPECT_TRUE(Filming("s_intro_boss"));
     EXPECT_TRUE(Plays("ec_keep_roar_default"));
     EXPECT_EQ(Playing("ec_keep_roar_default"), 2);
+    RunFor(0.4);
+    Snapshot("arena_keep_regent");
     EXPECT_TRUE(CinematicPlaying());
 
     ASSERT_TRUE(AwaitPlayersTurn());
@@ -69,6 +73,8 @@ TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFires)
     Foe(1)->Kill();
     EXPECT_TRUE(Plays("ec_keep_brazier_default"));
     EXPECT_EQ(Playing("ec_keep_brazier_default"), 2);
+    RunFor(0.15);
+    Snapshot("arena_keep_fall");
 }
 
 TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersHisToll)
@@ -87,7 +93,11 @@ TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersH
     EXPECT_TRUE(IsShown(Ally()));
     EXPECT_FALSE(Filming("s_intro_hero")) << "Her entrance is for the first wave.";
     EXPECT_TRUE(Plays("ec_mere_toll_default"));
+    RunFor(0.3);
+    Snapshot("arena_mere_toll");
     EXPECT_TRUE(Plays("ec_mere_gust_default"));
+    RunFor(0.8);
+    Snapshot("arena_mere_gust");
 }
 
 TEST_F(ArenaEffects, OnLowDetailTheHeroRunsInAndTheBellWardenStillRingsHimselfIn)
