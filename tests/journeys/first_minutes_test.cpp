@@ -44,9 +44,11 @@ protected:
         RunFor(0.8);
         Advice.Add(FtueManager::Instance()->CurrentFunnelId());
         Picture(Advice.back());
-        // In battle the figures stay tappable, for they are how a card picks its target.
-        const List<drive::TreeLine> open = Tree().FindAll(
-            [](const auto& line) { return line.TakesTap && !line.Path.starts_with("default_layout"); });
+        // In battle the figures stay tappable, for they are how a card picks its target, and a hero on show turns.
+        const List<drive::TreeLine> open = Tree().FindAll([](const auto& line) {
+            return line.TakesTap && !line.Path.starts_with("default_layout")
+                && !line.Path.starts_with("CharacterViewController");
+        });
         EXPECT_EQ(open.Count(), 1) << "A step leaves just one thing to tap:\n" << TreeText();
         Tap(open.front().Path);
         RunFor(0.2);
@@ -97,7 +99,7 @@ protected:
     void FollowAdviceTo(GameModeType mode)
     {
         for (double waited = 0; GameModeManager::Instance()->CurrentModeType != mode; waited += 0.5) {
-            ASSERT_LT(waited, 60) << "The guide never leads to mode " << static_cast<int>(mode) << ":\n" << TreeText();
+            ASSERT_LT(waited, 30) << "The guide never leads to mode " << static_cast<int>(mode) << ":\n" << TreeText();
             if (!FollowAdvice())
                 RunFor(0.5);
         }
@@ -108,6 +110,16 @@ protected:
     {
         const int seen = std::exchange(_adviceSeen, Advice.Count());
         return List<std::string>(Advice.begin() + seen, Advice.end());
+    }
+
+    /// A battle of the campaign, which the guide leaves to the player.
+    static void WinTheBattle()
+    {
+        ASSERT_TRUE(AwaitPlayersTurn());
+        KillAll(BattleManager::OPPONENT_TAG);
+        ASSERT_TRUE(PlayOut());
+        CollectChest();
+        Tap("ContinueButton");
     }
 
     static bool IsPlayersTurn()
@@ -212,7 +224,7 @@ TEST_F(FirstMinutes, ABattleWhoseNodesCannotBeFetchedLeadsBackToTheTitle)
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_battle_02_1");
 }
 
-TEST_F(FirstMinutes, OnFromTheHubDownTheRoadToTheFirstBattleOfTheLanternWood)
+TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
 {
     Options.Size = {1024, 768};
     ReachTheHub();
@@ -222,6 +234,13 @@ TEST_F(FirstMinutes, OnFromTheHubDownTheRoadToTheFirstBattleOfTheLanternWood)
             "fte_chapter_1_wood_1", "fte_node_1_1_first_1", "fte_node_1_1_first_2"));
     EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->SelectedCampaign->ID, "node_1_1");
     EXPECT_FALSE(WindowsManager::Instance()->InTutorial());
+    WinTheBattle();
+
+    FollowAdviceTo(GameModeType::CharacterManagementMode);
+    FollowAdviceTo(GameModeType::MainMode);
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_chapter_1_home_1", "fte_hub_heroes_1", "fte_hub_heroes_2", "fte_charman_first_1",
+            "fte_charman_first_2", "fte_charman_first_3"));
 }
 
 }  // namespace
