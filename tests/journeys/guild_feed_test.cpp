@@ -173,6 +173,30 @@ TEST_F(GuildFeedTest, APlayerWhoIsSentAwayIsToldSo)
     EXPECT_EQ(ClientManager::Instance()->UserStat()->GuildId, "");
 }
 
+TEST_F(GuildFeedTest, TheFeedsSearchShowsOtherGuildsWithoutAJoinButton)
+{
+    FoundWithAMate();
+    Mate stranger;
+    OnServer([&](sandbox::Call& call) {
+        stranger.Id = sandbox::Accounts::Create(call);
+        stranger.Token = sandbox::Accounts::IssueToken(call, stranger.Id, "access");
+        call.FindPlayer(stranger.Id)->Grant(sandbox::ItemType::SoftCurrency, 1000);
+    });
+    EXPECT_EQ(As(stranger, "/guild", Json::Object({{"_id", "Kettle Crew"}, {"message", "Tea"}}))["error"], Json());
+    EnterTheGuild();
+    Tap("GuildSearchButton");
+    RunFor(1);
+    Type("NameLine/GuildName", "kettle");
+    Tap("Filters/SearchButton");
+    RunFor(1);
+    EXPECT_EQ(TextOf("GuildGroupCell(Clone)/Face/GuildName"), "Kettle Crew");
+    Tap("GuildGroupCell(Clone)");
+    RunFor(1);
+    Snapshot("guild_feed_search_info");
+    EXPECT_TRUE(IsVisible("20.1.2.1.2_GuildInfoPopup"));
+    EXPECT_FALSE(IsVisible("JoinButton")) << "A member is not offered another guild";
+}
+
 TEST_F(GuildFeedTest, AChallengeWaitsUntilAMemberTakesItUp)
 {
     const Mate mate = FoundWithAMate();

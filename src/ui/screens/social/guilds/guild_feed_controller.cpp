@@ -162,11 +162,8 @@ void GuildFeedController::OnClickGuildSearch()
 {
     if (!RefreshView(GuildSearchButton, GuildSearchView, "ID_20_GUILDS_GUILD_SEARCH_TITLE"))
         return;
-    // A member who tries to join another guild is refused, and told so by the search.
-    GuildSearchController->Init(Delegate<Ptr<Guild>>(this, [this](Ptr<Guild> guild) {
-        if (_mainController)
-            _mainController->UpdateUserGuild(guild);
-    }));
+    // The player is a member already: the feed's search only looks at other guilds, and offers no way to join them.
+    GuildSearchController->Init({});
 }
 
 void GuildFeedController::OnClickPlayerSearch()
