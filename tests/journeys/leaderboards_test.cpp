@@ -118,3 +118,30 @@ TEST_F(LeaderboardsTest, TheEventsRowsShowWaveAndTime)
     Choose("GuildsTab");
     EXPECT_EQ(RequestsTo("/leaderboards/global/guild/rainbow").Count(), 1);
 }
+
+TEST_F(LeaderboardsTest, ARowWhoseAnswerIsEmptyShowsTheErrorAndNoPopup)
+{
+    Answer(GlobalUsers, "{top: [{id: Ash, rank: 1}]}");
+    Answer("/leaderboards/global/guild", "{leaderboard: [{id: Kettle Crew, rank: 1}]}");
+    OpenBoards();
+    for (const auto& [tab, path, popup] : {
+             std::tuple{"PlayersTab", "/user/loadout", "20.1.3_PlayerProfile"},
+             std::tuple{"GuildsTab", "/guild/info", "20.1.2.1.2_GuildInfoPopup"},
+         }) {
+        Choose(tab);
+        for (const char* answer : {"{}", R"({"result": {}})"}) {
+            Server().Plan().Replace(path, answer);
+            Tap(std::string(tab == std::string_view("PlayersTab") ? "LeaderboardWidget" : "LeaderboardWidgetGuild")
+                + "(Clone)");
+            RunFor(1);
+            EXPECT_FALSE(IsVisible(popup)) << path << " " << answer;
+            EXPECT_TRUE(IsVisible("GenericPopupDialogue")) << path << " " << answer;
+            if (IsVisible("GenericPopupDialogue")) {
+                Snapshot("board_empty_answer");
+                Tap("Buttons/First");
+            }
+            RunFor(0.5);
+            EXPECT_FALSE(IsVisible("default_throbber"));
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/type.h"
+#include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/model/account/user_stat.h"
@@ -50,6 +51,9 @@ void LeaderboardGuildCell::OpenGuildInfoPopup()
         _guildId, BusyUntil(this, [](Ptr<ResponseError> error, Ptr<GuildInfoResponse> info) {
             if (error)
                 return;
+            // An answer without the guild's record has nothing to show.
+            if (!info || !info->Guild)
+                return ClientErrorManager::ShowErrorMessage("ID_ERROR_NO_SUCH_GUILD");
             if (const auto popup
                 = WindowsManager::Open<GuildInfoPopupController>(CM::GUILDS_GUILD_INFO_POPUP_TEMPLATE, UILayer::POPUP))
                 popup->Init(info->Guild, nullptr);
