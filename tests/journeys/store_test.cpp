@@ -1,4 +1,6 @@
 #include "client/data/tables/progress/event_data.h"
+#include "platform/storage/settings.h"
+#include "progression/billing/in_app_purchase_manager.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
@@ -155,6 +157,49 @@ TEST_F(Store, SellsThroughTheDevicesStoreAndForAVideo)
     Snapshot("store_resting");
     EXPECT_TRUE(IsVisible("Cell/Face/CooldownTimer"));
     ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, WithoutBillingTheCellsStillExplainThemselves)
+{
+    Enter("SpecialsButton", 0, 0);
+    Buy("tree_paid");
+    AcceptThanks();
+    Tap("GenericPopupDialogue/Frame/CloseButton");
+
+    // The device's store goes away after the catalogue came: the next billing key that the server sends finds it
+    // closed, and the prices that the catalogue had stay.
+    const int purchases = RequestsTo(BuyPath).Count();
+    platform::Settings::Override("billing.available", false);
+    InAppPurchaseManager::Initialize("another key");
+    RunFor(0.5);
+    ASSERT_FALSE(InAppPurchaseManager::Instance()->IsBillingAvailable());
+    Tap("EssenceButton");
+    Tap("SpecialsButton");
+    RunFor(0.5);
+
+    // A product of the device's store cannot be bought, and says why.
+    BringUpProduct("glassblower_pack");
+    EXPECT_EQ(Get<StoreWidgetController>("Cell")->ButtonController->State(), ButtonState::DISABLED);
+    Tap("Cell");
+    Wait("GenericPopupDialogue");
+    RunFor(0.5);
+    Snapshot("store_till_closed");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), "The till is closed");
+    EXPECT_FALSE(IsVisible("9.5.2.1_BundleInfo"));
+    Tap("GenericPopupDialogue/Frame/CloseButton");
+    WaitUntilGone("GenericPopupDialogue");
+
+    // The subscription that the player holds shows what they have, not the closed till.
+    BringUpProduct("tree_paid");
+    EXPECT_EQ(Get<StoreWidgetController>("Cell")->ButtonController->State(), ButtonState::DISABLED);
+    Tap("Cell");
+    Wait("9.5.2.5_SubscriptionInfo");
+    RunFor(0.5);
+    Snapshot("store_subscription_held");
+    EXPECT_FALSE(IsVisible("GenericPopupDialogue"));
+    EXPECT_EQ(TextOf("BuyButton"), "Purchased");
+    EXPECT_FALSE(IsTappable("BuyButton"));
+    EXPECT_EQ(RequestsTo(BuyPath).Count(), purchases);
 }
 
 TEST_F(Store, ASecondTapBuysNothingAndARefusalShowsNoSuccess)

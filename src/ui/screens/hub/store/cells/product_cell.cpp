@@ -134,11 +134,17 @@ void ProductCell::ShowButtonState()
         ? !IsVideoResting()
         : !_product->IsSubscriptionActive() && (!_product->IsIAP() || InAppPurchaseAvailable());
     ButtonController->SetState(isOnOffer ? ButtonState::IDLE : ButtonState::DISABLED);
+    // Greyed out, it still takes a tap, which tells the player why it cannot be bought.
+    ButtonController->Button()->SetInteractable(true);
 }
 
 void ProductCell::OnPurchase()
 {
-    if (_product->IsIAP() && !InAppPurchaseAvailable())
+    // A subscription that the player holds shows what it brings, whether or not the device's store is open.
+    if (_product->ClubCard && _product->IsSubscriptionActive())
+        StoreCheckoutInfoController::Open(
+            ConstantsManager::CM::STORE_SUBSCRIPTION_INFO_TEMPLATE, _product, _onPurchase);
+    else if (_product->IsIAP() && !InAppPurchaseAvailable())
         Alert::Tell("ID_STORE_IAP_UNAVAILABLE", "ID_STORE_IAP_SIGN_IN_ANDROID");
     else if (_product->ClubCard)
         StoreCheckoutInfoController::Open(
