@@ -97,6 +97,12 @@ void GameData::SetConstant(std::string_view key, Json value)
     SetRow("constant", Json::Object({{"id", key}, {"value", std::move(value)}}));
 }
 
+void GameData::SetText(const std::string& language, std::string_view id, std::string text)
+{
+    _texts.Edit(language).Set(id, std::move(text));
+    _documents.reset();
+}
+
 Json GameData::Descriptor(const std::string& baseUrl)
 {
     const Documents& documents = Published();

@@ -27,6 +27,8 @@ public:
     /// For tests: adds a row, in place of any with the same key. Clients get it at their next login.
     void SetRow(std::string_view table, Json row);
     void SetConstant(std::string_view key, Json value);
+    /// Translates a text, or changes it.
+    void SetText(const std::string& language, std::string_view id, std::string text);
 
     /// The "gamedata" member of an envelope. Its folder is named by a hash of all documents, as clients cache by URL.
     Json Descriptor(const std::string& baseUrl);

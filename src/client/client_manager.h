@@ -100,6 +100,8 @@ public:
     /// Makes the culture of the game's language the current one. Empty, and nothing changes, when it is not known.
     static Ptr<CultureInfo> UpdateCurrentCulture();
     static Ptr<CultureInfo> GetCultureInfo() { return UpdateCurrentCulture(); }
+    /// For dates put into that text: English when the text has not been translated, so that it reads in one language.
+    static Ptr<CultureInfo> GetCultureInfo(std::string_view textId);
     /// English until `UpdateCurrentCulture` has found another.
     static Ptr<CultureInfo> CurrentCulture();
 

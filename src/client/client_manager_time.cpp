@@ -46,6 +46,14 @@ Ptr<CultureInfo> ClientManager::UpdateCurrentCulture()
     return culture;
 }
 
+Ptr<CultureInfo> ClientManager::GetCultureInfo(std::string_view textId)
+{
+    const Ptr<CultureInfo> culture = UpdateCurrentCulture();
+    if (!culture || LocalizationManager::Instance()->IsTranslated(textId))
+        return culture;
+    return CultureInfo::Find(LocalizationManager::DEFAULT_LOCALE);
+}
+
 Ptr<CultureInfo> ClientManager::CurrentCulture()
 {
     return currentCulture ? currentCulture : CultureInfo::Find("en");

@@ -85,6 +85,20 @@ TEST_F(DailyLogin, EachDayPaysOnceAndTheThirdBringsABonus)
     Snapshot("daily_bonuses");
 }
 
+TEST_F(DailyLogin, ATitleReadsInOneLanguageMonthIncluded)
+{
+    // French has no text of its own for the title, so the title and its month are English.
+    Options.Language = "fr";
+    LogInOnTheFirst();
+    Snapshot("daily_title_fr_untranslated");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "March Rewards");
+
+    Server().Data().SetText("fr", "ID_24_DAILYLOGIN_HEADER_FORMAT", "Récompenses de {0}");
+    ComeBackAfter(Day);
+    Snapshot("daily_title_fr");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Récompenses de mars");
+}
+
 TEST_F(DailyLogin, MidnightOnScreenCreditsTheNewDayThoughTheOneBeforeHasNoCell)
 {
     Server().Data().SetRow(

@@ -97,6 +97,16 @@ std::string LocalizationManager::Localize(std::string_view input) const
     return base::Trim(base::Join(words, " "));
 }
 
+bool LocalizationManager::IsTranslated(std::string_view id) const
+{
+    const auto tables = Tables();
+    if (locale == DEFAULT_LOCALE || !tables || !tables->Localization)
+        return true;
+    const std::string* text = _lookupTable->Find(std::string(id));
+    const Ptr<LocalizationData> english = tables->Localization->FindByPK(std::string(id));
+    return !text || !english || *text != english->Text;
+}
+
 void LocalizationManager::Initialize()
 {
     SetLocale(defaultLocale);

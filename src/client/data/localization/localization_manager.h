@@ -32,6 +32,10 @@ public:
     /// Replaces each word that is a known id, and trims the result. An id that touches punctuation is not found.
     std::string Localize(std::string_view input) const;
 
+    /// False when the language's text is the English one, as the server sends it for what has not been translated.
+    /// English texts, and ids that English lacks, count as translated.
+    bool IsTranslated(std::string_view id) const;
+
     /// Chooses the device's language and adds its offline texts.
     void Initialize();
     /// Builds the language's table, after fetching its document and before loading its font unless it is English.

@@ -133,9 +133,10 @@ void DailyLoginController::Refresh()
 void DailyLoginController::ShowTitleAndCountdown()
 {
     const base::DateTime now = ClientManager::Instance()->GetUTCDateTime();
-    const Ptr<CultureInfo> culture = ClientManager::GetCultureInfo();
-    TitleText->SetText(culture ? Format(Localize("ID_24_DAILYLOGIN_HEADER_FORMAT"), culture->Format(now, "MMMM"))
-                               : Localize("ID_24_DAILYLOGIN_HEADER"));
+    constexpr auto TitleFormat = "ID_24_DAILYLOGIN_HEADER_FORMAT";
+    const Ptr<CultureInfo> culture = ClientManager::GetCultureInfo(TitleFormat);
+    TitleText->SetText(
+        culture ? Format(Localize(TitleFormat), culture->Format(now, "MMMM")) : Localize("ID_24_DAILYLOGIN_HEADER"));
     const base::DateTime midnight = now.Date() + base::TimeSpan::FromDays(1);
     TimerWidget->Init(static_cast<double>(midnight.UnixSeconds()), {this, &DailyLoginController::UpdateRewards}, false);
 }
