@@ -48,9 +48,10 @@ protected:
     static bool CinematicPlaying() { return ActorCinematicManager::Instance()->IsCinematicPlaying(); }
 };
 
-TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFires)
+TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFiresForHisWave)
 {
-    Begin("Unlit_Keep_merged", {.Player = {"tinman"}, .Waves = {{"enemy_regent", "enemy_snuffling"}}}, "High");
+    Begin("Unlit_Keep_merged", {.Player = {"tinman"}, .Waves = {{"enemy_regent", "enemy_snuffling"}, {"enemy_beetle"}}},
+        "High");
     EXPECT_EQ(Playing("ec_keep_coldfire_default"), 2);
     EXPECT_TRUE(IsShown(Ally()) && Filming("s_intro_hero"));
     EXPECT_FALSE(IsShown(Foe(0))) << "The Regent waits for his turn.";
@@ -75,6 +76,14 @@ TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFires)
     EXPECT_EQ(Playing("ec_keep_brazier_default"), 2);
     RunFor(0.15);
     Snapshot("arena_keep_fall");
+
+    KillAll(BattleManager::OPPONENT_TAG);
+    EXPECT_TRUE(Plays("ec_keep_gust_default"));
+    EXPECT_EQ(Battle()->CurrentWaveIndex, 1);
+    EXPECT_FALSE(SceneObject::Find("Roar")) << "The Regent's fires die down with his wave, and their flames with them.";
+    EXPECT_EQ(Playing("ec_keep_coldfire_default"), 2);
+    RunFor(0.6);
+    Snapshot("arena_keep_gust");
 }
 
 TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersHisToll)
@@ -102,13 +111,20 @@ TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersH
 
 TEST_F(ArenaEffects, OnLowDetailTheHeroRunsInAndTheBellWardenStillRingsHimselfIn)
 {
-    Begin("Lantern_Wood_merged", {.Player = {"dizuzir"}, .Waves = {{"enemy_bellwarden", "enemy_snuffling"}}}, "Low");
+    Begin("Lantern_Wood_merged",
+        {.Player = {"dizuzir"}, .Waves = {{"enemy_bellwarden", "enemy_snuffling"}, {"enemy_magpie"}}}, "Low");
     EXPECT_TRUE(IsShown(Foe(0)) && Filming("s_intro_boss"));
     EXPECT_TRUE(Plays("ec_wood_toll_default"));
     ASSERT_TRUE(AwaitPlayersTurn());
     Foe(1)->Kill();
     EXPECT_TRUE(Plays("ec_wood_lantern_default"));
     EXPECT_EQ(Playing("ec_wood_lantern_default"), 4);
+
+    KillAll(BattleManager::OPPONENT_TAG);
+    EXPECT_TRUE(Plays("ec_wood_gust_default"));
+    EXPECT_FALSE(CinematicPlaying()) << "Sefa's entrance is not for this arena's slow devices, nor the second wave.";
+    RunFor(0.6);
+    Snapshot("arena_wood_gust");
 }
 
 TEST_F(ArenaEffects, TheTutorialOpensOnSefasEntrance)
