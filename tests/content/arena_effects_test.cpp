@@ -53,7 +53,7 @@ TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFiresForHisWave
     Begin("Unlit_Keep_merged", {.Player = {"tinman"}, .Waves = {{"enemy_regent", "enemy_snuffling"}, {"enemy_beetle"}}},
         "High");
     EXPECT_EQ(Playing("ec_keep_coldfire_default"), 2);
-    EXPECT_TRUE(IsShown(Ally()) && Filming("s_intro_hero"));
+    EXPECT_TRUE(IsShown(Ally()) && Filming("s_intro_hero_tall"));
     EXPECT_FALSE(IsShown(Foe(0))) << "The Regent waits for his turn.";
     EXPECT_TRUE(IsShown(Foe(1)));
     EXPECT_TRUE(Plays("ec_keep_welcome_default"));
@@ -90,8 +90,10 @@ TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersH
 {
     Begin("Drowned_Mere_merged", {.Player = {"lion"}, .Waves = {{"enemy_wisp"}, {"enemy_bellwarden", "enemy_wisp"}}},
         "Medium");
-    EXPECT_TRUE(Filming("s_intro_hero"));
+    EXPECT_TRUE(Filming("s_intro_hero_tall"));
     EXPECT_TRUE(Plays("ec_mere_welcome_default"));
+    RunFor(0.6);
+    Snapshot("arena_mere_hero");
     ASSERT_TRUE(AwaitPlayersTurn());
     EXPECT_EQ(Playing("ec_mere_gust_default"), 0) << "No gust before anyone has fallen.";
 
@@ -100,7 +102,7 @@ TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersH
     ASSERT_TRUE(RunUntil([] { return Battle()->CurrentWaveIndex == 1 && Foe(0) && Foe(0)->ActorSpec(); }, 10));
     ASSERT_TRUE(RunUntil(CinematicPlaying, 2));
     EXPECT_TRUE(IsShown(Ally()));
-    EXPECT_FALSE(Filming("s_intro_hero")) << "Her entrance is for the first wave.";
+    EXPECT_FALSE(Filming("s_intro_hero_tall")) << "Her entrance is for the first wave.";
     EXPECT_TRUE(Plays("ec_mere_toll_default"));
     RunFor(0.3);
     Snapshot("arena_mere_toll");
