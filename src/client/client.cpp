@@ -52,6 +52,12 @@ void Client::Close()
         manager->Close();
 }
 
+void Client::End()
+{
+    _ended = true;
+    CancelPendingRequests();
+}
+
 std::shared_ptr<platform::SocketIoClient> Client::Socket() const
 {
     return _socketManager ? _socketManager->Socket() : nullptr;

@@ -34,6 +34,10 @@ public:
     void Disconnect();
     /// Drops the socket without telling its listeners.
     void Close();
+    /// The session of this connection is over: the pending requests are canceled, and a request made from now on is
+    /// dropped before it is sent, with no callback, as a canceled one is. The next login makes a new client.
+    void End();
+    bool HasEnded() const { return _ended; }
 
     Ptr<RequestBuilder> At(std::string path);
     /// How many requests the player is waiting for.
@@ -82,6 +86,7 @@ private:
     ClientMiddleware _middleware;
     OrderedMap<std::string, Ptr<RequestBuilder>> _activeRequests;
     std::unordered_set<std::string> _receivedMessages;
+    bool _ended = false;
 };
 
 }  // namespace QEL::Client

@@ -46,6 +46,21 @@ void CloseWindows()
         windows->CloseAllWindows(layer);
 }
 
+void ShowAlert(const std::string& title, const std::string& message, const std::string& button,
+    std::function<void()> action, bool lasting)
+{
+    base::LogInfo("Telling the player of an error: {}", message);
+    Alert::Show({
+        .Title = Localize(title),
+        .Message = Localize(message),
+        .PrefabName = "UI/Windows/GenericPopupDialogue",
+        .WindowActions = {std::move(action)},
+        .ButtonInfo = {Localize(button)},
+        .ShowClose = false,
+        .Lasting = lasting,
+    });
+}
+
 void ReturnToTitleScreen()
 {
     constexpr auto Title = GameModeManager::GameModeType::TitleScreenMode;
@@ -66,6 +81,8 @@ void ClientErrorManager::HandleFatalError(const std::string& message)
         return;
     if (++_errorsReceived < ErrorsBeforePausing)
         return ShowFatalError(message);
+    // The session is over now, even if the player is told of it only later.
+    EndSession();
     const auto self = ClientManager::Instance()->GetOrAddComponent<ClientErrorManager>();
     self->StartRoutine(self->ShowFatalErrorAfterPause(message));
 }
@@ -94,7 +111,8 @@ void ClientErrorManager::ShowFatalError(const std::string& message)
         if (const Ref<SceneObject> open = windows->FindOpenWindow(ConstantsManager::CM::GENERIC_ALERT_TEMPLATE))
             Destroy(open);
     }
-    ShowErrorMessage("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", OnConfirmQuit);
+    // The screens under it live on until the player goes back to the title, and may tell of errors of their own.
+    ShowAlert("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", OnConfirmQuit, true);
     EndSession();
 }
 
@@ -106,15 +124,7 @@ void ClientErrorManager::ShowErrorMessage(const std::string& message)
 void ClientErrorManager::ShowErrorMessage(
     const std::string& title, const std::string& message, const std::string& button, std::function<void()> action)
 {
-    base::LogInfo("Telling the player of an error: {}", message);
-    Alert::Show({
-        .Title = Localize(title),
-        .Message = Localize(message),
-        .PrefabName = "UI/Windows/GenericPopupDialogue",
-        .WindowActions = {std::move(action)},
-        .ButtonInfo = {Localize(button)},
-        .ShowClose = false,
-    });
+    ShowAlert(title, message, button, std::move(action), false);
 }
 
 void ClientErrorManager::ShowQuitGameMessage()

@@ -213,14 +213,17 @@ void ClientManager::Disconnect(bool reconnect)
     CancelDiscovery();
     ++_loginSerial;
     if (_client) {
-        _client->CancelPendingRequests();
+        // Nothing more leaves with this session's token: the next one comes with a new client.
+        _client->End();
         // The end of the old socket is no news when a new connection is on its way.
         if (reconnect)
             _client->Close();
         _client->Disconnect();
-        _user = nullptr;
         StopRequestTimer();
+        // After a fatal error the screens stay open under its alert until the player goes back to the title, and
+        // they keep the last player that the server sent. The next login forgets it.
         if (reconnect) {
+            _user = nullptr;
             _hasClientDatadownloaded = false;
             SetState(ConnectionState::CONNECTING, true);
         }

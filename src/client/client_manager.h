@@ -109,7 +109,9 @@ public:
 
     /// Finds the server, connects and logs in, in place of any earlier connection.
     void Connect();
-    /// Cancels the pending requests and forgets the user. With `reconnect`, a `Connect` is expected to follow.
+    /// Cancels the pending requests and ends the client's session: nothing more is sent through it. With `reconnect`,
+    /// a `Connect` is expected to follow, and the user is forgotten at once; without it, as after a fatal error, the
+    /// screens under the error's alert keep the last user until the next login.
     void Disconnect(bool reconnect);
     void Logout() { Disconnect(true); }
     void Close();

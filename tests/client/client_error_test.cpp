@@ -2,6 +2,7 @@
 #include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/data/localization/localize.h"
+#include "client/data/model/account/user.h"
 #include "tests/support/client_test.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -110,6 +111,45 @@ TEST_F(ClientErrors, AFatalErrorOverAScreensAlertStaysOnTopOfEverything)
     UI::TitleScreenController::autoLogin = false;
     Confirm();
     EXPECT_TRUE(UI::TitleScreenController::autoLogin);
+}
+
+TEST_F(ClientErrors, AfterTheServerEndsTheSessionNothingLeavesAndTheScreensKeepTheirPlayer)
+{
+    for (const int status : {430, 450}) {
+        SCOPED_TRACE(status);
+        const auto player = Manager()->User();
+        Sandbox.Plan().Stall(Heartbeat, 2);
+        Answer<> pending;
+        Manager()->HeartbeatCall(pending.Done());
+        Sandbox.Plan().Fail("/gifts", status);
+        Manager()->Client()->At("/gifts")->Get();
+        const std::string message = AlertMessage();
+        EXPECT_EQ(message, Localize(status == 430 ? "ID_ERROR_MAINTENANCE_MODE" : "ID_ERROR_INVALID_SESSION"));
+        const int heard = Requests.Count();
+
+        // What the screens under the alert go on doing: their requests, their timers, their own errors.
+        Answer<> late;
+        Manager()->Client()->At("/user/stat")->Get(late.Done());
+        Manager()->Client()->At("/analytics")->Background()->Post();
+        Manager()->HeartbeatCall(late.Done());
+        ClientErrorManager::ShowErrorMessage("ID_ERROR_CANNOT_PAY");
+        Alert::Tell("ID_GLOBAL_ERROR", "ID_ERROR_CANNOT_PAY");
+        RunFor(5);
+        EXPECT_EQ(Requests.Count(), heard);
+        EXPECT_EQ(pending.Calls() + late.Calls(), 0);
+        EXPECT_EQ(Manager()->User(), player);
+        EXPECT_EQ(AlertMessage(), message);
+
+        UI::TitleScreenController::autoLogin = false;
+        Confirm();
+        EXPECT_TRUE(UI::TitleScreenController::autoLogin);
+        SignIn();
+        const int heartbeats = RequestsTo(Heartbeat).Count();
+        Manager()->HeartbeatCall();
+        RunFor(1);
+        EXPECT_EQ(RequestsTo(Heartbeat).Count(), heartbeats + 1);
+        EXPECT_EQ(LastRequestTo(Heartbeat).Header("qel-token"), ClientManager::GetAccessToken());
+    }
 }
 
 TEST_F(ClientErrors, TheThirdFailedLoginInARowWaitsBeforeItsAlert)

@@ -106,7 +106,9 @@ TEST_F(Connection, TheHeartbeatGoesOnAfterAnErrorAndStopsAtAFatalOne)
     const auto times = RequestsTo(Heartbeat).Map([&](const Heard& beat) { return beat.Seconds - start; });
     EXPECT_THAT(times, ElementsAre(DoubleNear(90, 1), DoubleNear(180, 1)));
     EXPECT_TRUE(ClientErrorManager::FatalErrorActive);
-    EXPECT_FALSE(Manager()->User() || Manager()->Client()->Socket());
+    // The player stays for the screens under the alert, but nothing more goes out for them.
+    EXPECT_TRUE(Manager()->Client()->HasEnded());
+    EXPECT_FALSE(Manager()->Client()->Socket());
 }
 
 TEST_F(Connection, AnExpiredTokenIsDeletedAndLeadsToTheTitle)

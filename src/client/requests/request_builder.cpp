@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/keep.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "client/client.h"
@@ -140,6 +141,8 @@ void RequestBuilder::Start(std::string_view method, const base::TypeInfo& envelo
 
 void RequestBuilder::StartAttempt()
 {
+    if (_client->HasEnded())
+        return DropAfterSessionEnd();
     if (_attempt >= _maxAttempts)
         return OnAttemptEnded({.Error = ResponseError::TimedOut()});
 
@@ -151,6 +154,8 @@ void RequestBuilder::StartAttempt()
 
 void RequestBuilder::Transmit()
 {
+    if (_client->HasEnded())
+        return DropAfterSessionEnd();
     const auto socket = _client->Socket();
     if (_forceSocket || (!_forceHttp && socket && socket->IsOpen()))
         SendSocketMessage();
@@ -259,6 +264,13 @@ void RequestBuilder::Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResp
     Retire();
     _client->Middleware().AfterResponse(error, envelope);
     callback(error, envelope);
+}
+
+void RequestBuilder::DropAfterSessionEnd()
+{
+    // Its token belongs to a session that the server has ended, and the player is on the way back to the title.
+    base::LogInfo("Not sending {} {}: the session has ended", _method, _path);
+    Cancel();
 }
 
 void RequestBuilder::Retire()

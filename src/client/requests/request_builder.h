@@ -101,6 +101,7 @@ private:
 
     void OnAttemptEnded(const DecodedResponse& response);
     void Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope);
+    void DropAfterSessionEnd();
     /// Leaves the active requests, and lets go of all that holds this request or its caller.
     void Retire();
     void QueueUnlessCanceled(std::function<void()> step);

@@ -1,5 +1,6 @@
 #include "ui/framework/windows/alert.h"
 
+#include "base/log.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
 #include "ui/framework/windows/alert_controller.h"
@@ -10,6 +11,13 @@ void Alert::Show(const Config& config)
 {
     const std::string path
         = config.PrefabName.empty() ? ConstantsManager::CM::GENERIC_ALERT_TEMPLATE : config.PrefabName;
+    if (const auto windows = WindowsManager::Instance()) {
+        const Ref<SceneObject> open = windows->FindOpenWindow(path);
+        if (const auto alert = open ? open->GetComponent<AlertController>() : nullptr; alert && alert->IsLasting()) {
+            base::LogInfo("Not telling the player \"{}\": another alert has the last word", config.Message);
+            return;
+        }
+    }
     if (const auto alert = WindowsManager::Open<AlertController>(path, config.UILayer))
         alert->SetUp(config);
 }

@@ -26,6 +26,9 @@ public:
         List<std::string> ButtonInfo;
         bool ShowClose = true;
         ::UILayer UILayer = ::UILayer::CRITICAL;
+        /// The last word until its button is pressed, as after a fatal error: an alert that comes while it is open is
+        /// not shown, so that it cannot take this one's window and leave its action unrun.
+        bool Lasting = false;
     };
 
     static void Show(const Config& config);

@@ -18,6 +18,7 @@ void AlertController::Describe(base::Type<AlertController>& type)
 
 void AlertController::SetUp(const Alert::Config& config)
 {
+    _lasting = config.Lasting;
     Title->SetText(config.Title);
     Message->SetText(config.Message);
 

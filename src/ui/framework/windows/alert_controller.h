@@ -16,6 +16,7 @@ public:
 
     /// Replaces all that an earlier call has set up.
     virtual void SetUp(const Alert::Config& config);
+    bool IsLasting() const { return _lasting; }
 
     Ref<SceneObject> CloseButton;
     Ref<engine::Text> Title;
@@ -26,6 +27,8 @@ public:
 private:
     void ShowButtons(const List<std::string>& labels);
     void ShowCloseButton(bool show);
+
+    bool _lasting = false;
 };
 
 }  // namespace QEL::Stavik::UI
