@@ -1,3 +1,4 @@
+#include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "core/encrypted_player_prefs.h"
@@ -60,6 +61,9 @@ void ClientManager::UpgradeUserAccount()
 void ClientManager::RenewToken()
 {
     DeleteAccessToken();
+    // The token is dead: what the screens would send until the title's new login could only be turned away again.
+    if (_client)
+        _client->End();
     ClientErrorManager::OnConfirmQuit();
 }
 

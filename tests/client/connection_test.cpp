@@ -118,6 +118,10 @@ TEST_F(Connection, AnExpiredTokenIsDeletedAndLeadsToTheTitle)
     Beat();
     EXPECT_EQ(ClientManager::GetAccessToken(), "");
     EXPECT_TRUE(TakeResetToTitle());
+    const int heard = Requests.Count();
+    Manager()->HeartbeatCall();
+    RunFor(1);
+    EXPECT_EQ(Requests.Count(), heard);
     EXPECT_FALSE(ClientErrorManager::FatalErrorActive);
 }
 

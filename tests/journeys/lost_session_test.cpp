@@ -1,5 +1,6 @@
 #include "app/modes/game_mode_manager.h"
 #include "app/screens/consent_controller.h"
+#include "base/text.h"
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
@@ -47,6 +48,7 @@ TEST_P(LostSession, NothingLeavesOrTouchesTheEmptiedPlayerUntilContinueSignsInAg
         after.Add(Requests[i].Path);
     EXPECT_THAT(after, testing::IsEmpty());
     EXPECT_EQ(TextOf(AlertMessage), MessageFor(moment.Status));
+    Snapshot(fmt::format("lost_session{}_{}", base::Replace(moment.Path, "/", "_"), moment.Status));
 
     Tap("First");
     RunUntil([] { return GameModeManager::Instance()->CurrentModeType == GameModeType::TitleScreenMode; });
