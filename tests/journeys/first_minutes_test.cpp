@@ -1,17 +1,20 @@
 #include "app/modes/battle_mode_data.h"
 #include "app/modes/game_mode_manager.h"
+#include "client/data/tables/all_tables.h"
 #include "core/random_utility.h"
 #include "engine/scene/random.h"
 #include "progression/campaign_manager.h"
+#include "progression/character_manager.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "tests/support/battle_test.h"
+#include "tests/support/book_play.h"
 #include "tests/support/journey_test.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {
 
 /// A new player's first ten minutes, by taps alone.
-class FirstMinutes : public JourneyTest, public BattlePlay {
+class FirstMinutes : public JourneyTest, public BattlePlay, public BookPlay {
 protected:
     void StartAndConsent()
     {
@@ -44,6 +47,13 @@ protected:
         RunFor(0.8);
         Advice.Add(FtueManager::Instance()->CurrentFunnelId());
         Picture(Advice.back());
+        if (IsVisible("TutorialFinger(Clone)")) {
+            // The finger shows a card of the book going down to the tray: onto its first card after the innate one.
+            const std::string card = AnchorOfTheStep().substr(std::string_view("book_").size());
+            Carry(InBook(card), Find("Tray/AbilityTray/AbilityTrayButton(Clone)[1]")).Lift();
+            RunFor(0.5);
+            return true;
+        }
         // In battle the figures stay tappable, for they are how a card picks its target, and a hero on show turns.
         const List<drive::TreeLine> open = Tree().FindAll([](const auto& line) {
             return line.TakesTap && !line.Path.starts_with("default_layout")
@@ -71,6 +81,15 @@ protected:
         Wait("ContinueButton");
         RunFor(3);
         Picture("results");
+    }
+
+    /// The first anchor that the running step names.
+    static std::string AnchorOfTheStep()
+    {
+        const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
+        const size_t cut = funnel.rfind('_');
+        const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
+        return steps[std::stoi(funnel.substr(cut + 1)) - 1]->ComponentIDs.front();
     }
 
     /// The three tutorial battles and the level-up, to the hub's welcome.
@@ -241,6 +260,15 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre("fte_chapter_1_home_1", "fte_hub_heroes_1", "fte_hub_heroes_2", "fte_charman_first_1",
             "fte_charman_first_2", "fte_charman_first_3"));
+
+    FollowAdviceTo(GameModeType::BookMode);
+    FollowAdviceTo(GameModeType::MainMode);
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_hub_cards_1", "fte_bookmode_first_1", "fte_bookmode_first_2", "fte_bookmode_first_3",
+            "fte_bookmode_first_4", "fte_bookmode_first_5", "fte_bookmode_first_6"));
+    const Ptr<Character> sefa = CharacterManager::Instance()->GetCharacterByID("dizuzir");
+    EXPECT_TRUE(sefa->Selected.Contains("dizuzir_lamplightwaltz"));
+    EXPECT_EQ(sefa->GetAbilityFromId("dizuzir_lamplightwaltz")->Level, 2);
 }
 
 }  // namespace

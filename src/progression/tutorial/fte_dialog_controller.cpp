@@ -5,7 +5,9 @@
 #include "client/data/localization/localize.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
@@ -73,6 +75,25 @@ void FTEDialogController::HideAtOnce()
     _presenterFade.Stop();
     TriggerDisplay(false);
     TriggerHitBox(false);
+}
+
+void FTEDialogController::StandClearOf(const Ref<SceneObject>& anchor)
+{
+    const Ref<engine::RectTransform> rect = engine::RectTransform::Of(DialogObject);
+    const auto moveTo = [&](bool foot) {
+        if (std::exchange(_atFoot, foot) == foot)
+            return;
+        const Vec2 corner(1, foot ? 0 : 1);
+        const Vec2 position = rect->AnchoredPosition();
+        rect->SetAnchors(corner, corner);
+        rect->SetPivot(corner);
+        rect->SetAnchoredPosition({position.x, -position.y});
+    };
+    moveTo(false);
+    // A world anchor lies under the interface only as the camera sees it, and those steps keep it clear.
+    if (anchor && engine::Canvas::RootOf(anchor)
+        && engine::ScreenRectOf(DialogObject).Overlaps(engine::ScreenRectOf(anchor)))
+        moveTo(true);
 }
 
 void FTEDialogController::SetDialogue(const Ptr<FTEData>& data)

@@ -25,6 +25,8 @@ public:
     bool ActiveTrigger() const { return _activeTrigger; }
 
     void SetDialogue(const Ptr<FTEData>& data);
+    /// Moves the bubble from the top of the screen to its foot while what the step points at lies under it.
+    void StandClearOf(const Ref<SceneObject>& anchor);
     void SetUpTapAction(Action onTap) { _onTap = std::move(onTap); }
     /// Does nothing while anything fades.
     void OnTapAction();
@@ -55,6 +57,7 @@ private:
 
     bool _activeTrigger = true;
     Action _onTap;
+    bool _atFoot = false;
     RoutineHandle _textFade;
     RoutineHandle _presenterFade;
 };

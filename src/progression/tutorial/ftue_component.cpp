@@ -121,6 +121,9 @@ void FtueComponent::ShowDragFinger(const AbilityBase& card)
     const bool isCompanion = card.GetCardData()->GetCardType() == ICardType::COMPANION;
     _finger = CreateOn(
         UILayer::SCREEN, isCompanion ? "UI/16.0_FTUE/TutorialFinger_Companion" : "UI/16.0_FTUE/TutorialFinger");
+    PlaceFinger();
+    // The lock stops the hits of the world's canvases, and the card is dragged over one.
+    TakeOwnCanvas();
     GameEventsManager::Instance()->RegisterListener(CardEquipped, this, &FtueComponent::OnAction);
 }
 
@@ -167,8 +170,16 @@ Vec3 FtueComponent::PointOnInterface() const
     return WorldObject ? windows->SuperCamToUICam(Object()->Position()) : Object()->Position();
 }
 
+void FtueComponent::PlaceFinger()
+{
+    // The drag starts on the card, wherever its page has put it.
+    if (_finger)
+        _finger->SetLocalPosition(Vec3(Vec2(_finger->Parent()->InverseTransformPoint(PointOnInterface())), 0));
+}
+
 void FtueComponent::SetArrowPosition()
 {
+    PlaceFinger();
     if (!_arrow)
         return;
 

@@ -48,6 +48,7 @@ private:
     void TakeOwnCanvas();
     void ShowDimmer();
     void ShowArrow();
+    void PlaceFinger();
     Vec3 PointOnInterface() const;
 
     std::string _idPrefix;

@@ -237,6 +237,7 @@ void FtueManager::StartStep(const Ref<FtueComponent>& anchor)
     if (hasText) {
         Bubble()->TriggerActive(true);
         Bubble()->SetDialogue(Step());
+        Bubble()->StandClearOf(anchor ? anchor->Object() : nullptr);
         Bubble()->SetUpTapAction(WhileAlive(this, [this] { OnScreenTapped(); }));
     } else if (_instructionDialog) {
         _instructionDialog->TriggerActive(false);
