@@ -168,6 +168,18 @@ TEST_F(LiveMatch, PresentsBothPlayersAndWaitsForThePeersMoves)
     EXPECT_EQ(Ally()->CurrentMana(), ActorController::MANA_PER_TURN + 1);
 }
 
+TEST_F(LiveMatch, AMoveForTheFirstTurnWaitsUntilThisBattleHasBegunIt)
+{
+    Load(OpponentFirst);
+    OpponentIsReady();
+    // The peer heard "startGame" first and played at once.
+    ASSERT_EQ(Battle()->TurnCount, 0);
+    Opponent("/match/act", Move("tinman_chop", Foe(), 1));
+    AwaitTurnOf(Ally());
+    EXPECT_LT(Ally(1)->Health, Ally(1)->MaxHealth);
+    EXPECT_EQ(Battle()->TurnCount, 2);
+}
+
 TEST_F(LiveMatch, ACardWithoutAnimationStillReachesThePeer)
 {
     Begin(PlayerFirst);

@@ -173,6 +173,29 @@ TEST_P(TwoClients, FightTheSameBattle)
     EXPECT_TRUE(duel.Second.Quit());
 }
 
+TEST_P(TwoClients, AMoveMadeAtOnceCountsOnAPeerThatBeginsTheTurnLater)
+{
+    Duel duel(GetParam());
+    duel.Both("think 0");
+    // Ready about a second apart, the peers would begin the first turn up to a second apart, either of them first.
+    Peer& early = GetParam() % 2 == 0 ? duel.First : duel.Second;
+    early.Do(GetParam() % 4 < 2 ? "run 0.95" : "run 1.05");
+    ASSERT_TRUE(duel.FightToTheEnd());
+
+    const Json first = duel.First.Battle();
+    const Json second = duel.Second.Battle();
+    ExpectSameOutputs(first["outputs"], second["outputs"]);
+    EXPECT_EQ(first["living"], second["living"]);
+    EXPECT_THAT(
+        (std::array{first["phase"], second["phase"]}), testing::UnorderedElementsAre("OUTRO_VICTORY", "OUTRO_LOSS"));
+    // A lost move would have handed the opponent to the AI on both sides.
+    const Json record = duel.Record();
+    EXPECT_FALSE(record.Has("desynced"));
+    EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));
+    EXPECT_TRUE(duel.First.Quit());
+    EXPECT_TRUE(duel.Second.Quit());
+}
+
 TEST_P(TwoClients, PlayOnAfterOneWasKilledAndHasRejoined)
 {
     Duel duel(GetParam());

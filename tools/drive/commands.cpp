@@ -162,6 +162,10 @@ constexpr Command Commands[] = {
         [](Arguments& arguments, std::ostream&) { Duelist::Seek(arguments.LastName()); }},
     {"fight", "SECONDS", "runs for that long, and taps a target and a card in each of the hero's turns",
         [](Arguments& arguments, std::ostream&) { Duelist::Fight(Duration(arguments.TrailingNumber(false))); }},
+    {"think", "SECONDS", "sets how long `fight` waits in each of the hero's turns before it plays (1.5 at first)",
+        [](Arguments& arguments, std::ostream&) {
+            Duelist::SetThinkingTime(Duration(arguments.TrailingNumber(false)));
+        }},
     {"battle", "", "prints where the battle stands, as one line of JSON",
         [](Arguments& arguments, std::ostream& answers) {
             arguments.End();

@@ -23,8 +23,8 @@ namespace {
 
 using base::Json;
 
-/// The peer drops a move that comes before the turn has begun there too.
-constexpr double ThinkingTime = 1.5;
+/// As a person takes to choose.
+double thinkingTime = 1.5;
 
 /// When the lead was last seen not to be waiting for a card.
 double busyAt = 0;
@@ -88,12 +88,17 @@ void Duelist::Seek(const std::string& heroId)
     Driver::CatchUpWithTheServer();
 }
 
+void Duelist::SetThinkingTime(double seconds)
+{
+    thinkingTime = seconds;
+}
+
 void Duelist::Fight(double seconds)
 {
     Driver::Run(seconds, [] {
         if (!LeadWaitsForCard())
             busyAt = base::Clock::Seconds();
-        else if (base::Clock::Seconds() >= busyAt + ThinkingTime)
+        else if (base::Clock::Seconds() >= busyAt + thinkingTime)
             PlayTurn();
     });
 }

@@ -10,8 +10,10 @@ class Duelist {
 public:
     /// Starts the search for an opponent, with that hero and its companions. The battle opens once one is found.
     static void Seek(const std::string& heroId);
-    /// Runs for that long. A little way into each of the lead's turns it taps an opponent, and then a playable card.
+    /// Runs for that long. A moment into each of the lead's turns it taps an opponent, and then a playable card.
     static void Fight(double seconds);
+    /// How long `Fight` waits in a turn before it plays; 0 plays at once.
+    static void SetThinkingTime(double seconds);
     /// The running battle in terms that are the same on both peers; null without one.
     static base::Json Report();
 };

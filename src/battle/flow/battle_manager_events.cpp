@@ -229,8 +229,10 @@ void BattleManager::OnActorTurnReady(const Ref<ActorController>& actor)
     for (const Ref<ActorController>& other : Pool())
         UpdateActorUI(other);
 
-    if (IsServerMatch() && ActorController::CurrentTurn() && LiveMatch())
+    if (IsServerMatch() && ActorController::CurrentTurn() && LiveMatch()) {
         LiveMatch()->StartTurnTimer();
+        LiveMatch()->PlayHeldActions();
+    }
     _hud->OnActorTurnReady(actor);
 }
 

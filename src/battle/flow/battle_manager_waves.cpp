@@ -12,6 +12,7 @@
 #include "client/data/localization/localize.h"
 #include "client/services/pvp_service.h"
 #include "engine/assets/content.h"
+#include "engine/scene/time.h"
 #include "fx/actor/actor_cinematic_manager.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/super_cam_manager.h"
@@ -144,7 +145,9 @@ Routine BattleManager::AwaitPeer()
 
     LiveMatch()->SendMatchReady();
     if (_config->ModeData->FightType == FightType::TYPE_PVP) {
-        co_await Seconds(ReadyCheckDelay);
+        // Both peers hear "startGame" at once, and begin the fight as they do, whoever was ready first.
+        const float due = engine::Time::Now() + ReadyCheckDelay;
+        co_await Until([due] { return !LiveMatch() || LiveMatch()->IsReady() || engine::Time::Now() >= due; });
         co_await LiveMatch()->WaitingForReady({});
     }
 }

@@ -134,6 +134,7 @@ void PVPService::InitMatch(std::string matchId, int seed, bool isAsync, bool isT
     _async = isAsync;
     _isTrainerMatch = isTrainer;
     _lastTurn = -1;
+    _heldActions.Clear();
     if (isTrainer && opponent)
         opponent->Nickname = Localize(opponent->Nickname);
 

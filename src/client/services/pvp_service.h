@@ -88,6 +88,9 @@ public:
     void SendAction(const Ptr<PVPAction>& action);
     void SendEmote(const std::string& emoteId);
     void SendTargetChange(int target);
+    /// Carries out the opponent's moves that came before this battle reached their turn, once it has; called as each
+    /// turn becomes ready.
+    void PlayHeldActions();
 
     // The turn timer, and the opponent's presence
 
@@ -117,6 +120,7 @@ private:
     List<Ptr<OutputData>> TakeNewOutputs();
     void OnStartGame(const Ptr<StartGameMessage>& message);
     void OnAction(const Ptr<PVPAction>& action);
+    Routine PlayHeldAction(Ptr<PVPAction> action);
     void OnPlayerEmote(const Ptr<PlayerEmoteMessage>& message);
     void OnTarget(const Ptr<TargetMessage>& message);
     void OnOppLeft(const Ptr<OppLeftMessage>& message);
@@ -152,6 +156,8 @@ private:
     bool _desync = false;
     int _lastTurn = -1;
     List<Ptr<PVPAction>> _queuedActions;  ///< Moves that came before the match was ready.
+    /// Moves for a turn that this battle has not begun yet. The peers begin a turn at different moments.
+    List<Ptr<PVPAction>> _heldActions;
 
     RoutineHandle _turnTimerRoutine;
     Ref<PVPTimeoutController> _timeoutPopup;

@@ -14,6 +14,7 @@
 #include "client/services/active_property_data.h"
 #include "client/services/service.h"
 #include "core/random_utility.h"
+#include "engine/scene/time.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace QEL::Client::Service {
@@ -150,8 +151,10 @@ Routine PVPService::ReadyWaitRoutine(Callback callback)
 
     int attempts = 0;
     while (!_isReady && _waitingOnReady && attempts < MaxReadyAttempts && !_async && !_isTrainerMatch) {
-        co_await Seconds(ReadyInterval);
-        if (_waitingOnReady) {
+        // The wait ends when "startGame" comes, so that both peers begin the first turn together.
+        const float due = engine::Time::Now() + ReadyInterval;
+        co_await Until([this, due] { return _isReady || engine::Time::Now() >= due; });
+        if (_waitingOnReady && !_isReady) {
             SendMatchReady();
             ++attempts;
         }
@@ -223,9 +226,14 @@ void PVPService::OnAction(const Ptr<PVPAction>& action)
         return;
     }
 
+    if (!_desync && Battle() && action->TurnCount > Battle()->TurnCount && action->action_id != ACTION_STUNNED) {
+        // The peer began this turn first. The move counts once this battle has begun it too.
+        _heldActions.Add(action);
+        return;
+    }
     const bool isDue = Battle() && ActorController::CurrentTurn() && action->TurnCount == Battle()->TurnCount;
     if (!_desync && !isDue && Battle()) {
-        // The peers part here: the move is lost, and the server pushes "desync" once the turns differ.
+        // The turn is over here, so the peers part: the server pushes "desync" once the turns differ.
         base::LogWarning("The opponent's move {} of turn {} came in turn {}, and is dropped", action->action_id,
             action->TurnCount, Battle()->TurnCount);
     }
@@ -235,6 +243,33 @@ void PVPService::OnAction(const Ptr<PVPAction>& action)
         return DoOpponentTimeout(action);
     StopTurnTimer();
     Battle()->DoPVPAbility(action);
+}
+
+void PVPService::PlayHeldActions()
+{
+    if (_heldActions.IsEmpty() || !Battle())
+        return;
+    const int turn = Battle()->TurnCount;
+    const Ref<ActorController> actor = ActorController::CurrentTurn();
+    for (const Ptr<PVPAction>& action : std::exchange(_heldActions, {})) {
+        if (action->TurnCount > turn) {
+            _heldActions.Add(action);
+        } else if (action->TurnCount < turn || !actor || actor->UniqueGameID != action->pos_index) {
+            // The peer's battle gave this turn to another actor, or this one skipped it.
+            base::LogWarning("The opponent's move {} of turn {} does not fit turn {} here, and is dropped",
+                action->action_id, action->TurnCount, turn);
+        } else {
+            // Not from inside the turn's announcement: a move that comes in time is carried out from a frame of its
+            // own as well, after everyone has heard that the turn is ready.
+            GameplayUtility::GameplayUtilProxyHost->StartRoutine(PlayHeldAction(action));
+        }
+    }
+}
+
+Routine PVPService::PlayHeldAction(Ptr<PVPAction> action)
+{
+    co_await NextFrame();
+    OnAction(action);
 }
 
 void PVPService::SendEmote(const std::string& emoteId)
