@@ -146,6 +146,8 @@ constexpr Command Commands[] = {
             arguments.End();
             Driver::Back();
         }},
+    {"key", "KEY", "presses a key: space, tab, return or a digit",
+        [](Arguments& arguments, std::ostream&) { Driver::PressKey(arguments.LastName()); }},
     {"tree", "", "lists what shows text or takes a tap: path, \"tap\" or \"-\", text",
         [](Arguments& arguments, std::ostream& answers) {
             arguments.End();

@@ -190,6 +190,20 @@ void Driver::Back()
     engine::RunFrame();
 }
 
+void Driver::PressKey(std::string_view name)
+{
+    using Named = std::pair<std::string_view, Key>;
+    static constexpr Named Keys[] = {{"space", Key::Space}, {"tab", Key::Tab}, {"return", Key::Return}};
+    const auto named = std::ranges::find(Keys, name, &Named::first);
+    if (named != std::end(Keys))
+        Press(named->second);
+    else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        Press(static_cast<Key>(static_cast<int>(Key::Digit0) + (name[0] - '0')));
+    else
+        throw base::Error(fmt::format("there is no key \"{}\": space, tab, return or a digit", name));
+    engine::RunFrame();
+}
+
 bool Driver::IsVisible(std::string_view name)
 {
     return !VisibleObjects(name).IsEmpty();

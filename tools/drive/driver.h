@@ -45,6 +45,8 @@ public:
     /// Taps the input field, replaces its text and presses Enter.
     static void Type(std::string_view name, std::string_view text);
     static void Back();
+    /// Presses and lets go of a key of the keyboard: "space", "tab", "return" or a digit.
+    static void PressKey(std::string_view name);
 
     static bool IsVisible(std::string_view name);
     static bool IsTappable(std::string_view name);
