@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/decoration.h"
 
-/// Swaps two pairs of components at each press of the space key, for comparing two looks.
-class ComponentToggle : public Component {
+/// Swaps two pairs of components at each press of the space key, for comparing two looks. It runs wherever a
+/// template is shown, as a designer's tool should.
+class ComponentToggle : public Component, public engine::IDecoration {
 public:
     static void Describe(base::Type<ComponentToggle>& type);
 

@@ -8,7 +8,7 @@ void ProgressBar::Describe(base::Type<ProgressBar>& type)
         .Field("Width", &ProgressBar::Width)
         .Field("Height", &ProgressBar::Height)
         .Field("BackgroundBuffer", &ProgressBar::BackgroundBuffer)
-        .Field("BarValue", &ProgressBar::_barValue)
+        .Property("BarValue", &ProgressBar::BarValue, &ProgressBar::SetBarValue)
         .OptionalField("Foreground", &ProgressBar::Foreground)
         .OptionalField("Background", &ProgressBar::Background);
 }

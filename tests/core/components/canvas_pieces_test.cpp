@@ -41,6 +41,21 @@ TEST_F(CanvasPiecesTest, AProgressBarGrowsFromItsLeftEdge)
     EXPECT_EQ(bar->Foreground->Object()->LocalPosition(), Vec3(-75, 3, 0));
 }
 
+TEST_F(CanvasPiecesTest, AProgressBarThatAClipFillsRedrawsAsItGoes)
+{
+    const Ref<ProgressBar> bar = OpenYaml(R"(
+        ProgressBar: {Width: 200, Height: 20}
+        ClipPlayer: {autoPlay: true, clips: {fill: {length: 1, ease: linear, .: {ProgressBar.BarValue: [0, 1]}}}}
+        children:
+          Foreground: {rect: {center: 1}, Image: {}}
+    )")
+                                     ->GetComponent<ProgressBar>();
+    RunFor(0.5);
+    EXPECT_NEAR(bar->Foreground->RectTransform()->Size().x, 100, 8);
+    RunFor(0.6);
+    EXPECT_EQ(bar->Foreground->RectTransform()->Size().x, 200);
+}
+
 TEST_F(CanvasPiecesTest, AScreenRectIsMeasuredFromTheTop)
 {
     const Ref<SceneObject> object = OpenYaml("{rect: {topLeft: [200, 100], margin: 10}, NonDrawingGraphic: {}}");
