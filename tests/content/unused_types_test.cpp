@@ -59,14 +59,6 @@ const std::map<std::string, std::string> NotPlacedYet = {
     {"ShiftRoot", "shift utilities"},
     {"ShiftScale", "shift utilities"},
     {"CharacterPointLightController", "the dynamic light track's light"},
-    // The core animator components.
-    {"ComponentToggle", "core components"},
-    {"LinearCurveAnimator", "core components"},
-    {"ProgressBar", "core components"},
-    {"RotateTween", "core components"},
-    {"TextFader", "core components"},
-    {"TransformHelper", "core components"},
-    {"TweenHelper", "core components"},
     // Developer tools.
     {"PauseManager", "the developer launcher's arena"},
     {"SetTargetFPS", "the developer launcher's arena"},
