@@ -1,6 +1,7 @@
 #include "base/keep.h"
 #include "base/numbers.h"
 #include "client/data/constants/ui_constants.h"
+#include "core/animator_extension.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
@@ -47,7 +48,9 @@ Routine TreasureOpeningController::AnimateIventoryNumbers(int startAmount, int t
         const int amount = startAmount + static_cast<int>((targetAmount - startAmount) * share);
         if (amount != std::exchange(shown, amount)) {
             AudioManager::PlaySound("ui_fx_inventory_inc");
-            ItemCountAnimator->SetTrigger(CM::TRIGGER_PULSE);
+            // A row that is not shown keeps no pulse for later.
+            if (ItemCountAnimator)
+                AnimatorExtension::SetTriggerIgnore(ItemCountAnimator, CM::TRIGGER_PULSE);
         }
         ItemCount->SetText(std::to_string(amount));
     }
