@@ -137,4 +137,13 @@ TEST_F(ArenaEffects, TheTutorialOpensOnSefasEntrance)
     EXPECT_TRUE(Plays("m_dizuzir_entrance"));
 }
 
+TEST_F(ArenaEffects, InTheKeepTheBellWardensTollShakesTheDoorAndWakesNoFire)
+{
+    Begin("Unlit_Keep_merged", {.Player = {"jack"}, .Waves = {{"enemy_bellwarden", "enemy_gloomhound"}}}, "High");
+    EXPECT_TRUE(Plays("ec_keep_toll_default"));
+    RunFor(0.2);
+    Snapshot("arena_keep_toll");
+    EXPECT_EQ(Playing("ec_keep_roar_default"), 0) << "Only the Regent wakes his fires.";
+}
+
 }  // namespace
