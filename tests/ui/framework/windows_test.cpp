@@ -1,6 +1,7 @@
 #include "app/modes/game_mode_manager.h"
 #include "core/game_events_constants.h"
 #include "core/game_events_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/input/hit_tester.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
@@ -15,6 +16,7 @@
 #include "tests/support/window_test.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/back_key/back_button_event_controller.h"
+#include "ui/framework/loading/loading_screen_protip_controller.h"
 #include "ui/framework/loading/throbber_controller.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/i_top_bar.h"
@@ -376,6 +378,19 @@ TEST_F(Fades, TheLoadingViewComesAndGoesWithTheCover)
     Settle();
     EXPECT_EQ(heard.back(), "uncovered");
     EXPECT_THAT(Stack("LoadingLayer"), ElementsAre("CornerThrobber"));
+}
+
+TEST_F(Fades, ANewTipGlowsForAMoment)
+{
+    Windows->FadeOutToLoadingView({});
+    Settle();
+    Windows->SetLoadingText("ID_TIP_BATTLE_1");
+    const Ref<engine::Animator> tip = engine::FindComponent<LoadingScreenProtipController>()->ProtipAnimator;
+    RunFor(0.5);
+    Snapshot("loading_fresh_tip");
+    EXPECT_TRUE(tip->IsInState("Fresh"));
+    RunFor(1.5);
+    EXPECT_TRUE(tip->IsInState("Calm"));
 }
 
 TEST_F(Fades, AFadeOutDuringAFadeInKeepsTheCover)

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Animator;
 class Text;
 }
 
@@ -16,4 +17,7 @@ public:
 
     Ref<SceneObject> ProtipObject;
     Ref<engine::Text> ProtipText;
+    /// Holds its bool "Fresh" for a moment whenever a tip comes up, so that the new tip catches the eye.
+    Ref<engine::Animator> ProtipAnimator;
+    float FreshSeconds = 1.5f;
 };
