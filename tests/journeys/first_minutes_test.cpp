@@ -55,8 +55,12 @@ protected:
             return true;
         }
         // In battle the figures stay tappable, for they are how a card picks its target, and a hero on show turns.
-        const List<drive::TreeLine> open = Tree().FindAll([](const auto& line) {
-            return line.TakesTap && !line.Path.starts_with("default_layout")
+        const List<drive::TreeLine> tree = Tree();
+        const List<drive::TreeLine> open = tree.FindAll([&](const auto& line) {
+            // A button inside another, as a pack's price on its banner, is the same place to tap.
+            const bool inside = tree.Any(
+                [&](const auto& outer) { return outer.TakesTap && line.Path.starts_with(outer.Path + "/"); });
+            return line.TakesTap && !inside && !line.Path.starts_with("default_layout")
                 && !line.Path.starts_with("CharacterViewController");
         });
         EXPECT_EQ(open.Count(), 1) << "A step leaves just one thing to tap:\n" << TreeText();
@@ -117,12 +121,20 @@ protected:
     /// Follows the guide, and waits where it has nothing to say, until the mode is reached.
     void FollowAdviceTo(GameModeType mode)
     {
-        for (double waited = 0; GameModeManager::Instance()->CurrentModeType != mode; waited += 0.5) {
-            ASSERT_LT(waited, 30) << "The guide never leads to mode " << static_cast<int>(mode) << ":\n" << TreeText();
+        FollowAdviceUntil([=] { return GameModeManager::Instance()->CurrentModeType == mode; },
+            fmt::format("mode {}", static_cast<int>(mode)));
+    }
+
+    void FollowAdviceUntil(const std::function<bool()>& reached, std::string_view what)
+    {
+        for (double waited = 0; !reached(); waited += 0.5) {
+            ASSERT_LT(waited, 30) << "The guide never leads to " << what << ":\n" << TreeText();
             if (!FollowAdvice())
                 RunFor(0.5);
         }
     }
+
+    static bool Completed(const std::string& sequence) { return FtueManager::Instance()->IsFTEComplete(sequence); }
 
     /// The advice given since the last call.
     List<std::string> NewAdvice()
@@ -269,6 +281,14 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     const Ptr<Character> sefa = CharacterManager::Instance()->GetCharacterByID("dizuzir");
     EXPECT_TRUE(sefa->Selected.Contains("dizuzir_lamplightwaltz"));
     EXPECT_EQ(sefa->GetAbilityFromId("dizuzir_lamplightwaltz")->Level, 2);
+
+    FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre(
+            "fte_hub_gacha_1", "fte_gacha_first_1", "fte_gacha_first_2", "fte_gacha_first_3", "fte_gacha_first_4"));
+    const List<sandbox::Request> pulls = RequestsTo("/products/buy");
+    ASSERT_EQ(pulls.Count(), 1);
+    EXPECT_EQ(pulls.front().Body["productId"].AsString(), "bronze_box_1");
 }
 
 }  // namespace
