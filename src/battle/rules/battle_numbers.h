@@ -20,6 +20,11 @@ inline int Parse(std::string_view input, int defaultValue)
     return base::ParseInt(input).value_or(defaultValue);
 }
 
+/// `base` to the power `exponent`, correctly rounded to single precision for the bases and exponents that the battle
+/// meets, and the same on every processor and C library. A negative base takes whole exponents only.
+float Power(float base, float exponent);
+/// 10^places, exactly for 0 to 10 places, and correctly rounded for -10 to -1.
+float PowerOfTen(int places);
 /// In single precision; a half goes to the even neighbour.
 float RoundToDecimalPlaces(float value, int decimalPlaces);
 /// To three decimals. Rounding every step of a curve hides the last bits, in which processors may differ.

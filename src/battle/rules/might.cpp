@@ -129,7 +129,7 @@ struct RatedEffect {
 int RatedChance(const PropertyData& data)
 {
     const float exponent = IntPercentToFloat(ParseConstant(ABILITY_MIGHT_CHANCE_EXP, 100));
-    return base::ToInt(static_cast<double>(Rounded(std::pow(IntPercentToFloat(data.Chance), exponent) * 100)));
+    return base::ToInt(static_cast<double>(Rounded(Power(IntPercentToFloat(data.Chance), exponent) * 100)));
 }
 
 int RatedTurns(const PropertyData& data)
