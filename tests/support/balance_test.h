@@ -19,18 +19,21 @@ public:
         return base::ParseInt(wanted ? wanted : "");
     }
 
-    /// Sets up the battle of a node, as the seed's hero with two companions. It has yet to start.
-    void SetUpAtRecommendedLevel(const Ptr<BattleData>& battle, int seed)
+    /// Sets up the battle of a node, as the seed's hero, or the one given, with two companions, in its arena. It has
+    /// yet to start.
+    void SetUpAtRecommendedLevel(const Ptr<BattleData>& battle, int seed, const std::string& hero = {})
     {
         const int level = battle->RecommendedLevel;
-        const Lineup team{
-            .Player = {HeroOf(seed), "comp_burr", "comp_tallow"}, .PlayerLevel = level, .Hazards = battle->Hazards};
+        const Lineup team{.Player = {hero.empty() ? HeroOf(seed) : hero, "comp_burr", "comp_tallow"},
+            .PlayerLevel = level,
+            .Hazards = battle->Hazards};
         const Ptr<BattleModeData> data = team.ToModeData();
         for (const Ptr<Ability>& card : data->QuickStartOverrideCharacter->Abilities)
             card->Level = 1 + level / 4;
         for (const Ptr<Character>& companion : data->Companions)
             companion->Level = 1 + level / 2;
         data->Waves = BattleMode::ConstructWaves(battle->GetAdjustedEnemies(level));
+        data->LevelID = battle->SceneID;
         SetUpBattle(data, seed);
     }
 };
