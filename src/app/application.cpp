@@ -54,6 +54,8 @@ void Boot(const LaunchOptions& options)
 {
     launchedWith = options;
     UseServer(options.Server);
+    if (options.SocketIo != 0)
+        platform::Settings::Override("server.socket_io", options.SocketIo);
     Setup::FTEEnabled = !options.NoTutorial;
     Setup::DebugLocale = options.Language;
     if (!engine::LoadScene(options.Launcher ? "Launcher" : "Boot"))

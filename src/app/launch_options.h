@@ -17,6 +17,12 @@ struct LaunchOptions {
         commandLine.set_version_flag("--version", "Zanth " ZANTH_VERSION);
         commandLine.add_option("--server", Server, "The server-configuration document; a built-in sandbox otherwise")
             ->type_name("URL");
+        commandLine
+            .add_option("--socket-io", SocketIo,
+                "The server's socket.io: 2 for 2.x, 4 for 3.x and 4.x (the setting server.socket_io otherwise; the "
+                "built-in sandbox speaks 2)")
+            ->type_name("2|4")
+            ->check([](const std::string& text) { return text == "2" || text == "4" ? "" : "give 2 or 4"; });
         commandLine.add_option("--data-dir", DataDir, "Where to keep saved data and downloads")->type_name("DIR");
         commandLine.add_option("--size", "The size of the picture (1280x720)")
             ->type_name("WxH")
@@ -29,6 +35,8 @@ struct LaunchOptions {
     }
 
     std::string Server;
+    /// 0 leaves it to the settings.
+    int SocketIo = 0;
     std::string DataDir;
     glm::ivec2 Size{1280, 720};
     std::string Language;

@@ -42,8 +42,10 @@ void Play(LaunchOptions options)
     Application::Prepare(options);
     platform::Window window(platform::Window::Mode::Visible, "Zanth", options.Size);
     std::optional<sandbox::Server> sandbox;
-    if (options.Server.empty())
+    if (options.Server.empty()) {
         options.Server = sandbox.emplace(sandbox::ServerOptions{Application::SandboxFolder()}).ConfigurationUrl();
+        options.SocketIo = 2;
+    }
 
     const EngineScope running;
     engine::Display::ShowIn(window);

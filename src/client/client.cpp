@@ -6,6 +6,7 @@
 #include "core/main_thread_manager.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/random.h"
+#include "platform/storage/settings.h"
 
 namespace QEL::Client {
 namespace {
@@ -29,6 +30,15 @@ Client::Client(std::string uri)
 {
     allClients.RemoveAll([](const Ref<Client>& client) { return !client; });
     allClients.Add(this);
+}
+
+platform::SocketIoOptions Client::SocketOptions()
+{
+    return {
+        .ServerVersion = platform::Settings::Get("server.socket_io").IntOr(2),
+        .ReconnectionAttempts = MAX_RECONNECT_ATTEMPTS + 1,
+        .ConnectTimeoutSeconds = DEFAULT_TIMEOUT_MS / 1000.0,
+    };
 }
 
 Ptr<Client> Client::Connect(platform::SocketIoOptions options)

@@ -25,11 +25,10 @@ public:
 
     explicit Client(std::string uri = {});
 
+    /// How the game's socket connects; the server's socket.io comes from the setting "server.socket_io".
+    static platform::SocketIoOptions SocketOptions();
     /// Opens the socket. The listeners and subscriptions of an earlier one carry over to it.
-    Ptr<Client> Connect(platform::SocketIoOptions options = {
-                            .ReconnectionAttempts = MAX_RECONNECT_ATTEMPTS + 1,
-                            .ConnectTimeoutSeconds = DEFAULT_TIMEOUT_MS / 1000.0,
-                        });
+    Ptr<Client> Connect(platform::SocketIoOptions options = SocketOptions());
     /// Cancels the pending requests and disconnects the socket.
     void Disconnect();
     /// Drops the socket without telling its listeners.

@@ -13,15 +13,16 @@ using QEL::Client::Client;
 using testing::ElementsAre;
 
 /// Talks to the socket.io package itself, so that our two ends cannot share a misreading of the protocol.
-class RealServer : public EngineTest {
+class RealServers : public EngineTest {
 protected:
-    RealServer() { Spawn<MainThreadManager>(); }
+    RealServers() { Spawn<MainThreadManager>(); }
 
-    /// Returns the port.
-    std::string StartServer(std::vector<std::string> keyAndCertificate = {})
+    /// Starts the package of that major version, and returns the port.
+    std::string StartServer(int version, std::vector<std::string> keyAndCertificate = {})
     {
         const auto sources = platform::Folders::Content().parent_path();
-        std::vector<std::string> command{"node", sources / "tests/client/socket_io_server.js", ZANTH_NODE_MODULES};
+        std::vector<std::string> command{
+            "node", sources / "tests/client/socket_io_server.js", ZANTH_NODE_MODULES, std::to_string(version)};
         command.insert(command.end(), keyAndCertificate.begin(), keyAndCertificate.end());
         return _server.emplace(command).ReadLine();
     }
@@ -42,9 +43,26 @@ private:
     std::optional<ChildProcess> _server;
 };
 
-TEST_F(RealServer, AnswersPushesAndTakesTheClientBackWithItsSubscriptions)
+/// The parameter is the server's major version, which the client is told.
+class RealServer : public RealServers, public testing::WithParamInterface<int> {
+protected:
+    std::string StartServer(std::vector<std::string> keyAndCertificate = {})
+    {
+        return RealServers::StartServer(GetParam(), std::move(keyAndCertificate));
+    }
+};
+
+platform::SocketIoOptions For(int version, std::string certificates = {})
 {
-    const auto client = New<Client>("http://127.0.0.1:" + StartServer())->Connect();
+    platform::SocketIoOptions options = Client::SocketOptions();
+    options.ServerVersion = version;
+    options.TrustedCertificates = std::move(certificates);
+    return options;
+}
+
+TEST_P(RealServer, AnswersPushesAndTakesTheClientBackWithItsSubscriptions)
+{
+    const auto client = New<Client>("http://127.0.0.1:" + StartServer())->Connect(For(GetParam()));
     std::vector<std::string> news;
     client->On<std::string>(
         "news", [&](Ptr<ResponseError> error, std::string text) { news.push_back(error ? error->message : text); });
@@ -58,8 +76,12 @@ TEST_F(RealServer, AnswersPushesAndTakesTheClientBackWithItsSubscriptions)
 
     Ask(client, "/push-twice", Json::Object({{"id", "a"}, {"payload", "first"}}));
     Ask(client, "/garbage");
-    RunFor(120);  // Several pings.
+    // Several pings, which the client sends to a 2.x server and answers from a later one.
+    int disconnections = 0;
+    client->OnDisconnect({client.Get(), [&] { ++disconnections; }});
+    EXPECT_TRUE(RunUntil([&] { return Ask(client, "/heartbeats").IntOr(0) >= 3; }, 120));
     EXPECT_TRUE(client->Socket()->IsOpen());
+    EXPECT_EQ(disconnections, 0);
 
     Answer<> lost;
     client->At("/hang-up")->MaxAttempts(1)->Post(lost.Done());
@@ -72,7 +94,19 @@ TEST_F(RealServer, AnswersPushesAndTakesTheClientBackWithItsSubscriptions)
     EXPECT_EQ(Ask(client, "/acknowledged"), Json::Array({"a", "b"}));
 }
 
-TEST_F(RealServer, IsRefusedUnlessItsCertificateIsTrusted)
+TEST_F(RealServers, AClientToldOfALaterServerLeavesA2xOneThatNeverPings)
+{
+    // It takes the later revision, and then neither side pings.
+    const auto client = New<Client>("http://127.0.0.1:" + StartServer(2))->Connect(For(4));
+    WaitUntilOpen(client);
+    EXPECT_EQ(Ask(client, "/echo", 3), Json(3));
+    int disconnections = 0;
+    client->OnDisconnect({client.Get(), [&] { ++disconnections; }});
+    RunFor(50);
+    EXPECT_GE(disconnections, 1);
+}
+
+TEST_P(RealServer, IsRefusedUnlessItsCertificateIsTrusted)
 {
     const TempFolder folder;
     const std::string key = folder / "key.pem";
@@ -84,9 +118,9 @@ TEST_F(RealServer, IsRefusedUnlessItsCertificateIsTrusted)
     const std::string port = StartServer({key, certificate});
     const std::string url = "https://localhost:" + port;
 
-    const auto wary = New<Client>(url)->Connect();
-    const auto misled = New<Client>("https://127.0.0.1:" + port)->Connect({.TrustedCertificates = certificate});
-    const auto trusting = New<Client>(url)->Connect({.TrustedCertificates = certificate});
+    const auto wary = New<Client>(url)->Connect(For(GetParam()));
+    const auto misled = New<Client>("https://127.0.0.1:" + port)->Connect(For(GetParam(), certificate));
+    const auto trusting = New<Client>(url)->Connect(For(GetParam(), certificate));
     Answer<> refused;
     wary->At("/echo")->MaxAttempts(1)->Post(refused.Done());
     std::optional<platform::HttpOutcome> trustedOutcome;
@@ -99,5 +133,8 @@ TEST_F(RealServer, IsRefusedUnlessItsCertificateIsTrusted)
     EXPECT_FALSE(misled->Socket()->IsOpen());
     EXPECT_EQ(Ask(trusting, "/echo", 7), Json(7));
 }
+
+INSTANTIATE_TEST_SUITE_P(SocketIo, RealServer, testing::Values(2, 4),
+    [](const auto& version) { return "Version" + std::to_string(version.param); });
 
 }  // namespace

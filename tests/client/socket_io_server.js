@@ -1,18 +1,26 @@
-// A real socket.io 2.x server for the client's tests. It prints its port, and serves TLS when given a key and a
-// certificate. Usage: node socket_io_server.js NODE_MODULES [KEY CERTIFICATE]
+// A real socket.io server for the client's tests: the 2.x package or, given VERSION 4, the 4.x one. It prints its port,
+// and serves TLS when given a key and a certificate. Usage: node socket_io_server.js NODE_MODULES VERSION [KEY CERTIFICATE]
 const fs = require('fs');
 
-const [modules, key, certificate] = process.argv.slice(2);
+const [modules, version, key, certificate] = process.argv.slice(2);
 const answerOverHttp = (request, response) => response.end(JSON.stringify({ result: 'over http' }));
 const server = key
   ? require('https').createServer({ key: fs.readFileSync(key), cert: fs.readFileSync(certificate) }, answerOverHttp)
   : require('http').createServer(answerOverHttp);
 
 const acknowledged = [];
+// Both versions' modules can be called with the server and the options. A 2.x server is pinged by the client, on the
+// client's clock, which a test simulates; a later one pings the client, on this process's clock, and so often here.
+const socketIo = require(`${modules}/${version === '4' ? 'socket.io-4' : 'socket.io'}`);
+const heartbeat = version === '4' ? { pingInterval: 50, pingTimeout: 60000 } : { pingInterval: 25000, pingTimeout: 20000 };
 
-require(`${modules}/socket.io`)(server, { pingInterval: 25000, pingTimeout: 20000 }).on('connection', (socket) => {
+socketIo(server, heartbeat).on('connection', (socket) => {
   const serve = (path, handler) =>
     socket.on(path, (text, ack) => ack(null, { result: handler(JSON.parse(text).body) }));
+  // Whichever side pings, these are the client's part of the heartbeat.
+  let heartbeats = 0;
+  socket.conn.on('packet', (packet) => (heartbeats += packet.type === 'ping' || packet.type === 'pong'));
+  serve('/heartbeats', () => heartbeats);
 
   serve('/echo', (body) => body);
   serve('/push-twice', ({ id, payload }) => {

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
+#include "platform/storage/folders.h"
 #include "sandbox/json_tools.h"
 #include "sandbox/server.h"
 #include "tests/support/peer.h"
@@ -51,13 +52,15 @@ std::string Equip(const sandbox::Player& player, const sandbox::GameData& data, 
 /// Two new players in a match that `zanth-sandbox` has made. The seed decides their teams as well as the battle.
 class Duel {
 public:
-    explicit Duel(int seed)
+    /// Through a socket.io 4.x relay, the players reach the sandbox as they would a 4.x server.
+    explicit Duel(int seed, bool throughRelay = false)
         : _sandbox({ChildProcess::OwnProgram("zanth-sandbox"), "--port", "0", "--data-dir", _folder.Path(),
               "--match-seed", std::to_string(seed)})
-        , _address(_sandbox.ReadLine())
+        , _address(throughRelay ? StartRelay(_sandbox.ReadLine()) : _sandbox.ReadLine())
         , _backDoor({.DataFolder = _folder.Path(), .Port = 0})
-        , First(ChildProcess::OwnProgram("zanth-drive"), _address)
-        , Second(getenv("ZANTH_PEER") ? getenv("ZANTH_PEER") : ChildProcess::OwnProgram("zanth-drive"), _address)
+        , First(ChildProcess::OwnProgram("zanth-drive"), _address, PeerOptions(throughRelay))
+        , Second(getenv("ZANTH_PEER") ? getenv("ZANTH_PEER") : ChildProcess::OwnProgram("zanth-drive"), _address,
+              PeerOptions(throughRelay))
     {
         First.Kill();
         Second.Kill();
@@ -118,8 +121,20 @@ public:
     }
 
 private:
+    static std::vector<std::string> PeerOptions(bool throughRelay)
+    {
+        return throughRelay ? std::vector<std::string>{"--socket-io", "4"} : std::vector<std::string>{};
+    }
+
+    std::string StartRelay(const std::string& sandbox)
+    {
+        const auto script = platform::Folders::Content().parent_path() / "tests/support/socket_io_4_relay.js";
+        return _relay.emplace(std::vector<std::string>{"node", script, ZANTH_NODE_MODULES, sandbox}).ReadLine();
+    }
+
     TempFolder _folder;
     ChildProcess _sandbox;
+    std::optional<ChildProcess> _relay;
     std::string _address;
     /// A second server on the same accounts, through which the test reaches them.
     sandbox::Server _backDoor;
@@ -189,6 +204,24 @@ TEST_P(TwoClients, AMoveMadeAtOnceCountsOnAPeerThatBeginsTheTurnLater)
     EXPECT_THAT(
         (std::array{first["phase"], second["phase"]}), testing::UnorderedElementsAre("OUTRO_VICTORY", "OUTRO_LOSS"));
     // A lost move would have handed the opponent to the AI on both sides.
+    const Json record = duel.Record();
+    EXPECT_FALSE(record.Has("desynced"));
+    EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));
+    EXPECT_TRUE(duel.First.Quit());
+    EXPECT_TRUE(duel.Second.Quit());
+}
+
+TEST_P(TwoClients, FightThroughASocketIo4Server)
+{
+    Duel duel(GetParam(), true);
+    ASSERT_TRUE(duel.FightToTheEnd());
+
+    const Json first = duel.First.Battle();
+    const Json second = duel.Second.Battle();
+    ExpectSameOutputs(first["outputs"], second["outputs"]);
+    EXPECT_EQ(first["living"], second["living"]);
+    EXPECT_THAT(
+        (std::array{first["phase"], second["phase"]}), testing::UnorderedElementsAre("OUTRO_VICTORY", "OUTRO_LOSS"));
     const Json record = duel.Record();
     EXPECT_FALSE(record.Has("desynced"));
     EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));

@@ -10,8 +10,8 @@
 /// two can be kept in step.
 class Peer {
 public:
-    /// Starts it against the server, and agrees to the consent prompt.
-    Peer(std::string program, std::string server);
+    /// Starts it against the server, and agrees to the consent prompt. `options` go on its command line.
+    Peer(std::string program, std::string server, std::vector<std::string> options = {});
 
     /// Kills it, and starts it again with what it has saved.
     void Restart();

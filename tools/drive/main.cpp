@@ -34,6 +34,7 @@ bool Drive(LaunchOptions options, const FaultOptions& faults)
         if (options.Server.empty()) {
             options.Server = sandbox.emplace(sandbox::ServerOptions{Application::SandboxFolder()}).ConfigurationUrl();
             sandbox->Plan().AtRandom(faults.Share, faults.Seed);
+            options.SocketIo = 2;
         }
         Application::Boot(options);
     });

@@ -1,6 +1,7 @@
 #include "platform/net/socket_io_client.h"
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "platform/net/socket_io_packet.h"
 #include "platform/net/web_socket.h"
 
@@ -41,9 +42,20 @@ void SocketIoClient::Emit(std::string_view event, Json arguments, Ack ack)
     }
     std::string message = SocketIoPacket::ForEvent(event, std::move(arguments), ackId).Encode();
     if (IsOpen())
-        _socket->Send(message);
+        Send(std::move(message), ackId);
     else
-        _unsent.push_back(std::move(message));
+        _unsent.emplace_back(std::move(message), ackId);
+}
+
+void SocketIoClient::Send(std::string message, std::optional<int> ackId)
+{
+    if (message.size() <= _maxPayload)
+        return _socket->Send(message);
+
+    // The server would hang up on it.
+    base::LogWarning("A socket.io message of {} bytes is more than the server takes ({})", message.size(), _maxPayload);
+    if (auto waiting = _acks.extract(ackId.value_or(-1)))
+        Network::Deliver([&] { waiting.mapped()(std::nullopt); });
 }
 
 void SocketIoClient::Disconnect()
@@ -92,7 +104,7 @@ void SocketIoClient::StartAttempt()
 {
     _state = State::Connecting;
     _dueAt = Clock::Seconds() + _options.ConnectTimeoutSeconds;
-    const auto url = Url::Parse(_url + "?EIO=3&transport=websocket");
+    const auto url = Url::Parse(_url + (ServerPings() ? "?EIO=4" : "?EIO=3") + "&transport=websocket");
     if (!url)
         return OnLost();
     _socket = std::make_shared<WebSocket>(*url, _options.TrustedCertificates);
@@ -106,12 +118,20 @@ void SocketIoClient::Receive(SocketIoPacket packet)
     case Kind::Open:
         _pingInterval = std::max(packet.Data["pingInterval"].DoubleOr(25'000), 1.0) / 1000;
         _pingTimeout = std::max(packet.Data["pingTimeout"].DoubleOr(5'000), 1.0) / 1000;
+        if (ServerPings()) {
+            const double most = packet.Data["maxPayload"].DoubleOr(0);
+            _maxPayload = most >= 1 && most < 1e15 ? static_cast<size_t>(most) : SIZE_MAX;
+            // A later server waits for the client to join the default namespace.
+            _socket->Send(SocketIoPacket{.Type = Kind::Connect}.Encode());
+        }
         break;
     case Kind::Connect:
         OnConnected();
         break;
     case Kind::Ping:
         _socket->Send(SocketIoPacket{.Type = Kind::Pong}.Encode());
+        if (ServerPings() && IsOpen())
+            _dueAt = Clock::Seconds() + _pingInterval + _pingTimeout;
         break;
     case Kind::Pong:
         if (std::exchange(_awaitingPong, false))
@@ -141,9 +161,14 @@ void SocketIoClient::OnConnected()
     if (IsOpen())
         return;
     _state = State::Open;
-    _dueAt = Clock::Seconds() + _pingInterval;
-    for (const std::string& message : std::exchange(_unsent, {}))
-        _socket->Send(message);
+    // Either this client pings at the interval, or the server does, and then it is given the time-out as well.
+    _dueAt = Clock::Seconds() + _pingInterval + (ServerPings() ? _pingTimeout : 0);
+    const auto socket = _socket;
+    for (auto& [message, ackId] : std::exchange(_unsent, {})) {
+        if (_socket != socket)
+            break;
+        Send(std::move(message), ackId);
+    }
     if (std::exchange(_reconnections, 0) > 0)
         Signal(SocketSignal::Reconnect);
     if (IsOpen())
@@ -152,14 +177,15 @@ void SocketIoClient::OnConnected()
 
 void SocketIoClient::KeepAlive()
 {
-    if (!IsOpen() || _awaitingPong)
+    // Not open in time, no pong in time, or no ping from the server in time.
+    if (!IsOpen() || _awaitingPong || ServerPings())
         return OnLost();
     Ping();
 }
 
 void SocketIoClient::Ping()
 {
-    if (!IsOpen() || _awaitingPong)
+    if (!IsOpen() || _awaitingPong || ServerPings())
         return;
     _socket->Send(SocketIoPacket{.Type = Kind::Ping}.Encode());
     _awaitingPong = true;
@@ -184,6 +210,7 @@ void SocketIoClient::HangUp(State next)
     const bool wasOpen = std::exchange(_state, next) == State::Open;
     _socket = nullptr;
     _awaitingPong = false;
+    _maxPayload = SIZE_MAX;
     _unsent.clear();
     const auto unanswered = std::exchange(_acks, {});
     if (wasOpen)

@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "platform/net/network.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,9 @@ enum class SocketSignal { Connect, Disconnect, Error, Reconnecting, Reconnect, R
 
 /// How a socket.io client connects. Times are on `base::Clock`.
 struct SocketIoOptions {
+    /// The server's major version: 2 for socket.io 2.x (Engine.IO revision 3), 4 for 3.x and 4.x (revision 4). A 2.x
+    /// server also takes a revision 4 client but never pings it, so this is a setting and not found out by trying.
+    int ServerVersion = 2;
     int ReconnectionAttempts = 4;
     double ConnectTimeoutSeconds = 30;
     /// The pause before the first reconnection attempt. It doubles with each one, up to the maximum.
@@ -28,7 +32,7 @@ struct SocketIoOptions {
     std::string TrustedCertificates{};
 };
 
-/// A socket.io 2.x client over WebSocket, with events, acknowledgements, pings and reconnection.
+/// A socket.io client over WebSocket, with events, acknowledgements, pings and reconnection.
 /// Letting go of it closes the connection, and then nothing is called back.
 class SocketIoClient final : public Endpoint {
 public:
@@ -48,7 +52,8 @@ public:
     /// Ends the connection for good. An open one signals `Disconnect` before this returns.
     void Disconnect();
     /// Pings the open connection now, unless a ping is out already. Its pong comes after everything that the server
-    /// sent before it read the ping, so polling until nothing is in flight brings all of that in.
+    /// sent before it read the ping, so polling until nothing is in flight brings all of that in. Only a 2.x server
+    /// takes pings: a later one pings the client, and this does nothing.
     void Ping();
 
     void Poll() override;
@@ -61,7 +66,10 @@ public:
 private:
     enum class State { Waiting, Connecting, Open, Closed };
 
+    bool ServerPings() const { return _options.ServerVersion >= 3; }
     void StartAttempt();
+    /// Sends it unless the server has said that it takes no message so long; then the acknowledgement gets nothing.
+    void Send(std::string message, std::optional<int> ackId);
     void Receive(SocketIoPacket packet);
     void OnConnected();
     void KeepAlive();
@@ -80,8 +88,10 @@ private:
     int _reconnections = 0;
     double _pingInterval = 25;
     double _pingTimeout = 5;
+    /// The longest message that the server takes, in bytes; revision 4 says it.
+    size_t _maxPayload = SIZE_MAX;
     bool _awaitingPong = false;
-    std::vector<std::string> _unsent;
+    std::vector<std::pair<std::string, std::optional<int>>> _unsent;
     std::map<int, Ack> _acks;
     int _nextAckId = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/digest.h"
 #include "platform/net/socket_io_client.h"
 #include "platform/services/stand_in.h"
+#include "platform/storage/settings.h"
 
 #include <array>
 #include <limits>
@@ -88,7 +89,9 @@ void Client::Open(const std::string& userId, Language language, Services service
         return;
 
     // The socket is this client's alone, so its callbacks cannot outlive `this`.
-    _socket = SocketIoClient::Open(sandbox + "/socket.io/", {.ReconnectionAttempts = std::numeric_limits<int>::max()});
+    _socket = SocketIoClient::Open(sandbox + "/socket.io/",
+        {.ServerVersion = Settings::Get("server.socket_io").IntOr(2),
+            .ReconnectionAttempts = std::numeric_limits<int>::max()});
     _socket->OnSignal = std::bind_front(&Client::OnSignal, this);
     _socket->OnEvent = [this](const std::string& event, const Json& arguments) {
         if (event == EventPrefix + "message")
