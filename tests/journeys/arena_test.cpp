@@ -206,6 +206,7 @@ TEST_F(Arena, OneChestUnlocksAtATimeAndOpensForFreeOnceReady)
     TapThroughReveal();
     EXPECT_THAT(Slots(), ElementsAre(IDLE, EMPTY, IDLE, EMPTY));
     EXPECT_EQ(InventoryManager::Instance()->GetQuantity(Silver), 0);
+    ExpectEveryoneAgrees();
 }
 
 TEST_F(Arena, ThePriceOfAnUnlockingChestFallsWithTheTimeLeft)
@@ -255,6 +256,7 @@ TEST_F(Arena, TheStarChestRestsOnceItIsClaimed)
     EXPECT_FALSE(IsVisible("OpenButton"));
     EXPECT_TRUE(IsVisible("StarChestController/TimerWidget"));
     Snapshot("arena_star_chest_rests");
+    ExpectEveryoneAgrees();
 }
 
 TEST_F(Arena, TheArenasHeroIsSelectedOnlyInTheArena)

@@ -2,6 +2,7 @@
 
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
+#include "tests/support/agreement.h"
 #include "tests/support/book_play.h"
 
 namespace {
@@ -77,8 +78,8 @@ TEST_F(CampaignJourney, FromTheHubThroughABattleToTheGateAndItAllLasts)
     WaitUntilTappable(NodeButton("node_1_8"));
     const int dust = Held("gem_dust");
 
-    Restart();
-    SignIn();
+    // The battle's chest, the raid and the gate each credited what they brought once.
+    ExpectCachesMatchTheServer(*this);
     WaitForMode(GameModeType::MainMode);
     WalkToTheFirstChapter();
     WaitUntilTappable(NodeButton("node_1_8"));

@@ -2,6 +2,7 @@
 #include "client/data/model/current_player.h"
 #include "progression/inventory_manager.h"
 #include "sandbox/game_data.h"
+#include "tests/support/agreement.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/hub_test.h"
 #include "ui/framework/effects/fx_ui_controller.h"
@@ -83,6 +84,7 @@ TEST_F(DailyLogin, EachDayPaysOnceAndTheThirdBringsABonus)
     Tap("BonusInfoButton");
     RunFor(1);
     Snapshot("daily_bonuses");
+    ExpectCachesMatchTheServer(*this);
 }
 
 TEST_F(DailyLogin, ATitleReadsInOneLanguageMonthIncluded)

@@ -3,6 +3,7 @@
 #include "client/data/model/current_player.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
+#include "tests/support/agreement.h"
 #include "tests/support/hub_test.h"
 #include "ui/screens/campaign/mail/mailbox_controller.h"
 #include "ui/screens/campaign/mail/mailbox_widget_controller.h"
@@ -78,6 +79,7 @@ TEST_F(Mailbox, ANewPlayerReadsAndClaimsTheFirstLetters)
 
     Press("DailyLoginButton");
     EXPECT_TRUE(WindowsManager::Instance()->IsWindowOpen("UI/24.0_DailyLogin/24_DailyLogin"));
+    ExpectCachesMatchTheServer(*this);
 }
 
 TEST_F(Mailbox, AFailedClaimKeepsTheLetterAndFreesTheInput)

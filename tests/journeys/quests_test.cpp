@@ -4,7 +4,9 @@
 #include "client/data/model/current_player.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "client/services/achievement_service.h"
+#include "progression/inventory_manager.h"
 #include "sandbox/deeds.h"
+#include "tests/support/agreement.h"
 #include "tests/support/campaign_battle_test.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/hub_test.h"
@@ -102,6 +104,29 @@ TEST_F(Quests, APushBringsTheFinishedQuestToTheTopAndTheNextDayBringsItBack)
 
     Tap("GoButton");
     WaitForMode(GameModeType::CampaignMode);
+}
+
+TEST_F(Quests, AClaimAndTheLevelItBringsAreCountedOnce)
+{
+    Arrive();
+    // The card quest pays gem dust beside the experience that lifts the team to its next level.
+    OnServer([](sandbox::Call& call) { sandbox::CountDeed(call, "upgrade"); });
+    ChangePlayer([](sandbox::Player& player) { player.Grant("xp", 40); });
+    OpenBook();
+    RunUntil([] { return TextOf(SelectedTitle) == "Practice Makes Perfect"; });
+    const int dust = InventoryManager::Instance()->GetQuantity("gem_dust");
+    Tap("GoButton");
+    RunUntil([] { return WindowsManager::Instance()->IsWindowOpen("UI/1.0_Results/0.3_TeamLevelUp"); });
+    RunFor(2);
+    Snapshot("quests_level_up");
+    EXPECT_EQ(CurrentPlayer::Level(), 2);
+    EXPECT_EQ(InventoryManager::Instance()->GetQuantity("gem_dust"), dust + 3);
+    ClearPopups();
+    // The hub's top bar shows what the server holds.
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_TRUE(IsVisible("Essence/Face/Amount"));
+    ExpectCachesMatchTheServer(*this);
 }
 
 TEST_F(Quests, AFailedClaimFreesTheInputAndKeepsTheQuestToClaimAgain)

@@ -4,6 +4,7 @@
 #include "client/services/user_service.h"
 #include "engine/ui/widgets/scroll_area.h"
 #include "sandbox/call.h"
+#include "tests/support/agreement.h"
 #include "tests/support/progression_test.h"
 #include "ui/framework/widgets/scrolling/scroll_view.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -68,15 +69,5 @@ void StoreJourney::WaitForInput()
 
 void StoreJourney::ExpectEveryoneAgrees()
 {
-    WaitForInput();
-    RunFor(3);  // The counters wait for what flies to them.
-    EXPECT_EQ(TextOf("Essence/Face/Amount"), std::to_string(Stat()->SoftCurrency));
-    EXPECT_EQ(TextOf("Emeralds/Face/Amount"), std::to_string(Stat()->TotalPremiumCurrency()));
-
-    const Json cached = ProgressionTest::Caches();
-    Restart();
-    SignIn();
-    const Json fetched = ProgressionTest::Caches();
-    for (const auto& [name, value] : fetched.Members())
-        EXPECT_EQ(cached[name], value) << name;
+    ExpectCachesMatchTheServer(*this);
 }
