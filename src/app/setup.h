@@ -15,7 +15,8 @@ public:
     /// Adds the managers that a login needs beside those of `Core`, unless the object has them.
     static void AddManagers(const Ref<SceneObject>& host);
     /// False while the game is played without a server.
-    static bool ShouldCallServer() { return !OfflineMode && !LoadQuickStart && !LoadAutomation; }
+    /// The launcher's demo logs in for the game data, and then plays as offline as the others.
+    static bool ShouldCallServer() { return !OfflineMode && !LoadQuickStart && !LoadAutomation && !LoadDemo; }
     /// Passes exceptions on to the crash reporter. Safe on any thread.
     static void HandleLog(const base::LogEntry& entry);
 
@@ -89,6 +90,8 @@ private:
     static Routine LoadContentBundles();
     static Routine WaitForJingle();
     static void RejoinMatchOrOpenHub();
+    /// For a start from the developer launcher's arena, demo, quick start or automation.
+    static void OpenPrototypeScreen(const std::string& window);
     static void EnterTutorial();
     static void OnIntroMovieEnded(bool skipped);
 

@@ -1,9 +1,12 @@
 #include "app/analytics/analytics_manager.h"
 #include "app/modes/battle_mode.h"
 #include "app/modes/main_mode.h"
+#include "app/modes/proto_mode.h"
 #include "app/movies/movie_player.h"
 #include "app/settings_manager.h"
 #include "app/setup.h"
+
+#include "app/modes/proto_mode.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
@@ -121,7 +124,9 @@ Routine Setup::CheckSubsystems()
     co_await While([] { return GameModeManager::Instance()->IsBusy(); });
 
     mainGame = true;
-    if (FTEEnabled)
+    if (const std::string window = ProtoMode::LauncherWindow(); !window.empty())
+        OpenPrototypeScreen(window);
+    else if (FTEEnabled)
         EnterTutorial();
     else
         RejoinMatchOrOpenHub();
@@ -143,6 +148,13 @@ Routine Setup::WaitForJingle()
     const float deadline = engine::Time::Now() + LongestJingleWait;
     co_await While([&] { return jingle && !LoadQuickStart && engine::Time::Now() < deadline; });
     Destroy(jingle);
+}
+
+void Setup::OpenPrototypeScreen(const std::string& window)
+{
+    const auto config = New<ProtoMode::Config>();
+    config->WindowToLoad = window;
+    GameModeManager::Instance()->SetMode(GameModeType::ProtoMode, config);
 }
 
 void Setup::RejoinMatchOrOpenHub()

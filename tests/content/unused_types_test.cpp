@@ -65,9 +65,6 @@ const std::map<std::string, std::string> NotPlacedYet = {
     {"ShiftRoot", "shift utilities"},
     {"ShiftScale", "shift utilities"},
     {"CharacterPointLightController", "the dynamic light track's light"},
-    // Developer tools.
-    {"PauseManager", "the developer launcher's arena"},
-    {"SetTargetFPS", "the developer launcher's arena"},
     // Not taken up by any group yet.
     {"AbilityIconWidgetController", "no group took it up this session"},
     {"AbilityTooltipController", "no group took it up this session"},

@@ -1,3 +1,4 @@
+#include "app/device/pause_manager.h"
 #include "app/launcher/demo_flow.h"
 #include "app/launcher/proto_arena_screen.h"
 #include "app/launcher/proto_pre_battle_screen.h"
@@ -14,12 +15,15 @@
 #include "battle/flow/battle_manager.h"
 #include "client/client_manager.h"
 #include "client/data/gamedata_manager.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/canvas.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/gzip.h"
 #include "platform/storage/preferences.h"
 #include "progression/character_manager.h"
-#include "tests/support/journey_test.h"
+#include "tests/support/campaign_battle_test.h"
+#include "ui/framework/windows/alert.h"
 
 namespace {
 
@@ -94,6 +98,101 @@ TEST_F(Launcher, ShowsTheFrameTimeAndTheBuildWhenAsked)
     displays->SendMessage("Toggle");
     RunFor(5);
     EXPECT_THAT(TreeText(), AllOf(HasSubstr("33.3 ms (30 fps)"), HasSubstr("Build #local")));
+}
+
+TEST_F(Launcher, TheArenaIsReachedFromTheLauncherAndPausesOnTheBackKey)
+{
+    StartInLauncher();
+    Tap("LOCAL");
+    Tap("ARENA");
+    SignIn();
+    WaitForMode(GameModeType::ProtoMode);
+    Wait("Start Matchmaking!");
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60) << "The arena sets a frame rate of its own";
+    const Ref<engine::Canvas> pause = engine::FindComponent<PauseManager>()->GetComponent<engine::Canvas>();
+    EXPECT_FALSE(pause->IsEnabled());
+
+    Back();
+    RunFrames(2);
+    Snapshot("launcher_arena_paused");
+    EXPECT_TRUE(pause->IsEnabled());
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Back();
+    RunFrames(2);
+    EXPECT_FALSE(pause->IsEnabled());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+
+    // A window that takes the back key keeps it: the arena stays unpaused.
+    Alert::Tell("ID_GLOBAL_ERROR", "ID_ERROR_REFUSED");
+    Wait("GenericPopupDialogue");
+    RunFor(0.5);
+    Back();
+    WaitUntilGone("GenericPopupDialogue");
+    EXPECT_FALSE(pause->IsEnabled());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(Launcher, TheDemoStartsFromTheLauncherAndEachBattleComesBackToIt)
+{
+    StartInLauncher();
+    Tap("LOCAL");
+    Tap("FTE");
+    Tap("DEMO");
+    SignIn();
+    WaitForMode(GameModeType::ProtoMode);
+    const std::string second = Tables()->Campaign->Items[1]->GetLocalizedName();
+    Wait(second);
+    Snapshot("launcher_demo_list");
+    Tap(second);
+    EXPECT_EQ(RequestedBattle()->SelectedCampaign, Tables()->Campaign->Items[1]);
+    WaitForMode(GameModeType::BattleMode);
+    ASSERT_TRUE(RunUntil([] { return bool(BattleManager::Instance()); }));
+    ASSERT_TRUE(BattlePlay::AwaitPlayersTurn());
+
+    // Quitting a demo battle leads back to the list.
+    BattleManager::Instance()->QuitBattle();
+    WaitForMode(GameModeType::ProtoMode);
+    EXPECT_EQ(DemoFlow::DemoIndex, 0);
+    Wait(second);
+
+    // A won battle leads through the arena to the next one.
+    Tap(second);
+    WaitForMode(GameModeType::BattleMode);
+    ASSERT_TRUE(RunUntil([] { return bool(BattleManager::Instance()); }));
+    ASSERT_TRUE(BattlePlay::AwaitPlayersTurn());
+    BattlePlay::KillAll(BattleManager::OPPONENT_TAG);
+    ASSERT_TRUE(BattlePlay::PlayOut());
+    const Ptr<CampaignData> third = Tables()->Campaign->Items[2];
+    EXPECT_TRUE(RunUntil([&] {
+        const auto battle = GameModeManager::Instance()->CurrentModeData.As<BattleModeData>();
+        return battle && battle->SelectedCampaign == third;
+    }));
+    EXPECT_TRUE(DemoFlow::LastFightWon);
+    WaitForMode(GameModeType::BattleMode);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->PrevModeType, GameModeType::ProtoMode);
+}
+
+TEST_F(Launcher, AQuickStartLeadsThroughThePreBattleScreenAndBackToIt)
+{
+    StartInLauncher();
+    Tap("LOCAL");
+    Tap("QUICK START");
+    SignIn();
+    WaitForMode(GameModeType::ProtoMode);
+    Tap("NEXT");
+    Tap("ABILITY SELECT");
+    Tap("PVP ARENA");
+    Tap("NEXT");
+    engine::FindComponent<ProtoPreBattleScreen>()->StartGame();
+    WaitForMode(GameModeType::BattleMode);
+    ASSERT_TRUE(RunUntil([] { return bool(BattleManager::Instance()); }));
+    ASSERT_TRUE(BattlePlay::AwaitPlayersTurn());
+    BattleManager::Instance()->QuitBattle();
+    Tap("Buttons/First");
+    WaitForMode(GameModeType::ProtoMode);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<ProtoMode::Config>()->WindowToLoad,
+        ProtoMode::QuickStartScreen);
+    Wait("NEXT");
 }
 
 TEST_F(Launcher, TheDemoGoesOnAfterAWinAndRepeatsALoss)

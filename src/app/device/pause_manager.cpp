@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
+#include "ui/framework/back_key/back_button_event_manager.h"
 
 void PauseManager::Describe(base::Type<PauseManager>& type)
 {
@@ -17,7 +18,8 @@ void PauseManager::OnStarted()
 
 void PauseManager::Tick()
 {
-    if (!Input::WasKeyPressed(engine::Key::Escape))
+    // The back key closes the newest window first; it pauses only where it has nothing else to do.
+    if (!Input::WasKeyPressed(engine::Key::Escape) || BackButtonEventManager::Instance()->HasBackButton())
         return;
     canvas->SetEnabled(!canvas->IsEnabled());
     Pause();

@@ -6,7 +6,8 @@ namespace engine {
 class Canvas;
 }
 
-/// Shows the canvas on its object, and stops the game's time, from one press of the back key to the next.
+/// Shows the canvas on its object, and stops the game's time, from one press of the back key to the next. A press
+/// that a window's back button takes is left to that window.
 class PauseManager : public Component {
 public:
     static void Describe(base::Type<PauseManager>& type);

@@ -5,6 +5,10 @@
 void EnterNodeBattle(const Ptr<CampaignData>& node)
 {
     const auto data = New<BattleMode::ModeData>();
+    // The battle comes back to the screen that started it.
+    const Ref<GameModeManager> modes = GameModeManager::Instance();
+    data->PrevModeType = modes->CurrentModeType;
+    data->PrevModeData = modes->CurrentModeData;
     data->SelectedCampaign = node;
     if (const auto battle = node->GetBattle()) {
         data->LevelID = battle->SceneID;

@@ -217,7 +217,7 @@ void SelectorMenu::StartArena()
 
 void SelectorMenu::StartDemo()
 {
-    Setup::OfflineMode = true;
+    // The demo plays the campaign's own rows, and game data comes only with a login: it cannot run offline.
     Setup::LoadDemo = true;
     StartGame();
 }
@@ -339,6 +339,13 @@ void SelectorMenu::DrawStartRow() const
         StartAutomation();
     Toggle("FTE", Tutorial);
     Toggle("RECONNECT", Reconnect);
+    DebugGui::End();
+
+    DebugGui::BeginRow();
+    if (Button("DEMO"))
+        start(StartDemo);
+    if (Button("ARENA"))
+        start(StartArena);
     DebugGui::End();
 }
 

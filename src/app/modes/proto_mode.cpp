@@ -1,5 +1,10 @@
 #include "app/modes/proto_mode.h"
 
+#include "app/launcher/demo_flow.h"
+#include "app/launcher/proto_arena_screen.h"
+#include "app/launcher/proto_pre_battle_screen.h"
+#include "app/setup.h"
+#include "base/log.h"
 #include "base/type.h"
 #include "core/asset_manager.h"
 #include "ui/framework/windows/window_controller.h"
@@ -19,4 +24,30 @@ Routine ProtoMode::OnUnload()
     if (hub)
         hub->GetComponent<WindowController>()->Close();
     co_await NextFrame();
+}
+
+std::string ProtoMode::LauncherWindow()
+{
+    if (Setup::LoadDemo)
+        return DemoScreen;
+    if (Setup::LoadPrototypeArena)
+        return ArenaScreen;
+    if (Setup::LoadAutomation)
+        return AutomationScreen;
+    if (Setup::LoadQuickStart)
+        return QuickStartScreen;
+    return {};
+}
+
+void ProtoMode::OnReady()
+{
+    const std::string window = _config ? _config->WindowToLoad : std::string();
+    if (window == DemoScreen)
+        DemoFlow::Open();
+    else if (window == ArenaScreen)
+        ProtoArenaScreen::Open();
+    else if (window == QuickStartScreen || window == AutomationScreen)
+        ProtoPreBattleScreen::Open(nullptr);
+    else if (!window.empty())
+        base::LogError("No prototype screen is called {}", window);
 }

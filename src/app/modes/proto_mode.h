@@ -12,9 +12,18 @@ public:
         bool UseFader = true;
     };
 
+    static constexpr auto ArenaScreen = "ProtoArenaScreen";
+    static constexpr auto QuickStartScreen = "QuickStartScreen";
+    static constexpr auto AutomationScreen = "AutomationScreen";
+    static constexpr auto DemoScreen = "DemoMode";
+
+    /// The prototype screen that a start from the developer launcher leads to; empty for the game itself.
+    static std::string LauncherWindow();
+
     Routine OnLoad() override;
     Routine OnUnload() override;
-    void OnReady() override {}
+    /// Opens the prototype screen that the config names.
+    void OnReady() override;
     Routine FadeIn() override { return UsesFader() ? UncoverScreen() : SkipFade(); }
     Routine FadeOut() override { return UsesFader() ? CoverScreen() : SkipFade(); }
 

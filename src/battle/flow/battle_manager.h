@@ -465,6 +465,9 @@ private:
     Routine RestartBattle();
     void RestartCampaignNode();
     void ClearForRestart();
+    /// From the developer launcher's prototype screens, which the battle goes back to.
+    static bool WasStartedByLauncher();
+    void ReturnToLauncher() const;
     void LeaveTutorialBattle();
     void LeaveEventBattle();
     void LeaveCampaignBattle();

@@ -3,6 +3,7 @@
 #include "app/launcher/demo_flow.h"
 #include "app/modes/campaign_mode_config.h"
 #include "app/modes/event_campaign_mode_config.h"
+#include "app/modes/proto_mode.h"
 #include "app/modes/pvp_mode_config.h"
 #include "app/setup.h"
 #include "battle/actors/actor_controller.h"
@@ -216,7 +217,9 @@ void BattleManager::OnConfirmQuit()
     const FightType fightType = GetFightType();
     const bool isRanked = fightType == FightType::TYPE_PVP || fightType == FightType::TYPE_PVP_ASYNC;
 
-    if (Setup::FTEEnabled && InTutorialBattle())
+    if (WasStartedByLauncher())
+        ReturnToLauncher();
+    else if (Setup::FTEEnabled && InTutorialBattle())
         LeaveTutorialBattle();
     else if (isRanked && _quitByPlayer)
         ForfeitMatch(true);
@@ -228,6 +231,28 @@ void BattleManager::OnConfirmQuit()
         LeaveEventBattle();
     else
         LeaveCampaignBattle();
+}
+
+bool BattleManager::WasStartedByLauncher()
+{
+    const Ref<GameModeManager> modes = GameModeManager::Instance();
+    const auto battle = modes ? modes->CurrentModeData.As<BaseModeConfig>() : nullptr;
+    return battle && battle->PrevModeType == GameModeType::ProtoMode;
+}
+
+void BattleManager::ReturnToLauncher() const
+{
+    const auto battle = GameModeManager::Instance()->CurrentModeData.As<BaseModeConfig>();
+    const auto before = battle->PrevModeData.As<ProtoMode::Config>();
+    const auto config = New<ProtoMode::Config>();
+    config->WindowToLoad = ProtoMode::LauncherWindow();
+    if (config->WindowToLoad.empty() && before)
+        config->WindowToLoad = before->WindowToLoad;
+    if (config->WindowToLoad == ProtoMode::DemoScreen) {
+        DemoFlow::LastFightWon = _victory;
+        config->UseFader = DemoFlow::DemoIndex == 0;
+    }
+    SwitchTo(GameModeType::ProtoMode, config);
 }
 
 void BattleManager::LeaveTutorialBattle()

@@ -16,6 +16,11 @@ public:
     /// A button that is registered already keeps its place.
     void RegisterBackButton(const Ref<BackButtonEventController>& controller) { _backButtons.AddUnique(controller); }
     void UnregisterBackButton(const Ref<BackButtonEventController>& controller) { _backButtons.Remove(controller); }
+    /// Whether a back button would take the next press of the back key.
+    bool HasBackButton() const
+    {
+        return _backButtons.Any([](const auto& button) { return bool(button); });
+    }
 
 private:
     void OnBackButtonPressed();
