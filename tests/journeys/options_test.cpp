@@ -3,10 +3,13 @@
 #include "app/recording/replay_kit_countdown_controller.h"
 #include "app/recording/replay_kit_group_controller.h"
 #include "app/recording/replay_manager.h"
+#include "base/format.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
+#include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
 #include "client/data/model/account/user_stat.h"
+#include "client/data/model/current_player.h"
 #include "engine/assets/instantiate.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/slider.h"
@@ -14,6 +17,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "presentation/audio/audio_manager.h"
+#include "progression/products_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace {
@@ -90,6 +94,35 @@ TEST_F(OptionsJourney, VolumesAndTheGraphicsLevelSurviveARestart)
     RunFor(0.5);
     EXPECT_NEAR(Get<engine::Slider>("SfxSlider")->Value(), 0.5f, 0.01f);
     EXPECT_EQ(TextOf("GFXSelector/Socket"), "Medium");
+}
+
+TEST_F(OptionsJourney, ThePatronTabTellsOfTheTreeAndLeadsToTheStore)
+{
+    StartInHub();
+    OpenOptions();
+    Tap("Tabs/VipButton");
+    RunFor(0.5);
+    Snapshot("options_patron");
+    EXPECT_TRUE(IsVisible("VipPanel"));
+    EXPECT_FALSE(IsVisible("AccountPanel"));
+    EXPECT_FALSE(IsVisible("OptionsPanel"));
+    EXPECT_EQ(TextOf("VipStatus"), Localize("ID_18_1_VIP_NONE"));
+    Tap("VipStoreButton");
+    Wait("SpecialsButton");
+    WaitUntilGone("18.1_Options");
+    Snapshot("options_patron_store");
+
+    // A patron is thanked, and offered nothing more.
+    const Ptr<Product> tree = ProductsManager::Instance()->GetProductById("tree_paid");
+    tree->SubscriptionExpiresAt = CurrentPlayer::ServerTime() + 5.5 * 24 * 3600;
+    OpenOptions();
+    Tap("Tabs/VipButton");
+    RunFor(0.5);
+    Snapshot("options_patron_held");
+    EXPECT_EQ(TextOf("VipStatus"), Format(Localize("ID_18_1_VIP_ACTIVE"), 5));
+    EXPECT_FALSE(IsVisible("VipStoreButton"));
+    Tap("Tabs/AccountButton");
+    EXPECT_FALSE(IsVisible("VipPanel"));
 }
 
 TEST_F(OptionsJourney, AFrenchPlayerGetsFrenchTextsAndPagesAndCanWatchTheIntro)

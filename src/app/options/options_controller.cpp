@@ -27,10 +27,13 @@
 #include "presentation/camera/super_cam_manager.h"
 #include "presentation/render/player_gfx_level.h"
 #include "progression/character_manager.h"
+#include "progression/products_manager.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/buttons/arrow_list_selector_widget.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
+#include "ui/screens/hub/home/destinations.h"
+#include "ui/screens/hub/store/store_controller.h"
 
 namespace UI {
 namespace {
@@ -65,6 +68,9 @@ void OptionsController::Describe(base::Type<OptionsController>& type)
         .OptionalField("VipPanel", &Self::vipPanel)
         .Field("OptionsPanel", &Self::optionsPanel)
         .Field("AccountButton", &Self::accountButton)
+        .OptionalField("VipButton", &Self::vipButton)
+        .OptionalField("VipStatus", &Self::vipStatus)
+        .OptionalField("VipStoreButton", &Self::vipStoreButton)
         .Field("OptionsButton", &Self::optionsButton)
         .Field("SignedInGroup", &Self::signedInGroup)
         .Field("SignedOutGroup", &Self::signedOutGroup)
@@ -81,6 +87,7 @@ void OptionsController::Describe(base::Type<OptionsController>& type)
         .Field("VersionText", &Self::versionText)
         .Method("OnAccountClicked", &Self::OnAccountClicked)
         .Method("OnVipClicked", &Self::OnVipClicked)
+        .Method("OnVipStoreClicked", &Self::OnVipStoreClicked)
         .Method("OnOptionsClicked", &Self::OnOptionsClicked)
         .Method("OnMusicVolumeChanged", &Self::OnMusicVolumeChanged)
         .Method("OnSfxVolumeChanged", &Self::OnSfxVolumeChanged)
@@ -172,8 +179,35 @@ void OptionsController::Refresh()
         vipPanel->SetActive(_mode == OptionsMode::VIP);
     accountButton->SetState(_mode == OptionsMode::ACCOUNT ? ButtonState::GLOW : ButtonState::IDLE);
     optionsButton->SetState(_mode == OptionsMode::OPTIONS ? ButtonState::GLOW : ButtonState::IDLE);
+    if (vipButton)
+        vipButton->SetState(_mode == OptionsMode::VIP ? ButtonState::GLOW : ButtonState::IDLE);
     if (_mode == OptionsMode::ACCOUNT)
         ShowSignIn();
+    else if (_mode == OptionsMode::VIP)
+        ShowPatronage();
+}
+
+void OptionsController::ShowPatronage()
+{
+    const Ref<ProductsManager> products = ProductsManager::Instance();
+    const Ptr<Product> tree = products ? products->GetProductById(Tables()->Constants->GetPaidTreeSub()) : nullptr;
+    const bool isPatron = tree && tree->IsSubscriptionActive();
+    if (vipStatus) {
+        vipStatus->SetText(isPatron
+                ? Format(Localize("ID_18_1_VIP_ACTIVE"), std::max(tree->SubscriptionDaysRemaining(), 1))
+                : Localize("ID_18_1_VIP_NONE"));
+    }
+    if (vipStoreButton)
+        vipStoreButton->SetActive(!isPatron && tree);
+}
+
+void OptionsController::OnVipStoreClicked()
+{
+    Close();
+    if (Destinations::InHub())
+        StoreController::Open(StoreFilter::Specials);
+    else
+        Destinations::GoToStore(StoreFilter::Specials);
 }
 
 void OptionsController::ShowSignIn()

@@ -28,6 +28,8 @@ public:
     void OnAccountClicked() { SetMode(OptionsMode::ACCOUNT); }
     void OnVipClicked() { SetMode(OptionsMode::VIP); }
     void OnOptionsClicked() { SetMode(OptionsMode::OPTIONS); }
+    /// From the VIP tab: the store, on the tab with the emerald tree's patronage.
+    void OnVipStoreClicked();
 
     void OnMusicVolumeChanged(float volume);
     void OnSfxVolumeChanged(float volume);
@@ -59,13 +61,17 @@ protected:
 private:
     void ShowLevel();
     void ShowSignIn();
+    void ShowPatronage();
     void Save();
 
     Ref<SceneObject> accountPanel;
     Ref<SceneObject> vipPanel;
     Ref<SceneObject> optionsPanel;
     Ref<ButtonBaseController> accountButton;
+    Ref<ButtonBaseController> vipButton;
     Ref<ButtonBaseController> optionsButton;
+    Ref<engine::Text> vipStatus;
+    Ref<SceneObject> vipStoreButton;
     Ref<SceneObject> signedInGroup;
     Ref<SceneObject> signedOutGroup;
     Ref<ButtonBaseController> signInButton;
