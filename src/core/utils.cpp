@@ -87,8 +87,12 @@ void DebugFontUpdate()
     constexpr int ReferenceWidth = 1024;
     constexpr int ReferenceFontSize = 20;
 
-    const int fontSize = platform::Screen::Width() * ReferenceFontSize / ReferenceWidth;
-    DebugGui::Skin().ButtonFontSize = static_cast<float>(fontSize);
+    constexpr float ReferenceBarWidth = 30;
+
+    // Text fields take the buttons' size, and are centred already.
+    const int width = platform::Screen::Width();
+    DebugGui::Skin().ButtonFontSize = static_cast<float>(width * ReferenceFontSize / ReferenceWidth);
+    DebugGui::Skin().ScrollbarWidth = static_cast<float>(width) / ReferenceWidth * ReferenceBarWidth;
 }
 
 }  // namespace QEL::Stavik::Utils

@@ -46,7 +46,7 @@ double ConvertToUnixTimestamp(base::DateTime date);
 /// Of the text as ASCII: every other character counts as a question mark.
 std::string MD5Hash(std::string_view text);
 
-/// Fits the buttons and text fields of the developers' screens to the screen's width.
+/// Fits the buttons, text fields and scrollbars of the developers' screens to the screen's width.
 void DebugFontUpdate();
 
 }  // namespace QEL::Stavik::Utils

@@ -17,6 +17,8 @@
 #include "client/data/gamedata_manager.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/debug_gui.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/gzip.h"
@@ -142,7 +144,17 @@ TEST_F(Launcher, TheDemoStartsFromTheLauncherAndEachBattleComesBackToIt)
     WaitForMode(GameModeType::ProtoMode);
     const std::string second = Tables()->Campaign->Items[1]->GetLocalizedName();
     Wait(second);
+    RunFor(0.5);
     Snapshot("launcher_demo_list");
+    // The debug screens grow with the screen's width, 1280 here: their text, and the bar of a list that does not fit.
+    EXPECT_EQ(DebugGui::Skin().ButtonFontSize, 25);
+    EXPECT_EQ(DebugGui::Skin().ScrollbarWidth, 37.5f);
+    const Ref<RectTransform> thumb = RectTransform::Of(Find("Scrollbar/Thumb"));
+    const float top = thumb->AnchorMax().y;
+    EXPECT_EQ(top, 1);
+    Wheel("scroll", -5);
+    RunFor(1);
+    EXPECT_LT(thumb->AnchorMax().y, top) << "The thumb follows the list down";
     Tap(second);
     EXPECT_EQ(RequestedBattle()->SelectedCampaign, Tables()->Campaign->Items[1]);
     WaitForMode(GameModeType::BattleMode);

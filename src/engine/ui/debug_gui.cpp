@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_area.h"
 
 namespace engine::DebugGui {
 namespace {
@@ -184,9 +185,32 @@ void BeginPanel(const Ptr<Texture>& background, const Look& look)
     openGroups.Add({panel});
 }
 
+/// Where the content stood in the last frame: the thumb's share of the bar is the view's of the content.
+void ShowScrollbar(const Ref<SceneObject>& scroll)
+{
+    const Ref<SceneObject> bar = scroll->FindChild("Scrollbar");
+    const float view = RectTransform::Of(scroll)->Height();
+    const float content = RectTransform::Of(scroll->FindChild("Content"))->Height();
+    bar->SetActive(content > view && view > 0);
+    if (!bar->IsActiveSelf())
+        return;
+    const Ref<RectTransform> place = RectTransform::Of(bar);
+    if (place->SizeDelta().x != skin.ScrollbarWidth)
+        place->SetSizeDelta({skin.ScrollbarWidth, place->SizeDelta().y});
+    const float share = view / content;
+    const float low = std::clamp(scroll->GetComponent<ScrollArea>()->VerticalPosition(), 0.f, 1.f) * (1 - share);
+    const Ref<RectTransform> thumb = RectTransform::Of(bar->FindChild("Thumb"));
+    if (thumb->AnchorMin().y != low) {
+        thumb->SetAnchors({0, low}, {1, low + share});
+        thumb->SetOffsets({}, {});
+    }
+}
+
 void BeginScroll(const Look& look)
 {
-    openGroups.Add({Next("ui/debug/scroll", look)->Object()->FindChild("Content")});
+    const Ref<SceneObject> scroll = Next("ui/debug/scroll", look)->Object();
+    ShowScrollbar(scroll);
+    openGroups.Add({scroll->FindChild("Content")});
 }
 
 void End()

@@ -18,8 +18,10 @@ namespace engine::DebugGui {
 /// What holds for everything that does not say otherwise, until it is changed.
 struct SkinSettings {
     float LabelFontSize = 20;
-    /// Also of text fields.
+    /// Also of text fields, whose text is centred.
     float ButtonFontSize = 20;
+    /// Of the bar, and of its thumb, beside a scrolling column whose content does not fit.
+    float ScrollbarWidth = 30;
     engine::Color Color;
 };
 
