@@ -1,6 +1,7 @@
 #include "app/modes/battle_mode_data.h"
 #include "app/modes/pvp_mode_config.h"
 #include "client/client_manager.h"
+#include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/services/chat/chat_manager.h"
@@ -195,6 +196,13 @@ TEST_F(GuildFeedTest, TheFeedsSearchShowsOtherGuildsWithoutAJoinButton)
     Snapshot("guild_feed_search_info");
     EXPECT_TRUE(IsVisible("20.1.2.1.2_GuildInfoPopup"));
     EXPECT_FALSE(IsVisible("JoinButton")) << "A member is not offered another guild";
+
+    // A member whose profile comes back empty is said to be gone, and no profile opens.
+    Server().Plan().Replace("/user/loadout", R"({"result": {}})");
+    Tap("GuildMemberCell(Clone)");
+    Wait("GenericPopupDialogue");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_NO_SUCH_PLAYER"));
+    EXPECT_FALSE(IsVisible("20.1.3_PlayerProfile"));
 }
 
 TEST_F(GuildFeedTest, AChallengeWaitsUntilAMemberTakesItUp)

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/type.h"
+#include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
@@ -109,8 +110,11 @@ void GuildMemberCellController::OnClickUser()
         return;
     ClientManager::Instance()->UserService()->GetUserProfile(
         _userNickname, BusyUntil(this, [](Ptr<ResponseError> error, Ptr<UserProfileResponse> profile) {
-            if (error || !profile)
+            if (error)
                 return;
+            // An answer without the player's record has nothing to show.
+            if (!profile || !profile->User)
+                return ClientErrorManager::ShowErrorMessage("ID_ERROR_NO_SUCH_PLAYER");
             if (const auto popup
                 = WindowsManager::Open<UserProfileController>(CM::GUILDS_USER_PROFILE_TEMPLATE, UILayer::POPUP))
                 popup->Init(profile);
