@@ -26,8 +26,13 @@ public:
     float Brightness = 1;
     Color Tint;
 
+    /// Adds the flare as the camera sees its source, drawn in the view of another camera.
+    void DrawAs(const View& view, const Camera& seer, DrawList& draws);
+
 protected:
     void Collect(const View& view, DrawList& draws) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     static List<Element> DefaultElements();

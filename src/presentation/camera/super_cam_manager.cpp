@@ -28,9 +28,21 @@ Ref<SuperCamController> SuperCamManager::InitializeCamera(
 
     manager->_useGlobalSettings = useGlobalSettings;
     manager->_mainCamera = SuperCamUtility::LoadAndCreateCamera(ParkingPlace, Quat(), container);
-    if (manager->_mainCamera)
-        SetIdleSequence(idleSequence, true);
+    if (!manager->_mainCamera)
+        return nullptr;
+    SetIdleSequence(idleSequence, true);
+    if (const Ref<engine::LensFlareBatch> batch = FlareBatch()) {
+        batch->GameCamera = manager->_mainCamera->GetComponent<engine::Camera>();
+        const Ref<SceneObject> holder = batch->Object()->Parent();
+        batch->FlareCamera = holder ? holder->GetComponent<engine::Camera>() : nullptr;
+        batch->ForceRefresh();
+    }
     return manager->_mainCamera;
+}
+
+Ref<engine::LensFlareBatch> SuperCamManager::FlareBatch()
+{
+    return MainCamera() ? MainCamera()->GetComponentInChildren<engine::LensFlareBatch>(IncludeInactive) : nullptr;
 }
 
 Ref<SuperCamController> SuperCamManager::MainCamera()
@@ -45,10 +57,14 @@ bool SuperCamManager::UseGlobalSettings()
 
 void SuperCamManager::ToggleLensFlare(bool active)
 {
-    if (!MainCamera())
+    const Ref<engine::LensFlareBatch> batch = FlareBatch();
+    if (!batch)
         return;
-    if (const auto batch = MainCamera()->GetComponentInChildren<engine::LensFlareBatch>(IncludeInactive))
-        batch->SetEnabled(active);
+    if (batch->FlareCamera)
+        batch->FlareCamera->SetEnabled(active);
+    batch->SetEnabled(active);
+    if (active)
+        batch->ForceRefresh();
 }
 
 void SuperCamManager::SetIdleSequence(std::string_view name, bool autoPlay)

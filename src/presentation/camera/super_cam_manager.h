@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "engine/render/lens_flare_batch.h"
 #include "engine/scene/singleton.h"
 #include "presentation/camera/super_cam_controller.h"
 #include "presentation/camera/super_cam_listener.h"
@@ -67,6 +68,9 @@ protected:
     void Tick() override { InternalUpdateCamera(engine::Time::Delta()); }
 
 private:
+    /// The first under the rig.
+    static Ref<engine::LensFlareBatch> FlareBatch();
+
     /// The targets of one side, and their bones in the same order.
     struct Side {
         List<Ref<SuperCamTarget>> Targets;

@@ -5,6 +5,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/lens_flare_batch.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/expected_error.h"
@@ -159,6 +160,31 @@ TEST_F(RenderingTest, DrawsLinesAndFlares)
     flare->Object()->SetPosition({1, 1, 4});
     EXPECT_THAT(Middle(), IsColor(0, 255, 0));
     flare->Object()->SetPosition({1, 1, -4});
+    EXPECT_THAT(Middle(), IsColor(0, 0, 0));
+}
+
+TEST_F(RenderingTest, ABoundBatchDrawsTheFlaresWithItsFlareCameraAfterTheEffectsOfTheGameCamera)
+{
+    const Ref<LensFlare> flare = Spawn<LensFlare>();
+    flare->Elements = {{.Offset = 1, .Size = Vec2(10), .Tint = Color::Green}};
+    flare->Object()->SetPosition({1, 1, 4});
+    const Ref<Camera> flareCamera = Spawn<Camera>();
+    const Ref<LensFlareBatch> batch
+        = SceneObject::Create("Batch", flareCamera->Object())->AddComponent<LensFlareBatch>();
+    batch->GameCamera = _camera;
+    batch->FlareCamera = flareCamera;
+    batch->ForceRefresh();
+    EXPECT_EQ(flareCamera->Clear, ClearMode::Nothing);
+    EXPECT_EQ(flareCamera->CullingMask, 0);
+
+    // The game camera's effect turns its white picture black, and the flare is added on top, untouched.
+    _camera->BackgroundColor = Color::White;
+    _camera->AddComponent<Negative>();
+    EXPECT_THAT(Middle(), IsColor(0, 255, 0));
+    flare->Object()->SetPosition({1, 1, -4});
+    EXPECT_THAT(Middle(), IsColor(0, 0, 0));
+    flare->Object()->SetPosition({1, 1, 4});
+    batch->SetEnabled(false);
     EXPECT_THAT(Middle(), IsColor(0, 0, 0));
 }
 

@@ -116,8 +116,15 @@ TEST_F(SuperCamManagerTest, ARigIsKeptUntilDestroyedAndTheNextOneStartsWithoutAB
 {
     EXPECT_EQ(Manager::InitializeCamera(SceneObject::Create(), "shot", false), rig);
     EXPECT_TRUE(Manager::UseGlobalSettings());
+    const Ref<engine::LensFlareBatch> batch = rig->GetComponentInChildren<engine::LensFlareBatch>();
+    EXPECT_EQ(batch->GameCamera, rig->GetComponent<engine::Camera>());
+    EXPECT_EQ(batch->FlareCamera, batch->Object()->Parent()->GetComponent<engine::Camera>());
+    EXPECT_NE(batch->FlareCamera, batch->GameCamera);
     Manager::ToggleLensFlare(false);
-    EXPECT_FALSE(rig->GetComponentInChildren<engine::LensFlareBatch>()->IsEnabled());
+    EXPECT_FALSE(batch->IsEnabled());
+    EXPECT_FALSE(batch->FlareCamera->IsEnabled());
+    Manager::ToggleLensFlare(true);
+    EXPECT_TRUE(batch->IsEnabled() && batch->FlareCamera->IsEnabled());
 
     SuperCamUtility::DestroySuperCam();
     RunFrames();
