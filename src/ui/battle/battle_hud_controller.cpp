@@ -278,8 +278,9 @@ void BattleHudController::UpdateFastForwardText()
     const Ref<BattleManager> battle = BattleManager::Instance();
     if (!FastForwardButtonText || !battle)
         return;
-    FastForwardButtonText->SetText(
-        Format(Localize("ID_BUTTON_FAST_FORWARD_RATE"), base::FormatNumber(battle->GameTimeScale(), "0")));
+    // Effects slow time down only at the normal speed, which the button goes on showing.
+    const float speed = std::max(battle->GameTimeScale(), 1.0f);
+    FastForwardButtonText->SetText(Format(Localize("ID_BUTTON_FAST_FORWARD_RATE"), base::FormatNumber(speed, "0")));
 }
 
 void BattleHudController::QuitBattle()

@@ -149,8 +149,10 @@ TEST_F(BattleHud, ARaisedSpeedIsLockedUntilTheToggleComesRound)
     for (const float speed : {2.0f, 3.0f, 1.0f}) {
         Tap("SpeedButton");
         EXPECT_EQ(TextOf("FastForwardButtonText"), fmt::format("x{}", speed));
-        Battle()->SetBattleTimeScale(0.5f);
-        EXPECT_EQ(Battle()->GameTimeScale(), speed == 1 ? 0.5f : speed);
+        Battle()->SetBattleTimeScale(0.3f);
+        EXPECT_EQ(Battle()->GameTimeScale(), speed == 1 ? 0.3f : speed);
+        // A slow-motion moment of an effect is not the player's choice, and never reads "x0".
+        EXPECT_EQ(TextOf("FastForwardButtonText"), fmt::format("x{}", speed));
     }
 }
 
