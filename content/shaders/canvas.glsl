@@ -9,6 +9,8 @@
 #property sampler2D _MainTex
 #global float _ShimmerPosition 0
 #global float _ShimmerPower 2
+// Effects dim or tint the interface through the render globals' UI vertex light; mid grey leaves it as it is.
+#global vec3 _UIVertexLight 0 0 0
 
 varying vec2 v_Uv;
 varying vec4 v_Color;
@@ -45,6 +47,8 @@ void main()
     float band = max(0.0, 1.0 - 5.0 * abs(v_Sweep + _ShimmerPosition + 1.1));
     color.rgb += pow(band, _ShimmerPower) * color.a;
 #endif
+
+    color.rgb *= max(vec3(0.0), 1.0 + 2.0 * _UIVertexLight);
 
     vec2 inBox = clamp((1.0 - abs(v_Box.xy)) / (fwidth(v_Box.xy) + 0.00001) + 0.5, 0.0, 1.0);
     vec2 corner = abs(v_Round.xy) - v_Round.zw + v_Box.z;
