@@ -67,6 +67,18 @@ TEST_F(EffectUtilityTest, AGroupOfParticlesHidesItselfWhenTheLastMayHaveDied)
     RunFor(0.2);
     EXPECT_FALSE(group->IsActiveSelf());
     EXPECT_TRUE(loop->GetComponent<ParticleControl>()->Active());
+
+    // Bound to a button, it is set up again while hidden, and still plays its own system.
+    const Ref<SceneObject> burst
+        = Make("{ParticleControl: {}, ParticleSystem: {burst: 5, duration: 0.1, autoPlay: false, life: 0.5}}");
+    for (int press = 0; press < 2; ++press) {
+        burst->GetComponent<ParticleControl>()->Init();
+        burst->GetComponent<ParticleControl>()->Activate();
+        RunFrames(2);
+        EXPECT_EQ(burst->GetComponent<ParticleSystem>()->ParticleCount(), 5) << "press " << press;
+        RunFor(0.7);
+        EXPECT_FALSE(burst->IsActiveSelf());
+    }
 }
 
 TEST_F(EffectUtilityTest, ParticlesArePulledToAPoint)

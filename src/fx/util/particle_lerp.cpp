@@ -4,7 +4,10 @@
 
 void ParticleLerp::Describe(base::Type<ParticleLerp>& type)
 {
-    type.Base<Component>().Field("targetTime", &ParticleLerp::targetTime);
+    type.Base<Component>()
+        .Field("targetTime", &ParticleLerp::targetTime)
+        .Field("target", &ParticleLerp::target)
+        .Method("LerpTo", &ParticleLerp::PullToTarget);
 }
 
 void ParticleLerp::LerpTo(Vec3 position, std::function<void()> callback)

@@ -10,14 +10,16 @@ public:
     /// The point is in the particles' space. Calls back once none is left.
     /// The time is never reset, so a second pull starts as far along as the first one got.
     void LerpTo(Vec3 position, std::function<void()> callback = {});
+    /// For templates, which give the point as `target` and have no callback.
+    void PullToTarget() { LerpTo(target); }
 
     float targetTime = 1;
+    Vec3 target;
 
 private:
     Routine Pull(std::function<void()> callback);
 
     Ref<ParticleSystem> ps;
-    Vec3 target;
     /// Where the particle in each place of the system was when the pull began.
     List<Vec3> m_SourcePosition;
     float currentTime = 0;
