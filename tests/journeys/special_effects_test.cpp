@@ -1,0 +1,182 @@
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/lens_flare.h"
+#include "presentation/render/lights/character_point_light_controller.h"
+#include "presentation/render/lights/environment_point_light_controller.h"
+#include "presentation/render/player_gfx_level.h"
+#include "presentation/render/render_globals.h"
+#include "presentation/render/render_manager.h"
+#include "tests/support/campaign_battle_test.h"
+
+namespace {
+
+using Channel = RenderGlobals::OverrideChannel;
+
+/// The most that a card's move did to the screen, frame by frame, while it played in a real battle.
+struct Seen {
+    /// The most particles drawn at once.
+    int Particles = 0;
+    float SceneDimmed = 0;
+    float InterfaceDimmed = 0;
+    float Vignette = 0;
+    float VignetteThirdLayer = 0;
+    float InterfaceBloom = 0;
+    float InterfaceVignette = 0;
+    float MasterMix = 0;
+    float Distortion = 0;
+    float Light = 0;
+    float FigureLight = 0;
+    float Flare = 0;
+    float SlowestTime = 1;
+};
+
+class SpecialEffectsJourney : public CampaignBattleTest {
+protected:
+    /// A new player who has been given the lead's special, in the first battle of the campaign.
+    void EnterBattleAtLevel(int graphicsLevel)
+    {
+        StartInHub();
+        OnServer([](sandbox::Call& call) {
+            call.Me().Grant("dizuzir_thousandmoths", 1);
+            call.Me().Hero(base::Json("dizuzir")).Edit("sel_abilities").Add(base::Json("dizuzir_thousandmoths"));
+        });
+        Restart();
+        WaitForMode(GameModeType::MainMode);
+        SetGraphicsLevel(graphicsLevel);
+        EnterBattle();
+    }
+
+    static void SetGraphicsLevel(int level)
+    {
+        PlayerGFXLevel::SetCurrentPlayerGFXLevel(level);
+        PlayerGFXLevel::Apply();
+        RunFrames(2);
+    }
+
+    /// The lead plays one of its cards, for no mana, and the effects of the move are watched until it is over.
+    static Seen Play(std::string_view card, std::string_view shot = {})
+    {
+        // On the lead's turn, against foes who are all there to take it.
+        AwaitPlayersTurn();
+        for (int foe = 0; foe < 3; ++foe) {
+            if (Foe(foe) && !Foe(foe)->Dead())
+                Foe(foe)->DebugSetHealth(Foe(foe)->MaxHealth);
+        }
+        const Ref<ActorController> lead = Ally();
+        const Ref<AbilityController> ability = lead->GetAbility(card);
+        EXPECT_TRUE(ability) << lead->ToString() << " has no " << card;
+        if (!ability)
+            return {};
+        const Ptr<AbilityUseConfig> config = lead->GetAbilityConfig(ability);
+        config->ConsumeMana = false;
+        lead->ActivateAbility(config, ability);
+
+        Seen seen;
+        int frame = 0;
+        RunUntil([&] {
+            const Ref<RenderGlobals> globals = RenderGlobals::Instance();
+            const auto most = [](float& into, float value) { into = std::max(into, value); };
+            // What is drawn: a system that the detail rules out may go on without its renderer.
+            int particles = 0;
+            for (const Ref<ParticleSystem>& system : engine::FindComponents<ParticleSystem>()) {
+                const auto renderer = system->GetComponent<engine::ParticleRenderer>();
+                particles += renderer && renderer->IsEnabled() ? system->ParticleCount() : 0;
+            }
+            seen.Particles = std::max(seen.Particles, particles);
+            most(seen.SceneDimmed, globals->GlobalVertexLightMixer.overrideMix[0]);
+            most(seen.InterfaceDimmed, globals->UIVertexLightMixer.overrideMix[0]);
+            most(seen.Vignette, globals->VignetteMixer.overrideMix[0]);
+            most(seen.VignetteThirdLayer, globals->VignetteMixer.overrideMix[2]);
+            most(seen.InterfaceBloom, globals->UIBloomMixer.overrideMix[0]);
+            most(seen.InterfaceVignette, globals->UIVignetteMixer.overrideMix[0]);
+            most(seen.MasterMix, globals->UIEffectsMasterMix);
+            most(seen.Distortion, globals->DistortionMixer.overrideMix[0]);
+            for (const auto& light : engine::FindComponents<EnvironmentPointLightController>())
+                most(seen.Light, light->currentIntensity);
+            for (const auto& light : engine::FindComponents<CharacterPointLightController>())
+                most(seen.FigureLight, light->currentIntensity);
+            for (const Ref<engine::LensFlare>& flare : engine::FindComponents<engine::LensFlare>())
+                most(seen.Flare, flare->IsEnabled() ? flare->Brightness * flare->Scale : 0);
+            seen.SlowestTime = std::min(seen.SlowestTime, engine::Time::Scale());
+            if (!shot.empty() && ++frame % 4 == 0)
+                Snapshot(fmt::format("{}_{:02}", shot, frame));
+            return !lead->InAction();
+        });
+        return seen;
+    }
+};
+
+TEST_F(SpecialEffectsJourney, ASpecialDimsTheArenaAndFlashesAndTheLowestGraphicsLevelThinsItsParticles)
+{
+    EnterBattleAtLevel(5);
+    ASSERT_EQ(RenderManager::particleDetail, RenderManager::ParticleDetail::PARTICLEDETAIL_HIGH);
+    const Seen highest = Play("dizuzir_thousandmoths", "special_highest");
+    EXPECT_GT(highest.SceneDimmed, 0.8f);
+    EXPECT_GT(highest.InterfaceDimmed, 0.5f);
+    EXPECT_GT(highest.Vignette, 0.9f);
+    EXPECT_GT(highest.InterfaceBloom, 0.9f);
+    EXPECT_GT(highest.InterfaceVignette, 0.9f);
+    EXPECT_GT(highest.MasterMix, 0.9f);
+    EXPECT_GT(highest.Light, 0.5f);
+    EXPECT_GT(highest.FigureLight, 0.5f);
+    EXPECT_GT(highest.Flare, 0.5f);
+    EXPECT_EQ(highest.SlowestTime, 1);
+
+    // Nothing that a special or a blow wrote is left on the screen once it is over.
+    RunFor(1);
+    const Ref<RenderGlobals> globals = RenderGlobals::Instance();
+    for (const RenderGlobals::PostEffectsMixer* mixer : {&globals->VignetteMixer, &globals->UIBloomMixer,
+             &globals->UIVignetteMixer, &globals->BloomMixer, &globals->DistortionMixer})
+        EXPECT_LT(std::ranges::max(mixer->overrideMix), 0.05f) << mixer->name;
+    EXPECT_LT(std::ranges::max(globals->GlobalVertexLightMixer.overrideMix), 0.05f);
+    EXPECT_LT(std::ranges::max(globals->UIVertexLightMixer.overrideMix), 0.05f);
+    EXPECT_LT(globals->UIEffectsMasterMix, 0.05f);
+
+    // The lowest level leaves out the dust and the debris, and the post effects and the flare with them.
+    SetGraphicsLevel(0);
+    ASSERT_EQ(RenderManager::particleDetail, RenderManager::ParticleDetail::PARTICLEDETAIL_LOW);
+    const Seen lowest = Play("dizuzir_thousandmoths", "special_lowest");
+    EXPECT_LT(lowest.Particles, highest.Particles * 2 / 3);
+    EXPECT_GT(lowest.Particles, 0);
+    EXPECT_GT(lowest.SceneDimmed, 0.8f);
+    EXPECT_LT(lowest.Vignette, 0.05f);
+    EXPECT_EQ(lowest.Flare, 0);
+}
+
+TEST_F(SpecialEffectsJourney, AFinishingBlowSlowsTimeAndClosesInHard)
+{
+    EnterBattleAtLevel(5);
+    const Seen blow = Play("dizuzir_snuffout", "finisher");
+    EXPECT_LT(blow.SlowestTime, 0.4f);
+    EXPECT_GT(blow.VignetteThirdLayer, 0.9f);
+    EXPECT_GT(blow.Distortion, 0.9f);
+    RunFor(1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(SpecialEffectsJourney, TheSpeedAndAutoPlayButtonsAnswerWithStars)
+{
+    StartInHub();
+    EnterBattle();
+    const auto rush = Get<ParticleSystem>("Rush");
+    Tap("SpeedButton");
+    RunFrames(3);
+    Snapshot("speed_rush");
+    EXPECT_GT(rush->ParticleCount(), 0);
+    RunFor(1);
+    EXPECT_FALSE(rush->Object()->IsActiveSelf()) << "hidden once its stars are gone";
+    Tap("SpeedButton");
+    RunFrames(2);
+    EXPECT_GT(rush->ParticleCount(), 0);
+
+    const auto gather = Get<ParticleSystem>("Gather");
+    Tap("AutoPlayButton");
+    EXPECT_GT(gather->ParticleCount(), 0);
+    RunFrames();
+    Snapshot("auto_gather");
+    RunFor(0.5);
+    for (const engine::Particle& star : gather->Particles())
+        EXPECT_LT(glm::length(star.Position), 1) << "drawn into the middle of the button";
+}
+
+}  // namespace
