@@ -35,6 +35,7 @@ const std::map<std::string, std::string> Excused = {
     {"MapCharacter", "a developer aid that nothing creates or calls"},
     {"MapNode", "a developer aid that nothing creates or calls"},
     {"MapThis", "a developer aid that nothing creates or calls"},
+    {"ParticleLibrary", "a lookup of particle templates by name, for code, and no code of the game asks it"},
     {"ProtoProjectile", "a prototype projectile that nothing launches; the effect projectiles replaced it"},
     {"ShaderSwitchingController", "a developer's switch of shader keywords"},
     {"SuperCamQuickControl", "an empty camera extra that nothing calls"},
@@ -44,27 +45,6 @@ const std::map<std::string, std::string> Excused = {
 
 /// Components and tracks that are meant to be placed in content and are not yet. Delete a line once its type is used.
 const std::map<std::string, std::string> NotPlacedYet = {
-    // Particle and shift utilities, screen tracks and lens flare.
-    {"FXDistortionTrack", "screen tracks"},
-    {"FXDynamicLightTrack", "screen tracks"},
-    {"FXEnvironmentLightingTrack", "screen tracks"},
-    {"FXFlareTrack", "screen tracks"},
-    {"FXTimeTrack", "screen tracks"},
-    {"FXUIBloomTrack", "screen tracks"},
-    {"FXUIEffectsMasterMixTrack", "screen tracks"},
-    {"FXUILightingTrack", "screen tracks"},
-    {"FXUIVignetteTrack", "screen tracks"},
-    {"FXVignetteTrack", "screen tracks"},
-    {"LensFlare", "lens flare"},
-    {"ParticleControl", "particle utilities"},
-    {"ParticleLerp", "particle utilities"},
-    {"ParticleLibrary", "particle utilities"},
-    {"ParticleModifier", "particle utilities"},
-    {"ShiftBase", "shift utilities"},
-    {"ShiftPosition", "shift utilities"},
-    {"ShiftRoot", "shift utilities"},
-    {"ShiftScale", "shift utilities"},
-    {"CharacterPointLightController", "the dynamic light track's light"},
     // Not taken up by any group yet.
     {"AbilityIconWidgetController", "no group took it up this session"},
     {"AbilityTooltipController", "no group took it up this session"},
