@@ -1,6 +1,11 @@
+#include "client/data/constants/template_paths.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/lens_flare.h"
+#include "fx/core/fx_manager.h"
+#include "fx/util/shift_position.h"
+#include "fx/util/shift_root.h"
+#include "fx/util/shift_scale.h"
 #include "presentation/render/lights/character_point_light_controller.h"
 #include "presentation/render/lights/environment_point_light_controller.h"
 #include "presentation/render/player_gfx_level.h"
@@ -10,7 +15,7 @@
 
 namespace {
 
-using Channel = RenderGlobals::OverrideChannel;
+namespace CM = ConstantsManager::CM;
 
 /// The most that a card's move did to the screen, frame by frame, while it played in a real battle.
 struct Seen {
@@ -177,6 +182,41 @@ TEST_F(SpecialEffectsJourney, TheSpeedAndAutoPlayButtonsAnswerWithStars)
     RunFor(0.5);
     for (const engine::Particle& star : gather->Particles())
         EXPECT_LT(glm::length(star.Position), 1) << "drawn into the middle of the button";
+}
+
+TEST_F(SpecialEffectsJourney, ARevivedHerosLightRisesAndALevelUpIsThrownUpTheScreen)
+{
+    StartInHub();
+    EXPECT_GT(ShiftRoot::RootScale, 0) << "the main canvas measures the screen-space shifts";
+    EnterBattle();
+
+    const Ref<FX> revive
+        = FXManager::Instance()->LoadFX("ec_revive_default", Ally()->Object(), AssetStorage::TEMPORARY);
+    revive->Play();
+    RunFor(0.2);
+    const Ref<ShiftPosition> rise = engine::FindComponent<ShiftPosition>();
+    ASSERT_TRUE(rise);
+    const float start = rise->Object()->LocalPosition().y;
+    RunFor(0.8);
+    EXPECT_GT(rise->Object()->LocalPosition().y, start + 0.8f);
+    EXPECT_GT(rise->GetComponent<ShiftScale>()->Object()->LocalScale().x, 1);
+    RunFor(1);
+
+    WindowsManager::Instance()->OpenWindow(CM::PLAYER_LEVEL_UP_TEMPLATE, UILayer::POPUP);
+    RunUntil([] { return engine::FindComponent<ShiftPosition>() != nullptr; });
+    const Ref<ShiftPosition> thrown = engine::FindComponent<ShiftPosition>();
+    const Vec3 from = thrown->Object()->Position();
+    float risen = 0;
+    int frame = 0;
+    RunUntil([&] {
+        if (++frame == 8)
+            Snapshot("level_up");
+        if (thrown)
+            risen = (thrown->Object()->Position().y - from.y) * ShiftRoot::RootScale;
+        return !thrown;
+    });
+    // The effect is over a frame or two before the shift would be.
+    EXPECT_THAT(risen, testing::AllOf(testing::Gt(60), testing::Le(90.5f))) << "canvas pixels";
 }
 
 }  // namespace
