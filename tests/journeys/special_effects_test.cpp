@@ -215,7 +215,7 @@ TEST_F(SpecialEffectsJourney, ARevivedHerosLightRisesAndALevelUpIsThrownUpTheScr
             risen = (thrown->Object()->Position().y - from.y) * ShiftRoot::RootScale;
         return !thrown;
     });
-    // The effect is over a frame or two before the shift would be.
+    // A shift stops a frame short of its end.
     EXPECT_THAT(risen, testing::AllOf(testing::Gt(60), testing::Le(90.5f))) << "canvas pixels";
 }
 
