@@ -10,6 +10,7 @@
 #include <map>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -192,6 +193,10 @@ private:
 
     void Accept()
     {
+        // A failed accept still makes and destroys a socket in the kernel, which costs several times this look.
+        pollfd listener{.fd = _listener, .events = POLLIN, .revents = 0};
+        if (poll(&listener, 1, 0) <= 0)
+            return;
         for (int socket; (socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
             auto link = LoopbackLink::Between(PeerPort(socket), _port);
             link->Server = {.Joined = true};
