@@ -70,6 +70,11 @@ TEST_P(RealServer, AnswersPushesAndTakesTheClientBackWithItsSubscriptions)
 
     const Json body = Json::Object({{"name", "Lanterne é 灯"}, {"long", std::string(200'000, 'x')}});
     EXPECT_EQ(Ask(client, "/echo", body), body);
+    // Longer than the server takes: a later one says so, and the message is not sent, or it would hang up.
+    Answer<Json> tooLong;
+    client->At("/echo")->Body(std::string(400'000, 'x'))->MaxAttempts(1)->Post(tooLong.Done());
+    EXPECT_EQ(tooLong.Error() != nullptr, GetParam() == 4);
+    EXPECT_TRUE(client->Socket()->IsOpen());
     Answer<> refused;
     client->At("/refuse")->Post(refused.Done());
     EXPECT_EQ(refused.Error()->statusCode, 403);

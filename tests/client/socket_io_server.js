@@ -13,8 +13,10 @@ const acknowledged = [];
 // client's clock, which a test simulates; a later one pings the client, on this process's clock, and so often here.
 const socketIo = require(`${modules}/${version === '4' ? 'socket.io-4' : 'socket.io'}`);
 const heartbeat = version === '4' ? { pingInterval: 50, pingTimeout: 60000 } : { pingInterval: 25000, pingTimeout: 20000 };
+// The longest message: a later server tells the client, and both hang up on a longer one. The 2.x default is 100 MB.
+const maxHttpBufferSize = version === '4' ? 300000 : 1e8;
 
-socketIo(server, heartbeat).on('connection', (socket) => {
+socketIo(server, { ...heartbeat, maxHttpBufferSize }).on('connection', (socket) => {
   const serve = (path, handler) =>
     socket.on(path, (text, ack) => ack(null, { result: handler(JSON.parse(text).body) }));
   // Whichever side pings, these are the client's part of the heartbeat.
