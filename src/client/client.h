@@ -33,8 +33,9 @@ public:
     void Disconnect();
     /// Drops the socket without telling its listeners.
     void Close();
-    /// The session of this connection is over: the pending requests are canceled, and a request made from now on is
-    /// dropped before it is sent, with no callback, as a canceled one is. The next login makes a new client.
+    /// The session of this connection is over: the pending requests are canceled, a request made from now on is
+    /// dropped before it is sent, and neither calls back. Nor does the answer that ended it, unless its request
+    /// `ReportsSessionEnd`. The next login makes a new client.
     void End();
     bool HasEnded() const { return _ended; }
 

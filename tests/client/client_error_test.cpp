@@ -122,7 +122,8 @@ TEST_F(ClientErrors, AfterTheServerEndsTheSessionNothingLeavesAndTheScreensKeepT
         Answer<> pending;
         Manager()->HeartbeatCall(pending.Done());
         Sandbox.Plan().Fail("/gifts", status);
-        Manager()->Client()->At("/gifts")->Get();
+        Answer<> ending;
+        Manager()->Client()->At("/gifts")->Get(ending.Done());
         const std::string message = AlertMessage();
         EXPECT_EQ(message, Localize(status == 430 ? "ID_ERROR_MAINTENANCE_MODE" : "ID_ERROR_INVALID_SESSION"));
         const int heard = Requests.Count();
@@ -136,7 +137,7 @@ TEST_F(ClientErrors, AfterTheServerEndsTheSessionNothingLeavesAndTheScreensKeepT
         Alert::Tell("ID_GLOBAL_ERROR", "ID_ERROR_CANNOT_PAY");
         RunFor(5);
         EXPECT_EQ(Requests.Count(), heard);
-        EXPECT_EQ(pending.Calls() + late.Calls(), 0);
+        EXPECT_EQ(ending.Calls() + pending.Calls() + late.Calls(), 0);
         EXPECT_EQ(Manager()->User(), player);
         EXPECT_EQ(AlertMessage(), message);
 
@@ -150,6 +151,18 @@ TEST_F(ClientErrors, AfterTheServerEndsTheSessionNothingLeavesAndTheScreensKeepT
         EXPECT_EQ(RequestsTo(Heartbeat).Count(), heartbeats + 1);
         EXPECT_EQ(LastRequestTo(Heartbeat).Header("qel-token"), ClientManager::GetAccessToken());
     }
+}
+
+TEST_F(ClientErrors, ATokenThatEndsTheSessionAtLoginIsForgotten)
+{
+    ASSERT_NE(ClientManager::GetAccessToken(), "");
+    Sandbox.Plan().Fail("/user/login/token", 450);
+    Manager()->Connect();
+    EXPECT_EQ(AlertMessage(), Localize("ID_ERROR_INVALID_SESSION"));
+    EXPECT_EQ(ClientManager::GetAccessToken(), "");
+    Confirm();
+    SignIn();
+    EXPECT_EQ(RequestsTo("/user/login/guest").Count(), 1);
 }
 
 TEST_F(ClientErrors, TheThirdFailedLoginInARowWaitsBeforeItsAlert)

@@ -115,7 +115,10 @@ TEST_F(Connection, AnExpiredTokenIsDeletedAndLeadsToTheTitle)
 {
     TakeResetToTitle();
     Sandbox.Plan().Fail(Heartbeat, 420);
-    Beat();
+    Answer<> expired;
+    Manager()->HeartbeatCall(expired.Done());
+    RunFor(1);
+    EXPECT_EQ(expired.Calls(), 0);
     EXPECT_EQ(ClientManager::GetAccessToken(), "");
     EXPECT_TRUE(TakeResetToTitle());
     const int heard = Requests.Count();

@@ -70,6 +70,12 @@ Ptr<RequestBuilder> RequestBuilder::Background()
     return this;
 }
 
+Ptr<RequestBuilder> RequestBuilder::ReportsSessionEnd()
+{
+    _reportsSessionEnd = true;
+    return this;
+}
+
 Ptr<RequestBuilder> RequestBuilder::ForceHTTP()
 {
     _forceHttp = true;
@@ -263,6 +269,10 @@ void RequestBuilder::Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResp
         envelope->OriginalRequest = this;
     Retire();
     _client->Middleware().AfterResponse(error, envelope);
+    // An answer that has ended the session is told by the fatal alert, and calls nobody back, like the requests that
+    // it canceled: the screen that asked would only act on a session that is gone.
+    if (_client->HasEnded() && !_reportsSessionEnd)
+        return;
     callback(error, envelope);
 }
 

@@ -47,6 +47,8 @@ public:
     Ptr<RequestBuilder> Body(std::initializer_list<std::pair<std::string_view, base::Json>> members);
     /// The player does not wait for it: its errors are silent, and it never brings up the slow-connection indicator.
     Ptr<RequestBuilder> Background();
+    /// Its callback runs even when its own answer ends the session, which otherwise calls nobody back.
+    Ptr<RequestBuilder> ReportsSessionEnd();
     Ptr<RequestBuilder> ForceHTTP();
     Ptr<RequestBuilder> ForceSocket();
     /// For a download: the envelope only holds the `httpResponse`, whatever its status below 500.
@@ -113,6 +115,7 @@ private:
     platform::HttpHeaders _headers;
     base::Json _body;
     bool _background = false;
+    bool _reportsSessionEnd = false;
     std::string _rawBody;
     int _attempt = 0;
     int _maxAttempts;

@@ -56,7 +56,8 @@ void UserService::LoginOrRegister(const std::string& user, const std::string& pa
 
 void UserService::LoginWithAccessToken(const std::string& accessToken, UserCompletion done)
 {
-    At("/user/login/token")->Body(User(accessToken))->Background()->Post(EnvelopeUser(done));
+    // A token that fails is forgotten even when the failure ends the session.
+    At("/user/login/token")->Body(User(accessToken))->Background()->ReportsSessionEnd()->Post(EnvelopeUser(done));
 }
 
 void UserService::LoginWithGuestToken(const std::string& guestToken, UserCompletion done)
