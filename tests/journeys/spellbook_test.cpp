@@ -1,5 +1,7 @@
 #include "client/data/localization/localize.h"
+#include "core/components/progress_bar.h"
 #include "engine/assets/content_index.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
@@ -132,6 +134,15 @@ TEST_F(Spellbook, AnUpgradeThatRaisesTheTeamLevelEndsInItsPopup)
     Wait("0.3_TeamLevelUp");
     RunFor(0.1);
     EXPECT_FALSE(WindowsManager::Instance()->BlockingInput());
+    // The team's bar fills to the brim as the medal lands.
+    const Ref<ProgressBar> brim = Get<ProgressBar>("Emblem/Brim");
+    EXPECT_LT(brim->BarValue(), 0.2f);
+    const float empty = Find("Brim/Foreground")->GetComponent<engine::RectTransform>()->Size().x;
+    RunFor(1);
+    EXPECT_FLOAT_EQ(brim->BarValue(), 1);
+    EXPECT_FLOAT_EQ(Find("Brim/Foreground")->GetComponent<engine::RectTransform>()->Size().x, brim->Width);
+    EXPECT_LT(empty, brim->Width / 4);
+    Snapshot("team_level_up");
 }
 
 TEST_F(Spellbook, ARefusedUpgradeAndABrokenOffDragLeaveNothingBlocked)
