@@ -1,4 +1,5 @@
 #include "client/data/tables/progress/event_data.h"
+#include "engine/particles/particle_system.h"
 #include "platform/storage/settings.h"
 #include "progression/billing/in_app_purchase_manager.h"
 #include "progression/campaign_manager.h"
@@ -91,6 +92,11 @@ TEST_F(Store, SellsForEmeraldsEssenceAndPrisms)
     Buy("essence_shelf_sale");
     Wait(Confirmation);
     RunFor(0.5);
+    // As the thanks open, confetti flies up from behind the seal.
+    const Ref<SceneObject> thrown = Find(std::string(Confirmation) + "/Frame/Body/Seal/Confetti");
+    const Ref<engine::ParticleSystem> confetti = thrown->GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_TRUE(confetti) << "the confirmation threw no confetti";
+    EXPECT_GT(confetti->ParticleCount(), 20);
     Snapshot("purchase_confirmed");
     AcceptThanks();
     EXPECT_FALSE(IsVisible(ItemPopup));
