@@ -68,8 +68,6 @@ const std::map<std::string, std::string> NotPlacedYet = {
     // Not taken up by any group yet.
     {"AudioJukeboxSequenced", "no group took it up this session"},
     {"FXAnimationListener", "no group took it up this session"},
-    {"FXUIButtonListener", "no group took it up this session"},
-    {"FXUIListener", "no group took it up this session"},
     {"FXPropAnimation", "no group took it up this session"},
     {"FXPropController", "no group took it up this session"},
     {"HueShiftProcessor", "no group took it up this session"},

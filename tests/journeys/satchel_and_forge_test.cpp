@@ -1,5 +1,6 @@
 #include "client/data/gamedata_manager.h"
 #include "client/data/tables/gamedata_wrapper.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "progression/inventory_manager.h"
@@ -103,7 +104,15 @@ TEST_F(Forge, AGemIsCraftedAndTakenToTheHeroes)
 
     TapOn(Tier(1)->Object());
     Refuse("/inventory/gem/craft");
-    TapAndSettle("CraftButton");
+    // A press strikes the anvil and makes the recipe glint, whatever the forge then answers.
+    const auto sparks = [](std::string_view name) { return Get<engine::ParticleSystem>(name)->ParticleCount(); };
+    EXPECT_EQ(sparks("Strike/Stars") + sparks("Glint/Twinkle"), 0);
+    Tap("CraftButton");
+    RunFor(0.2);
+    Snapshot("forge_strike");
+    EXPECT_GT(sparks("Strike/Stars"), 0);
+    EXPECT_GT(sparks("Glint/Twinkle"), 0);
+    RunFor(0.8);
     EXPECT_EQ(Held("gem_dust"), 12);
     Tap("CraftButton");
     RunFor(0.5);
