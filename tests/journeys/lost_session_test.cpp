@@ -27,7 +27,7 @@ protected:
     LostSession() { WithLoginGifts = true; }
 };
 
-TEST_P(LostSession, NothingLeavesOrTouchesTheEmptiedPlayerUntilContinueSignsInAgain)
+TEST_P(LostSession, NothingLeavesAndNoScreenMeetsAnEmptyPlayerUntilContinueSignsInAgain)
 {
     const Moment moment = GetParam();
     Server().Plan().Fail(moment.Path, moment.Status);
