@@ -71,7 +71,6 @@ const std::map<std::string, std::string> NotPlacedYet = {
     {"FXPropAnimation", "no group took it up this session"},
     {"FXPropController", "no group took it up this session"},
     {"HueShiftProcessor", "no group took it up this session"},
-    {"RichTextLink", "no group took it up this session"},
 };
 
 std::filesystem::path InProject(std::string_view path)

@@ -1,5 +1,6 @@
 #include "client/data/tables/progress/event_data.h"
 #include "engine/particles/particle_system.h"
+#include "platform/services/stand_in.h"
 #include "platform/storage/settings.h"
 #include "progression/billing/in_app_purchase_manager.h"
 #include "progression/campaign_manager.h"
@@ -202,6 +203,8 @@ TEST_F(Store, WithoutBillingTheCellsStillExplainThemselves)
     Wait("9.5.2.5_SubscriptionInfo");
     RunFor(0.5);
     Snapshot("store_subscription_held");
+    Tap("TermsLink");
+    EXPECT_THAT(platform::StandIn::Calls("Browser.Open"), testing::ElementsAre("https://zanth.example/terms"));
     EXPECT_FALSE(IsVisible("GenericPopupDialogue"));
     EXPECT_EQ(TextOf("BuyButton"), "Purchased");
     EXPECT_FALSE(IsTappable("BuyButton"));
