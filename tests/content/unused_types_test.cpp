@@ -65,12 +65,12 @@ const std::map<std::string, std::string> Excused = {
 
 /// Components and tracks that are meant to be placed in content and are not yet. Delete a line once its type is used.
 const std::map<std::string, std::string> NotPlacedYet = {
-    // Not taken up by any group yet.
-    {"AudioJukeboxSequenced", "no group took it up this session"},
-    {"FXAnimationListener", "no group took it up this session"},
-    {"FXPropAnimation", "no group took it up this session"},
-    {"FXPropController", "no group took it up this session"},
-    {"HueShiftProcessor", "no group took it up this session"},
+    // Each waits for content of a kind that the game does not have yet.
+    {"AudioJukeboxSequenced", "a scene's run of sounds one after another; no scene of ours plays one yet"},
+    {"FXAnimationListener", "plays a scene object's clip at an effect's message; no effect sends one to a scene yet"},
+    {"FXPropAnimation", "a prop that goes when its clip ends; no effect spawns a prop yet"},
+    {"FXPropController", "lists the props a figure carries, for effects to hide; no effect hides one yet"},
+    {"HueShiftProcessor", "shifts a particle's hue; no particle material reads the shift yet, only the figures' does"},
 };
 
 std::filesystem::path InProject(std::string_view path)
