@@ -289,6 +289,22 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     const List<sandbox::Request> pulls = RequestsTo("/products/buy");
     ASSERT_EQ(pulls.Count(), 1);
     EXPECT_EQ(pulls.front().Body["productId"].AsString(), "bronze_box_1");
+
+    FollowAdviceTo(GameModeType::PVPMode);
+    // The arena asks for a name, and keeping the one given is a choice too.
+    Tap("17_EnterName/Frame/Body/ConfirmButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+    WaitForMode(GameModeType::BattleMode);
+    FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    KillAll(BattleManager::OPPONENT_TAG);
+    Wait("17.4.2_PostBattle");
+    Tap("ContinueButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_hub_arena_1", "fte_pvp_name_1", "fte_pvp_name_2", "fte_colliseum_first_1",
+            "fte_pvp_chest_1", "fte_pvp_chest_2"));
+    EXPECT_EQ(RequestsTo("/products/chest/timer/start").Count() + RequestsTo("/products/timer/start").Count(), 1);
 }
 
 }  // namespace
