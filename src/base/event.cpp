@@ -38,11 +38,11 @@ std::vector<EventCore::NamedListener> EventCore::NamedListeners() const
     return named;
 }
 
-void EventCore::AddListener(const DelegateCore& listener)
+void EventCore::AddListener(const DelegateCore& listener, bool first)
 {
     std::erase_if(_entries, [](const Entry& entry) { return !entry.Listener; });
     if (listener && !HasListener(listener))
-        _entries.push_back({listener});
+        _entries.insert(first ? _entries.begin() : _entries.end(), {listener});
 }
 
 void EventCore::AddNamed(DelegateCore listener, const MethodInfo& method, const Value& argument)

@@ -30,7 +30,7 @@ public:
     std::vector<NamedListener> NamedListeners() const;
 
 protected:
-    void AddListener(const DelegateCore& listener);
+    void AddListener(const DelegateCore& listener, bool first = false);
     void RemoveListener(const DelegateCore& listener);
     bool HasListener(const DelegateCore& listener) const;
     std::vector<DelegateCore> Snapshot() const;
@@ -64,6 +64,12 @@ public:
     void Add(const Owner& owner, F function)
     {
         AddListener(Listener(owner, std::move(function)));
+    }
+    /// Ahead of every listener there already is, also those that content named.
+    template<class Owner, class F>
+    void AddFirst(const Owner& owner, F function)
+    {
+        AddListener(Listener(owner, std::move(function)), true);
     }
 
     template<class Owner, class M, class C>

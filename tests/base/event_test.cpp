@@ -1,6 +1,8 @@
 #include "base/event.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,19 @@ TEST(Event, ComparesListenersByOwnerAndMethod)
     EXPECT_EQ(first.Total, 201);
     EXPECT_EQ(second->Total, 3);
     EXPECT_EQ(freeTotal, 1);
+}
+
+TEST(Event, CallsAListenerAddedFirstAheadOfTheOthers)
+{
+    Event<int> event;
+    std::vector<std::string> heard;
+    Tally early;
+    Tally late;
+    event.Add(&late, [&](int) { heard.push_back("late"); });
+    event.AddFirst(&early, [&](int) { heard.push_back("early"); });
+    event(1);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"early", "late"}));
 }
 
 TEST(Event, SkipsAnOwnerThatAnEarlierListenerDestroyed)
