@@ -12,6 +12,7 @@
 #include "tests/support/engine_test.h"
 #include "tests/support/gamedata_test.h"
 
+#include <regex>
 #include <set>
 
 namespace {
@@ -231,6 +232,26 @@ TEST_F(EveryRow, OfTheStoryHasItsFacesAndItsBackdrop)
         CheckOptionalAsset(portraits, step->Speaker, step->ID);
         CheckOptionalAsset("UI/16.0_FTUE/", step->TemplateToLoad, step->ID);
     }
+}
+
+TEST_F(EveryRow, OfTheTutorialWaitsForEveryTriggerThatTheGameSends)
+{
+    std::set<std::string> unheard;
+    const std::regex broadcast(R"re(BroadcastMessage\("(FTE_[A-Z_]+)"\))re");
+    for (const std::filesystem::path& file : platform::ListFiles(InProject("src"))) {
+        const std::string code = platform::ReadFile(file);
+        for (std::sregex_iterator at(code.begin(), code.end(), broadcast), end; at != end; ++at)
+            unheard.insert((*at)[1]);
+    }
+    ASSERT_TRUE(unheard.contains("FTE_GACHA_ON_LOAD")) << "The search finds no trigger.";
+
+    for (const auto& step : Tables()->FTE->Items) {
+        unheard.erase(step->event_id);
+        // A card of the book that a step points at shows how to drag it, and hears the drop itself.
+        if (std::ranges::any_of(step->ComponentIDs, [](const std::string& id) { return id.starts_with("book_"); }))
+            unheard.erase("FTE_ABILITY_EQUIPPED");
+    }
+    EXPECT_TRUE(unheard.empty()) << "No step waits for " << base::Join(unheard, ", ");
 }
 
 void CollectConstantNames(const std::string& code, std::set<std::string>& names)

@@ -111,7 +111,8 @@ void FtueComponent::AwaitUse()
     if (const auto card = GetComponent<AbilityBase>(); card && WorldObject)
         return ShowDragFinger(*card);
 
-    _button->Clicked.Add(this, &FtueComponent::OnAction);
+    // Ahead of the screen's own action, so that the next step already listens for what that sends.
+    _button->Clicked.AddFirst(this, &FtueComponent::OnAction);
     if (WorldObject)
         TakeOwnCanvas();
 }
