@@ -166,6 +166,15 @@ TEST_F(LiveMatch, PresentsBothPlayersAndWaitsForThePeersMoves)
     AwaitTurnOf(Ally());
     EXPECT_LT(Ally(1)->Health, Ally(1)->MaxHealth);
     EXPECT_EQ(Ally()->CurrentMana(), ActorController::MANA_PER_TURN + 1);
+
+    // Nor is one for the turn that has just ended, then or in the opponent's next turn.
+    Opponent("/match/act", Move("tinman_chop", Foe(), -1));
+    Battle()->OnAbilitySelected(IdOf(Ally()->GetInnateAbility()));
+    AwaitTurnOf(Foe());
+    const int turn = Battle()->TurnCount;
+    RunFor(1);
+    EXPECT_FALSE(Foe()->InAction());
+    EXPECT_EQ(Battle()->TurnCount, turn);
 }
 
 TEST_F(LiveMatch, AMoveForTheFirstTurnWaitsUntilThisBattleHasBegunIt)

@@ -210,6 +210,7 @@ void PVPService::SendMatchComplete(int result, int stars, ResultCallback callbac
 {
     Unsubscribe();
     StopTurnTimer();
+    _heldActions.Clear();
     At("/match/complete")
         ->Body({{"match_id", _matchID}, {"result", result}, {"stars", stars}, {"opp_stars", 0},
             {"char", base::ToJson(CharacterManager::Instance()->SelectedCharacter())}})
