@@ -4,6 +4,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
+#include "engine/render/renderer.h"
 #include "fx/actor/actor_animation_control.h"
 #include "presentation/camera/super_cam_manager.h"
 #include "tests/support/effect_test.h"
@@ -104,6 +105,20 @@ TEST_F(MovesTest, EveryCardLandsAllItsHitsInTimeAndLeavesNothingBehind)
     RunFor(2);
     EXPECT_FALSE(engine::FindComponent<FXBase>(IncludeInactive));
     EXPECT_FALSE(engine::FindComponent<FXTransform>(IncludeInactive));
+}
+
+TEST_F(MovesTest, TheMotesAboutJackAtHisHeightGoIntoTheBurningGlassAndComeBack)
+{
+    const Ref<SceneObject> jack
+        = Instantiate("characters_bundle/chr_jack_evo3", stage->FindChild("3")->FindChild("player0"));
+    RunFrames();
+    const Ref<engine::Renderer> motes = jack->FindDescendant("Motes")->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(motes && motes->IsEnabled());
+    bool hidden = false;
+    Play(CardOf("jack_burningglass"), jack, [&] { hidden = hidden || !motes->IsEnabled(); });
+    EXPECT_TRUE(hidden);
+    RunFrames();
+    EXPECT_TRUE(motes->IsEnabled());
 }
 
 TEST_F(MovesTest, Pictures)
