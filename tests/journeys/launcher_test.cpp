@@ -193,9 +193,16 @@ TEST_F(Launcher, AQuickStartLeadsThroughThePreBattleScreenAndBackToIt)
     WaitForMode(GameModeType::ProtoMode);
     Tap("NEXT");
     Tap("ABILITY SELECT");
+    Tap("NEXT");
+    // The quest page leads back to the abilities, and starts nothing before a campaign row is chosen.
+    RunFrames(2);
+    EXPECT_FALSE(IsVisible("START"));
+    Tap("BACK");
     Tap("PVP ARENA");
     Tap("NEXT");
-    engine::FindComponent<ProtoPreBattleScreen>()->StartGame();
+    RunFrames(2);
+    Snapshot("prebattle_quest");
+    Tap("START");
     WaitForMode(GameModeType::BattleMode);
     ASSERT_TRUE(RunUntil([] { return bool(BattleManager::Instance()); }));
     ASSERT_TRUE(BattlePlay::AwaitPlayersTurn());

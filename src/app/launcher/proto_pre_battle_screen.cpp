@@ -69,6 +69,7 @@ void ProtoPreBattleScreen::Tick()
         break;
     case ScreenStates::QUEST_SELECT:
         DrawQuestSelect();
+        DrawQuestButtons();
         break;
     default:
         break;
@@ -126,6 +127,14 @@ void ProtoPreBattleScreen::DrawQuestSelect()
         return;
     if (const Ref<engine::Camera> camera = engine::Camera::Main())
         _mainCamera = camera->Object();
+}
+
+void ProtoPreBattleScreen::DrawQuestButtons()
+{
+    // Without them the page would hold the developer with nothing to press.
+    BottomButton(Slot::Back, "BACK", [this] { BackToAbility(); });
+    if (CanStartGame())
+        BottomButton(Slot::Next, "START", [this] { StartGame(); });
 }
 
 void ProtoPreBattleScreen::DrawInventory()

@@ -61,6 +61,8 @@ private:
     void DrawCharacterSelect();
     void DrawAbilitySelect();
     void DrawQuestSelect();
+    /// Back to the abilities, and into the battle of the chosen campaign row once there is one.
+    void DrawQuestButtons();
     void BottomButton(Slot slot, const std::string& text, const std::function<void()>& action);
     void BottomButton(Slot slot, const std::string& text, ScreenStates page);
     void LoadAbilityPrefs();
