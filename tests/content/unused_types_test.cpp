@@ -67,7 +67,6 @@ const std::map<std::string, std::string> Excused = {
 const std::map<std::string, std::string> NotPlacedYet = {
     // Each waits for content of a kind that the game does not have yet.
     {"AudioJukeboxSequenced", "a scene's run of sounds one after another; no scene of ours plays one yet"},
-    {"FXAnimationListener", "plays a scene object's clip at an effect's message; no effect sends one to a scene yet"},
     {"FXPropAnimation", "a prop that goes when its clip ends; no effect spawns a prop yet"},
     {"HueShiftProcessor", "shifts a particle's hue; no particle material reads the shift yet, only the figures' does"},
 };

@@ -2,6 +2,7 @@
 #include "client/data/constants/template_paths.h"
 #include "client/data/model/current_player.h"
 #include "client/data/tables/progress/fte_data.h"
+#include "engine/animation/clip_player.h"
 #include "platform/net/http_transfer.h"
 #include "platform/services/stand_in.h"
 #include "progression/character_manager.h"
@@ -58,10 +59,19 @@ TEST_F(Gacha, AFreePullNeedsNoConfirmationAndTheNextCostsEssence)
     BringUp(BronzeBox);
     Snapshot("gacha");
     EXPECT_FALSE(IsVisible("Cell/BannerButton/Face/PriceObject"));
+    // The well's water swells when the coin goes in, and only then.
+    const Ref<SceneObject> well = SceneObject::Find("WellWater");
+    ASSERT_TRUE(well);
+    const auto water = well->GetComponent<engine::ClipPlayer>();
+    EXPECT_FALSE(water->IsPlaying());
     Tap("Cell/BannerButton");
     for (const char* moment : {"toss", "splash", "swell", "burst", "card"}) {
         RunFor(0.68);
         Snapshot(std::string("gacha_") + moment);
+        if (std::string_view(moment) == "swell")
+            EXPECT_TRUE(water->IsPlaying("swell"));
+        if (std::string_view(moment) == "card")
+            EXPECT_FALSE(water->IsPlaying("swell")) << "The chest's reveal swells the water again";
     }
     Collect();
     EXPECT_TRUE(CharacterManager::Instance()->FindOwnedAbilityById("tinman_stonecircle"));
