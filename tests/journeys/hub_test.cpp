@@ -6,6 +6,8 @@
 #include "client/data/model/account/user.h"
 #include "engine/assets/content_index.h"
 #include "platform/services/stand_in.h"
+#include "presentation/audio/audio_emitter.h"
+#include "presentation/audio/audio_jukebox_sequenced.h"
 #include "progression/products_manager.h"
 #include "tests/support/expected_error.h"
 #include "ui/screens/hub/home/hub_container_controller.h"
@@ -277,6 +279,27 @@ TEST_F(HubJourney, WithoutTheirConstantsLinksAndTheChatFallBack)
     Wait(AlertTitle);
     EXPECT_EQ(TextOf(AlertTitle), Localize("ID_CHAT_DISABLE_TITLE"));
     EXPECT_EQ(Mode(), GameModeType::MainMode);
+}
+
+TEST_F(HubJourney, TheVillageBellTollsOnArrivalAndAGustFollowsIt)
+{
+    Arrive();
+    const Ref<SceneObject> evening = SceneObject::Find("Evening");
+    ASSERT_TRUE(evening);
+    const Ref<AudioEmitter> sounds = evening->GetComponent<AudioEmitter>();
+    ASSERT_TRUE(sounds);
+    const auto& nodes = evening->GetComponent<AudioJukeboxSequenced>()->m_AudioJukeboxSequenceNodes;
+    ASSERT_EQ(nodes.Count(), 2);
+    const Ref<AudioEvent> bell = nodes[0].m_AudioEvent;
+    const Ref<AudioEvent> gust = nodes[1].m_AudioEvent;
+    ASSERT_TRUE(bell && gust);
+    EXPECT_TRUE(sounds->GetIsPlaying(bell));
+    EXPECT_FALSE(sounds->GetIsPlaying(gust));
+    RunFor(3);
+    EXPECT_FALSE(sounds->GetIsPlaying(bell));
+    EXPECT_TRUE(sounds->GetIsPlaying(gust));
+    RunFor(3);
+    EXPECT_FALSE(sounds->GetIsPlaying());
 }
 
 }  // namespace
