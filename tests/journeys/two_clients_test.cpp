@@ -156,6 +156,22 @@ int MatchCount()
     return getenv("ZANTH_MATCHES") ? base::ParseInt(getenv("ZANTH_MATCHES")).value() : 2;
 }
 
+/// Both peers computed the same battle, one of them won it, and the server saw it played out between the two.
+/// Returns the first peer's battle.
+Json ExpectOneBattleBetweenThem(Duel& duel)
+{
+    const Json first = duel.First.Battle();
+    const Json second = duel.Second.Battle();
+    ExpectSameOutputs(first["outputs"], second["outputs"]);
+    EXPECT_EQ(first["living"], second["living"]);
+    EXPECT_THAT(
+        (std::array{first["phase"], second["phase"]}), testing::UnorderedElementsAre("OUTRO_VICTORY", "OUTRO_LOSS"));
+    const Json record = duel.Record();
+    EXPECT_FALSE(record.Has("desynced"));
+    EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));
+    return first;
+}
+
 class TwoClients : public testing::TestWithParam<int> {};
 
 TEST_P(TwoClients, FightTheSameBattle)
@@ -168,16 +184,7 @@ TEST_P(TwoClients, FightTheSameBattle)
     duel.Pass(25, "run");
     ASSERT_TRUE(duel.FightToTheEnd());
 
-    const Json first = duel.First.Battle();
-    const Json second = duel.Second.Battle();
-    ExpectSameOutputs(first["outputs"], second["outputs"]);
-    EXPECT_EQ(first["living"], second["living"]);
-    EXPECT_THAT(
-        (std::array{first["phase"], second["phase"]}), testing::UnorderedElementsAre("OUTRO_VICTORY", "OUTRO_LOSS"));
-
-    const Json record = duel.Record();
-    EXPECT_FALSE(record.Has("desynced"));
-    EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));
+    const Json first = ExpectOneBattleBetweenThem(duel);
     // Leads who only ever timed out would agree as well.
     EXPECT_EQ(firstHands.Size(), 2);
     for (const Json& hand : firstHands.Items()) {
@@ -197,16 +204,8 @@ TEST_P(TwoClients, AMoveMadeAtOnceCountsOnAPeerThatBeginsTheTurnLater)
     early.Do(GetParam() % 4 < 2 ? "run 0.95" : "run 1.05");
     ASSERT_TRUE(duel.FightToTheEnd());
 
-    const Json first = duel.First.Battle();
-    const Json second = duel.Second.Battle();
-    ExpectSameOutputs(first["outputs"], second["outputs"]);
-    EXPECT_EQ(first["living"], second["living"]);
-    EXPECT_THAT(
-        (std::array{first["phase"], second["phase"]}), testing::UnorderedElementsAre("OUTRO_VICTORY", "OUTRO_LOSS"));
     // A lost move would have handed the opponent to the AI on both sides.
-    const Json record = duel.Record();
-    EXPECT_FALSE(record.Has("desynced"));
-    EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));
+    ExpectOneBattleBetweenThem(duel);
     EXPECT_TRUE(duel.First.Quit());
     EXPECT_TRUE(duel.Second.Quit());
 }
@@ -216,15 +215,7 @@ TEST_P(TwoClients, FightThroughASocketIo4Server)
     Duel duel(GetParam(), true);
     ASSERT_TRUE(duel.FightToTheEnd());
 
-    const Json first = duel.First.Battle();
-    const Json second = duel.Second.Battle();
-    ExpectSameOutputs(first["outputs"], second["outputs"]);
-    EXPECT_EQ(first["living"], second["living"]);
-    EXPECT_THAT(
-        (std::array{first["phase"], second["phase"]}), testing::UnorderedElementsAre("OUTRO_VICTORY", "OUTRO_LOSS"));
-    const Json record = duel.Record();
-    EXPECT_FALSE(record.Has("desynced"));
-    EXPECT_TRUE(record["seats"][0].Has("completed") && record["seats"][1].Has("completed"));
+    ExpectOneBattleBetweenThem(duel);
     EXPECT_TRUE(duel.First.Quit());
     EXPECT_TRUE(duel.Second.Quit());
 }
