@@ -6,6 +6,7 @@
 #include "fx/core/fx_base.h"
 #include "presentation/render/render_profile_manager.h"
 #include "tests/support/battle_test.h"
+#include "ui/battle/callouts/callout_controller.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ protected:
     static bool IsShown(const Ref<ActorController>& actor) { return actor->ActorMeshRenderer()->IsEnabled(); }
     static bool Filming(std::string_view sequence) { return SceneObject::Find(sequence) != nullptr; }
     static bool CinematicPlaying() { return ActorCinematicManager::Instance()->IsCinematicPlaying(); }
+    static bool WaveBannerShown()
+    {
+        return engine::FindComponents<UI::CalloutController>().Any([](const Ref<UI::CalloutController>& callout) {
+            return callout->Object()->Name().starts_with("WaveStart");
+        });
+    }
 };
 
 TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFiresForHisWave)
@@ -109,6 +116,19 @@ TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersH
     EXPECT_TRUE(Plays("ec_mere_gust_default"));
     RunFor(0.8);
     Snapshot("arena_mere_gust");
+
+    // The wave's banner would fall across his face as the camera holds it.
+    bool bannerDuringEntrance = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            bannerDuringEntrance |= CinematicPlaying() && WaveBannerShown();
+            return !CinematicPlaying();
+        },
+        8));
+    EXPECT_FALSE(bannerDuringEntrance) << "The banner waits for the Bell Warden's entrance.";
+    EXPECT_TRUE(RunUntil(WaveBannerShown, 2));
+    RunFor(0.4);
+    Snapshot("arena_mere_banner");
 }
 
 TEST_F(ArenaEffects, OnLowDetailTheHeroRunsInAndTheBellWardenStillRingsHimselfIn)

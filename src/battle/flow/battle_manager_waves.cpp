@@ -304,7 +304,8 @@ Routine BattleManager::ChangeWave()
         co_return;
 
     RevealWave();
-    co_await FramesWhile([this] { return _runningIn || _fading; });
+    // The banner waits for the entrances, as it does at the start: it would fall across a face that the camera holds.
+    co_await FramesWhile([this] { return _runningIn || _fading || IsCinematicPlaying(); });
 
     StartWaveIntro([this] { StartFirstTurn(); });
     if (IsQuitting())
