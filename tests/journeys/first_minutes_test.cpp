@@ -1,15 +1,20 @@
 #include "app/modes/battle_mode_data.h"
 #include "app/modes/game_mode_manager.h"
+#include "client/data/model/account/user_stat.h"
+#include "client/data/model/current_player.h"
 #include "client/data/tables/all_tables.h"
 #include "core/random_utility.h"
 #include "engine/scene/random.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
+#include "progression/inventory_manager.h"
 #include "progression/tutorial/ftue_manager.h"
+#include "sandbox/call.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/book_play.h"
 #include "tests/support/journey_test.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/campaign/map/map_camera_controller.h"
 
 namespace {
 
@@ -159,6 +164,25 @@ protected:
         return ActorController::CurrentTurn() == Ally() && Ally()->ActionPhase() == ActionPhases::PLAYER_ACTIONS;
     }
 
+    static int Held(std::string_view id) { return InventoryManager::Instance()->GetQuantity(id); }
+
+    /// A stop on the chapter's path, brought into view first as a player would.
+    static void TapNode(std::string_view nodeId)
+    {
+        const std::string node = fmt::format("{} - {}", nodeId, Tables()->Campaign->FindByPK(nodeId)->NodeType);
+        WaitUntilTappable(node + "/NodeButton");
+        engine::FindComponent<CampaignMap::MapCameraController>()->FocusOn(SceneObject::Find(node)->Position());
+        RunFor(0.5);
+        Tap(node + "/NodeButton");
+    }
+
+    /// A tale on the road, read to its end.
+    void TapThroughDialogue()
+    {
+        ReadDialogue();
+        WaitForMode(GameModeType::CampaignMode);
+    }
+
     List<std::string> Advice;
 
 private:
@@ -254,6 +278,93 @@ TEST_F(FirstMinutes, ABattleWhoseNodesCannotBeFetchedLeadsBackToTheTitle)
     Tap("DialogContainer(Clone)/SkipButton");
     Wait("Advice");
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_battle_02_1");
+}
+
+TEST_F(FirstMinutes, FollowTheGuideToTheForgeWhenItOpensAndCraftTheFirstGem)
+{
+    Options.Size = {1024, 768};
+    ReachTheHub();
+    // As the guide leads, to the arena's first chest.
+    FollowAdviceTo(GameModeType::BattleMode);
+    WinTheBattle();
+    FollowAdviceTo(GameModeType::CharacterManagementMode);
+    FollowAdviceTo(GameModeType::MainMode);
+    FollowAdviceTo(GameModeType::BookMode);
+    FollowAdviceTo(GameModeType::MainMode);
+    FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
+    FollowAdviceTo(GameModeType::PVPMode);
+    Tap("17_EnterName/Frame/Body/ConfirmButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+    WaitForMode(GameModeType::BattleMode);
+    FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    KillAll(BattleManager::OPPONENT_TAG);
+    Wait("17.4.2_PostBattle");
+    Tap("ContinueButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
+    NewAdvice();
+    ASSERT_LT(CurrentPlayer::Level(), 3) << "The forge opens on the road, not before.";
+
+    // Then the player goes on down the road alone: a tale, and a battle that brings the third level.
+    RunFor(2);
+    Picture("arena_after_chest");
+    Tap("17.5_ChestUnlock/Frame/CloseButton");
+    Tap("17.1_PVPMain/Header/BackButton");
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_THAT(FtueManager::Instance()->CurrentFunnelId(), testing::Not(testing::HasSubstr("forge")))
+        << "The forge is still shut.";
+    Tap("AdventureButton");
+    WaitForMode(GameModeType::CampaignMode);
+    Tap("Chapter1/Button");
+    TapNode("node_1_2");
+    TapThroughDialogue();
+    TapNode("node_1_3");
+    Tap("NextButton");
+    Tap("FightButton");
+    WaitForMode(GameModeType::BattleMode);
+    ASSERT_TRUE(AwaitPlayersTurn());
+    KillAll(BattleManager::OPPONENT_TAG);
+    ASSERT_TRUE(PlayOut());
+    CollectChest();
+    Wait("0.3_TeamLevelUp");
+    Picture("level_three");
+    Tap("Next");
+    WaitUntilTappable("0.6_PlayerStatsUp/Buttons/Continue");
+    Tap("0.6_PlayerStatsUp/Buttons/Continue");
+    Tap("ContinueButton");
+    WaitForMode(GameModeType::CampaignMode);
+    EXPECT_EQ(CurrentPlayer::Level(), 3);
+
+    const int dust = Held("gem_dust");
+    const int essence = CurrentPlayer::Stat()->SoftCurrency;
+    FollowAdviceUntil([] { return Completed("fte_gemcraft_first"); }, "the first gem");
+    WaitForMode(GameModeType::CharacterManagementMode);
+    FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_chapter_1_forge_1", "fte_hub_forge_1", "fte_hub_forge_2", "fte_gemcraft_first_1",
+            "fte_gemcraft_first_2", "fte_gemcraft_first_3", "fte_charman_gems_1", "fte_charman_gems_2",
+            "fte_charman_gems_3"));
+    RunFor(1);
+    Picture("gems_after");
+
+    ASSERT_EQ(RequestsTo("/inventory/gem/craft").Count(), 1);
+    EXPECT_EQ(RequestsTo("/inventory/gem/craft").front().Body["gem_id"].AsString(), "gem_ruby_1");
+    EXPECT_EQ(Held("gem_dust"), dust - 5);
+    EXPECT_EQ(Held("gem_ruby_1"), 0) << "It is in Sefa's socket now.";
+    const Ptr<Character> sefa = CharacterManager::Instance()->GetCharacterByID("dizuzir");
+    EXPECT_THAT(sefa->Gems, testing::ElementsAre("gem_ruby_1"));
+    const int socketCost = Tables()->Gems->FindByPK("gem_ruby_1")->SocketCost;
+    EXPECT_EQ(CurrentPlayer::Stat()->SoftCurrency, essence - socketCost);
+    OnServer([&](sandbox::Call& call) {
+        EXPECT_EQ(call.Me().Count("gem_dust"), dust - 5);
+        EXPECT_EQ(call.Me().Count("gem_ruby_1"), 0);
+        EXPECT_EQ(call.Me().Stat()["soft"].AsInt(), essence - socketCost);
+        for (const base::Json& hero : call.Me().Heroes().Items()) {
+            if (hero["gamedata_id"].AsString() == "dizuzir")
+                EXPECT_EQ(hero["gems"].Write(), R"(["gem_ruby_1"])");
+        }
+    });
+    EXPECT_FALSE(WindowsManager::Instance()->InTutorial());
 }
 
 TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
