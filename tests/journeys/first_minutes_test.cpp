@@ -65,9 +65,8 @@ protected:
             // A button inside another, as a pack's price on its banner, is the same place to tap.
             const bool inside = tree.Any(
                 [&](const auto& outer) { return outer.TakesTap && line.Path.starts_with(outer.Path + "/"); });
-            // The emerald tree's picking can come up while a step locks the rest; it leads nowhere.
             return line.TakesTap && !inside && !line.Path.starts_with("default_layout")
-                && !line.Path.starts_with("CharacterViewController") && !line.Path.starts_with("HubTreeNode");
+                && !line.Path.starts_with("CharacterViewController");
         });
         EXPECT_EQ(open.Count(), 1) << "A step leaves just one thing to tap:\n" << TreeText();
         Tap(open.front().Path);

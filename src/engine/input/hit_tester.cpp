@@ -1,11 +1,16 @@
 #include "engine/input/hit_tester.h"
 
+#include "engine/scene/frame.h"
+
 #include <tuple>
 
 namespace engine {
 namespace {
 
 List<Ref<HitTester>> enabledTesters;
+bool inputLocked = false;
+
+const ShutdownStep Unlock{[] { inputLocked = false; }};
 
 auto Rank(const PointerHit& hit)
 {
@@ -17,9 +22,35 @@ auto Rank(const PointerHit& hit)
 PointerHit HitTester::TopHit(Vec2 screenPoint)
 {
     List<PointerHit> hits;
-    for (const Ref<HitTester>& tester : enabledTesters)
-        tester->HitTest(screenPoint, hits);
+    for (const Ref<HitTester>& tester : enabledTesters) {
+        if (tester->IsOpen())
+            tester->HitTest(screenPoint, hits);
+    }
     return hits.IsEmpty() ? PointerHit() : std::ranges::max(hits, {}, Rank);
+}
+
+void HitTester::LockInput(bool on)
+{
+    inputLocked = on;
+}
+
+bool HitTester::IsInputLocked()
+{
+    return inputLocked;
+}
+
+bool HitTester::IsOpen() const
+{
+    if (!inputLocked)
+        return true;
+    for (const SceneObject* object = Object().Get(); object; object = object->Parent().Get()) {
+        for (const Ptr<Component>& component : object->ComponentList()) {
+            const auto* tester = dynamic_cast<const HitTester*>(component.Get());
+            if (tester && tester->PassesLock && !tester->IsDoomed())
+                return true;
+        }
+    }
+    return false;
 }
 
 void HitTester::OnEnabled()

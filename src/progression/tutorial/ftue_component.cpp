@@ -137,6 +137,7 @@ void FtueComponent::TakeOwnCanvas()
     }
     _canvas = GetOrAddComponent<engine::Canvas>();
     _hitTester = GetOrAddComponent<engine::CanvasHitTester>();
+    _hitTester->PassesLock = true;
 }
 
 void FtueComponent::ShowDimmer()

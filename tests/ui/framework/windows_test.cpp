@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_hit_tester.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
@@ -343,16 +344,52 @@ TEST_F(InputLocks, ABusyCompletionEndsTheWaitEvenAfterItsWindowHasGone)
 TEST_F(InputLocks, TheInputBlockerAndTheTutorialLockStopTaps)
 {
     OpenScreen();
-    const auto map = OpenYaml("{use: ui/kit/canvas, name: MapCanvas}");
-    map->SetName("MapCanvas");
     for (const auto lock : {&WindowsManager::ToggleInputBlock, &WindowsManager::TriggerTutorial}) {
         ((*Windows).*lock)(true);
         EXPECT_FALSE(ScreenTakesTaps());
-        EXPECT_EQ(map->GetComponent<engine::HitTester>()->IsEnabled(), !Windows->InTutorial());
         ((*Windows).*lock)(false);
         RunFrames();
         EXPECT_TRUE(ScreenTakesTaps());
     }
+}
+
+TEST_F(InputLocks, TheTutorialLockHoldsEveryCanvasOfTheSceneAlsoOneMadeAfterIt)
+{
+    // Canvases of the scene's own, as the map's or the emerald tree's, with a button that counts its taps.
+    int taps = 0;
+    const auto sceneCanvas = [&](std::string_view button, std::string_view place) {
+        const auto canvas = OpenYaml(
+            fmt::format("{{use: ui/kit/canvas, children: {{{}: {{use: ui/kit/button, rect: {{{}: [200, 80]}}}}}}}}",
+                button, place));
+        canvas->FindDescendant(button)->GetComponent<engine::Button>()->Clicked.Add([&] { ++taps; });
+        return canvas;
+    };
+    const auto tapped = [&](std::string_view button) {
+        const int before = taps;
+        Tap(button);
+        return taps > before;
+    };
+    OpenScreen();
+    sceneCanvas("Before", "topLeft");
+    Windows->TriggerTutorial(true);
+    const auto after = sceneCanvas("After", "topRight");
+    RunFrames();
+    EXPECT_FALSE(tapped("Before"));
+    EXPECT_FALSE(tapped("After"));
+    EXPECT_FALSE(ScreenTakesTaps());
+
+    // What the tutorial points at in the scene takes a canvas of its own that passes.
+    const Ref<SceneObject> anchor = after->FindDescendant("After");
+    anchor->AddComponent<engine::Canvas>();
+    anchor->AddComponent<engine::CanvasHitTester>()->PassesLock = true;
+    RunFrames();
+    EXPECT_TRUE(tapped("After"));
+    EXPECT_FALSE(tapped("Before"));
+
+    Windows->TriggerTutorial(false);
+    RunFrames();
+    EXPECT_TRUE(tapped("Before"));
+    EXPECT_TRUE(ScreenTakesTaps());
 }
 
 using Fades = WindowStack;

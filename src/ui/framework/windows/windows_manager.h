@@ -80,7 +80,8 @@ public:
 
     void ToggleInputBlock(bool on);
     bool BlockingInput() const;
-    /// While on, neither the main canvas nor the scene's own takes touches.
+    /// While on, neither the main canvas nor any canvas of the scene takes touches, however late it was made; only what
+    /// the tutorial shows does.
     void TriggerTutorial(bool on);
     bool InTutorial() const { return _inTutorial; }
 

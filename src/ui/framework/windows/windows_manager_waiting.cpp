@@ -4,6 +4,7 @@
 #include "client/data/constants/template_paths.h"
 #include "client/telemetry_manager.h"
 #include "engine/input/hit_tester.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/loading/fader_controller.h"
@@ -21,19 +22,6 @@ Ref<ThrobberController> Throbbers()
 {
     const Ref<WindowsManager> manager = WindowsManager::Instance();
     return manager ? manager->ThrobberControl() : nullptr;
-}
-
-/// The canvases that the hub, the map or the book have in their own scenes. The emerald tree stands in the hub with
-/// a canvas of its own.
-List<Ref<SceneObject>> FindSceneCanvases()
-{
-    List<Ref<SceneObject>> canvases;
-    for (const auto* path :
-        {"/HubMap(Clone)/MapCanvas", "MapCanvas", "Zanth_Book_Canvas", "TreeGroup(Clone)", "HubTreeUI(Clone)"}) {
-        if (const Ref<SceneObject> canvas = SceneObject::Find(path))
-            canvases.AddUnique(canvas);
-    }
-    return canvases;
 }
 
 }  // namespace
@@ -80,10 +68,12 @@ bool WindowsManager::BlockingInput() const
 void WindowsManager::TriggerTutorial(bool on)
 {
     _inputGroup->BlocksHits = !on;
-    for (const Ref<SceneObject>& canvas : FindSceneCanvases()) {
-        if (const Ref<engine::HitTester> tester = canvas->GetComponent<engine::HitTester>())
-            tester->SetEnabled(!on);
-    }
+    // The scene's own canvases, the map's, the book's and the tree's among them, are held by the lock on the input
+    // itself, so that one made after the lock began is held too. The main canvas passes, and its group holds all
+    // under it but what the tutorial shows.
+    if (const Ref<engine::HitTester> tester = _mainCanvas->GetComponent<engine::HitTester>())
+        tester->PassesLock = true;
+    engine::HitTester::LockInput(on);
     _inTutorial = on;
 }
 
