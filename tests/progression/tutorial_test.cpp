@@ -11,6 +11,7 @@
 #include "progression/tutorial/ftue_manager.h"
 #include "tests/support/journey_test.h"
 #include "ui/battle/cards/ability_base.h"
+#include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {
@@ -99,6 +100,42 @@ TEST_F(Tutorial, AStepWaitsForItsAnchorLocksAllElseAndEndsEvenIfTheCheckpointFai
     WaitUntilTappable("First");
     EXPECT_FALSE(Guide()->InTutorial());
     EXPECT_TRUE(Guide()->IsFTEComplete("s"));
+}
+
+TEST_F(Tutorial, AStepTakesNoAnchorOnAClosingWindowButTheLiveOneOfThatId)
+{
+    // As the hub over a map still closes when the village's own opens: two windows of one template.
+    SetSteps("[{id: first, seq: 1, component_ids: [go], mask_bool: true, arrow_bool: true},"
+             " {id: later, seq: 1, component_ids: [go], mask_bool: true, arrow_bool: true}]");
+    const auto overlay = [](const std::string& name, int x) {
+        return AddAnchor(name,
+            fmt::format(
+                "{{use: ui/kit/window, Animator: {{controller: {{Intro: {{}}, Outro: {{length: 1, then: Closed}}, "
+                "Closed: {{}}}}}}, children: {{Go: {{use: ui/kit/button, rect: {{center: 80, at: [{}, 0]}}, "
+                "CanvasGroup: {{}}, FtueComponent: {{Id: go}}}}}}}}",
+                x));
+    };
+    for (const std::string sequence : {"first", "later"}) {
+        const bool liveFirst = sequence == "first";
+        SCOPED_TRACE(liveFirst ? "the live one is there first" : "the step waits for it");
+        overlay("Old", -100);
+        Find("Old")->GetComponent<WindowController>()->Close();
+        if (liveFirst)
+            overlay("New", 100);
+        FtueManager::StartFTE(sequence);
+        EXPECT_EQ(IsVisible("FTE_finger_right"), liveFirst);
+        if (!liveFirst)
+            overlay("New", 100);
+        EXPECT_TRUE(IsVisible("FTE_finger_right"));
+        EXPECT_TRUE(IsTappable("New/Go"));
+        EXPECT_FALSE(IsTappable("Old/Go"));
+
+        Tap("New/Go");
+        RunFor(1);
+        EXPECT_TRUE(Guide()->IsFTEComplete(sequence));
+        engine::Destroy(Find("New"));
+        RunFrames(2);
+    }
 }
 
 TEST_F(Tutorial, ATapAnywhereAnswersForAnAnchorWithoutAButtonButNotWhileTheBubbleFades)

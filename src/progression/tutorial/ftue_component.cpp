@@ -14,6 +14,7 @@
 #include "ui/battle/cards/ability_base.h"
 #include "ui/battle/widgets/enemy_ui_controller.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace QEL::FTE {
@@ -52,6 +53,25 @@ void FtueComponent::OnStarted()
     _canvasGroup = GetComponent<engine::CanvasGroup>();
     _idPrefix = Id;
     RegisterComponent();
+}
+
+void FtueComponent::OnEnabled()
+{
+    if (_isRegistered)
+        FtueManager::Instance()->OnComponentShown(*this);
+}
+
+bool FtueComponent::IsLive() const
+{
+    if (IsDoomed() || !IsActiveAndEnabled())
+        return false;
+    for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
+        if (object->IsDoomed())
+            return false;
+        if (const auto window = object->GetComponent<WindowController>(); window && window->IsClosing())
+            return false;
+    }
+    return true;
 }
 
 void FtueComponent::OnDestroyed()

@@ -23,6 +23,8 @@ public:
     static void Describe(base::Type<FtueComponent>& type);
 
     bool CanReceiveInput() const { return _button != nullptr; }
+    /// In sight, and not on a window that is closing.
+    bool IsLive() const;
     /// On a card or an enemy's bar, "_" and the id of that card or enemy are added to `Id`.
     void RegisterComponent();
     /// For a widget that now shows another card.
@@ -39,6 +41,7 @@ public:
 
 private:
     void OnStarted() override;
+    void OnEnabled() override;
     void LateTick() override { SetArrowPosition(); }
     void OnDestroyed() override;
 

@@ -211,7 +211,7 @@ void FtueManager::CheckSteps()
         return StartStep({});
 
     for (const std::string& id : ids) {
-        if (const Ref<FtueComponent> anchor = _components.Get(id)) {
+        if (const Ref<FtueComponent> anchor = FindLiveAnchor(id)) {
             _awaitedComponent.clear();
             return StartStep(anchor);
         }
@@ -219,15 +219,42 @@ void FtueManager::CheckSteps()
     _awaitedComponent = ids.back();
 }
 
-void FtueManager::RegisterComponent(const std::string& id, const Ref<FtueComponent>& component)
+Ref<FtueComponent> FtueManager::FindLiveAnchor(const std::string& id) const
 {
+    // A screen that opens while the last one of its template still closes has its anchors twice, and the closing
+    // one holds the id. A step shown on that would point at what is about to go.
+    if (const Anchor* anchor = _components.Find(id); anchor && anchor->Component && anchor->Component->IsLive())
+        return anchor->Component;
+    for (const auto& [registeredId, anchor] : _components) {
+        if (anchor.AskedId == id && anchor.Component && anchor.Component->IsLive())
+            return anchor.Component;
+    }
+    return {};
+}
+
+bool FtueManager::IsAwaited(const std::string& id) const
+{
+    return !_awaitedComponent.empty() && _awaitedComponent == id;
+}
+
+void FtueManager::RegisterComponent(const std::string& askedId, const Ref<FtueComponent>& component)
+{
+    // A copy, for the anchor may have given its own `Id`.
+    const std::string id = askedId;
     std::string freeId = id;
     for (int copy = 1; _components.Contains(freeId); ++copy)
         freeId = fmt::format("{}_{}", id, copy);
     component->Id = freeId;
-    _components.Set(freeId, component);
+    _components.Set(freeId, {component, id});
 
-    if (_awaitedComponent == freeId)
+    if (IsAwaited(freeId) || IsAwaited(id))
+        CheckSteps();
+}
+
+void FtueManager::OnComponentShown(const FtueComponent& component)
+{
+    const Anchor* anchor = _components.Find(component.Id);
+    if (anchor && (IsAwaited(component.Id) || IsAwaited(anchor->AskedId)))
         CheckSteps();
 }
 
@@ -285,7 +312,12 @@ void FtueManager::OnScreenTapped()
 
 void FtueManager::OnComponentAction(const std::string& id)
 {
-    if (InTutorial() && Step()->ComponentIDs.Contains(id))
+    if (!InTutorial())
+        return;
+    // The anchor may stand in for one of the step's own that was taken when it came.
+    const Anchor* anchor = _components.Find(id);
+    const List<std::string>& ids = Step()->ComponentIDs;
+    if (ids.Contains(id) || (anchor && ids.Contains(anchor->AskedId)))
         AdvanceStep();
 }
 

@@ -54,6 +54,8 @@ public:
     /// An id that is taken gets "_1", "_2" and so on, which is written back to the anchor.
     void RegisterComponent(const std::string& id, const Ref<FtueComponent>& component);
     void UnregisterComponent(const std::string& id) { _components.Remove(id); }
+    /// A registered anchor came back into sight, which a step may wait for.
+    void OnComponentShown(const FtueComponent& component);
     void OnComponentAction(const std::string& id);
     /// What a tap on the screen does in place of advancing.
     void RegisterScreenAction(Action action) { _touchCallback = std::move(action); }
@@ -67,6 +69,9 @@ private:
 
     const Ptr<FTEData>& Step() const { return _steps[_currentStep]; }
     bool IsAwaitingBattle() const;
+    /// The anchor of that id, or another one that asked for it, if it is in sight and not leaving with its window.
+    Ref<FtueComponent> FindLiveAnchor(const std::string& id) const;
+    bool IsAwaited(const std::string& id) const;
     bool IsOpen(const FTEData& firstStep) const;
 
     void InitStep();
@@ -85,7 +90,13 @@ private:
     const Ref<::UI::FTEDialogController>& Bubble();
     void RemoveBubble();
 
-    OrderedMap<std::string, Ref<FtueComponent>> _components;
+    struct Anchor {
+        Ref<FtueComponent> Component;
+        /// The id it asked for, before the manager made it unique.
+        std::string AskedId;
+    };
+
+    OrderedMap<std::string, Anchor> _components;
     List<Ptr<FTEData>> _steps;
     int _currentStep = 0;
     bool _isCompleting = false;
