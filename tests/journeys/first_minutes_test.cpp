@@ -10,6 +10,7 @@
 #include "progression/inventory_manager.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "sandbox/call.h"
+#include "sandbox/json_tools.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/book_play.h"
 #include "tests/support/journey_test.h"
@@ -310,6 +311,11 @@ TEST_F(FirstMinutes, FollowTheGuideToTheForgeWhenItOpensAndCraftTheFirstGem)
     Tap("17.5_ChestUnlock/Frame/CloseButton");
     Tap("17.1_PVPMain/Header/BackButton");
     WaitForMode(GameModeType::MainMode);
+    // Home, the guide shows the Book of Records first.
+    FollowAdviceUntil([] { return Completed("fte_quests_daily"); }, "the book's daily quests");
+    NewAdvice();
+    Tap("3.1_Quest/BackButton");
+    WaitForMode(GameModeType::MainMode);
     EXPECT_THAT(FtueManager::Instance()->CurrentFunnelId(), testing::Not(testing::HasSubstr("forge")))
         << "The forge is still shut.";
     Tap("AdventureButton");
@@ -416,6 +422,68 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
         testing::ElementsAre("fte_hub_arena_1", "fte_pvp_name_1", "fte_pvp_name_2", "fte_colliseum_first_1",
             "fte_pvp_chest_1", "fte_pvp_chest_2"));
     EXPECT_EQ(RequestsTo("/products/chest/timer/start").Count() + RequestsTo("/products/timer/start").Count(), 1);
+}
+
+TEST_F(FirstMinutes, FollowTheGuideThroughTheBookOfRecordsToAClaimedReward)
+{
+    ReachTheHub();
+    FollowAdviceTo(GameModeType::BattleMode);
+    WinTheBattle();
+    FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
+    FollowAdviceTo(GameModeType::PVPMode);
+    Tap("17_EnterName/Frame/Body/ConfirmButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+    WaitForMode(GameModeType::BattleMode);
+    FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    KillAll(BattleManager::OPPONENT_TAG);
+    Wait("17.4.2_PostBattle");
+    Tap("ContinueButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
+    NewAdvice();
+
+    // Home from the arena, the way any player goes; from there the guide leads again.
+    Tap("17.5_ChestUnlock/Frame/CloseButton");
+    Tap("17.1_PVPMain/Header/BackButton");
+    WaitForMode(GameModeType::MainMode);
+    int essence = 0;
+    int emeralds = 0;
+    OnServer([&](sandbox::Call& call) {
+        essence = call.Me().Stat()["soft"].AsInt();
+        emeralds = call.Me().Stat()["premium"].AsInt();
+    });
+    FollowAdviceTo(GameModeType::BookMode);
+    // The claim ends a sequence of its own on the server, so that a player who leaves the book then is not sent back to
+    // it.
+    FollowAdviceUntil(
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_quests_daily_1"; }, "past the first claim");
+    OnServer([](sandbox::Call& call) {
+        EXPECT_TRUE(sandbox::Holds(call.Me().Settings()["fte"], base::Json("fte_quests_first")));
+        EXPECT_FALSE(sandbox::Holds(call.Me().Settings()["fte"], base::Json("fte_quests_daily")));
+    });
+    FollowAdviceUntil([] { return Completed("fte_quests_daily"); }, "the daily quests again");
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_hub_quests_1", "fte_quests_first_1", "fte_quests_first_2", "fte_quests_first_3",
+            "fte_quests_daily_1"));
+    EXPECT_EQ(TextOf("QuestLayout(Clone)/Header"), "Daily Quests");
+    const List<sandbox::Request> claims = RequestsTo("/achievements/claim");
+    ASSERT_EQ(claims.Count(), 1);
+    EXPECT_EQ(claims.front().Body["a_id"].AsString(), "story_first_lamp");
+
+    // The First Lamp pays 150 essence and 5 emeralds, once on the server and once on the screens.
+    const auto stat = [] { return CurrentPlayer::Stat(); };
+    RunUntil([&] { return stat()->GetCurrency(Consumables::Types::SoftCurrency) != essence; });
+    OnServer([&](sandbox::Call& call) {
+        EXPECT_EQ(call.Me().Stat()["soft"].AsInt(), essence + 150);
+        EXPECT_EQ(call.Me().Stat()["premium"].AsInt(), emeralds + 5);
+    });
+    EXPECT_EQ(stat()->GetCurrency(Consumables::Types::SoftCurrency), essence + 150);
+    EXPECT_EQ(stat()->TotalPremiumCurrency(), emeralds + 5);
+    Tap("3.1_Quest/BackButton");
+    WaitForMode(GameModeType::MainMode);
+    Wait("StatsGroup/Essence");
+    EXPECT_EQ(TextOf("StatsGroup/Essence"), std::to_string(essence + 150));
+    EXPECT_EQ(TextOf("StatsGroup/Emeralds"), std::to_string(emeralds + 5));
 }
 
 }  // namespace
