@@ -1,10 +1,11 @@
 #include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
 #include "engine/input/input.h"
+#include "engine/render/display.h"
 #include "presentation/render/hue_shift_processor.h"
 #include "presentation/render/utilities/mesh_batcher2.h"
 #include "presentation/render/utilities/shader_switching_controller.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/drawing_test.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -25,6 +26,34 @@ TEST_F(RenderUtilitiesTest, AHueShiftBecomesThreeRowsOfAMatrix)
         RunFrames();
         EXPECT_THAT(Vec3(renderer->SharedMaterial()->GetVector("_HueShiftBlue")), IsNear(blueRow)) << values;
     }
+}
+
+using HueShiftDrawingTest = DrawingTest;
+
+TEST_F(HueShiftDrawingTest, AParticleIsDrawnInItsShiftedColourOnceTheProcessorHasRun)
+{
+    // A red spark on a material turned by a third, drawn with and without the processor that reads the turn.
+    const auto drawn = [](std::string_view processor) {
+        const std::string id = processor.empty() ? "plain_spark" : "shifted_spark";
+        ContentIndex::Add(id + ".yaml",
+            fmt::format(R"(
+children:
+  Eye: {{Camera: {{BackgroundColor: black}}, position: {{z: -10}}}}
+  Spark:
+    ParticleSystem: {{burst: 1, size: 20, color: "#ff0000", alpha: 1, sprite: particles/art/dot}}
+    ParticleRenderer: {{Materials: [{{shader: Particle, _Hue: 120}}]}}
+    {}
+)",
+                processor));
+        const Ref<SceneObject> shown = Instantiate(id);
+        RunFrames();
+        const platform::Pixel pixel = Display::Screenshot().At(32, 32);
+        Destroy(shown);
+        RunFrames();
+        return pixel;
+    };
+    EXPECT_THAT(drawn(""), IsColor(255, 0, 0));
+    EXPECT_THAT(drawn("HueShiftProcessor: {}"), IsColor(24, 42, 255, 6));
 }
 
 TEST_F(RenderUtilitiesTest, TheSwitcherWaitsForTheLastFingerToLift)
