@@ -1,9 +1,14 @@
 #include "battle/actors/actor_specifications.h"
+#include "client/data/tables/gamedata_wrapper.h"
 #include "client/data/tables/progress/campaign_data.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "fx/actor/actor_animation_control.h"
 #include "fx/actor/actor_cinematic_manager.h"
 #include "fx/core/fx_base.h"
+#include "fx/props/fx_prop_animation.h"
+#include "fx/props/fx_prop_manager.h"
 #include "presentation/render/render_profile_manager.h"
 #include "tests/support/battle_test.h"
 #include "ui/battle/callouts/callout_controller.h"
@@ -14,7 +19,8 @@ namespace {
 class ArenaEffects : public BattleTest {
 protected:
     /// At that environment detail of the graphics profile.
-    void Begin(const std::string& arena, const Lineup& lineup, std::string detail, bool tutorial = false)
+    void Begin(const std::string& arena, const Lineup& lineup, std::string detail, bool tutorial = false,
+        std::string_view card = {})
     {
         LoadArena(arena);
         const Ref<RenderProfileManager> profiles = Spawn<RenderProfileManager>();
@@ -22,6 +28,8 @@ protected:
         profiles->ServerProfile->enviro_detail = std::move(detail);
         const Ptr<BattleModeData> data = lineup.ToModeData();
         data->LevelID = arena;
+        if (!card.empty())
+            data->QuickStartOverrideCharacter->AddSelectedCard(Tables()->Abilities->FindByPK(card), 1);
         if (tutorial) {
             data->SelectedCampaign = New<CampaignData>();
             data->SelectedCampaign->Chapter = 0;
@@ -44,6 +52,30 @@ protected:
         return RunUntil([effect] { return Playing(effect) > 0; }, 6);
     }
 
+    /// The colour of each live particle of the systems whose name begins so, as the particle material draws it: its own
+    /// colour through the three rows of its renderer's hue shift.
+    static List<Vec3> Drawn(std::string_view name)
+    {
+        List<Vec3> colours;
+        for (const Ref<engine::ParticleSystem>& system : engine::FindComponents<engine::ParticleSystem>()) {
+            const auto renderer = system->GetComponent<engine::ParticleRenderer>();
+            if (!system->Object()->Name().starts_with(name) || !renderer || !renderer->IsEnabled())
+                continue;
+            const Ptr<engine::Material> material = renderer->SharedMaterial();
+            const glm::mat3 shift(Vec3(material->GetVector("_HueShiftRed")),
+                Vec3(material->GetVector("_HueShiftGreen")), Vec3(material->GetVector("_HueShiftBlue")));
+            for (const engine::Particle& particle : system->Particles())
+                colours.Add(Vec3(system->ColorOf(particle).ToVec4()) * shift);
+        }
+        return colours;
+    }
+    /// Most of the colours lean that way: blue over red for a cold flame, red over blue for a warm one.
+    static bool MostlyCold(const List<Vec3>& colours, bool cold = true)
+    {
+        const int leaning = colours.Count([cold](Vec3 colour) { return (colour.b > colour.r) == cold; });
+        return !colours.IsEmpty() && leaning * 4 >= colours.Count() * 3;
+    }
+
     static bool IsShown(const Ref<ActorController>& actor) { return actor->ActorMeshRenderer()->IsEnabled(); }
     static bool Filming(std::string_view sequence) { return SceneObject::Find(sequence) != nullptr; }
     static bool CinematicPlaying() { return ActorCinematicManager::Instance()->IsCinematicPlaying(); }
@@ -64,6 +96,8 @@ TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFiresForHisWave
     EXPECT_FALSE(IsShown(Foe(0))) << "The Regent waits for his turn.";
     EXPECT_TRUE(IsShown(Foe(1)));
     EXPECT_TRUE(Plays("ec_keep_welcome_default"));
+    ASSERT_TRUE(RunUntil([] { return Drawn("Flames").Count() > 6; }, 1));
+    EXPECT_TRUE(MostlyCold(Drawn("Flames"))) << "The braziers burn the common fire, turned cold by a hue shift.";
     RunFor(0.5);
     Snapshot("arena_keep_hero");
 
@@ -71,6 +105,12 @@ TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFiresForHisWave
     EXPECT_TRUE(Filming("s_intro_boss"));
     EXPECT_TRUE(Plays("ec_keep_roar_default"));
     EXPECT_EQ(Playing("ec_keep_roar_default"), 2);
+    ASSERT_TRUE(RunUntil([] { return !Drawn("Kindle").IsEmpty(); }, 1));
+    EXPECT_TRUE(MostlyCold(Drawn("Kindle"), false)) << "As he wakes them, his fires catch warm for a breath.";
+    RunFor(0.2);
+    Snapshot("arena_keep_kindle");
+    ASSERT_TRUE(RunUntil([] { return Drawn("Roar").Count() > 10; }, 2));
+    EXPECT_TRUE(MostlyCold(Drawn("Roar"))) << "Then his cold takes them.";
     RunFor(0.4);
     Snapshot("arena_keep_regent");
     EXPECT_TRUE(CinematicPlaying());
@@ -155,6 +195,41 @@ TEST_F(ArenaEffects, TheTutorialOpensOnSefasEntrance)
     EXPECT_TRUE(CinematicPlaying() && Filming("s_intro_hero"));
     EXPECT_TRUE(Ally()->ActorAnimControl->HasMoveOverride("intro"));
     EXPECT_TRUE(Plays("m_dizuzir_entrance"));
+}
+
+TEST_F(ArenaEffects, MarensAnchorStaysWhereItStruckAndSinksOutOfSight)
+{
+    Begin("Drowned_Mere_merged", {.Player = {"lion"}, .Waves = {{"enemy_beetle", "enemy_wisp"}}}, "Low", false,
+        "lion_dropanchor");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    const Ref<ActorController> victim = Foe(0);
+    const auto anchor = [] { return SceneObject::Find("prop_dropanchor"); };
+    for (int drop = 0; drop < 2; ++drop) {
+        SCOPED_TRACE(drop);
+        victim->DebugSetHealth(victim->MaxHealth);
+        Use(Ally(), "lion_dropanchor", victim);
+        ASSERT_TRUE(RunUntil([&] { return anchor() != nullptr; }, 2)) << "The anchor stays where it struck.";
+        RunFor(0.3);
+        EXPECT_TRUE(anchor()->GetComponent<FXPropAnimation>());
+        EXPECT_TRUE(FXPropManager::Instance()->PropList.Contains("dropanchor"));
+        // On the ground, in front of the victim, between it and Maren.
+        const Vec3 at = anchor()->Position();
+        const Vec3 feet = victim->Object()->Position();
+        EXPECT_NEAR(at.y, 0, 0.01);
+        EXPECT_NEAR(engine::Distance(Vec3(at.x, 0, at.z), Vec3(feet.x, 0, feet.z)), 0.9, 0.1);
+        EXPECT_LT(
+            engine::Distance(at, Ally()->Object()->Position()), engine::Distance(feet, Ally()->Object()->Position()));
+        if (drop == 0) {
+            Snapshot("arena_mere_anchor");
+            RunFor(1.7);
+            Snapshot("arena_mere_anchor_sinking");
+        }
+
+        ASSERT_TRUE(RunUntil([&] { return !anchor(); }, 4)) << "It is gone when it has sunk.";
+        EXPECT_TRUE(FXPropManager::Instance()->PropList.Count() == 0);
+        EXPECT_FALSE(engine::FindComponent<FXPropAnimation>(engine::IncludeInactive));
+        ASSERT_TRUE(AwaitPlayersTurn());
+    }
 }
 
 TEST_F(ArenaEffects, InTheKeepTheBellWardensTollShakesTheDoorAndWakesNoFire)

@@ -64,11 +64,7 @@ const std::map<std::string, std::string> Excused = {
 };
 
 /// Components and tracks that are meant to be placed in content and are not yet. Delete a line once its type is used.
-const std::map<std::string, std::string> NotPlacedYet = {
-    // Each waits for content of a kind that the game does not have yet.
-    {"FXPropAnimation", "a prop that goes when its clip ends; no effect spawns a prop yet"},
-    {"HueShiftProcessor", "shifts a particle's hue; no particle material reads the shift yet, only the figures' does"},
-};
+const std::map<std::string, std::string> NotPlacedYet = {};
 
 std::filesystem::path InProject(std::string_view path)
 {
