@@ -6,7 +6,6 @@
 #include "app/settings_manager.h"
 #include "app/setup.h"
 
-#include "app/modes/proto_mode.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
@@ -124,8 +123,9 @@ Routine Setup::CheckSubsystems()
     co_await While([] { return GameModeManager::Instance()->IsBusy(); });
 
     mainGame = true;
-    if (const std::string window = ProtoMode::LauncherWindow(); !window.empty())
-        OpenPrototypeScreen(window);
+    // A quick start or an automation run goes on as the game does, only without reports to the server.
+    if (LoadDemo || LoadPrototypeArena)
+        OpenPrototypeScreen(ProtoMode::LauncherWindow());
     else if (FTEEnabled)
         EnterTutorial();
     else

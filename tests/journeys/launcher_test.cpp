@@ -4,7 +4,9 @@
 #include "app/launcher/proto_pre_battle_screen.h"
 #include "app/launcher/selector_menu.h"
 #include "app/modes/battle_mode.h"
+#include "app/modes/main_mode.h"
 #include "app/modes/proto_mode.h"
+#include "app/movies/movie_player.h"
 #include "app/setup.h"
 #include "app/tools/build_display.h"
 #include "app/tools/compression_helper.h"
@@ -184,13 +186,66 @@ TEST_F(Launcher, TheDemoStartsFromTheLauncherAndEachBattleComesBackToIt)
     EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->PrevModeType, GameModeType::ProtoMode);
 }
 
-TEST_F(Launcher, AQuickStartLeadsThroughThePreBattleScreenAndBackToIt)
+TEST_F(Launcher, AQuickStartOpensTheHubWithTheTutorialOff)
 {
+    WithLoginGifts = true;
     StartInLauncher();
     Tap("LOCAL");
     Tap("QUICK START");
     SignIn();
+    WaitForMode(GameModeType::MainMode);
+    // The hub of a login: the daily calendar opens, as after any login outside the tutorial.
+    Wait("24_DailyLogin");
+    EXPECT_FALSE(Setup::FTEEnabled);
+    EXPECT_FALSE(Setup::ShouldCallServer()) << "A quick start reports nothing to the server";
+    EXPECT_FALSE(engine::FindComponent<ProtoPreBattleScreen>());
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<MainMode::Config>()->PrevModeType,
+        GameModeType::TitleScreenMode);
+}
+
+TEST_F(Launcher, AnAutomationRunWithTheTutorialOnStartsItsFirstBattle)
+{
+    StartInLauncher();
+    Tap("LOCAL");
+    Tap("AUTOMATE");
+    SignIn();
+    EXPECT_FALSE(Setup::ShouldCallServer());
+    // A new player: the intro, then the first tutorial battle.
+    ASSERT_TRUE(RunUntil([] { return MoviePlayer::Instance()->IsPlaying(); }));
+    RunFor(4);
+    Driver::Tap("MoviePlayerScreen");
+    Tap("SkipButton");
+    // Sefa's story before the battle.
+    Tap("DialogContainer(Clone)/SkipButton");
+    EXPECT_EQ(RequestedBattle()->SelectedCampaign->Chapter, 0);
+}
+
+TEST_F(Launcher, AnAutomationRunWithTheTutorialOffOpensTheHub)
+{
+    WithLoginGifts = true;
+    StartInLauncher();
+    Tap("LOCAL");
+    Tap("FTE");
+    Tap("AUTOMATE");
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    Wait("24_DailyLogin");
+    EXPECT_FALSE(engine::FindComponent<ProtoPreBattleScreen>());
+}
+
+TEST_F(Launcher, TheArenaLeadsThroughThePreBattleScreenIntoABattleAndBackToTheArena)
+{
+    StartInLauncher();
+    Tap("LOCAL");
+    Tap("FTE");
+    Tap("ARENA");
+    SignIn();
     WaitForMode(GameModeType::ProtoMode);
+    Wait("Start Matchmaking!");
+    Tap("PRE-BATTLE");
+    RunFrames(2);
+    EXPECT_FALSE(engine::FindComponent<ProtoArenaScreen>()) << "One prototype screen at a time";
+    Snapshot("prebattle_from_the_arena");
     Tap("NEXT");
     Tap("ABILITY SELECT");
     Tap("NEXT");
@@ -208,10 +263,19 @@ TEST_F(Launcher, AQuickStartLeadsThroughThePreBattleScreenAndBackToIt)
     ASSERT_TRUE(BattlePlay::AwaitPlayersTurn());
     BattleManager::Instance()->QuitBattle();
     Tap("Buttons/First");
+
+    // The start flags choose the screen that the battle comes back to; the corner leads on to the others.
     WaitForMode(GameModeType::ProtoMode);
-    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<ProtoMode::Config>()->WindowToLoad,
-        ProtoMode::QuickStartScreen);
-    Wait("NEXT");
+    EXPECT_EQ(
+        GameModeManager::Instance()->CurrentModeData.As<ProtoMode::Config>()->WindowToLoad, ProtoMode::ArenaScreen);
+    Wait("Start Matchmaking!");
+    Tap("DEMO");
+    Wait(Tables()->Campaign->Items[1]->GetLocalizedName());
+    EXPECT_FALSE(engine::FindComponent<ProtoArenaScreen>());
+    // The corner stands in front of the demo's list, which fills the screen.
+    Tap("PRE-BATTLE");
+    Wait("One Action / Cooldowns");
+    EXPECT_FALSE(engine::FindComponent<DemoFlow>());
 }
 
 TEST_F(Launcher, TheDemoGoesOnAfterAWinAndRepeatsALoss)

@@ -3,6 +3,7 @@
 #include "app/launcher/demo_flow.h"
 #include "app/launcher/proto_arena_screen.h"
 #include "app/launcher/proto_pre_battle_screen.h"
+#include "app/launcher/proto_screen_menu.h"
 #include "app/setup.h"
 #include "base/log.h"
 #include "base/type.h"
@@ -41,6 +42,8 @@ std::string ProtoMode::LauncherWindow()
 
 void ProtoMode::OnReady()
 {
+    // The stage is the one that dialogues and other modes stand on too, so the corner comes with the mode.
+    SceneObject::Create("ProtoScreenMenu")->AddComponent<ProtoScreenMenu>();
     const std::string window = _config ? _config->WindowToLoad : std::string();
     if (window == DemoScreen)
         DemoFlow::Open();
