@@ -25,18 +25,6 @@ const engine::ShutdownStep ForgetErrors{[] {
     ClientErrorManager::ResetErrorCounter();
 }};
 
-void EndSession()
-{
-    const auto client = ClientManager::Instance();
-    client->Disconnect(false);
-    client->Close();
-    client->StopHeartbeat();
-    if (const auto signIn = AuthenticationManager::Instance())
-        signIn->initialized = false;
-    if (const auto tutorial = FtueManager::Instance())
-        tutorial->Destroy();
-}
-
 void CloseWindows()
 {
     const auto windows = WindowsManager::Instance();
@@ -74,6 +62,18 @@ void ReturnToTitleScreen()
 }
 
 }  // namespace
+
+void ClientErrorManager::EndSession()
+{
+    const auto client = ClientManager::Instance();
+    client->Disconnect(false);
+    client->Close();
+    client->StopHeartbeat();
+    if (const auto signIn = AuthenticationManager::Instance())
+        signIn->initialized = false;
+    if (const auto tutorial = FtueManager::Instance())
+        tutorial->Destroy();
+}
 
 void ClientErrorManager::HandleFatalError(const std::string& message)
 {

@@ -25,6 +25,9 @@ public:
 
     /// Resets the game to the title screen, which logs in again.
     static void OnConfirmQuit();
+    /// Nothing more is sent with this session's token, and the heartbeat stops. The screens keep the last player until
+    /// they close, and the next login builds everything anew.
+    static void EndSession();
 
 private:
     Routine ShowFatalErrorAfterPause(std::string message);

@@ -113,7 +113,9 @@ public:
     /// a `Connect` is expected to follow, and the user is forgotten at once; without it, as after a fatal error, the
     /// screens under the error's alert keep the last user until the next login.
     void Disconnect(bool reconnect);
-    void Logout() { Disconnect(true); }
+    /// Ends the session and forgets its access token, then goes back to the title screen, whose login starts a new
+    /// one: with the platform account, or with the guest token when there is no platform account.
+    void Logout();
     void Close();
     /// Does nothing while there is no guild chat.
     static void ResetChatConnection();

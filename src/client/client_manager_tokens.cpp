@@ -67,6 +67,15 @@ void ClientManager::RenewToken()
     ClientErrorManager::OnConfirmQuit();
 }
 
+void ClientManager::Logout()
+{
+    // Logging out is not only a reconnection: the screens would be left with no player and nothing to sign in again,
+    // and the new login would go on with the old token. It ends the session as a lost one ends instead.
+    DeleteAccessToken();
+    ClientErrorManager::EndSession();
+    ClientErrorManager::OnConfirmQuit();
+}
+
 void ClientManager::SwitchAccount()
 {
     ClientErrorManager::ShowQuitGameMessage();

@@ -180,6 +180,68 @@ TEST_F(OptionsJourney, SigningInLinksTheAccountAndSigningOutLasts)
     EXPECT_THAT(RequestsTo("/user/login/play"), IsEmpty()) << "The switch to the other account was declined";
 }
 
+TEST_F(OptionsJourney, LoggingOutSignsInAgainFromTheTitleAndNothingLeavesWithTheOldToken)
+{
+    // The calendar and its letters come with each login, so the hub has screens of its own to open.
+    WithLoginGifts = true;
+    StartInHub();
+    const std::string player = ClientManager::Instance()->User()->Id;
+    const std::string token = ClientManager::GetAccessToken();
+    ASSERT_FALSE(token.empty());
+    OpenOptions();
+
+    Tap("LogOutButton");
+    Tap("Buttons/Second");
+    RunFor(1);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::MainMode) << "Staying changes nothing";
+    EXPECT_EQ(ClientManager::GetAccessToken(), token);
+
+    Tap("LogOutButton");
+    Snapshot("options_log_out");
+    const int heard = Requests.Count();
+    Tap("Buttons/First");
+    RunUntil([] { return GameModeManager::Instance()->CurrentModeType == GameModeType::TitleScreenMode; });
+    WaitForMode(GameModeType::MainMode);
+
+    List<std::string> signIns;
+    for (int i = heard; i < Requests.Count(); ++i) {
+        EXPECT_NE(Requests[i].Header("qel-token"), token) << Requests[i].Path;
+        if (Requests[i].Path.starts_with("/user/login"))
+            signIns.Add(Requests[i].Path);
+    }
+    EXPECT_THAT(signIns, ElementsAre("/user/login/guest")) << "The guest comes back by the guest token";
+    EXPECT_EQ(ClientManager::Instance()->User()->Id, player);
+    EXPECT_NE(ClientManager::GetAccessToken(), token);
+
+    // The screens after it work on the new session.
+    OpenOptions();
+    EXPECT_EQ(TextOf("UserName"), ClientManager::Instance()->User()->Nickname);
+    CloseOptions();
+    Tap("AdventureButton");
+    WaitForMode(GameModeType::CampaignMode);
+}
+
+TEST_F(OptionsJourney, APlayerWithAPlatformAccountLogsOutAndComesBackToIt)
+{
+    StartInHub();
+    const std::string player = ClientManager::Instance()->User()->Id;
+    platform::Settings::Override("game_services.player", "wren");
+    OpenOptions();
+    Tap("SignInButton");
+    Wait("DisconnectButton");
+    const std::string token = ClientManager::GetAccessToken();
+
+    Tap("LogOutButton");
+    const int heard = Requests.Count();
+    Tap("Buttons/First");
+    RunUntil([] { return GameModeManager::Instance()->CurrentModeType == GameModeType::TitleScreenMode; });
+    WaitForMode(GameModeType::MainMode);
+    for (int i = heard; i < Requests.Count(); ++i)
+        EXPECT_NE(Requests[i].Header("qel-token"), token) << Requests[i].Path;
+    EXPECT_THAT(RequestsTo("/user/login/play"), SizeIs(1));
+    EXPECT_EQ(ClientManager::Instance()->User()->Id, player);
+}
+
 TEST_F(OptionsJourney, TheRatingIsAskedForFromLevelSixOnceADayUntilItIsSettled)
 {
     StartInHub();

@@ -32,6 +32,7 @@
 #include "ui/framework/widgets/buttons/arrow_list_selector_widget.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
+#include "ui/framework/windows/alert.h"
 #include "ui/screens/hub/home/destinations.h"
 #include "ui/screens/hub/store/store_controller.h"
 
@@ -94,6 +95,7 @@ void OptionsController::Describe(base::Type<OptionsController>& type)
         .Method("OnAmbienceVolumeChanged", &Self::OnAmbienceVolumeChanged)
         .Method("OnSignIn_Android", &Self::OnSignIn_Android)
         .Method("OnLogoutClicked", &Self::OnLogoutClicked)
+        .Method("AskToLogOut", &Self::AskToLogOut)
         .Method("OnAcceptLogout", &Self::OnAcceptLogout)
         .Method("OnCancelLogout", &Self::OnCancelLogout)
         .Method("OpenTOS", &Self::OpenTOS)
@@ -253,6 +255,18 @@ void OptionsController::OnLogoutClicked()
 {
     if (platform::SocialNetwork::IsLoggedIn())
         platform::SocialNetwork::LogOut();
+}
+
+void OptionsController::AskToLogOut()
+{
+    Alert::Show({
+        .Title = Localize("ID_18_1_LOG_OUT_TITLE"),
+        .Message = Localize("ID_18_1_LOG_OUT_MESSAGE"),
+        .WindowActions
+        = {WhileAlive(this, [this] { OnAcceptLogout(); }), WhileAlive(this, [this] { OnCancelLogout(); })},
+        .ButtonInfo = {Localize("ID_18_1_LOG_OUT"), Localize("ID_18_1_LOG_OUT_STAY")},
+        .UILayer = UILayer::POPUP,
+    });
 }
 
 void OptionsController::OnAcceptLogout()

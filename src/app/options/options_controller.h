@@ -39,6 +39,9 @@ public:
     void OnSignIn_Android();
     /// Only of the social network.
     void OnLogoutClicked();
+    /// The log-out button's question, whose answers are the two below.
+    void AskToLogOut();
+    /// Of the social network and of the game: the title screen signs in anew.
     void OnAcceptLogout();
     void OnCancelLogout() {}
 
