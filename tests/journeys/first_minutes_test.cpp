@@ -346,9 +346,8 @@ TEST_F(FirstMinutes, FollowTheGuideToTheForgeWhenItOpensAndCraftTheFirstGem)
     WaitForMode(GameModeType::CharacterManagementMode);
     FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
     EXPECT_THAT(NewAdvice(),
-        testing::ElementsAre("fte_chapter_1_forge_1", "fte_hub_forge_1", "fte_hub_forge_2", "fte_gemcraft_first_1",
-            "fte_gemcraft_first_2", "fte_gemcraft_first_3", "fte_charman_gems_1", "fte_charman_gems_2",
-            "fte_charman_gems_3"));
+        testing::ElementsAre("fte_chapter_1_forge_1", "fte_hub_forge_1", "fte_gemcraft_first_1", "fte_gemcraft_first_2",
+            "fte_gemcraft_first_3", "fte_charman_gems_1", "fte_charman_gems_2", "fte_charman_gems_3"));
     RunFor(1);
     Picture("gems_after");
 
