@@ -1,3 +1,5 @@
+#include "app/settings_manager.h"
+#include "app/setup.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/model/account/user_stat.h"
@@ -5,6 +7,7 @@
 #include "client/data/tables/gamedata_wrapper.h"
 #include "client/services/achievement_service.h"
 #include "progression/inventory_manager.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "sandbox/deeds.h"
 #include "tests/support/agreement.h"
 #include "tests/support/campaign_battle_test.h"
@@ -225,6 +228,29 @@ TEST_F(Quests, TheUnlockedAchievementWindowListsTheRewardsOfItsRowInOrder)
     Tap("CloseButton");
     RunFor(1);
     EXPECT_FALSE(WindowsManager::Instance()->IsWindowOpen(CM::ACHIEVEMENT_UNLOCKED_POPUP_TEMPLATE));
+}
+
+TEST_F(Quests, TheBookTeachesItselfOnlyToAPlayerWhomTheHubHasSentThere)
+{
+    Arrive();
+    const auto visit = [] {
+        // Only the book looks at the switch while it is on.
+        Setup::FTEEnabled = true;
+        UI::Destinations::GoToQuests();
+        WaitForMode(GameModeType::BookMode);
+        RunFor(1);
+        Setup::FTEEnabled = false;
+    };
+    visit();
+    EXPECT_FALSE(FtueManager::Instance()->InTutorial());
+    EXPECT_FALSE(IsVisible("Advice"));
+
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+    SettingsManager::Instance()->CompleteFTECheckpoint("fte_hub_quests", {});
+    visit();
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_quests_first_1");
+    EXPECT_TRUE(IsVisible("Advice"));
 }
 
 }  // namespace
