@@ -254,6 +254,20 @@ TEST_F(EveryRow, OfTheTutorialWaitsForEveryTriggerThatTheGameSends)
     EXPECT_TRUE(unheard.empty()) << "No step waits for " << base::Join(unheard, ", ");
 }
 
+TEST_F(EveryRow, OfTheTutorialThatLeadsToAPlaceWaitsForTheLevelThatOpensIt)
+{
+    const std::pair<const char*, const char*> guides[]
+        = {{"fte_hub_event", "RAINBOW_ROAD"}, {"fte_chapter_event_home", "RAINBOW_ROAD"}};
+    for (const auto& [sequence, feature] : guides) {
+        const auto steps = Tables()->FTE->GetFTESequence(sequence);
+        ASSERT_FALSE(steps.IsEmpty()) << sequence;
+        EXPECT_TRUE(steps.front()->ContextualEnabled) << sequence;
+        EXPECT_EQ(steps.front()->ContextualConditions.Get(FTEData::PLAYERLEVEL).IntOr(0),
+            Tables()->FeatureUnlock->GetUnlockLevel(feature))
+            << sequence;
+    }
+}
+
 void CollectConstantNames(const std::string& code, std::set<std::string>& names)
 {
     constexpr auto Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";

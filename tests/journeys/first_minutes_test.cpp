@@ -485,4 +485,124 @@ TEST_F(FirstMinutes, FollowTheGuideThroughTheBookOfRecordsToAClaimedReward)
     EXPECT_EQ(TextOf("StatsGroup/Emeralds"), std::to_string(emeralds + 5));
 }
 
+/// A newcomer who has followed the guide to the arena's first chest, and plays on down the road, following the guide
+/// wherever it speaks up again.
+class OntoTheRoad : public FirstMinutes {
+protected:
+    void FollowTheGuideToTheArenasFirstChest()
+    {
+        ReachTheHub();
+        FollowAdviceTo(GameModeType::BattleMode);
+        WinTheBattle();
+        FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
+        FollowAdviceTo(GameModeType::PVPMode);
+        Tap("17_EnterName/Frame/Body/ConfirmButton");
+        FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+        WaitForMode(GameModeType::BattleMode);
+        FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
+        ASSERT_TRUE(AwaitPlayersTurn());
+        KillAll(BattleManager::OPPONENT_TAG);
+        Wait("17.4.2_PostBattle");
+        Tap("ContinueButton");
+        FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
+        NewAdvice();
+        RunFor(1);
+        Tap("17.5_ChestUnlock/Frame/CloseButton");
+        Tap("17.1_PVPMain/Header/BackButton");
+        WaitForMode(GameModeType::MainMode);
+    }
+
+    /// From wherever the guide has left the player, to the Lantern Wood's map, following the guide if it speaks.
+    void WalkToTheWood()
+    {
+        for (double waited = 0; !OnTheWoodsMap(); waited += 0.5) {
+            ASSERT_LT(waited, 60) << "The way to the Lantern Wood is lost:\n" << TreeText();
+            if (FollowAdvice())
+                continue;
+            // A sequence between its steps is still the guide's.
+            if (!FtueManager::Instance()->InTutorial())
+                TakeTheWayToTheWood();
+            RunFor(0.5);
+        }
+    }
+
+    static void TakeTheWayToTheWood()
+    {
+        const GameModeType mode = GameModeManager::Instance()->CurrentModeType;
+        const char* way = mode == GameModeType::CharacterManagementMode ? "Header/BackButton"
+            : mode == GameModeType::BookMode                            ? "3.1_Quest/BackButton"
+            : mode == GameModeType::MainMode                            ? "AdventureButton"
+            : mode == GameModeType::CampaignMode                        ? "Chapter1/Button"
+                                                                        : "";
+        if (*way && IsTappable(way))
+            Driver::Tap(way);
+    }
+
+    static bool OnTheWoodsMap()
+    {
+        return GameModeManager::Instance()->CurrentModeType == GameModeType::CampaignMode
+            && IsTappable("ChapterButtons/HubButton") && !FtueManager::Instance()->InTutorial();
+    }
+
+    /// Plays the stop as a player who has it to themselves, up to the map again or to the guide's next words.
+    void Play(std::string_view node)
+    {
+        SCOPED_TRACE(node);
+        WalkToTheWood();
+        TapNode(node);
+        const std::string type = Tables()->Campaign->FindByPK(node)->NodeType;
+        if (type == "Dialogue") {
+            ReadDialogue();
+        } else if (type == "Gate") {
+            Tap("UnlockButton");
+        } else if (type == "Battle") {
+            Tap("NextButton");
+            Tap("FightButton");
+            WaitForMode(GameModeType::BattleMode);
+            ASSERT_TRUE(AwaitPlayersTurn());
+            KillAll(BattleManager::OPPONENT_TAG);
+            ASSERT_TRUE(PlayOut());
+            CollectChest();
+        }
+        // Through what a stop leaves behind: its chest, the rewards, a new level.
+        for (int taps = 0; !OnTheWoodsMap() && !IsVisible("Advice"); ++taps) {
+            ASSERT_LT(taps, 100) << "The stop never lets go:\n" << TreeText();
+            const char* const ways[] = {"0.6_PlayerStatsUp/Buttons/Continue", "Next", "ContinueButton", "Continue",
+                "SkipButton", "Veil", "DialogContainer(Clone)/Background"};
+            if (const auto way = std::ranges::find_if(ways, IsTappable); way != std::end(ways)) {
+                if (std::string_view(*way) == "Next")
+                    Picture("level_up");
+                Driver::Tap(*way);
+            }
+            RunFor(0.4);
+        }
+    }
+};
+
+TEST_F(OntoTheRoad, FollowTheGuideToZudazovArivWhenItOpensAndIntoItsFirstWave)
+{
+    Options.Size = {1280, 720};
+    FollowTheGuideToTheArenasFirstChest();
+
+    // Down the Lantern Wood, until the road of Zudazov Ariv opens.
+    for (const char* node : {"node_1_2", "node_1_3", "node_1_4", "node_1_5", "node_1_6", "node_1_7", "node_1_8"}) {
+        ASSERT_LT(CurrentPlayer::Level(), 5) << "Zudazov Ariv opens before " << node;
+        Play(node);
+    }
+    ASSERT_EQ(CurrentPlayer::Level(), 5);
+    for (const std::string& advice : NewAdvice())
+        EXPECT_THAT(advice, testing::Not(testing::HasSubstr("event"))) << "The guide spoke of the road too soon.";
+
+    FollowAdviceTo(GameModeType::EventCampaignMode);
+    FollowAdviceTo(GameModeType::BattleMode);
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_chapter_event_home_1", "fte_hub_event_1", "fte_hub_event_2",
+            "fte_rodevoverez_first_1", "fte_rodevoverez_first_2", "fte_rodevoverez_first_3",
+            "fte_rodevoverez_first_4"));
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->SelectedCampaign->ID, "node_1001_1");
+    EXPECT_TRUE(Completed("fte_rodevoverez_first"));
+    EXPECT_TRUE(Completed("fte_chapter_event_home"));
+    EXPECT_FALSE(WindowsManager::Instance()->InTutorial()) << "The wave is the player's own.";
+}
+
 }  // namespace
