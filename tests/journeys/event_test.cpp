@@ -1,5 +1,6 @@
 #include "app/modes/event_campaign_mode_config.h"
 #include "app/modes/main_mode_config.h"
+#include "app/setup.h"
 #include "base/clock.h"
 #include "base/format.h"
 #include "client/client_manager.h"
@@ -8,6 +9,7 @@
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
 #include "progression/products_manager.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "sandbox/campaign_progress.h"
 #include "tests/support/campaign_test.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -339,6 +341,30 @@ TEST_F(EventJourney, AResetWaitsForItsCooldownWhichRunsOutOnScreen)
     base::Clock::Advance(3601);
     RunFor(2);
     EXPECT_TRUE(IsTappable("ResetButton"));
+}
+
+TEST_F(EventJourney, AnEventThatEndsDuringItsLessonLeadsBackToTheHub)
+{
+    Arrive();
+    Setup::FTEEnabled = true;
+    Tap("EventButton");
+    WaitForMode(GameModeType::EventCampaignMode);
+    // Past the lesson's first words, to the step that holds all but the Battle button.
+    Wait("Advice");
+    RunFor(2);
+    Tap("FTUE_dialog/HitBoxObject");
+    RunFor(2);
+    const double left
+        = static_cast<double>(EventBattleUtility::GetRainbowEventEndTime()) - ClientManager::Instance()->GetUTCTime();
+    base::Clock::Advance(left + 1);
+    Wait(AlertTitle);
+    RunFor(1);
+    Snapshot("event_over_in_lesson");
+    EXPECT_FALSE(IsVisible("Advice"));
+    DismissAlert();
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_TRUE(IsInputFree());
+    EXPECT_FALSE(FtueManager::Instance()->IsFTEComplete("fte_rodevoverez_first")) << "The next road teaches it again.";
 }
 
 }  // namespace

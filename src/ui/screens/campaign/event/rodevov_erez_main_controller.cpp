@@ -405,6 +405,9 @@ void RodevovErezMainController::ReloadPositions()
 
 void RodevovErezMainController::ShowAlertThenLoadHub()
 {
+    // The road's lesson ends with the road, or its lock would keep the alert's only button from the player.
+    if (FtueManager::Instance()->InTutorial())
+        FtueManager::Instance()->DisplayFtueSteps({});
     Alert::Show({.Title = Localize("ID_23_9_EVENTCOMPLETE_HEADER"),
         .Message = Localize("ID_23_9_EVENTCOMPLETE_TEXT"),
         .WindowActions = {WhileAlive(this, [this] { OnBackButton(); })},
