@@ -2,10 +2,13 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/mesh_renderer.h"
 #include "fx/core/fx_manager.h"
 #include "fx/util/shift_position.h"
 #include "fx/util/shift_root.h"
 #include "fx/util/shift_scale.h"
+#include "presentation/camera/super_cam_controller.h"
+#include "presentation/camera/super_cam_manager.h"
 #include "presentation/render/lights/character_point_light_controller.h"
 #include "presentation/render/lights/environment_point_light_controller.h"
 #include "presentation/render/player_gfx_level.h"
@@ -33,6 +36,14 @@ struct Seen {
     float FigureLight = 0;
     float Flare = 0;
     float SlowestTime = 1;
+    /// The flare while the flash is at its height, and the flash (or its afterglow) while the flare is: each drowns
+    /// the other.
+    float FlareInTheFlash = 0;
+    float FlashInTheFlare = 0;
+    /// Across the picture, from 0 at its left edge to 1 at its right: where the caster's left side comes nearest the
+    /// edge, and where the middle of a foe comes nearest the other (the boxes of some foes hold more than they show).
+    float CasterFrom = 1;
+    float FoesTo = 0;
 };
 
 class SpecialEffectsJourney : public CampaignBattleTest {
@@ -56,6 +67,23 @@ protected:
         PlayerGFXLevel::SetCurrentPlayerGFXLevel(level);
         PlayerGFXLevel::Apply();
         RunFrames(2);
+    }
+
+    static float Across(Vec3 point) { return SuperCamManager::MainCamera()->Cam()->WorldToViewportPoint(point).x; }
+    /// Where the figure reaches across the picture, in its rest pose.
+    static std::pair<float, float> Across(const Ref<ActorController>& actor)
+    {
+        std::pair<float, float> across{1, 0};
+        for (const auto& part : actor->Object()->GetComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Bounds box = part->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point(corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                    corner & 4 ? box.Max().z : box.Min().z);
+                const float x = Across(point);
+                across = {std::min(across.first, x), std::max(across.second, x)};
+            }
+        }
+        return across;
     }
 
     /// The lead plays one of its cards, for no mana, and the effects of the move are watched until it is over.
@@ -100,8 +128,21 @@ protected:
                 most(seen.Light, light->currentIntensity);
             for (const auto& light : engine::FindComponents<CharacterPointLightController>())
                 most(seen.FigureLight, light->currentIntensity);
-            for (const Ref<engine::LensFlare>& flare : engine::FindComponents<engine::LensFlare>())
-                most(seen.Flare, flare->IsEnabled() ? flare->Brightness * flare->Scale : 0);
+            float flare = 0;
+            for (const Ref<engine::LensFlare>& lens : engine::FindComponents<engine::LensFlare>())
+                flare = std::max(flare, lens->IsEnabled() ? lens->Brightness * lens->Scale : 0);
+            most(seen.Flare, flare);
+            const float flash = globals->UIEffectsMasterMix
+                * std::max(globals->UIBloomMixer.overrideMix[0], globals->UIBloomMixer.overrideMix[2]);
+            if (flash > 0.5f)
+                most(seen.FlareInTheFlash, flare);
+            if (flare > 0.5f)
+                most(seen.FlashInTheFlare, flash);
+            seen.CasterFrom = std::min(seen.CasterFrom, Across(lead).first);
+            for (const Ref<ActorController>& foe : {Foe(0), Foe(1), Foe(2)}) {
+                if (foe && !foe->Dead())
+                    most(seen.FoesTo, std::max(Across(foe->Object()->Position()), Across(foe->ActorTopPosition())));
+            }
             seen.SlowestTime = std::min(seen.SlowestTime, engine::Time::Scale());
             if (!shot.empty() && ++frame % 4 == 0)
                 Snapshot(fmt::format("{}_{:02}", shot, frame));
@@ -125,7 +166,12 @@ TEST_F(SpecialEffectsJourney, ASpecialDimsTheArenaAndFlashesAndTheLowestGraphics
     EXPECT_GT(highest.Light, 0.5f);
     EXPECT_GT(highest.FigureLight, 0.5f);
     EXPECT_GT(highest.Flare, 0.5f);
+    EXPECT_LT(highest.FlareInTheFlash, 0.2f) << "The flare waits for the flash to clear";
+    EXPECT_LT(highest.FlashInTheFlare, 0.2f) << "and the afterglow for the flare to die.";
     EXPECT_EQ(highest.SlowestTime, 1);
+    // The shot draws in on the caster and the foes, and leaves none of them half out of the picture.
+    EXPECT_GE(highest.CasterFrom, 0.02f);
+    EXPECT_LE(highest.FoesTo, 0.94f);
 
     // Nothing that a special or a blow wrote is left on the screen once it is over.
     RunFor(1);

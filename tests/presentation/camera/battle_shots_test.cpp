@@ -1,4 +1,5 @@
 #include "engine/assets/instantiate.h"
+#include "engine/render/mesh_renderer.h"
 #include "presentation/camera/shake.h"
 #include "tests/presentation/camera/camera_test.h"
 #include "tests/support/ui_test.h"
@@ -45,8 +46,8 @@ protected:
 
 TEST_P(BattleShotsTest, EveryShotGlidesIntoTheIdleShot)
 {
-    for (const std::string shot :
-        {"s_battle_intro", "s_battle_wave_transition_in_default", "s_shot_player", "s_shot_opponent"}) {
+    for (const std::string shot : {"s_battle_intro", "s_battle_wave_transition_in_default", "s_shot_player",
+             "s_shot_opponent", "s_shot_special"}) {
         Manager::PlaySequence(shot);
         RunFrames();
         for (int step = 0; !Manager::PlayingIdle(); ++step) {
@@ -75,6 +76,35 @@ TEST_P(BattleShotsTest, TheIdleShotsKeepEveryFighterClearOfTheEdgesAndTheHudEven
             }
         }
     }
+}
+
+/// The caster stands on the left and its foes on the right; a wide caster is the first to be cut off.
+TEST_P(BattleShotsTest, AHerosGreatestCardKeepsTheCasterAndEveryFoeInThePicture)
+{
+    const auto across = [this](Vec3 point) { return rig->Cam()->WorldToViewportPoint(point).x; };
+    Manager::ClearTargets();
+    Manager::AddTarget(fighters[0]);
+    for (int foe = 3; foe < 6; ++foe)
+        Manager::AddTarget(fighters[foe]);
+    Manager::PlaySequence("s_shot_special");
+    float casterFrom = 1;
+    float foesTo = 0;
+    for (int frame = 0; !Manager::PlayingIdle(); ++frame) {
+        RunFrames();
+        if (frame == 24)
+            Snapshot("s_shot_special");
+        for (const auto& part : fighters[0]->GetComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Bounds box = part->WorldBounds();
+            for (const float z : {box.Min().z, box.Max().z})
+                casterFrom = std::min(casterFrom, across({box.Max().x, box.Max().y, z}));
+        }
+        for (int foe = 3; foe < 6; ++foe) {
+            for (const float height : {0.0f, 2.2f})
+                foesTo = std::max(foesTo, across(fighters[foe]->Position() + engine::Axis::Up * height));
+        }
+    }
+    EXPECT_GE(casterFrom, 0.02f);
+    EXPECT_LE(foesTo, 0.94f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleShotsTest, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)));
