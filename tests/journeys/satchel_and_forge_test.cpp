@@ -112,7 +112,17 @@ TEST_F(Forge, AGemIsCraftedAndTakenToTheHeroes)
     Snapshot("forge_strike");
     EXPECT_GT(sparks("Strike/Stars"), 0);
     EXPECT_GT(sparks("Glint/Twinkle"), 0);
-    RunFor(0.8);
+    // The glints stay inside the recipe's well, which has the same size in canvas units on every screen.
+    for (int frame = 0; frame < 20; ++frame) {
+        const Ref<engine::ParticleSystem> glints = Get<engine::ParticleSystem>("Glint/Twinkle");
+        const Vec2 well = engine::RectTransform::Of(glints->Object()->Parent())->Size();
+        for (const engine::Particle& star : glints->Particles()) {
+            EXPECT_LE(std::abs(star.Position.x) + star.Size / 2, well.x / 2);
+            EXPECT_LE(std::abs(star.Position.y) + star.Size / 2, well.y / 2);
+        }
+        RunFrames();
+    }
+    RunFor(0.1);
     EXPECT_EQ(Held("gem_dust"), 12);
     Tap("CraftButton");
     RunFor(0.5);
