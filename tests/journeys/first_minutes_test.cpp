@@ -564,9 +564,14 @@ protected:
             ASSERT_TRUE(PlayOut());
             CollectChest();
         }
-        // Through what a stop leaves behind: its chest, the rewards, a new level.
-        for (int taps = 0; !OnTheWoodsMap() && !IsVisible("Advice"); ++taps) {
-            ASSERT_LT(taps, 100) << "The stop never lets go:\n" << TreeText();
+        TapThroughUntil([] { return OnTheWoodsMap() || IsVisible("Advice"); });
+    }
+
+    /// Through what a battle or a stop leaves behind: its chest, the rewards, a new level.
+    void TapThroughUntil(const std::function<bool()>& done)
+    {
+        for (int taps = 0; !done(); ++taps) {
+            ASSERT_LT(taps, 100) << "It never lets go:\n" << TreeText();
             const char* const ways[] = {"0.6_PlayerStatsUp/Buttons/Continue", "Next", "ContinueButton", "Continue",
                 "SkipButton", "Veil", "DialogContainer(Clone)/Background"};
             if (const auto way = std::ranges::find_if(ways, IsTappable); way != std::end(ways)) {
@@ -603,6 +608,18 @@ TEST_F(OntoTheRoad, FollowTheGuideToZudazovArivWhenItOpensAndIntoItsFirstWave)
     EXPECT_TRUE(Completed("fte_rodevoverez_first"));
     EXPECT_TRUE(Completed("fte_chapter_event_home"));
     EXPECT_FALSE(WindowsManager::Instance()->InTutorial()) << "The wave is the player's own.";
+
+    ASSERT_TRUE(AwaitPlayersTurn());
+    KillAll(BattleManager::OPPONENT_TAG);
+    ASSERT_TRUE(PlayOut());
+    TapThroughUntil([] {
+        return GameModeManager::Instance()->CurrentModeType == GameModeType::EventCampaignMode
+            && IsTappable("BattleButton");
+    });
+    RunFor(1);
+    Picture("road_after_the_first_wave");
+    EXPECT_EQ(TextOf("CheckpointBar/Text"), "1/3");
+    EXPECT_FALSE(IsVisible("Advice")) << "The road is the player's own now.";
 }
 
 }  // namespace
