@@ -1,3 +1,4 @@
+#include "app/setup.h"
 #include "battle/actors/actor_specifications.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "client/data/tables/progress/campaign_data.h"
@@ -22,6 +23,7 @@ protected:
     void Begin(const std::string& arena, const Lineup& lineup, std::string detail, bool tutorial = false,
         std::string_view card = {})
     {
+        Setup::mainGame = true;  // As after a login, which the arena's looping effects play by.
         LoadArena(arena);
         const Ref<RenderProfileManager> profiles = Spawn<RenderProfileManager>();
         profiles->ServerProfile = New<RenderProfile>();
@@ -76,6 +78,14 @@ protected:
         return !colours.IsEmpty() && leaning * 4 >= colours.Count() * 3;
     }
 
+    static void EachFrameFor(double seconds, const std::function<void()>& look)
+    {
+        for (const double end = engine::Time::Now() + seconds; engine::Time::Now() < end;) {
+            RunFrames();
+            look();
+        }
+    }
+
     static bool IsShown(const Ref<ActorController>& actor) { return actor->ActorMeshRenderer()->IsEnabled(); }
     static bool Filming(std::string_view sequence) { return SceneObject::Find(sequence) != nullptr; }
     static bool CinematicPlaying() { return ActorCinematicManager::Instance()->IsCinematicPlaying(); }
@@ -118,6 +128,16 @@ TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFiresForHisWave
     ASSERT_TRUE(AwaitPlayersTurn());
     EXPECT_FALSE(CinematicPlaying());
     EXPECT_EQ(Playing("ec_keep_roar_default"), 2) << "The fires burn high for as long as his wave lasts.";
+    // Across the turn of their loops: neither fire goes out to be lit anew, and the warm breath does not come back.
+    int roar = 1000, flames = 1000, kindle = 0;
+    EachFrameFor(2.5, [&] {
+        roar = std::min(roar, Drawn("Roar").Count());
+        flames = std::min(flames, Drawn("Flames").Count());
+        kindle = std::max(kindle, Drawn("Kindle").Count());
+    });
+    EXPECT_GE(roar, 20);
+    EXPECT_GE(flames, 6);
+    EXPECT_EQ(kindle, 0);
     Foe(1)->Kill();
     EXPECT_TRUE(Plays("ec_keep_brazier_default"));
     EXPECT_EQ(Playing("ec_keep_brazier_default"), 2);
@@ -143,6 +163,10 @@ TEST_F(ArenaEffects, OnTheMereTheBossEntersWithHisWaveOnAGustAndTheWaterAnswersH
     Snapshot("arena_mere_hero");
     ASSERT_TRUE(AwaitPlayersTurn());
     EXPECT_EQ(Playing("ec_mere_gust_default"), 0) << "No gust before anyone has fallen.";
+    // Across the turn of their loop the lights over the water never all go out at once.
+    int lights = 1000;
+    EachFrameFor(4.5, [&] { lights = std::min(lights, Drawn("Lights").Count()); });
+    EXPECT_GE(lights, 5);
 
     KillAll(BattleManager::OPPONENT_TAG);
     EXPECT_TRUE(Plays("ec_mere_lantern_default"));
