@@ -4,8 +4,12 @@
 #include "battle/rules/outputs/output_data.h"
 #include "client/data/tables/all_tables.h"
 #include "engine/ui/art/sprite_sheet.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "platform/device/screen.h"
 #include "tests/support/battle_test.h"
+#include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/callouts/callout_controller.h"
 
 namespace {
@@ -160,5 +164,51 @@ TEST_F(Callouts, NoneShowsOnceTheBattleNeitherRunsNorFights)
     Battle()->ChangeBattlePhase(BattlePhases::OUTRO_LOSS);
     EXPECT_FALSE(CalloutController::ShowCalloutInfo(Callout(InfoTypes::TEXT, "too late"), Foe()));
 }
+
+/// On the screens of both shapes.
+class CalloutsOnScreen : public Callouts, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(CalloutsOnScreen, RiseClearOfTheNameOfTheMoveBeingPlayed)
+{
+    platform::Screen::SetDisplay(GetParam());
+    LoadArena("Drowned_Mere_merged");
+    StartBattle({.Player = {"lion"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}});
+    RunUntil([] { return Shown().IsEmpty(); });
+
+    // A wisp chills while everyone else is stunned: the name of its move and the word over each head show together.
+    Battle()->BattleHud()->OnEnemyAbilityStarted(Foe(1)->GetInnateAbility());
+    for (const auto& actor : {Ally(), Foe(0), Foe(1), Foe(2)})
+        Battle()->OnActorCalloutInfo(actor, Callout(InfoTypes::AILMENT, "Stunned"));
+    const Ref<SceneObject> name = SceneObject::Find("PlayerPanel/Notification");
+    ASSERT_TRUE(name);
+    const auto shows = [](const Ref<SceneObject>& object) {
+        const Ref<engine::CanvasGroup> group = object->GetComponent<engine::CanvasGroup>();
+        return object->IsActiveInHierarchy() && group && group->Alpha > 0.1f;
+    };
+    std::set<std::string> clashes;
+    int seen = 0;
+    bool pictured = false;
+    for (const double start = engine::Time::Now(); engine::Time::Now() < start + 1.6;) {
+        RunFrames();
+        if (!pictured && engine::Time::Now() >= start + 0.7) {
+            Snapshot(fmt::format("callouts_and_move_name_{}x{}", GetParam().x, GetParam().y));
+            pictured = true;
+        }
+        if (!shows(name))
+            continue;
+        for (const auto& callout : engine::FindComponents<CalloutController>()) {
+            if (!callout->DynamicText || !shows(callout->Object()))
+                continue;
+            ++seen;
+            if (engine::ScreenRectOf(callout->DynamicText->Object()).Overlaps(engine::ScreenRectOf(name)))
+                clashes.insert(callout->TargetActor ? callout->TargetActor->CharacterBase()->ID : "?");
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_THAT(clashes, IsEmpty()) << "These fighters' callouts cross the name of the move";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CalloutsOnScreen, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
