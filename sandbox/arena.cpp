@@ -2,6 +2,7 @@
 
 #include "sandbox/deeds.h"
 #include "sandbox/drop_pools.h"
+#include "sandbox/guild.h"
 #include "sandbox/json_tools.h"
 #include "sandbox/refusal.h"
 
@@ -39,6 +40,16 @@ Json Fighter(const Json& row, int level, int cardLevel, size_t cardSlots)
         cards.Add(Json::Object({{"id", id}, {"level", cardLevel}}));
     fighter.Set("abilities", std::move(cards));
     return fighter;
+}
+
+int CardLevelOfRival(int level)
+{
+    return 1 + level / LevelsPerCardLevel;
+}
+
+Json RivalHero(const Json& rival, int level, const GameData& data)
+{
+    return Fighter(data.Row("characters", rival["hero"]), level, CardLevelOfRival(level), RivalCardSlots);
 }
 
 Json CompanionFighter(const Json& id, int level, const GameData& data)
@@ -128,16 +139,47 @@ Json Rival(const Player& player, const GameData& data, int seed)
         rivals, {}, [&](const Json& rival) { return std::abs(TrophiesOf(rival) - TrophiesOf(player.Stat())); });
     const Json& rival = rivals[static_cast<unsigned>(seed) % std::min(rivals.size(), NearestRivals)];
 
-    const int cardLevel = 1 + player.Level() / LevelsPerCardLevel;
-    Json team
-        = Json::Array({Fighter(data.Row("characters", rival["hero"]), player.Level(), cardLevel, RivalCardSlots)});
+    Json team = Json::Array({RivalHero(rival, player.Level(), data)});
     for (const Json& id : rival["companions"].Items())
-        team.Add(CompanionFighter(id, cardLevel, data));
+        team.Add(CompanionFighter(id, CardLevelOfRival(player.Level()), data));
 
     Json contestant = Card(rival);
     contestant.Set("level", player.Level());
     contestant.Set("characters", std::move(team));
     return contestant;
+}
+
+Json RivalAccount(std::string_view nickname, const GameData& data)
+{
+    const auto rival = std::ranges::find_if(
+        data.Rows("rivals"), [&](const Json& row) { return row["nickname"].AsString() == nickname; });
+    if (rival == data.Rows("rivals").end())
+        return {};
+
+    const int level = (*rival)["level"].AsInt();
+    Json hero = RivalHero(*rival, level, data);
+    hero.Set("unlocked", true);
+    hero.Set("sel_companions", (*rival)["companions"]);
+    Json companions = Json::Array();
+    for (const Json& id : (*rival)["companions"].Items())
+        companions.Add(Json::Object({{"id", id}, {"level", CardLevelOfRival(level)}, {"acc", 0}}));
+
+    const int trophies = TrophiesOf(*rival);
+    Json stat = Guild::MembershipOfRival(data, (*rival)["id"]);
+    stat.Set("level", level);
+    stat.Set("xp", 0);
+    stat.Set("trophies", trophies);
+    stat.Set("league", LeagueFor(trophies, data)["num"]);
+    stat.Set("donations", 0);
+    return Json::Object({
+        {"user",
+            Json::Object({{"_id", (*rival)["id"]}, {"nickname", (*rival)["nickname"]}, {"sel_chr", (*rival)["hero"]}})},
+        {"stat", std::move(stat)},
+        {"characters", Json::Array({std::move(hero)})},
+        {"companions", std::move(companions)},
+        // The wins that so many trophies take, at what an even match is worth.
+        {"pvp", Json::Object({{"h_trophies", trophies}, {"t_wins", (trophies + EvenWin - 1) / EvenWin}})},
+    });
 }
 
 Json Trainer(const Player& player, const GameData& data, int seed)

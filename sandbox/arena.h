@@ -11,6 +11,9 @@ Json Contestant(const Player& player, const Json& lineUp, const GameData& data);
 /// A made-up opponent from the "rivals" table who is near the player in trophies, with a team of the player's level.
 Json Rival(const Player& player, const GameData& data, int seed);
 Json Trainer(const Player& player, const GameData& data, int seed);
+/// The rival of that nickname as an account's document, with what other players may see: "user", "stat", its hero
+/// as it fights at its own level, "companions" and the "pvp" record. Null when no rival has the nickname.
+Json RivalAccount(std::string_view nickname, const GameData& data);
 
 /// All players and rivals, without their teams, the one with the most trophies first. "name" is an id.
 Json Standings(const Call& call);

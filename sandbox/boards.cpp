@@ -32,15 +32,11 @@ Json Ranked(Json rows, std::string_view score)
 Json Players(Call& call)
 {
     Json rows = Arena::Standings(call);
-    for (Json& row : rows.EditItems())
+    for (Json& row : rows.EditItems()) {
         row.Set("id", Json(row["nickname"]));
-    // Only the table of guilds knows where the rivals belong.
-    for (const Json& guild : call.Data().Rows("guilds")) {
-        for (const Json& member : guild["members"].Items()) {
-            if (Json* row = FindBy(rows, "name", member)) {
-                row->Set("guild_id", guild["id"]);
-                row->Set("guild_icon", guild["icon"]);
-            }
+        if (const Json guild = Guild::MembershipOfRival(call.Data(), row["name"]); guild["guild_id"] != "") {
+            row.Set("guild_id", guild["guild_id"]);
+            row.Set("guild_icon", guild["guild_icon"]);
         }
     }
     return Ranked(std::move(rows), "trophies");

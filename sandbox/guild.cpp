@@ -27,11 +27,15 @@ void AddMadeUpGuilds(Call& call)
     }
 }
 
-void SetMembership(const Player& player, const Json& name, const Json& icon, int rank)
+Json Membership(const Json& name, const Json& icon, Guild::Rank rank)
 {
-    player.Stat().Set("guild_id", name);
-    player.Stat().Set("guild_icon", icon);
-    player.Stat().Set("guild_status", rank);
+    return Json::Object({{"guild_id", name}, {"guild_icon", icon}, {"guild_status", static_cast<int>(rank)}});
+}
+
+void SetMembership(const Player& player, const Json& membership)
+{
+    for (const auto& [key, value] : membership.Members())
+        player.Stat().Set(key, value);
 }
 
 }  // namespace
@@ -64,6 +68,15 @@ Guild Guild::Own(Call& call)
     const std::string name = NameOf(call.Me());
     Require(!name.empty(), {"ID_ERROR_NOT_IN_GUILD", Status::Forbidden});
     return Named(call, name);
+}
+
+Json Guild::MembershipOfRival(const GameData& data, const Json& rival)
+{
+    for (const Json& row : data.Rows("guilds")) {
+        if (Holds(row["members"], rival))
+            return Membership(row["id"], row["icon"], row["members"][0] == rival ? Rank::Leader : Rank::Member);
+    }
+    return Membership("", "", Rank::None);
 }
 
 std::vector<Guild> Guild::All(Call& call)
@@ -129,12 +142,12 @@ Json Guild::Record() const
 void Guild::Admit(const Player& player, Rank rank)
 {
     _document->Edit("members").Add(player.Id());
-    SetMembership(player, Name(), Settings()["icon"], static_cast<int>(rank));
+    SetMembership(player, Membership(Name(), Settings()["icon"], rank));
 }
 
 void Guild::Dismiss(const Player& player)
 {
-    SetMembership(player, "", "", 0);
+    SetMembership(player, Membership("", "", Rank::None));
     _document->Edit("listeners").Remove(player.Id());
     Json::ItemList& members = _document->Edit("members").EditItems();
     std::erase(members, Json(player.Id()));

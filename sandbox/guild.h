@@ -8,7 +8,7 @@ namespace sandbox {
 /// are rivals, become documents when they are first looked at.
 class Guild {
 public:
-    enum class Rank { Leader = 1, Member = 4 };
+    enum class Rank { None = 0, Leader = 1, Member = 4 };
     static constexpr int MostMembers = 50;
 
     /// Makes the caller its leader. `settings` is the client's record of a guild.
@@ -19,6 +19,10 @@ public:
     static Guild Own(Call& call);
     /// The one with the most trophies first.
     static std::vector<Guild> All(Call& call);
+
+    /// Where the "guilds" table places a rival, as a player's "stat" has it: "guild_id", "guild_icon" and
+    /// "guild_status", with empty texts for none. A rival never leaves the guild that the table gives it.
+    static Json MembershipOfRival(const GameData& data, const Json& rival);
 
     /// The name of a player's guild; empty for none.
     static std::string NameOf(const Player& player) { return player.Stat()["guild_id"].TextOr(""); }

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "base/utf8.h"
 #include "platform/regex.h"
+#include "sandbox/arena.h"
 #include "sandbox/route.h"
 #include "sandbox/season.h"
 
@@ -75,13 +76,10 @@ Json Search(Call& call)
     return Json::Object({{"users", found}});
 }
 
-Json Profile(Call& call)
+Json ProfileOf(const Player& player)
 {
-    const auto player = call.FindPlayerByNickname(call["nickname"].AsString());
-    Require(player.has_value(), {"ID_ERROR_NO_SUCH_PLAYER", Status::NotFound});
-
     // Another player sees only the cards that the hero has equipped, in their order.
-    Json hero = player->Hero(player->User()["sel_chr"]);
+    Json hero = player.Hero(player.User()["sel_chr"]);
     Json equipped = Json::Array();
     for (const Json& id : hero["sel_abilities"].Items()) {
         if (const Json* card = FindBy(hero.Edit("abilities"), "id", id))
@@ -89,20 +87,31 @@ Json Profile(Call& call)
     }
     hero.Set("abilities", equipped);
     Json companions = Json::Array();
-    for (const Json& companion : player->Companions().Items()) {
+    for (const Json& companion : player.Companions().Items()) {
         if (Holds(hero["sel_companions"], companion["id"]))
             companions.Add(companion);
     }
     return Json::Object({
-        {"user", Only(player->User(), {"_id", "nickname", "sel_chr"})},
+        {"user", Only(player.User(), {"_id", "nickname", "sel_chr"})},
         {"stat",
-            Only(player->Stat(),
+            Only(player.Stat(),
                 {"level", "xp", "trophies", "league", "donations", "guild_id", "guild_icon", "guild_status"})},
         {"character", hero},
         {"companions", companions},
-        {"pvp", Only(player->Section("pvp"), {"h_trophies", "t_wins"})},
-        {"rainbowroadcampaign", Only(player->Section("event"), {"wavescompleted", "showstatus"})},
+        {"pvp", Only(player.Section("pvp"), {"h_trophies", "t_wins"})},
+        {"rainbowroadcampaign", Only(player.Section("event"), {"wavescompleted", "showstatus"})},
     });
+}
+
+/// The rivals of the boards and the made-up guilds have profiles too.
+Json Profile(Call& call)
+{
+    const std::string& nickname = call["nickname"].AsString();
+    if (const auto player = call.FindPlayerByNickname(nickname))
+        return ProfileOf(*player);
+    Json rival = Arena::RivalAccount(nickname, call.Data());
+    Require(!rival.IsNull(), {"ID_ERROR_NO_SUCH_PLAYER", Status::NotFound});
+    return ProfileOf(Player(rival, call.Data()));
 }
 
 /// Keys that are left out mean the best look. Without a result, the client picks a profile for a small device itself.
