@@ -357,7 +357,7 @@ protected:
 
     static std::string MemberRowOf(const std::string& nickname)
     {
-        for (int row = 1; row <= 2; ++row) {
+        for (int row = 1; row <= 4; ++row) {
             const std::string name = fmt::format("GuildMemberCell(Clone)[{}]", row);
             if (IsVisible(name) && TextOf(name + "/Face/MemberName") == nickname)
                 return name;
@@ -374,7 +374,7 @@ TEST_F(PlayerProfiles, AMembersProfileShowsTheirGuildAndOnlyTheLeaderInTheGuildA
     Press(MemberRowOf(mate.Nickname), 2);
     Snapshot("profile_member");
     EXPECT_EQ(TextOf("NicknameFirst") + TextOf("NicknameLast"), mate.Nickname);
-    EXPECT_EQ(TextOf("Player/Guild/GuildName"), "Lamp Oil Club");
+    EXPECT_EQ(TextOf("Player/Guild/Names/GuildName"), "Lamp Oil Club");
     EXPECT_EQ(TextOf("Figures/Trophies/Value"), "40");
     EXPECT_EQ(TextOf("Figures/Waves/Value"), "--");
     // Outside the guild area nobody may remove a member.
@@ -386,6 +386,7 @@ TEST_F(PlayerProfiles, AMembersProfileShowsTheirGuildAndOnlyTheLeaderInTheGuildA
     EXPECT_FALSE(IsVisible("KickButton"));
     Press("20.1.3_PlayerProfile/Frame/CloseButton");
     Press(MemberRowOf(mate.Nickname), 2);
+    Snapshot("profile_member_kick");
     Press("KickButton");
     EXPECT_THAT(TextOf("Note/Message"), testing::EndsWith(mate.Nickname + "?"));
     EXPECT_EQ(TextOf("Buttons/First/Face/Content/Label"), "Kick");
@@ -393,6 +394,28 @@ TEST_F(PlayerProfiles, AMembersProfileShowsTheirGuildAndOnlyTheLeaderInTheGuildA
     EXPECT_FALSE(IsVisible("20.1.3_PlayerProfile"));
     EXPECT_EQ(MemberRowOf(mate.Nickname), "no row");
     EXPECT_EQ(RequestsTo("/guild/leaderboard").Count(), 2);
+}
+
+TEST_F(PlayerProfiles, AMadeUpGuildsMembersHaveProfilesToo)
+{
+    const Json guild = Server().Data().Row("guilds", "The Lamplighters");
+    OpenGuilds();
+    Press("GuildSearchButton");
+    Type("NameLine/GuildName", "lamplighters");
+    Press("Filters/SearchButton");
+    Press("GuildGroupCell(Clone)");
+    for (const Json& member : guild["members"].Items()) {
+        const Json rival = Server().Data().Row("rivals", member);
+        SCOPED_TRACE(rival["nickname"].AsString());
+        Press(MemberRowOf(rival["nickname"].AsString()), 2);
+        Snapshot("profile_rival_member");
+        EXPECT_FALSE(IsVisible("GenericPopupDialogue"));
+        EXPECT_EQ(TextOf("NicknameFirst") + TextOf("NicknameLast"), rival["nickname"].AsString());
+        EXPECT_EQ(TextOf("Player/Guild/Names/GuildName"), "The Lamplighters");
+        EXPECT_EQ(TextOf("GuildStatus"), member == guild["members"][0] ? "Leader" : "Member");
+        EXPECT_TRUE(IsVisible("InnateAbility") && IsVisible("Companions/Slots/Companion2"));
+        Press("20.1.3_PlayerProfile/Frame/CloseButton");
+    }
 }
 
 TEST_F(PlayerProfiles, APlayerSearchFindsPlayersAndTheirRowsShowTheirGuilds)
@@ -430,7 +453,7 @@ TEST_F(PlayerProfiles, APlayerSearchFindsPlayersAndTheirRowsShowTheirGuilds)
     EXPECT_TRUE(IsVisible("PlayerCell(Clone)/Face/GuildIcon"));
 
     Press("PlayerCell(Clone)", 2);
-    EXPECT_EQ(TextOf("Player/Guild/GuildName"), "Tin Spoons");
+    EXPECT_EQ(TextOf("Player/Guild/Names/GuildName"), "Tin Spoons");
     Press("20.1.3_PlayerProfile/Frame/CloseButton");
 
     Type("NameLine/PlayerName", "nobody at all");

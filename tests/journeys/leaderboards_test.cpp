@@ -1,8 +1,14 @@
 #include "client/client_manager.h"
 #include "client/data/model/account/user.h"
+#include "client/data/model/heroes/ability.h"
+#include "client/data/model/heroes/companion.h"
+#include "client/data/tables/gamedata_wrapper.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "tests/support/journey_test.h"
+#include "ui/battle/rewards/card_cell_widget.h"
+#include "ui/framework/assets/ui_manager.h"
 #include "ui/screens/social/leaderboards/leaderboard_scrollview_controller.h"
 
 using UI::LeaderboardType;
@@ -44,6 +50,24 @@ protected:
     static Ref<engine::Text> Label(int place, std::string_view path)
     {
         return Part(place, path)->GetComponent<engine::Text>();
+    }
+
+    /// The name of the row that shows the player.
+    static std::string RowOf(const std::string& nickname)
+    {
+        const int rows = Get<ScrollView>("LeaderboardScrollview/ScrollView")->Delegate()->CellCount();
+        for (int row = 1; row <= rows; ++row) {
+            const std::string name = fmt::format("LeaderboardWidget(Clone)[{}]", row);
+            const std::string shown = name + "/PlayerInfoWidget/PlayerUsernameTxt";
+            if (IsVisible(shown) && TextOf(shown) == nickname)
+                return name;
+        }
+        return "no row";
+    }
+
+    static Ptr<engine::Sprite> PictureOf(std::string_view card)
+    {
+        return Get<UI::CardCellWidget>(card)->Icon->GetSprite();
     }
 };
 
@@ -143,5 +167,42 @@ TEST_F(LeaderboardsTest, ARowWhoseAnswerIsEmptyShowsTheErrorAndNoPopup)
             RunFor(0.5);
             EXPECT_FALSE(IsVisible("default_throbber"));
         }
+    }
+}
+
+TEST_F(LeaderboardsTest, ARivalsRowOpensTheirProfileWithTheirHeroAndTheCardsThatTheyPlay)
+{
+    const base::Json rival = Server().Data().Row("rivals", "rival_weir");
+    const auto hero = Tables()->Characters->FindByPK(rival["hero"].AsString());
+    OpenBoards();
+    Tap(RowOf(rival["nickname"].AsString()));
+    Wait("20.1.3_PlayerProfile");
+    RunFor(0.5);
+    Snapshot("profile_rival");
+    EXPECT_FALSE(IsVisible("GenericPopupDialogue"));
+    EXPECT_EQ(TextOf("NicknameFirst") + TextOf("NicknameLast"), rival["nickname"].AsString());
+    EXPECT_EQ(TextOf("UserLevel"), rival["level"].AsText());
+    EXPECT_EQ(TextOf("Figures/Trophies/Value"), rival["trophies"].AsText());
+    EXPECT_EQ(TextOf("Guild/Names/GuildName"), "Keepers of the Bell");
+    EXPECT_EQ(TextOf("GuildStatus"), "Leader");
+    EXPECT_EQ(TextOf("CharDisplayController/CharacterName"), hero->GetLocalizedName());
+
+    const auto iconOf = [](const std::string& card) {
+        return UIManager::LoadSprite(Ability::ValueOf(Tables()->Abilities->FindByPK(card), 1)->IconPath(), true);
+    };
+    EXPECT_EQ(PictureOf("InnateAbility"), iconOf(hero->BaseAbility));
+    for (int slot = 1; slot <= 6; ++slot) {
+        const std::string card = fmt::format("Equipped/Card{}", slot);
+        // Beside the innate card, a rival plays four.
+        const bool isPlayed = slot <= 4 && slot <= hero->AbilityIDs.Count();
+        ASSERT_EQ(IsVisible(card), isPlayed) << card;
+        if (isPlayed)
+            EXPECT_EQ(PictureOf(card), iconOf(hero->AbilityIDs[slot - 1])) << card;
+    }
+    for (int slot = 1; slot <= 2; ++slot) {
+        const auto companion = New<Companion>();
+        companion->ID = rival["companions"][slot - 1].AsString();
+        EXPECT_EQ(PictureOf(fmt::format("Companions/Slots/Companion{}", slot)),
+            UIManager::LoadSprite(companion->IconPath(), true));
     }
 }
