@@ -1,17 +1,21 @@
 #include "app/modes/book_mode_config.h"
 #include "app/modes/event_campaign_mode_config.h"
+#include "app/settings_manager.h"
 #include "app/setup.h"
 #include "battle/actors/actor_controller.h"
 #include "battle/flow/battle_manager.h"
+#include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/model/progress/campaigns.h"
 #include "client/data/tables/battle/battle_data.h"
 #include "client/data/tables/progress/campaign_data.h"
+#include "client/data/tables/progress/feature_data.h"
 #include "engine/ui/text.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "tests/support/campaign_test.h"
 #include "tests/support/hub_test.h"
 #include "ui/battle/results_config.h"
@@ -336,6 +340,37 @@ TEST_F(EventHubButton, ShowsNothingOfItsOwnWhileTheRoadIsLocked)
     ASSERT_NE(GetRainbowEventEndTime(), -1);
     EXPECT_FALSE(IsVisible("EventButton/FXObject"));
     EXPECT_FALSE(IsVisible("EventButton/TimerGroup"));
+}
+
+TEST_F(EventHubButton, TheGuideSpeaksOfTheRoadOnlyWhileItIsOpen)
+{
+    Arrive();
+    // A player past the hub's earlier lessons, at the level that opens the road, while no road is running.
+    for (const char* done : {"fte_hub_welcome", "fte_hub_road", "fte_hub_heroes", "fte_hub_cards", "fte_hub_gacha",
+             "fte_hub_arena", "fte_hub_quests", "fte_hub_forge"})
+        SettingsManager::Instance()->CompleteFTECheckpoint(done, {});
+    ClientManager::Instance()->UserStat()->Level = Tables()->FeatureUnlock->GetUnlockLevel("RAINBOW_ROAD");
+    CloseTheRoadFor(3 * 3600);
+    Setup::FTEEnabled = true;
+    Reenter();
+    RunFor(2);
+    Snapshot("event_hub_guide_waits");
+    ASSERT_TRUE(IsVisible("EventButton/TimerGroup"));
+    EXPECT_FALSE(IsVisible("Advice")) << "Not a word of a road that is closed.";
+    EXPECT_FALSE(WindowsManager::Instance()->InTutorial());
+
+    // The road opens while the player is in the hub.
+    CloseTheRoadFor(-3600);
+    Button()->Refresh();
+    Wait("Advice");
+    RunFor(1);
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_event_1");
+    Tap("FTUE_dialog/HitBoxObject");
+    RunFor(1);
+    Snapshot("event_hub_guide_points");
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_event_2");
+    EXPECT_TRUE(WindowsManager::Instance()->InTutorial());
+    Setup::FTEEnabled = false;
 }
 
 }  // namespace
