@@ -1,3 +1,4 @@
+#include "app/modes/book_mode_config.h"
 #include "app/settings_manager.h"
 #include "app/setup.h"
 #include "client/client_manager.h"
@@ -25,10 +26,18 @@ namespace CM = ConstantsManager::CM;
 
 constexpr auto SelectedTitle = "Details/Title";
 
-void OpenBook(std::string_view button = "QuestsButton")
+bool IsMenuOpen()
 {
-    JourneyTest::Tap(button);
+    return WindowsManager::Instance()->IsWindowOpen(CM::BOOK_OF_RECORDS_TEMPLATE);
+}
+
+/// The hub's way to the quests opens the book with its menu over it, and the menu's entry for them closes it.
+void OpenBook()
+{
+    JourneyTest::Tap("QuestsButton");
     JourneyTest::WaitForMode(GameModeType::BookMode);
+    drive::Driver::WaitUntilTappable("QuestsEntry");
+    JourneyTest::Tap("QuestsEntry");
     drive::Driver::Run(1);
 }
 
@@ -179,7 +188,9 @@ TEST_F(Quests, ABookWithoutPagesStillLeadsBack)
     UI::Destinations::OpenBookOfRecords();
     RunFor(1);
     Snapshot("quests_menu");
-    OpenBook("AchievementsEntry");
+    Tap("AchievementsEntry");
+    WaitForMode(GameModeType::BookMode);
+    RunFor(1);
     Snapshot("achievements");
     Tap("BackButton");
     WaitForMode(GameModeType::MainMode);
@@ -230,6 +241,26 @@ TEST_F(Quests, TheUnlockedAchievementWindowListsTheRewardsOfItsRowInOrder)
     EXPECT_FALSE(WindowsManager::Instance()->IsWindowOpen(CM::ACHIEVEMENT_UNLOCKED_POPUP_TEMPLATE));
 }
 
+TEST_F(Quests, TheWayToTheQuestsOpensTheBookWithItsMenuOverIt)
+{
+    Arrive();
+    Tap("QuestsButton");
+    WaitForMode(GameModeType::BookMode);
+    WaitUntilTappable("AchievementsEntry");
+    Snapshot("quests_menu_over_the_book");
+    EXPECT_TRUE(IsMenuOpen());
+
+    // Over the book, the menu turns it to the achievements, and their way back is the hub's.
+    Tap("AchievementsEntry");
+    RunUntil([] {
+        const auto book = GameModeManager::Instance()->CurrentModeData.As<BookModeConfig>();
+        return book && book->HudPrefab == CM::ACHIEVEMENTS_UNLOCKED_TEMPLATE && !GameModeManager::Instance()->IsBusy();
+    });
+    EXPECT_FALSE(IsMenuOpen());
+    Tap("BackButton");
+    WaitForMode(GameModeType::MainMode);
+}
+
 TEST_F(Quests, TheBookTeachesItselfOnlyToAPlayerWhomTheHubHasSentThere)
 {
     Arrive();
@@ -244,13 +275,17 @@ TEST_F(Quests, TheBookTeachesItselfOnlyToAPlayerWhomTheHubHasSentThere)
     visit();
     EXPECT_FALSE(FtueManager::Instance()->InTutorial());
     EXPECT_FALSE(IsVisible("Advice"));
+    EXPECT_TRUE(IsMenuOpen());
 
+    WaitUntilTappable("QuestsEntry");
+    Tap("QuestsEntry");
     Tap("BackButton");
     WaitForMode(GameModeType::MainMode);
     SettingsManager::Instance()->CompleteFTECheckpoint("fte_hub_quests", {});
     visit();
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_quests_first_1");
     EXPECT_TRUE(IsVisible("Advice"));
+    EXPECT_FALSE(IsMenuOpen()) << "the guide leads through the book without it";
 }
 
 }  // namespace

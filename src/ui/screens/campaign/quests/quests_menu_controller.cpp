@@ -34,8 +34,20 @@ void QuestsMenuController::SetBookMode(const std::string& hudPrefab)
     const auto config = New<BookModeConfig>();
     config->HudPrefab = hudPrefab;
     config->CamClip = "s_frontend_zanth_book_no_tray";
-    Destinations::RememberWayBack(config);
-    GameModeManager::Instance()->SetMode(GameModeType::BookMode, config);
+    const Ref<GameModeManager> modes = GameModeManager::Instance();
+    // Over the book, which the way to the quests opens with this menu, the book changes its pages; an unforced switch
+    // to the mode that is live would do nothing. Over the quests, their entry only closes the menu.
+    const auto book
+        = modes->CurrentModeType == GameModeType::BookMode ? modes->CurrentModeData.As<BookModeConfig>() : nullptr;
+    if (book && book->HudPrefab == hudPrefab)
+        return;
+    if (book) {
+        config->PrevModeType = book->PrevModeType;
+        config->PrevModeData = book->PrevModeData;
+    } else {
+        Destinations::RememberWayBack(config);
+    }
+    modes->SetMode(GameModeType::BookMode, config, {}, book != nullptr);
 }
 
 }  // namespace UI

@@ -5,6 +5,8 @@
 #include "app/modes/guild_mode_config.h"
 #include "app/modes/main_mode_config.h"
 #include "client/data/constants/template_paths.h"
+#include "core/main_thread_manager.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -19,6 +21,21 @@ void Visit(
 {
     RememberWayBack(config);
     GameModeManager::Instance()->SetMode(mode, config, std::move(onFadedOut), force);
+}
+
+/// The hub closes its popups as it goes, so the book's menu waits until the book has come. It stays shut while the
+/// guide leads through the book, and when the player has gone on elsewhere by then.
+Routine OpenBookOfRecordsOver(Ptr<BookModeConfig> book)
+{
+    const auto isThisVisit = [book] {
+        const Ref<GameModeManager> modes = GameModeManager::Instance();
+        return modes && modes->CurrentModeData.Get() == book.Get();
+    };
+    // The switch itself begins just after the screen is covered.
+    co_await NextFrame();
+    co_await While([&] { return isThisVisit() && GameModeManager::Instance()->IsBusy(); });
+    if (isThisVisit() && QEL::FTE::FtueManager::ShowPopups())
+        OpenBookOfRecords();
 }
 
 }  // namespace
@@ -77,7 +94,8 @@ void GoToQuests()
     config->HudPrefab = CM::QUEST_HUD_TEMPLATE;
     config->CamClip = "s_frontend_zanth_book_no_tray";
     config->FTE_ID = "fte_quests";
-    Visit(GameModeType::BookMode, config, OpenBookOfRecords);
+    Visit(GameModeType::BookMode, config,
+        [config] { MainThreadManager::Instance()->StartRoutine(OpenBookOfRecordsOver(config)); });
 }
 
 void GoToGuilds()
