@@ -288,4 +288,20 @@ TEST_F(Quests, TheBookTeachesItselfOnlyToAPlayerWhomTheHubHasSentThere)
     EXPECT_FALSE(IsMenuOpen()) << "the guide leads through the book without it";
 }
 
+TEST_F(Quests, TheHubSendsToTheBookOnlyAPlayerWithAFinishedStoryMissionToClaim)
+{
+    Arrive();
+    SettingsManager::Instance()->CompleteFTECheckpoint("fte_pvp_chest", {});
+    // As for a player who lost the Lantern Wood's first battle: the claim would have had only Go to point at.
+    EXPECT_EQ(FtueManager::GetNextAvailableFTE("fte_hub", true), "");
+
+    OnServer([](sandbox::Call& call) {
+        base::Json items = base::Json::Array();
+        items.Add(base::Json::Object({{"id", "story_first_lamp"}}));
+        call.Send(call.Me().Id(), "achievementReceived", base::Json::Object({{"items", items}}));
+    });
+    RunUntil([] { return Badges(NotificationType::STORY_QUESTS) == 1; });
+    EXPECT_EQ(FtueManager::GetNextAvailableFTE("fte_hub", true), "fte_hub_quests");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/data/tables/battle/evolution_data.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
+#include "ui/framework/badges/notifications_manager.h"
 
 namespace QEL::Client::Gamedata {
 
@@ -47,6 +48,8 @@ bool PlayerMeets(std::string_view key, int value)
 {
     if (key == FTEData::PLAYERLEVEL)
         return CurrentPlayer::Level() >= value;
+    if (key == FTEData::STORYTOCLAIM)
+        return NotificationsManager::Instance()->GetNotificationsCountForType(NotificationType::STORY_QUESTS) >= value;
     if (key.starts_with(FTEData::HAVESOFTCURRENCY))
         return CurrentPlayer::Stat()->SoftCurrency >= value;
     if (key.starts_with(FTEData::CHARHASEVO))

@@ -16,6 +16,8 @@ struct FTEData {
     static constexpr std::string_view HAVESOFTCURRENCY = "softcurrency";
     static constexpr std::string_view CHARHASEVO = "characterevo_";
     static constexpr std::string_view CHARACTERCANLEVEL = "charactercanlevel_";
+    /// At least so many story missions finished and not yet claimed, as their badges count them.
+    static constexpr std::string_view STORYTOCLAIM = "storytoclaim";
 
     static void Describe(base::Type<FTEData>& type);
 
