@@ -2,6 +2,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/ui/text.h"
 #include "presentation/render/render_globals.h"
+#include "progression/tutorial/ftue_component.h"
 #include "sandbox/call.h"
 #include "tests/support/finger.h"
 #include "tests/support/heroes_test.h"
@@ -220,6 +221,11 @@ TEST_F(HeroManagement, AGemIsSocketedAndRemovedForAFee)
     Snapshot("heroes_gems");
     EXPECT_EQ(Hero()->Gems, List<std::string>{"gem_ruby_1"});
     EXPECT_EQ(Held("gem_ruby_1"), 1);
+    // The tutorial's anchor is on the free socket only.
+    const auto anchored = [](int socket) { return Socket(socket)->GetComponent<FtueComponent>()->IsLive(); };
+    EXPECT_FALSE(anchored(0));
+    EXPECT_TRUE(anchored(1));
+    EXPECT_FALSE(anchored(2));
     EXPECT_GT(std::stoi(TextOf("MightText")), might);
 
     TapOn(Socket(0)->Object());

@@ -3,6 +3,7 @@
 #include "base/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progression/tutorial/ftue_component.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
 
@@ -32,6 +33,9 @@ void CharacterGemSlotController::Init(const GemSlotConfig& config, SelectAction 
     Button->SetState(config.Unlocked ? ButtonState::IDLE : ButtonState::DISABLED);
     LockText->SetText(config.LockText);
     LockText->Object()->SetActive(!config.LockText.empty());
+    // The guide sends the player to a socket to fill: a full one would open the removal popup under its lock.
+    if (const auto anchor = GetComponent<FtueComponent>())
+        anchor->SetEnabled(!_gem && config.Unlocked);
 }
 
 }  // namespace UI
