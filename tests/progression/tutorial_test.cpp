@@ -1,5 +1,6 @@
 #include "app/settings_manager.h"
 #include "base/json_binding.h"
+#include "client/data/constants/template_paths.h"
 #include "client/data/model/heroes/ability.h"
 #include "client/data/model/heroes/companion.h"
 #include "client/data/tables/battle/ability_data.h"
@@ -7,12 +8,15 @@
 #include "core/game_events_manager.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "progression/tutorial/ftue_component.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "tests/support/journey_test.h"
 #include "ui/battle/cards/ability_base.h"
 #include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/heroes/gems/gem_button_controller.h"
 
 namespace {
 
@@ -136,6 +140,32 @@ TEST_F(Tutorial, AStepTakesNoAnchorOnAClosingWindowButTheLiveOneOfThatId)
         engine::Destroy(Find("New"));
         RunFrames(2);
     }
+}
+
+TEST_F(Tutorial, TheBubbleOverAPopupAsTallAsTheScreenLeavesItsWordsAndTabsInSight)
+{
+    SetSteps("[{id: s, seq: 1, component_ids: [forge_craft], dialogue: ID_FTE_FORGE_CRAFT}]");
+    const Ref<SceneObject> forge
+        = WindowsManager::Instance()->OpenWindow(ConstantsManager::CM::GEM_CRAFTING_TEMPLATE, UILayer::POPUP);
+    RunFor(1);
+    FtueManager::StartFTE("s");
+    RunFor(1);
+
+    const engine::Rect bubble = engine::ScreenRectOf(Find("DialogObject"));
+    for (const Ref<engine::Text>& text : forge->GetComponentsInChildren<engine::Text>()) {
+        // Its words, which may span far less than its rectangle.
+        const engine::Rect box = engine::ScreenRectOf(text->Object());
+        const float toScreen = box.width / text->Area().width;
+        const bool covered = std::ranges::any_of(text->Layout().glyphs, [&](const engine::PlacedGlyph& glyph) {
+            const engine::Rect cell = text->Layout().Cell(glyph);
+            const float x = box.x + (cell.x - text->Area().x) * toScreen;
+            return bubble.Overlaps({x, box.y, cell.width * toScreen, box.height});
+        });
+        EXPECT_FALSE(covered) << text->Object()->Path();
+    }
+    for (const Ref<UI::GemButtonController>& tab : forge->GetComponentsInChildren<UI::GemButtonController>())
+        EXPECT_FALSE(bubble.Overlaps(engine::ScreenRectOf(tab->Object()))) << tab->Object()->Path();
+    EXPECT_FALSE(bubble.Overlaps(engine::ScreenRectOf(Find("CraftButton"))));
 }
 
 TEST_F(Tutorial, ATapAnywhereAnswersForAnAnchorWithoutAButtonButNotWhileTheBubbleFades)

@@ -5,12 +5,16 @@
 #include "client/data/localization/localize.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/anchoring.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/window_controller.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace UI {
 
@@ -21,12 +25,28 @@ namespace CM = ConstantsManager::CM;
 constexpr char Shown[] = "InIdle";
 constexpr char Hidden[] = "OutIdle";
 
+/// Smaller, and the words would be hard to read on a phone.
+constexpr float SmallestScale = 0.65f;
+constexpr float ScaleStep = 0.05f;
+
 Routine Play(Ref<engine::Animator> animator, std::string state, std::function<void()> then = {})
 {
     // An interrupted fade may have left its trigger set.
     animator->ResetTrigger(CM::TRIGGER_FADE_IN);
     animator->ResetTrigger(CM::TRIGGER_FADE_OUT);
     co_await AnimatorExtension::TriggerWithCallback(animator, state, then);
+}
+
+/// Where a text's words lie on the screen, for its rectangle may be far wider than they are: a title's spans its
+/// ribbon.
+engine::Rect InkOf(const engine::Text& text)
+{
+    const engine::Rect box = engine::ScreenRectOf(text.Object());
+    const float localWidth = text.Area().width;
+    if (localWidth <= 0)
+        return box;
+    const float width = std::min(box.width, text.PreferredWidth() * box.width / localWidth);
+    return {box.x + (box.width - width) * engine::PointOf(text.Align()).x, box.y, width, box.height};
 }
 
 }  // namespace
@@ -89,11 +109,34 @@ void FTEDialogController::StandClearOf(const Ref<SceneObject>& anchor)
         rect->SetPivot(corner);
         rect->SetAnchoredPosition({position.x, -position.y});
     };
+    DialogObject->SetLocalScale(Vec3(1));
     moveTo(false);
     // A world anchor lies under the interface only as the camera sees it, and those steps keep it clear.
-    if (anchor && engine::Canvas::RootOf(anchor)
-        && engine::ScreenRectOf(DialogObject).Overlaps(engine::ScreenRectOf(anchor)))
+    const bool onInterface = anchor && engine::Canvas::RootOf(anchor);
+    if (onInterface && Covers({engine::ScreenRectOf(anchor)}))
         moveTo(true);
+
+    // A popup may fill the screen's height, and the player reads it and its title while the guide speaks.
+    const Ref<WindowController> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP);
+    if (!popup || (anchor && !anchor->IsChildOf(popup->Object())))
+        return;
+    List<engine::Rect> inSight;
+    for (const Ref<engine::Button>& button : popup->GetComponentsInChildren<engine::Button>())
+        inSight.Add(engine::ScreenRectOf(button->Object()));
+    for (const Ref<engine::Text>& text : popup->GetComponentsInChildren<engine::Text>()) {
+        if (!text->GetText().empty())
+            inSight.Add(InkOf(*text));
+    }
+    for (float scale = 1; scale > SmallestScale && Covers(inSight);) {
+        scale = std::max(SmallestScale, scale - ScaleStep);
+        DialogObject->SetLocalScale(Vec3(scale, scale, 1));
+    }
+}
+
+bool FTEDialogController::Covers(const List<engine::Rect>& places) const
+{
+    const engine::Rect bubble = engine::ScreenRectOf(DialogObject);
+    return places.Any([&](const engine::Rect& place) { return bubble.Overlaps(place); });
 }
 
 void FTEDialogController::SetDialogue(const Ptr<FTEData>& data)

@@ -2,6 +2,7 @@
 
 #include "client/data/tables/progress/fte_data.h"
 #include "engine/scene/component.h"
+#include "engine/scene/geometry.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +26,8 @@ public:
     bool ActiveTrigger() const { return _activeTrigger; }
 
     void SetDialogue(const Ptr<FTEData>& data);
-    /// Moves the bubble from the top of the screen to its foot while what the step points at lies under it.
+    /// Moves the bubble from the top of the screen to its foot while what the step points at lies under it. Over a
+    /// popup it draws itself smaller, as far as that keeps the popup's buttons and words in sight.
     void StandClearOf(const Ref<SceneObject>& anchor);
     void SetUpTapAction(Action onTap) { _onTap = std::move(onTap); }
     /// Does nothing while anything fades.
@@ -51,6 +53,7 @@ private:
     Routine ChangeText(std::string text);
     Routine ChangePresenter(std::string name, std::string portrait);
     void ShowPortrait(const std::string& portrait);
+    bool Covers(const List<engine::Rect>& places) const;
     void FadeOutBoth(Action then);
     void HideAtOnce();
     Routine AwaitStillness(Action onComplete);

@@ -94,6 +94,15 @@ void WindowsManager::OpenWindowAsync(std::string path, WindowCallback callback, 
     UIManager::LoadPrefabAsync(path, onLoaded, false);
 }
 
+Ref<WindowController> WindowsManager::TopWindow(UILayer layer) const
+{
+    for (const Config& config : std::views::reverse(_windowControllers)) {
+        if (config.Layer == layer && config.Controller && !config.Controller->IsClosing())
+            return config.Controller;
+    }
+    return {};
+}
+
 Ref<SceneObject> WindowsManager::FindOpenWindow(std::string_view path) const
 {
     const Ref<SceneObject> window = _activeWindows.Get(path);

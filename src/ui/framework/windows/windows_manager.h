@@ -68,6 +68,8 @@ public:
     bool IsWindowOpen(std::string_view windowName) const { return _activeWindows.Contains(windowName); }
     /// The window of that template, unless it is closing. Windows are named after their template.
     Ref<SceneObject> FindOpenWindow(std::string_view path) const;
+    /// The newest window of the layer that is not closing.
+    Ref<WindowController> TopWindow(UILayer layer) const;
     /// In all layers, with the throbbers.
     int ActiveWindows() const { return _windowControllers.Count(); }
     /// Counts every object in the layer, be it a window or not.
