@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "fx/core/fx_manager.h"
 #include "fx/util/shift_position.h"
 #include "fx/util/shift_root.h"
@@ -15,6 +16,7 @@
 #include "presentation/render/render_globals.h"
 #include "presentation/render/render_manager.h"
 #include "tests/support/campaign_battle_test.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
 
 namespace {
 
@@ -40,6 +42,11 @@ struct Seen {
     /// the other.
     float FlareInTheFlash = 0;
     float FlashInTheFlare = 0;
+    /// Seconds into the move: when the first blow took a foe's health, and when the flash was at its height.
+    float FirstBlowAt = -1;
+    float FlashAt = -1;
+    /// In pixels, while the flare is bright: how near its core came to a foe's health bar.
+    float FlareFromBars = 1e9f;
     /// Across the picture, from 0 at its left edge to 1 at its right: where the caster's left side comes nearest the
     /// edge, and where the middle of a foe comes nearest the other (the boxes of some foes hold more than they show).
     float CasterFrom = 1;
@@ -106,6 +113,8 @@ protected:
 
         Seen seen;
         int frame = 0;
+        float flashMost = 0;
+        const float started = engine::Time::Now();
         RunUntil([&] {
             const Ref<RenderGlobals> globals = RenderGlobals::Instance();
             const auto most = [](float& into, float value) { into = std::max(into, value); };
@@ -138,6 +147,30 @@ protected:
                 most(seen.FlareInTheFlash, flare);
             if (flare > 0.5f)
                 most(seen.FlashInTheFlare, flash);
+            const float now = engine::Time::Now() - started;
+            if (flash > flashMost) {
+                flashMost = flash;
+                seen.FlashAt = now;
+            }
+            for (const Ref<ActorController>& foe : {Foe(0), Foe(1), Foe(2)}) {
+                if (seen.FirstBlowAt < 0 && foe && foe->Health < foe->MaxHealth)
+                    seen.FirstBlowAt = now;
+            }
+            for (const Ref<engine::LensFlare>& lens : engine::FindComponents<engine::LensFlare>()) {
+                if (!lens->IsEnabled() || lens->Brightness * lens->Scale <= 0.5f)
+                    continue;
+                const Vec3 core = SuperCamManager::MainCamera()->Cam()->WorldToScreenPoint(lens->Object()->Position());
+                for (const Ref<ActorController>& foe : {Foe(0), Foe(1), Foe(2)}) {
+                    const Ref<UI::EnemyUIController> bar
+                        = foe && !foe->Dead() ? BattleManager::Instance()->GetActorDisplay(foe) : nullptr;
+                    if (!bar || !bar->HealthBar || !bar->HealthBar->IsActiveInHierarchy())
+                        continue;
+                    const engine::Rect box = engine::ScreenRectOf(bar->HealthBar);
+                    const float dx = std::max({box.x - core.x, 0.f, core.x - box.Max().x});
+                    const float dy = std::max({box.y - core.y, 0.f, core.y - box.Max().y});
+                    seen.FlareFromBars = std::min(seen.FlareFromBars, std::hypot(dx, dy));
+                }
+            }
             seen.CasterFrom = std::min(seen.CasterFrom, Across(lead).first);
             for (const Ref<ActorController>& foe : {Foe(0), Foe(1), Foe(2)}) {
                 if (foe && !foe->Dead())
@@ -168,6 +201,10 @@ TEST_F(SpecialEffectsJourney, ASpecialDimsTheArenaAndFlashesAndTheLowestGraphics
     EXPECT_GT(highest.Flare, 0.5f);
     EXPECT_LT(highest.FlareInTheFlash, 0.2f) << "The flare waits for the flash to clear";
     EXPECT_LT(highest.FlashInTheFlare, 0.2f) << "and the afterglow for the flare to die.";
+    // The moths fall out of the sky: the flash goes off as the first of them lands, and the flare keeps off the bars.
+    EXPECT_GT(highest.FirstBlowAt, 0);
+    EXPECT_NEAR(highest.FlashAt, highest.FirstBlowAt, 0.15f) << "The flash meets the first blow.";
+    EXPECT_GT(highest.FlareFromBars, 60) << "The flare bursts clear of the foes' health bars.";
     EXPECT_EQ(highest.SlowestTime, 1);
     // The shot draws in on the caster and the foes, and leaves none of them half out of the picture.
     EXPECT_GE(highest.CasterFrom, 0.02f);
