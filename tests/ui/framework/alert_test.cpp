@@ -3,6 +3,8 @@
 #include "tests/support/window_test.h"
 #include "ui/framework/windows/alert_controller.h"
 
+#include <map>
+
 namespace {
 
 using testing::ElementsAre;
@@ -106,6 +108,45 @@ TEST_F(Alerts, CanBeAnsweredWhileTheGameIsBusy)
     Tap("First");
     Settle();
     EXPECT_THAT(_chosen, ElementsAre("Sell"));
+}
+
+TEST_F(Alerts, TheUnansweredActionRunsOnceWhenNoAnswerWasChosen)
+{
+    int unanswered = 0;
+    const auto question = [&](std::string title) {
+        return Alert::Config{.Title = std::move(title),
+            .WindowActions = {[this] { _chosen.Add("Sell"); }, [this] { _chosen.Add("Keep it"); }},
+            .ButtonInfo = {"Sell", "Keep it"},
+            .Unanswered = [&unanswered] { ++unanswered; }};
+    };
+    const std::map<std::string, std::function<void()>> endings = {
+        {"answered", [] { Tap("Second"); }},
+        {"closed", [] { Tap("CloseButton"); }},
+        {"backed out of", [] { Back(); }},
+        {"taken over", [] { Alert::Show({.Title = "The pedlar has gone", .ShowClose = false}); }},
+        {"swept", [this] { Windows->CloseAllWindows(UILayer::CRITICAL); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        unanswered = 0;
+        _chosen.Clear();
+        Alert::Show(question("A fair price"));
+        Settle();
+        end();
+        Settle();
+        if (IsVisible("Message"))
+            Tap("First");
+        WaitUntilGone("Message");
+        EXPECT_EQ(unanswered, ending == "answered" ? 0 : 1) << ending;
+        EXPECT_EQ(_chosen.Count(), ending == "answered" ? 1 : 0) << ending;
+    }
+
+    // A lasting alert keeps the question from showing at all.
+    unanswered = 0;
+    Alert::Show({.Title = "Gone", .ShowClose = false, .Lasting = true});
+    Settle();
+    Alert::Show(question("A fair price"));
+    EXPECT_EQ(unanswered, 1);
+    EXPECT_EQ(TextOf("Title"), "Gone");
 }
 
 }  // namespace

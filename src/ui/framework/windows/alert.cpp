@@ -15,11 +15,15 @@ void Alert::Show(const Config& config)
         const Ref<SceneObject> open = windows->FindOpenWindow(path);
         if (const auto alert = open ? open->GetComponent<AlertController>() : nullptr; alert && alert->IsLasting()) {
             base::LogInfo("Not telling the player \"{}\": another alert has the last word", config.Message);
+            if (config.Unanswered)
+                config.Unanswered();
             return;
         }
     }
     if (const auto alert = WindowsManager::Open<AlertController>(path, config.UILayer))
         alert->SetUp(config);
+    else if (config.Unanswered)
+        config.Unanswered();
 }
 
 void Alert::Show(std::string title, std::string message, List<std::string> buttons, List<Action> actions)

@@ -9,7 +9,8 @@
 namespace QEL::Stavik::UI {
 
 /// Tells or asks the player something, in a window with up to three buttons.
-/// An alert that is still open on the same template gives its window to the new one, and its actions never run.
+/// An alert that is still open on the same template gives its window to the new one, and its actions never run: only
+/// its `Unanswered` does.
 class Alert {
 public:
     using Action = std::function<void()>;
@@ -29,6 +30,11 @@ public:
         /// The last word until its button is pressed, as after a fatal error: an alert that comes while it is open is
         /// not shown, so that it cannot take this one's window and leave its action unrun.
         bool Lasting = false;
+        /// Runs once when the alert goes and none of `WindowActions` has run: another alert took its window, a lasting
+        /// one kept it from showing, it had no template, or it was closed by its close control, a button without an
+        /// action or a sweep of its layer. So what was begun for the question, a busy indicator above all, can end
+        /// in every outcome.
+        Action Unanswered;
     };
 
     static void Show(const Config& config);

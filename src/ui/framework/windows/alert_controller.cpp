@@ -2,6 +2,8 @@
 
 #include "base/type.h"
 #include "client/data/localization/localize.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/guarded.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 
@@ -28,7 +30,25 @@ void AlertController::SetUp(const Alert::Config& config)
         ThirdContainer->SetActive(config.WindowActions.Count() != 2);
     if (CloseButton)
         ShowCloseButton(config.ShowClose);
-    SetUpActions(config.WindowActions);
+
+    const Alert::Action taken = std::exchange(_unanswered, config.Unanswered);
+    SetUpActions(config.WindowActions.Map([this](const Alert::Action& action) -> Alert::Action {
+        return [this, action] {
+            _unanswered = nullptr;
+            if (action)
+                action();
+        };
+    }));
+    if (taken)
+        engine::Guarded("an alert's unanswered action", this, taken);
+}
+
+void AlertController::OnDestroyed()
+{
+    WindowController::OnDestroyed();
+    // What the game leaves as it quits needs no ending.
+    if (const Alert::Action unanswered = std::exchange(_unanswered, nullptr); unanswered && !engine::IsQuitting())
+        engine::Guarded("an alert's unanswered action", this, unanswered);
 }
 
 void AlertController::ShowButtons(const List<std::string>& labels)

@@ -14,7 +14,7 @@ class AlertController : public WindowController {
 public:
     static void Describe(base::Type<AlertController>& type);
 
-    /// Replaces all that an earlier call has set up.
+    /// Replaces all that an earlier call has set up, and then runs the earlier configuration's `Unanswered`.
     virtual void SetUp(const Alert::Config& config);
     bool IsLasting() const { return _lasting; }
 
@@ -24,11 +24,16 @@ public:
     /// For templates whose third button has a holder that takes up room.
     Ref<SceneObject> ThirdContainer;
 
+protected:
+    void OnDestroyed() override;
+
 private:
     void ShowButtons(const List<std::string>& labels);
     void ShowCloseButton(bool show);
 
     bool _lasting = false;
+    /// Until one of the actions runs.
+    Alert::Action _unanswered;
 };
 
 }  // namespace QEL::Stavik::UI
