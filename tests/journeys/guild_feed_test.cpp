@@ -278,4 +278,102 @@ TEST_F(GuildFeedTest, EveryKindOfMessageFitsOnAnOlderScreen)
     Snapshot("guild_request_cards_4_3");
 }
 
+/// What goes wrong with the leave, or with the guild's information that follows it.
+struct LeaveTrouble {
+    const char* Path;
+    sandbox::Fault::Kind What;
+};
+
+std::string NameOfTrouble(const testing::TestParamInfo<LeaveTrouble>& info)
+{
+    constexpr const char* Kinds[] = {"Fail", "Stall", "Drop", "LoseAnswer"};
+    return std::string(std::string_view(info.param.Path).substr(7)) + Kinds[static_cast<int>(info.param.What)];
+}
+
+class GuildLeaveTest : public GuildFeedTest, public testing::WithParamInterface<LeaveTrouble> {};
+
+TEST_P(GuildLeaveTest, EndsWithTheHallInTheHandsOfThePlayerAndAsTheServerHasIt)
+{
+    FoundWithAMate();
+    EnterTheGuild();
+    const LeaveTrouble trouble = GetParam();
+    switch (trouble.What) {
+    case sandbox::Fault::Kind::Fail:
+        Server().Plan().Fail(trouble.Path, 500);
+        break;
+    case sandbox::Fault::Kind::Stall:
+        Server().Plan().Stall(trouble.Path, 40);
+        break;
+    case sandbox::Fault::Kind::Drop:
+        Server().Plan().Drop(trouble.Path);
+        break;
+    default:
+        Server().Plan().LoseAnswer(trouble.Path);
+    }
+    Tap("LeaveButton");
+    RunFor(0.5);
+    Tap("Buttons/First");
+    RunFor(45);
+    if (IsVisible("GenericPopupDialogue"))
+        Tap("Buttons/First");
+    RunFor(1);
+    Server().Plan().Clear();
+    EXPECT_FALSE(IsVisible("CenterThrobber"));
+    EXPECT_TRUE(IsTappable("BackButton")) << TreeText();
+    bool member = false;
+    OnServer([&](sandbox::Call& call) {
+        const Json& guild = call.Me().Stat()["guild_id"];
+        member = guild.IsString() && !guild.AsString().empty();
+    });
+    // Guild information that cannot be had shows the player as one without a guild, as at the start.
+    const bool shownAsMember = IsVisible("20.1.1_GuildFeed");
+    if (std::string_view(trouble.Path) == "/guild/leave")
+        EXPECT_EQ(shownAsMember, member);
+    EXPECT_NE(shownAsMember, IsVisible("20.2.1_RecommendedGuilds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, GuildLeaveTest,
+    testing::Values(LeaveTrouble{"/guild/leave", sandbox::Fault::Kind::Fail},
+        LeaveTrouble{"/guild/leave", sandbox::Fault::Kind::Stall},
+        LeaveTrouble{"/guild/leave", sandbox::Fault::Kind::Drop},
+        LeaveTrouble{"/guild/leave", sandbox::Fault::Kind::LoseAnswer},
+        LeaveTrouble{"/guild/info", sandbox::Fault::Kind::Fail},
+        LeaveTrouble{"/guild/info", sandbox::Fault::Kind::Stall},
+        LeaveTrouble{"/guild/info", sandbox::Fault::Kind::Drop}),
+    NameOfTrouble);
+
+TEST_F(GuildFeedTest, AQuestionThatAnotherAlertTakesOverLeavesTheHallFreeToUse)
+{
+    FoundWithAMate();
+    EnterTheGuild();
+    Tap("RequestBattleButton");
+    Wait("20.4.2_FriendlyBattleCharacterSelect");
+    RunFor(0.5);
+    Tap("SelectCharacterButton");
+    RunFor(1);
+    EXPECT_FALSE(IsTappable("LeaveButton")) << "The challenge's dimmer covers it";
+    // The challenge waits on while the player goes out and comes back, and runs out under the question to leave.
+    Back();
+    WaitForMode(GameModeType::MainMode);
+    RunFor(1);
+    EnterTheGuild();
+    Tap("LeaveButton");
+    RunFor(0.5);
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_LEAVEGUILD_MESSAGE"));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return IsVisible("GenericPopupDialogue")
+                && TextOf("GenericPopupDialogue/Frame/Body/Note/Message")
+                == Localize("ID_20_GUILDS_FRIENDLYBATTLE_EXPIRED");
+        },
+        90));
+    RunFor(0.5);
+    Tap("Buttons/First");
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("CenterThrobber"));
+    EXPECT_TRUE(IsTappable("LeaveButton")) << TreeText();
+    EXPECT_TRUE(IsVisible("20.1.1_GuildFeed"));
+    EXPECT_EQ(RequestsTo("/guild/leave").Count(), 0);
+}
+
 }  // namespace

@@ -85,6 +85,7 @@ void InventorySellPopupController::OnClick()
             Keep(this, &InventorySellPopupController::OnCancelSellItems)},
         .ButtonInfo = {Localize("ID_BUTTON_YES"), Localize("ID_BUTTON_NO")},
         .ShowClose = false,
+        .Unanswered = Keep(this, &InventorySellPopupController::OnCancelSellItems),
     });
 }
 

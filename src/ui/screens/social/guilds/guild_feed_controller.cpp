@@ -282,6 +282,7 @@ void GuildFeedController::LeaveGuild()
             HideBusy},
         .ButtonInfo = {"Yes", "No"},
         .ShowClose = false,
+        .Unanswered = HideBusy,
     });
 }
 
