@@ -1,9 +1,11 @@
+#include "battle/actors/ability_controller.h"
 #include "client/data/constants/template_paths.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "fx/core/fx_manager.h"
 #include "fx/util/shift_position.h"
 #include "fx/util/shift_root.h"
@@ -16,6 +18,7 @@
 #include "presentation/render/render_globals.h"
 #include "presentation/render/render_manager.h"
 #include "tests/support/campaign_battle_test.h"
+#include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/widgets/enemy_ui_controller.h"
 
 namespace {
@@ -229,6 +232,31 @@ TEST_F(SpecialEffectsJourney, ASpecialDimsTheArenaAndFlashesAndTheLowestGraphics
     EXPECT_GT(lowest.SceneDimmed, 0.8f);
     EXPECT_LT(lowest.Vignette, 0.05f);
     EXPECT_EQ(lowest.Flare, 0);
+}
+
+// No card of ours hides the interface (a special only dims it), but a card may be marked to: the HUD and the foes' bars
+// make way while it plays, and come back when it is over.
+TEST_F(SpecialEffectsJourney, ACardMarkedToHideTheInterfaceGivesItBackWhenItIsOver)
+{
+    EnterBattleAtLevel(5);
+    AwaitPlayersTurn();
+    const Ref<AbilityController> ability = Ally()->GetAbility("dizuzir_thousandmoths");
+    ASSERT_TRUE(ability);
+    ability->HideHUD = true;
+    const Ptr<AbilityUseConfig> config = Ally()->GetAbilityConfig(ability);
+    config->ConsumeMana = false;
+    Ally()->ActivateAbility(config, ability);
+    const Ref<UI::BattleHudController> hud = BattleManager::Instance()->BattleHud();
+    const Ref<UI::EnemyUIController> bar = BattleManager::Instance()->GetActorDisplay(Foe(0));
+    ASSERT_TRUE(hud && bar);
+    bool hidden = false;
+    ASSERT_TRUE(RunUntil([&] {
+        hidden |= !hud->HudVisible() && bar->CanvasGroup->Alpha == 0;
+        return !Ally()->InAction();
+    }));
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(hud->HudVisible());
+    EXPECT_EQ(bar->CanvasGroup->Alpha, 1);
 }
 
 TEST_F(SpecialEffectsJourney, AFinishingBlowSlowsTimeAndClosesInHard)
