@@ -288,6 +288,17 @@ protected:
             start += Week;
         }
     }
+
+    /// A player past the hub's earlier lessons, at the level that opens the road.
+    void PastTheHubsEarlierLessonsAtTheRoadsLevel()
+    {
+        for (const char* done : {"fte_hub_welcome", "fte_hub_road", "fte_hub_heroes", "fte_hub_cards", "fte_hub_gacha",
+                 "fte_hub_arena", "fte_hub_quests", "fte_hub_forge"})
+            SettingsManager::Instance()->CompleteFTECheckpoint(done, {});
+        const int level = Tables()->FeatureUnlock->GetUnlockLevel("RAINBOW_ROAD");
+        OnServer([level](sandbox::Call& call) { call.Me().Stat().Set("level", level); });
+        ClientManager::Instance()->UserStat()->Level = level;
+    }
 };
 
 TEST_F(EventHubButton, GlowsWhileTheRoadIsOpenAndCountsDownToTheNext)
@@ -345,11 +356,7 @@ TEST_F(EventHubButton, ShowsNothingOfItsOwnWhileTheRoadIsLocked)
 TEST_F(EventHubButton, TheGuideSpeaksOfTheRoadOnlyWhileItIsOpen)
 {
     Arrive();
-    // A player past the hub's earlier lessons, at the level that opens the road, while no road is running.
-    for (const char* done : {"fte_hub_welcome", "fte_hub_road", "fte_hub_heroes", "fte_hub_cards", "fte_hub_gacha",
-             "fte_hub_arena", "fte_hub_quests", "fte_hub_forge"})
-        SettingsManager::Instance()->CompleteFTECheckpoint(done, {});
-    ClientManager::Instance()->UserStat()->Level = Tables()->FeatureUnlock->GetUnlockLevel("RAINBOW_ROAD");
+    PastTheHubsEarlierLessonsAtTheRoadsLevel();
     CloseTheRoadFor(3 * 3600);
     Setup::FTEEnabled = true;
     Reenter();
@@ -370,6 +377,33 @@ TEST_F(EventHubButton, TheGuideSpeaksOfTheRoadOnlyWhileItIsOpen)
     Snapshot("event_hub_guide_points");
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_event_2");
     EXPECT_TRUE(WindowsManager::Instance()->InTutorial());
+    Setup::FTEEnabled = false;
+}
+
+TEST_F(EventHubButton, APlayerWhoFindsTheRoadAloneIsNotLedToItAgain)
+{
+    Arrive();
+    PastTheHubsEarlierLessonsAtTheRoadsLevel();
+    ASSERT_NE(GetRainbowEventEndTime(), -1);
+
+    // Up the stair before the hub's guide has spoken of it, and through the road's own lesson.
+    Tap("EventButton");
+    Setup::FTEEnabled = true;
+    WaitForMode(GameModeType::EventCampaignMode);
+    Wait("Advice");
+    RunFor(2);
+    Tap("FTUE_dialog/HitBoxObject");
+    for (const char* anchor : {"BattleButton", "NextButton", "FightButton"}) {
+        RunFor(1.5);
+        Tap(anchor);
+    }
+    WaitForMode(GameModeType::BattleMode);
+    ASSERT_TRUE(FtueManager::Instance()->IsFTEComplete("fte_rodevoverez_first"));
+
+    Reenter();
+    RunFor(2);
+    EXPECT_FALSE(IsVisible("Advice")) << FtueManager::Instance()->CurrentFunnelId();
+    EXPECT_TRUE(FtueManager::Instance()->IsFTEComplete("fte_chapter_event_home"));
     Setup::FTEEnabled = false;
 }
 
