@@ -304,4 +304,24 @@ TEST_F(Quests, TheHubSendsToTheBookOnlyAPlayerWithAFinishedStoryMissionToClaim)
     EXPECT_EQ(FtueManager::GetNextAvailableFTE("fte_hub", true), "fte_hub_quests");
 }
 
+TEST_F(Quests, TheMenuOpensTheBookWithoutTheSpellbooksLesson)
+{
+    Arrive();
+    // A player who left the spellbook's lesson half done.
+    SettingsManager::Instance()->CompleteFTECheckpoint("fte_hub_cards", {});
+    for (const char* entry : {"QuestsEntry", "AchievementsEntry"}) {
+        UI::Destinations::OpenBookOfRecords();
+        WaitUntilTappable(entry);
+        Setup::FTEEnabled = true;
+        Tap(entry);
+        WaitForMode(GameModeType::BookMode);
+        RunFor(1);
+        Setup::FTEEnabled = false;
+        EXPECT_FALSE(FtueManager::Instance()->InTutorial())
+            << entry << ": " << FtueManager::Instance()->CurrentFunnelId();
+        Tap("BackButton");
+        WaitForMode(GameModeType::MainMode);
+    }
+}
+
 }  // namespace

@@ -34,6 +34,9 @@ void QuestsMenuController::SetBookMode(const std::string& hudPrefab)
     const auto config = New<BookModeConfig>();
     config->HudPrefab = hudPrefab;
     config->CamClip = "s_frontend_zanth_book_no_tray";
+    // The spellbook's lesson would point at cards that these pages never show. The quests have a lesson of their own,
+    // the achievements none.
+    config->FTE_ID = hudPrefab == CM::QUEST_HUD_TEMPLATE ? "fte_quests" : "fte_achievements";
     const Ref<GameModeManager> modes = GameModeManager::Instance();
     // Over the book, which the way to the quests opens with this menu, the book changes its pages; an unforced switch
     // to the mode that is live would do nothing. Over the quests, their entry only closes the menu.
