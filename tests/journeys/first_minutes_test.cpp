@@ -63,10 +63,10 @@ protected:
         // In battle the figures stay tappable, for they are how a card picks its target, and a hero on show turns.
         const List<drive::TreeLine> tree = Tree();
         const List<drive::TreeLine> open = tree.FindAll([&](const auto& line) {
-            // A button inside another, as a pack's price on its banner, is the same place to tap.
-            const bool inside = tree.Any(
-                [&](const auto& outer) { return outer.TakesTap && line.Path.starts_with(outer.Path + "/"); });
-            return line.TakesTap && !inside && !line.Path.starts_with("default_layout")
+            // Of a button inside another, the finger presses the inner one: it must be the anchor's too.
+            const bool outer = tree.Any(
+                [&](const auto& inner) { return inner.TakesTap && inner.Path.starts_with(line.Path + "/"); });
+            return line.TakesTap && !outer && !line.Path.starts_with("default_layout")
                 && !line.Path.starts_with("CharacterViewController");
         });
         EXPECT_EQ(open.Count(), 1) << "A step leaves just one thing to tap:\n" << TreeText();
