@@ -365,10 +365,12 @@ TEST_F(EventHubButton, TheGuideSpeaksOfTheRoadOnlyWhileItIsOpen)
     ASSERT_TRUE(IsVisible("EventButton/TimerGroup"));
     EXPECT_FALSE(IsVisible("Advice")) << "Not a word of a road that is closed.";
     EXPECT_FALSE(WindowsManager::Instance()->InTutorial());
+    // Nor does a lesson wait over the hub, where it would hold the calendar and the back key until a road opens.
+    EXPECT_FALSE(FtueManager::Instance()->InTutorial());
 
-    // The road opens while the player is in the hub.
+    // The road opens; the guide speaks of it the next time the player comes into the hub.
     CloseTheRoadFor(-3600);
-    Button()->Refresh();
+    Reenter();
     Wait("Advice");
     RunFor(1);
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_event_1");

@@ -7,6 +7,7 @@
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/battle/evolution_data.h"
 #include "progression/character_manager.h"
+#include "progression/event_battle_utility.h"
 #include "progression/inventory_manager.h"
 #include "ui/framework/badges/notifications_manager.h"
 
@@ -50,6 +51,8 @@ bool PlayerMeets(std::string_view key, int value)
         return CurrentPlayer::Level() >= value;
     if (key == FTEData::STORYTOCLAIM)
         return NotificationsManager::Instance()->GetNotificationsCountForType(NotificationType::STORY_QUESTS) >= value;
+    if (key == FTEData::ROADRUNNING)
+        return EventBattleUtility::GetRainbowEventEndTime() != -1;
     if (key.starts_with(FTEData::HAVESOFTCURRENCY))
         return CurrentPlayer::Stat()->SoftCurrency >= value;
     if (key.starts_with(FTEData::CHARHASEVO))

@@ -18,6 +18,9 @@ struct FTEData {
     static constexpr std::string_view CHARACTERCANLEVEL = "charactercanlevel_";
     /// At least so many story missions finished and not yet claimed, as their badges count them.
     static constexpr std::string_view STORYTOCLAIM = "storytoclaim";
+    /// A road of the event is running now (any value): a lesson that leads there must not wait in front of a closed
+    /// one.
+    static constexpr std::string_view ROADRUNNING = "roadrunning";
 
     static void Describe(base::Type<FTEData>& type);
 
