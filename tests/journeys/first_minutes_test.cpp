@@ -124,6 +124,33 @@ protected:
         NewAdvice();
     }
 
+    /// Into the arena, where keeping the name given is a choice too, through the first match to its chest.
+    void FollowTheGuideThroughTheArenasFirstMatch()
+    {
+        FollowAdviceTo(GameModeType::PVPMode);
+        Tap("17_EnterName/Frame/Body/ConfirmButton");
+        FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+        WaitForMode(GameModeType::BattleMode);
+        FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
+        ASSERT_TRUE(AwaitPlayersTurn());
+        KillAll(BattleManager::OPPONENT_TAG);
+        Wait("17.4.2_PostBattle");
+        Tap("ContinueButton");
+        FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
+    }
+
+    /// From a new account, as the guide leads, to the arena's first chest: the road's first battle, the heroes, the
+    /// spellbook, the first pull, the arena's name and first match.
+    void FollowTheGuideToTheArenasFirstChest()
+    {
+        ReachTheHub();
+        FollowAdviceTo(GameModeType::BattleMode);
+        WinTheBattle();
+        FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
+        FollowTheGuideThroughTheArenasFirstMatch();
+        NewAdvice();
+    }
+
     /// Follows the guide, and waits where it has nothing to say, until the mode is reached.
     void FollowAdviceTo(GameModeType mode)
     {
@@ -283,26 +310,7 @@ TEST_F(FirstMinutes, ABattleWhoseNodesCannotBeFetchedLeadsBackToTheTitle)
 TEST_F(FirstMinutes, FollowTheGuideToTheForgeWhenItOpensAndCraftTheFirstGem)
 {
     Options.Size = {1024, 768};
-    ReachTheHub();
-    // As the guide leads, to the arena's first chest.
-    FollowAdviceTo(GameModeType::BattleMode);
-    WinTheBattle();
-    FollowAdviceTo(GameModeType::CharacterManagementMode);
-    FollowAdviceTo(GameModeType::MainMode);
-    FollowAdviceTo(GameModeType::BookMode);
-    FollowAdviceTo(GameModeType::MainMode);
-    FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
-    FollowAdviceTo(GameModeType::PVPMode);
-    Tap("17_EnterName/Frame/Body/ConfirmButton");
-    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
-    WaitForMode(GameModeType::BattleMode);
-    FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
-    ASSERT_TRUE(AwaitPlayersTurn());
-    KillAll(BattleManager::OPPONENT_TAG);
-    Wait("17.4.2_PostBattle");
-    Tap("ContinueButton");
-    FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
-    NewAdvice();
+    FollowTheGuideToTheArenasFirstChest();
     ASSERT_LT(CurrentPlayer::Level(), 3) << "The forge opens on the road, not before.";
 
     // Then the player goes on down the road alone: a tale, and a battle that brings the third level.
@@ -406,17 +414,7 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     ASSERT_EQ(pulls.Count(), 1);
     EXPECT_EQ(pulls.front().Body["productId"].AsString(), "bronze_box_1");
 
-    FollowAdviceTo(GameModeType::PVPMode);
-    // The arena asks for a name, and keeping the one given is a choice too.
-    Tap("17_EnterName/Frame/Body/ConfirmButton");
-    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
-    WaitForMode(GameModeType::BattleMode);
-    FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
-    ASSERT_TRUE(AwaitPlayersTurn());
-    KillAll(BattleManager::OPPONENT_TAG);
-    Wait("17.4.2_PostBattle");
-    Tap("ContinueButton");
-    FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
+    FollowTheGuideThroughTheArenasFirstMatch();
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre("fte_hub_arena_1", "fte_pvp_name_1", "fte_pvp_name_2", "fte_colliseum_first_1",
             "fte_pvp_chest_1", "fte_pvp_chest_2"));
@@ -425,21 +423,7 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
 
 TEST_F(FirstMinutes, FollowTheGuideThroughTheBookOfRecordsToAClaimedReward)
 {
-    ReachTheHub();
-    FollowAdviceTo(GameModeType::BattleMode);
-    WinTheBattle();
-    FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
-    FollowAdviceTo(GameModeType::PVPMode);
-    Tap("17_EnterName/Frame/Body/ConfirmButton");
-    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
-    WaitForMode(GameModeType::BattleMode);
-    FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
-    ASSERT_TRUE(AwaitPlayersTurn());
-    KillAll(BattleManager::OPPONENT_TAG);
-    Wait("17.4.2_PostBattle");
-    Tap("ContinueButton");
-    FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
-    NewAdvice();
+    FollowTheGuideToTheArenasFirstChest();
 
     // Home from the arena, the way any player goes; from there the guide leads again.
     Tap("17.5_ChestUnlock/Frame/CloseButton");
@@ -489,23 +473,9 @@ TEST_F(FirstMinutes, FollowTheGuideThroughTheBookOfRecordsToAClaimedReward)
 /// wherever it speaks up again.
 class OntoTheRoad : public FirstMinutes {
 protected:
-    void FollowTheGuideToTheArenasFirstChest()
+    void FollowTheGuideToTheArenasFirstChestAndGoHome()
     {
-        ReachTheHub();
-        FollowAdviceTo(GameModeType::BattleMode);
-        WinTheBattle();
-        FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
-        FollowAdviceTo(GameModeType::PVPMode);
-        Tap("17_EnterName/Frame/Body/ConfirmButton");
-        FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
-        WaitForMode(GameModeType::BattleMode);
-        FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
-        ASSERT_TRUE(AwaitPlayersTurn());
-        KillAll(BattleManager::OPPONENT_TAG);
-        Wait("17.4.2_PostBattle");
-        Tap("ContinueButton");
-        FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
-        NewAdvice();
+        FollowTheGuideToTheArenasFirstChest();
         RunFor(1);
         Tap("17.5_ChestUnlock/Frame/CloseButton");
         Tap("17.1_PVPMain/Header/BackButton");
@@ -587,7 +557,7 @@ protected:
 TEST_F(OntoTheRoad, FollowTheGuideToZudazovArivWhenItOpensAndIntoItsFirstWave)
 {
     Options.Size = {1280, 720};
-    FollowTheGuideToTheArenasFirstChest();
+    FollowTheGuideToTheArenasFirstChestAndGoHome();
 
     // Down the Lantern Wood, until the road of Zudazov Ariv opens.
     for (const char* node : {"node_1_2", "node_1_3", "node_1_4", "node_1_5", "node_1_6", "node_1_7", "node_1_8"}) {
