@@ -1,5 +1,7 @@
 #include "client/data/tables/progress/event_data.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/display.h"
+#include "engine/ui/canvas.h"
 #include "platform/services/stand_in.h"
 #include "platform/storage/settings.h"
 #include "progression/billing/in_app_purchase_manager.h"
@@ -9,6 +11,7 @@
 #include "progression/products_manager.h"
 #include "sandbox/call.h"
 #include "sandbox/energy.h"
+#include "tests/support/drawing_test.h"
 #include "tests/support/store_journey.h"
 #include "ui/screens/hub/store/cells/event_store_widget_controller.h"
 #include "ui/screens/hub/store/cells/store_widget_controller.h"
@@ -47,6 +50,29 @@ public:
         EXPECT_THAT(TextOf(button), testing::ContainsRegex("[0-9]"));
         Snapshot("checkout_" + std::string(product));
         Tap(button);
+    }
+
+    /// How colourful the buy button of the "Cell" is drawn: the mean spread between its pixels' strongest and
+    /// weakest channels, from 0 for grey to 255.
+    static double ColourOfBuyButton()
+    {
+        RunFor(0.3);
+        DrawingTest::ExcuseDriverLeaks();
+        const platform::Bitmap shot = engine::Display::Screenshot();
+        const engine::Rect button
+            = engine::ScreenRectOf(Get<StoreWidgetController>("Cell")->ButtonController->Object());
+        double spread = 0;
+        int count = 0;
+        // The screen counts its rows from the bottom, the picture from the top.
+        for (int y = shot.Height() - base::RoundToInt(button.Max().y); y < shot.Height() - base::RoundToInt(button.y);
+            ++y) {
+            for (int x = base::RoundToInt(button.x); x < base::RoundToInt(button.Max().x); ++x) {
+                const platform::Pixel pixel = shot.At(x, y);
+                spread += std::max({pixel.R, pixel.G, pixel.B}) - std::min({pixel.R, pixel.G, pixel.B});
+                ++count;
+            }
+        }
+        return count == 0 ? 0 : spread / count;
     }
 
     static void AcceptThanks()
@@ -148,9 +174,13 @@ TEST_F(Store, SellsThroughTheDevicesStoreAndForAVideo)
     Buy("tree_paid");
     AcceptThanks();
     dismissNotice();
+    BringUpProduct("pearl_pack");
+    const double live = ColourOfBuyButton();
+    EXPECT_GT(live, 40) << "the measure sees no colour in a live button";
     BringUpProduct("tree_paid");
     EXPECT_EQ(TextOf("Cell/Face/CooldownTimer"), "29 days left");
     EXPECT_EQ(Get<StoreWidgetController>("Cell")->ButtonController->State(), ButtonState::DISABLED);
+    EXPECT_LT(ColourOfBuyButton(), live / 4) << "a held subscription's price is drawn like a live one";
     Tap("Cell");
     EXPECT_EQ(TextOf("BuyButton"), "Purchased");
     EXPECT_FALSE(IsTappable("BuyButton"));
@@ -163,6 +193,7 @@ TEST_F(Store, SellsThroughTheDevicesStoreAndForAVideo)
     BringUpProduct("ad_emeralds");
     Snapshot("store_resting");
     EXPECT_TRUE(IsVisible("Cell/Face/CooldownTimer"));
+    EXPECT_LT(ColourOfBuyButton(), live / 4) << "a resting video's Watch is drawn like a live one";
     ExpectEveryoneAgrees();
 }
 
@@ -184,9 +215,12 @@ TEST_F(Store, WithoutBillingTheCellsStillExplainThemselves)
     Tap("SpecialsButton");
     RunFor(0.5);
 
-    // A product of the device's store cannot be bought, and says why.
+    // A product of the device's store cannot be bought, says why, and looks it beside one that can.
+    BringUpProduct("pearl_pack");
+    const double live = ColourOfBuyButton();
     BringUpProduct("glassblower_pack");
     EXPECT_EQ(Get<StoreWidgetController>("Cell")->ButtonController->State(), ButtonState::DISABLED);
+    EXPECT_LT(ColourOfBuyButton(), live / 4) << "the closed till's price is drawn like a live one";
     Tap("Cell");
     Wait("GenericPopupDialogue");
     RunFor(0.5);
@@ -199,6 +233,7 @@ TEST_F(Store, WithoutBillingTheCellsStillExplainThemselves)
     // The subscription that the player holds shows what they have, not the closed till.
     BringUpProduct("tree_paid");
     EXPECT_EQ(Get<StoreWidgetController>("Cell")->ButtonController->State(), ButtonState::DISABLED);
+    EXPECT_LT(ColourOfBuyButton(), live / 4) << "a held subscription's price is drawn like a live one";
     Tap("Cell");
     Wait("9.5.2.5_SubscriptionInfo");
     RunFor(0.5);

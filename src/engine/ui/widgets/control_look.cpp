@@ -13,7 +13,10 @@ constexpr float OffBrightness = -0.22f;
 
 void ControlLook::Describe(base::Type<ControlLook>& type)
 {
-    type.Base<Component>().Field("Face", &ControlLook::Face).Field("Dip", &ControlLook::Dip);
+    type.Base<Component>()
+        .Field("Face", &ControlLook::Face)
+        .Field("Dip", &ControlLook::Dip)
+        .Field("LooksOff", &ControlLook::LooksOff);
 }
 
 void ControlLook::OnPointerDown(const PointerEvent&)
@@ -35,7 +38,7 @@ void ControlLook::LateTick()
         Face->Object()->SetLocalScale(Vec3(1 - Dip * _depth));
     }
     // A group that only locks its controls for a moment, as a closing window does, leaves their colours.
-    const bool isOff = _control && !_control->IsInteractableSelf();
+    const bool isOff = LooksOff || (_control && !_control->IsInteractableSelf());
     Face->Desaturation = isOff ? 1 : 0;
     Face->Brightness = isOff ? OffBrightness : PressedBrightness * _depth;
 }

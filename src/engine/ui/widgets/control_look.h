@@ -16,6 +16,9 @@ public:
     Ref<CanvasGroup> Face;
     /// The share of its size that the pressed face loses.
     float Dip = 0.07f;
+    /// Greys the face as if the control were off, while it still takes touches: for a control that tells, when
+    /// tapped, why it cannot be used.
+    bool LooksOff = false;
 
 private:
     void OnEnabled() override;

@@ -5,6 +5,7 @@
 #include "client/data/constants/ui_constants.h"
 #include "client/telemetry_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/widgets/control_look.h"
 #include "ui/framework/effects/fx_ui_controller.h"
 
 namespace UI {
@@ -29,6 +30,9 @@ void ButtonBaseController::SetState(ButtonState state)
     Button()->SetInteractable(state != ButtonState::DISABLED && state != ButtonState::OFF);
     SetSwitch(CM::BOOL_ICON_ON, state != ButtonState::OFF);
     SetSwitch(CM::BOOL_ACTIVE, state != ButtonState::DISABLED);
+    // A disabled button looks it even where its screen lets it take the tap, to say why it cannot be used.
+    if (const Ref<engine::ControlLook> look = GetComponent<engine::ControlLook>())
+        look->LooksOff = state == ButtonState::DISABLED || state == ButtonState::OFF;
     SetSwitch(CM::BOOL_SELECTED, state == ButtonState::SELECTED);
     SetSwitch(CM::BOOL_GLOW, state == ButtonState::GLOW);
 }

@@ -18,7 +18,8 @@ DESCRIBE_ENUM(ButtonState, NONE, IDLE, DISABLED, OFF, GLOW, SELECTED);
 /// Gives the button on its object its states, through the animator beside it, and reports its presses.
 class ButtonBaseController : public Component, public engine::IPressHandler, public engine::IHoverHandler {
 public:
-    /// `DISABLED` and `OFF` take no clicks. A new button counts as `IDLE`, so that state leaves its template's look.
+    /// `DISABLED` and `OFF` take no clicks, and are grey even when the caller lets them take clicks again. A new button
+    /// counts as `IDLE`, so that state leaves its template's look.
     void SetState(ButtonState state);
     ButtonState State() const { return _buttonState; }
     Ref<engine::Button> Button() const { return GetComponent<engine::Button>(); }
