@@ -11,8 +11,13 @@
 #include "fx/props/fx_prop_animation.h"
 #include "fx/props/fx_prop_manager.h"
 #include "presentation/render/render_profile_manager.h"
+#include "progression/character_manager.h"
+#include "progression/inventory_manager.h"
+#include "progression/products_manager.h"
 #include "tests/support/battle_test.h"
 #include "ui/battle/callouts/callout_controller.h"
+#include "ui/battle/popups/revive_popup_controller.h"
+#include "ui/framework/windows/windows_manager.h"
 
 namespace {
 
@@ -37,9 +42,21 @@ protected:
             data->SelectedCampaign->Chapter = 0;
         }
         SetUpBattle(data);
+        _data = data;
         RunFrames(2);  // The arena's action sets join the battle, as the game lets them before the intro.
         Battle()->StartBattleIntro();
         RunFrames(2);
+    }
+
+    /// As where a server can sell a revive, with the lead as the player's chosen hero: the battle's reports name it.
+    void OfferRevives() const
+    {
+        Setup::OfflineMode = false;
+        // The offer counts the potions and prices them.
+        Spawn<InventoryManager>()->UpdateInventory(New<Inventory>());
+        Spawn<ProductsManager>();
+        CharacterManager::Instance()->Characters().Add(_data->QuickStartOverrideCharacter);
+        CharacterManager::Instance()->SelectCharacterById(_data->QuickStartOverrideCharacter->ID);
     }
 
     static int Playing(std::string_view effect)
@@ -95,6 +112,9 @@ protected:
             return callout->Object()->Name().starts_with("WaveStart");
         });
     }
+
+private:
+    Ptr<BattleModeData> _data;
 };
 
 TEST_F(ArenaEffects, TheHeroEntersFirstThenTheRegentWakesTheKeepsFiresForHisWave)
@@ -212,6 +232,45 @@ TEST_F(ArenaEffects, OnLowDetailTheHeroRunsInAndTheBellWardenStillRingsHimselfIn
     RunFor(0.6);
     Snapshot("arena_wood_gust");
 }
+
+/// An arena and its gust, which comes in with a later wave once someone has fallen.
+class ArenaGusts : public ArenaEffects, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ArenaGusts, ARevivedLeadFightsOnWithoutOneAndTheNextWaveStillBringsOne)
+{
+    const auto [arena, gust] = GetParam();
+    Begin(arena, {.Player = {"dizuzir"}, .Waves = {{"enemy_snuffling", "enemy_magpie"}, {"enemy_beetle"}}}, "Low");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    OfferRevives();
+    Foe(1)->Kill();
+    ASSERT_TRUE(AwaitPlayersTurn());
+
+    // The lead falls in the middle of the first wave and is revived: the same wave fights on.
+    Ally()->Kill();
+    ASSERT_TRUE(RunUntil([] { return engine::FindComponent<UI::RevivePopupController>() != nullptr; }, 10));
+    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    Battle()->RevivePlayer();
+    bool gusted = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            gusted |= Playing(gust) > 0;
+            return Battle()->BattlePhase() == BattlePhases::FIGHT;
+        },
+        10));
+    EachFrameFor(2, [&] { gusted |= Playing(gust) > 0; });
+    EXPECT_FALSE(gusted) << "The fight resumes after the revive, and no later wave comes in.";
+    EXPECT_EQ(Battle()->CurrentWaveIndex, 0);
+
+    ASSERT_TRUE(AwaitPlayersTurn());
+    KillAll(BattleManager::OPPONENT_TAG);
+    ASSERT_TRUE(RunUntil([] { return Battle()->CurrentWaveIndex == 1; }, 10));
+    EXPECT_TRUE(Plays(gust)) << "The second wave still comes in on one.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, ArenaGusts,
+    testing::Values(std::pair("Lantern_Wood_merged", "ec_wood_gust_default"),
+        std::pair("Drowned_Mere_merged", "ec_mere_gust_default"),
+        std::pair("Unlit_Keep_merged", "ec_keep_gust_default")));
 
 TEST_F(ArenaEffects, TheTutorialOpensOnSefasEntrance)
 {
