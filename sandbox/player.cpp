@@ -157,7 +157,7 @@ void Player::AddExperience(int amount)
     for (;;) {
         const Json& next = _data.Row("playerexperience", Level() + 1);
         if (next.IsNull() || Stat()["xp"].AsInt() < next["exp_req"].AsInt())
-            return;
+            break;
         Increase(Stat(), "xp", -next["exp_req"].AsInt());
         Stat().Set("level", next["level"].AsInt());
         Stat().Set("energy_pve_max", next["e_pve_max"].AsInt());
@@ -165,6 +165,9 @@ void Player::AddExperience(int amount)
             hero.Set("level", Level());
         GrantAll(next["rewards"]);
     }
+    // Heroes keep the team's level, and its way to the next.
+    for (Json& hero : Heroes().EditItems())
+        hero.Set("xp", Stat()["xp"].AsInt());
 }
 
 void Player::AddCard(const std::string& id, int duplicates)

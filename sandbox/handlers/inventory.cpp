@@ -50,11 +50,11 @@ void TrainTalents(Json& hero, int experience, const GameData& data)
     }
 }
 
-/// A hero's level follows the player's, so the player gains the experience and the hero catches up.
+/// A hero's level follows the player's, so the player gains the experience and the heroes catch up.
 void Train(Player& player, const Json& heroId, int amount)
 {
+    player.Hero(heroId);  // Refuses a hero that is not the player's.
     player.Grant(ItemType::Experience, amount);
-    player.Hero(heroId).Set("xp", player.Stat()["xp"].AsInt());
 }
 
 void Refill(Energy energy)

@@ -26,15 +26,18 @@ int TotalExperience(const Model::UserStat& stat)
     return level ? level->XpTot + stat.XP : 0;
 }
 
-/// Heroes have no level of their own: they share the player's.
-void RaiseHeroes(int level, int levelsGained)
+/// Heroes have no level of their own: they share the player's, and the experience on the way to the next one, which
+/// only the player's record carries after a battle or a claim.
+void KeepHeroesWithTheTeam(const Model::UserStat& team, int levelsGained)
 {
     const auto characters = CharacterManager::Instance();
     if (!characters)
         return;
     for (const auto& hero : characters->Characters()) {
-        hero->Level = level;
-        AnalyticsManager::ReportProgressionEvent("character", level, 0, levelsGained, 0, hero->ID);
+        hero->Level = team.Level;
+        hero->XP = team.XP;
+        if (levelsGained != 0)
+            AnalyticsManager::ReportProgressionEvent("character", team.Level, 0, levelsGained, 0, hero->ID);
     }
 }
 
@@ -45,8 +48,8 @@ void ReportProgression(const Model::UserStat& before, const Model::UserStat& aft
     const int levelsGained = after.Level - before.Level;
     if (experienceGained != 0 || levelsGained != 0)
         AnalyticsManager::ReportProgressionEvent("core", after.Level, total, levelsGained, experienceGained, "");
-    if (levelsGained != 0)
-        RaiseHeroes(after.Level, levelsGained);
+    if (experienceGained != 0 || levelsGained != 0)
+        KeepHeroesWithTheTeam(after, levelsGained);
 }
 
 }  // namespace

@@ -14,8 +14,11 @@
 #include "tests/support/battle_test.h"
 #include "tests/support/book_play.h"
 #include "tests/support/journey_test.h"
+#include "ui/battle/rewards/team_xp.h"
+#include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/campaign/map/map_camera_controller.h"
+#include "ui/screens/hub/gacha/new_gacha_widget_controller.h"
 
 namespace {
 
@@ -392,6 +395,11 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     WinTheBattle();
 
     FollowAdviceTo(GameModeType::CharacterManagementMode);
+    // The guide sends her to the Level tab "to see her experience": the bar shows what the road's battle gave the team.
+    FollowAdviceUntil([] { return FtueManager::Instance()->CurrentFunnelId() == "fte_charman_first_3"; }, "the level");
+    const TeamXp team = TeamXp::Current();
+    ASSERT_GT(team.Xp, 0);
+    EXPECT_FLOAT_EQ(Get<UI::ProgressBarWidgetController>("Experience/LevelBar")->Fraction(), team.Fill());
     FollowAdviceTo(GameModeType::MainMode);
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre("fte_chapter_1_home_1", "fte_hub_heroes_1", "fte_hub_heroes_2", "fte_charman_first_1",
