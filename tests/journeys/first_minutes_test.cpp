@@ -5,6 +5,7 @@
 #include "client/data/tables/all_tables.h"
 #include "core/random_utility.h"
 #include "engine/scene/random.h"
+#include "engine/ui/text.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
@@ -414,6 +415,19 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     EXPECT_TRUE(sefa->Selected.Contains("dizuzir_lamplightwaltz"));
     EXPECT_EQ(sefa->GetAbilityFromId("dizuzir_lamplightwaltz")->Level, 2);
 
+    // The guide's farewell at the well speaks of every pull that is still free, as the banners show it.
+    FollowAdviceUntil(
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_gacha_first_4"; }, "the well's end");
+    Wait("Advice");
+    RunFor(1);
+    int stillFree = 0;
+    for (const Ref<NewGachaWidgetController>& banner : engine::FindComponents<NewGachaWidgetController>()) {
+        if (!banner->FreeObject->IsActiveInHierarchy())
+            continue;
+        ++stillFree;
+        EXPECT_THAT(TextOf("Advice"), testing::HasSubstr(banner->Name->GetText()));
+    }
+    EXPECT_EQ(stillFree, 1) << "A new player's first day holds one free pull besides the first";
     FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre(
