@@ -5,9 +5,11 @@
 #include "engine/input/capsule_collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/scroll_area.h"
+#include "platform/device/screen.h"
 #include "platform/storage/files.h"
 #include "tests/support/drawing_test.h"
 #include "tests/support/temp_folder.h"
@@ -87,6 +89,54 @@ children:
     EXPECT_TRUE(IsVisible("Screen1/Cell[2]"));
     for (const char* name : {"ell", "/Cell", "Cell[3]", "Faded", "Shrunk", "Away", "Masked"})
         EXPECT_FALSE(IsVisible(name)) << name;
+}
+
+TEST_F(DriverTest, ARectIsWhatAnObjectAndAllBelowItDrawFromTheTopLeft)
+{
+    struct Case {
+        glm::ivec2 Screen;
+        std::string Panel;
+        std::string Masked;
+    };
+    // The canvas keeps its layout of 1280 by 720 and scales by 0.8 to fit 1024 by 768.
+    const Case cases[]
+        = {{{1280, 720}, "540 210 440 200", "240 310 50 100"}, {{1024, 768}, "432 264 352 160", "192 344 40 80"}};
+    for (const Case& size : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.Screen.x, size.Screen.y));
+        platform::Screen::SetDisplay(size.Screen);
+        OpenYaml(R"(
+children:
+  Panel:
+    rect: {center: [400, 200], at: [100, 50]}
+    Image: {}
+    children:
+      Badge: {rect: {center: 40, at: [220, 0]}, Image: {}}
+      Faded: {rect: {center: 1000}, Image: {}, CanvasGroup: {alpha: 0}}
+  Window: {rect: {center: 100, at: [-400, 0]}, Mask: {}, children: {Masked: {rect: {center: 100, at: [50, 0]}, Image: {}}}}
+  Label: {text: Hi, rect: {center: [600, 40], at: [0, -250]}}
+  Button: {rect: {center: 80, at: [400, -250]}, HitArea: {}, onClick: Count, TapCounter: {}, children: {Dot: {text: '0'}}}
+  Group: {rect: {center: 10}}
+)");
+        EXPECT_EQ(Command("rect Panel\nrect Window"), size.Panel + "\nok\n" + size.Masked + "\nok\n");
+        // A hit area takes taps but draws nothing.
+        EXPECT_EQ(
+            Command("rect Group\nrect Button"), "error: \"Group\" draws nothing on the screen\n" + Command("rect Dot"));
+
+        // A text draws its words, not its whole rectangle.
+        const engine::Rect box = ScreenRectOf(Find("Label"));
+        const engine::Rect words = RectOf("Label");
+        EXPECT_LT(words.width, box.width / 4);
+        EXPECT_NEAR(words.x + words.width / 2, box.Center().x, 1);
+        EXPECT_NEAR(words.height, box.height, 1);
+
+        const std::string screen = fmt::format("Screen{}(Clone)/", &size - cases + 1);
+        EXPECT_THAT(base::Replace(Command("tree rects"), "canvas(Clone)/", ""),
+            HasSubstr(fmt::format("{}Label\t-\t{},{},{},{}\tHi\n", screen, base::RoundToInt(words.x),
+                base::RoundToInt(words.y), base::RoundToInt(words.width), base::RoundToInt(words.height))));
+        EXPECT_EQ(Command("tree rect"), "error: \"rect\" is neither \"rects\" nor nothing\n");
+        Destroy(Find("Panel")->Parent());
+        RunFrames();
+    }
 }
 
 TEST_F(DriverTest, ATapGoesWhereAFingerCouldReach)

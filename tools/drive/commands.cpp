@@ -148,10 +148,19 @@ constexpr Command Commands[] = {
         }},
     {"key", "KEY", "presses a key: space, tab, return or a digit",
         [](Arguments& arguments, std::ostream&) { Driver::PressKey(arguments.LastName()); }},
-    {"tree", "", "lists what shows text or takes a tap: path, \"tap\" or \"-\", text",
+    {"tree", "[rects]",
+        "lists what shows text or takes a tap: path, \"tap\" or \"-\", with \"rects\" what it draws as x,y,w,h, text",
         [](Arguments& arguments, std::ostream& answers) {
-            arguments.End();
-            answers << Driver::TreeText();
+            const std::string rest = arguments.Text();
+            if (!rest.empty() && rest != "rects")
+                throw base::Error(fmt::format("\"{}\" is neither \"rects\" nor nothing", rest));
+            answers << Driver::TreeText(rest == "rects");
+        }},
+    {"rect", "NAME", "prints x y w h: the pixels from the top left that the object and all below it draw",
+        [](Arguments& arguments, std::ostream& answers) {
+            const engine::Rect drawn = Driver::RectOf(arguments.LastName());
+            answers << fmt::format("{} {} {} {}\n", base::RoundToInt(drawn.x), base::RoundToInt(drawn.y),
+                base::RoundToInt(drawn.width), base::RoundToInt(drawn.height));
         }},
     {"shot", "FILE.png", "saves the screen",
         [](Arguments& arguments, std::ostream&) { Driver::Shot(arguments.LastName()); }},

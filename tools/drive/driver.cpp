@@ -12,6 +12,7 @@
 #include "engine/scene/frame.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/video/movie_encoder.h"
+#include "platform/device/screen.h"
 #include "platform/net/network.h"
 #include "platform/net/socket_io_client.h"
 #include "platform/storage/files.h"
@@ -78,6 +79,25 @@ void Await(const std::function<bool()>& test, double timeout, std::string_view n
 {
     if (!engine::RunUntil(test, timeout))
         throw base::Error(fmt::format("\"{}\" {} after {} seconds", name, complaint, timeout));
+}
+
+/// From the bottom left to the top left, out to whole pixels.
+engine::Rect FromTopLeft(const engine::Rect& pixels)
+{
+    if (pixels.IsEmpty())
+        return {};
+    // What a scaled layout puts a hair past a pixel's edge does not touch the next one.
+    constexpr float Hair = 0.01f;
+    const float height = platform::Screen::Size().y;
+    const Vec2 min(std::floor(pixels.x + Hair), std::floor(height - pixels.Max().y + Hair));
+    const Vec2 max(std::ceil(pixels.Max().x - Hair), std::ceil(height - pixels.y - Hair));
+    return engine::Rect::FromCorners(min, max);
+}
+
+std::string Written(const engine::Rect& rect, std::string_view between)
+{
+    return fmt::format("{}{}{}{}{}{}{}", base::RoundToInt(rect.x), between, base::RoundToInt(rect.y), between,
+        base::RoundToInt(rect.width), between, base::RoundToInt(rect.height));
 }
 
 void EndGame()
@@ -236,28 +256,39 @@ Ref<SceneObject> Driver::Find(std::string_view name)
     return reachable ? reachable : visible.front();
 }
 
-List<TreeLine> Driver::Tree()
+List<TreeLine> Driver::Tree(bool withRects)
 {
     PlayerView view;
     List<TreeLine> lines;
     for (const Ref<SceneObject>& object : ActiveObjects()) {
-        TreeLine line{.Path = {}, .TakesTap = view.TakesTap(object), .Text = view.TextOf(object)};
+        TreeLine line{.Path = {}, .TakesTap = view.TakesTap(object), .Text = view.TextOf(object), .Drawn = {}};
         if (!line.TakesTap && line.Text.empty())
             continue;
         line.Path = UniquePath(object);
+        if (withRects)
+            line.Drawn = FromTopLeft(PlayerView::DrawnPixels(object));
         lines.Add(std::move(line));
     }
     return lines;
 }
 
-std::string Driver::TreeText()
+std::string Driver::TreeText(bool withRects)
 {
     std::string text;
-    for (const TreeLine& line : Tree()) {
+    for (const TreeLine& line : Tree(withRects)) {
         const std::string oneLine = base::Replace(base::Replace(line.Text, "\n", "\\n"), "\t", " ");
-        text += fmt::format("{}\t{}\t{}\n", line.Path, line.TakesTap ? "tap" : "-", oneLine);
+        const std::string rect = !withRects ? "" : line.Drawn.IsEmpty() ? "-\t" : Written(line.Drawn, ",") + "\t";
+        text += fmt::format("{}\t{}\t{}{}\n", line.Path, line.TakesTap ? "tap" : "-", rect, oneLine);
     }
     return text;
+}
+
+engine::Rect Driver::RectOf(std::string_view name)
+{
+    const engine::Rect drawn = FromTopLeft(PlayerView::DrawnPixels(Find(name)));
+    if (drawn.IsEmpty())
+        throw base::Error(fmt::format("\"{}\" draws nothing on the screen", name));
+    return drawn;
 }
 
 void Driver::Shot(const std::filesystem::path& file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/list.h"
+#include "engine/scene/geometry.h"
 #include "engine/scene/scene_object.h"
 
 #include <filesystem>
@@ -13,6 +14,9 @@ struct TreeLine {
     std::string Path;
     bool TakesTap = false;
     std::string Text;
+    /// What it and all below it draw, in whole pixels from the screen's top left; empty when it draws nothing or was
+    /// not asked for.
+    engine::Rect Drawn;
 };
 
 /// Plays the game without a window as a player would: it sees only what is on the screen, and acts only through real
@@ -54,9 +58,14 @@ public:
     static std::string TextOf(std::string_view name);
     /// The visible object of that name.
     static Ref<SceneObject> Find(std::string_view name);
-    /// Every visible object that shows text or takes a tap now.
-    static List<TreeLine> Tree();
-    static std::string TreeText();
+    /// Every visible object that shows text or takes a tap now; with `withRects` also what each draws.
+    static List<TreeLine> Tree(bool withRects = false);
+    /// One line for each: the path, "tap" or "-", with `withRects` the drawn rectangle as "x,y,w,h" (or "-"), and the
+    /// text, parted by tabs.
+    static std::string TreeText(bool withRects = false);
+    /// What the visible object of that name and all below it draw, in whole pixels from the screen's top left: every
+    /// pixel that is touched lies inside. Throws when it draws nothing on the screen.
+    static engine::Rect RectOf(std::string_view name);
 
     /// Writes the screen as a PNG file.
     static void Shot(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 #include "engine/input/hit_tester.h"
 #include "engine/input/pointer_routing.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/mask.h"
@@ -153,6 +154,35 @@ std::optional<Vec2> PlayerView::AimPoint(const Ref<SceneObject>& object)
     UpdateLayout();
     const std::optional<Vec2> point = IsOnCanvas(object) ? CanvasPoint(object) : ScenePoint(object);
     return point && WholeScreen().Contains(*point) ? point : std::nullopt;
+}
+
+engine::Rect PlayerView::DrawnPixels(const Ref<SceneObject>& object)
+{
+    UpdateLayout();
+    Rect drawn = DrawnRectOf(object);
+    for (const Ref<MeshRenderer>& mesh : object->GetComponentsInChildren<MeshRenderer>()) {
+        const Ref<Camera> camera = mesh->IsEnabled() ? CameraFor(mesh->Object()) : nullptr;
+        if (!camera)
+            continue;
+        const Bounds bounds = mesh->WorldBounds();
+        std::optional<Rect> seen;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at = glm::mix(bounds.Min(), bounds.Max(),
+                Vec3(static_cast<float>(corner & 1), static_cast<float>(corner >> 1 & 1),
+                    static_cast<float>(corner >> 2)));
+            const Vec3 point = camera->WorldToScreenPoint(at);
+            // A box that reaches behind the camera has no outline on the screen worth telling.
+            if (point.z <= 0) {
+                seen.reset();
+                break;
+            }
+            const Rect dot = Rect::FromCorners(Vec2(point), Vec2(point));
+            seen = seen ? Rect::FromCorners(glm::min(seen->Min(), dot.Min()), glm::max(seen->Max(), dot.Max())) : dot;
+        }
+        if (seen)
+            drawn = drawn.Union(seen->Intersection(WholeScreen()));
+    }
+    return drawn;
 }
 
 void PlayerView::Look()

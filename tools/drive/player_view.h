@@ -24,6 +24,9 @@ public:
     bool LeadsToTap(const Ref<SceneObject>& object);
     /// Where a player would put a finger for it: in its middle or, when that is covered, on an edge that is not.
     static std::optional<Vec2> AimPoint(const Ref<SceneObject>& object);
+    /// The pixels that the object and all below it draw, from the screen's bottom left: on a canvas its graphics, in
+    /// the scene its meshes as the camera sees them. Empty when it draws nothing on the screen.
+    static engine::Rect DrawnPixels(const Ref<SceneObject>& object);
 
 private:
     void Look();

@@ -35,6 +35,15 @@ Rect Rect::Intersection(const Rect& other) const
     return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
 }
 
+Rect Rect::Union(const Rect& other) const
+{
+    if (other.IsEmpty())
+        return IsEmpty() ? Rect{} : *this;
+    if (IsEmpty())
+        return other;
+    return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
+
 std::optional<float> Ray::HitPlane(Vec3 pointOnPlane, Vec3 normal) const
 {
     const float distance = glm::dot(pointOnPlane - origin, normal) / glm::dot(direction, normal);

@@ -27,6 +27,8 @@ struct Rect {
     bool Overlaps(const Rect& other) const;
     /// The shared area; empty when there is none.
     Rect Intersection(const Rect& other) const;
+    /// The least that holds both. An empty one adds nothing.
+    Rect Union(const Rect& other) const;
 
     bool operator==(const Rect&) const = default;
 

@@ -1,7 +1,11 @@
 #include "engine/ui/canvas_walk.h"
 
+#include <limits>
+
+#include "engine/ui/anchoring.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -111,10 +115,13 @@ void WalkCanvas(const Canvas& root, Visitor visit)
     Walk(*root.Object(), {}, visit);
 }
 
-List<Ref<Graphic>> VisibleGraphics()
+namespace {
+
+using VisibleVisitor = base::FunctionRef<void(Graphic&, const CanvasState&, const Canvas& root)>;
+
+void WalkVisible(VisibleVisitor visit)
 {
     constexpr float FaintestAlpha = 0.02f;
-    List<Ref<Graphic>> visible;
     for (const Ref<Canvas>& canvas : Canvas::Roots()) {
         if (!canvas->IsInView())
             continue;
@@ -122,10 +129,61 @@ List<Ref<Graphic>> VisibleGraphics()
         WalkCanvas(*canvas, [&](Graphic& graphic, const CanvasState& state) {
             if (state.Alpha * graphic.Alpha() > FaintestAlpha && IsInside(state.Box, graphic)
                 && IsInside(state.Round, graphic) && ScreenRectOf(&graphic).Overlaps(screen))
-                visible.Add(&graphic);
+                visit(graphic, state, *canvas);
         });
     }
+}
+
+/// The pixels that a mask leaves open.
+Rect ScreenRectOf(const Clip* clip, const Canvas& root)
+{
+    if (!clip)
+        return Rect::FromCorners(Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max()));
+    const Mat4 toWorld = glm::inverse(clip->WorldToLocal);
+    std::array<Vec2, 4> corners = CornersOf(clip->Area);
+    for (Vec2& corner : corners)
+        corner = root.WorldToScreen(MultiplyPoint(toWorld, Vec3(corner, 0)));
+    return BoundsOf(corners);
+}
+
+}  // namespace
+
+List<Ref<Graphic>> VisibleGraphics()
+{
+    List<Ref<Graphic>> visible;
+    WalkVisible([&](Graphic& graphic, const CanvasState&, const Canvas&) { visible.Add(&graphic); });
     return visible;
+}
+
+Rect ScreenInkOf(const Text& text)
+{
+    const Rect box = ScreenRectOf(text.Object());
+    const float localWidth = text.Area().width;
+    if (localWidth <= 0)
+        return box;
+    const float width = std::min(box.width, text.PreferredWidth() * box.width / localWidth);
+    return {box.x + (box.width - width) * PointOf(text.Align()).x, box.y, width, box.height};
+}
+
+Rect DrawnRectOf(const Ref<SceneObject>& object)
+{
+    Rect drawn;
+    WalkVisible([&](Graphic& graphic, const CanvasState& state, const Canvas& root) {
+        if (graphic.Object() != object && !graphic.Object()->IsChildOf(object))
+            return;
+        const Vec3 scale = graphic.Object()->WorldScale();
+        if (scale.x == 0 || scale.y == 0 || dynamic_cast<const HitArea*>(&graphic))
+            return;
+        const auto* text = dynamic_cast<const Text*>(&graphic);
+        if (text && text->GetText().empty())
+            return;
+        const Rect pixels = (text ? ScreenInkOf(*text) : ScreenRectOf(&graphic))
+                                .Intersection(root.PixelRect())
+                                .Intersection(ScreenRectOf(state.Box, root))
+                                .Intersection(ScreenRectOf(state.Round, root));
+        drawn = drawn.Union(pixels);
+    });
+    return drawn;
 }
 
 }  // namespace engine

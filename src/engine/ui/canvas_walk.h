@@ -37,4 +37,12 @@ void WalkCanvas(const Canvas& root, base::FunctionRef<void(Graphic&, const Canva
 /// The graphics that a player can see now: not faded out, and at least in part on screen and inside their masks.
 List<Ref<Graphic>> VisibleGraphics();
 
+class Text;
+/// Where a text's words lie on the screen, for its rectangle may be far wider than they are: a title's spans its
+/// ribbon.
+Rect ScreenInkOf(const Text& text);
+/// The pixels that the visible graphics on and below the object draw, as one rectangle: of a text its words, and of
+/// anything only what its masks and the screen leave. Empty when it draws nothing there.
+Rect DrawnRectOf(const Ref<SceneObject>& object);
+
 }  // namespace engine

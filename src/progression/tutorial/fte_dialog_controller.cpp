@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/anchoring.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -35,18 +36,6 @@ Routine Play(Ref<engine::Animator> animator, std::string state, std::function<vo
     animator->ResetTrigger(CM::TRIGGER_FADE_IN);
     animator->ResetTrigger(CM::TRIGGER_FADE_OUT);
     co_await AnimatorExtension::TriggerWithCallback(animator, state, then);
-}
-
-/// Where a text's words lie on the screen, for its rectangle may be far wider than they are: a title's spans its
-/// ribbon.
-engine::Rect InkOf(const engine::Text& text)
-{
-    const engine::Rect box = engine::ScreenRectOf(text.Object());
-    const float localWidth = text.Area().width;
-    if (localWidth <= 0)
-        return box;
-    const float width = std::min(box.width, text.PreferredWidth() * box.width / localWidth);
-    return {box.x + (box.width - width) * engine::PointOf(text.Align()).x, box.y, width, box.height};
 }
 
 }  // namespace
@@ -125,7 +114,7 @@ void FTEDialogController::StandClearOf(const Ref<SceneObject>& anchor)
         inSight.Add(engine::ScreenRectOf(button->Object()));
     for (const Ref<engine::Text>& text : popup->GetComponentsInChildren<engine::Text>()) {
         if (!text->GetText().empty())
-            inSight.Add(InkOf(*text));
+            inSight.Add(engine::ScreenInkOf(*text));
     }
     for (float scale = 1; scale > SmallestScale && Covers(inSight);) {
         scale = std::max(SmallestScale, scale - ScaleStep);
