@@ -16,6 +16,7 @@
 #include "tests/support/book_play.h"
 #include "tests/support/journey_test.h"
 #include "ui/battle/rewards/team_xp.h"
+#include "ui/framework/widgets/buttons/button_base_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/campaign/map/map_camera_controller.h"
@@ -591,6 +592,14 @@ TEST_F(OntoTheRoad, FollowTheGuideToZudazovArivWhenItOpensAndIntoItsFirstWave)
         EXPECT_THAT(advice, testing::Not(testing::HasSubstr("event"))) << "The guide spoke of the road too soon.";
 
     FollowAdviceTo(GameModeType::EventCampaignMode);
+    // A hero at full health can take no tonic, and the guide says so over the greyed Take.
+    FollowAdviceUntil(
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_rodevoverez_first_4"; }, "the potions");
+    Wait("Advice");
+    RunFor(1);
+    EXPECT_EQ(Get<UI::ButtonBaseController>("Take")->State(), ButtonState::DISABLED);
+    EXPECT_THAT(TextOf("Advice"),
+        testing::AllOf(testing::HasSubstr(TextOf("SelectRainbowItemCell/Name")), testing::HasSubstr("full health")));
     FollowAdviceTo(GameModeType::BattleMode);
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre("fte_chapter_event_home_1", "fte_hub_event_1", "fte_hub_event_2",
