@@ -11,6 +11,7 @@
 #include "tests/support/battle_test.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/callouts/callout_controller.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
 
 namespace {
 
@@ -62,6 +63,15 @@ protected:
         return engine::FindComponents<CalloutController>().Map([](const auto& callout) {
             return callout->DynamicText ? callout->DynamicText->PlainText() : EnumName(callout->Info->InfoType);
         });
+    }
+
+    /// Where a centred text's letters are on the screen, which may be less than its box.
+    static engine::Rect Drawn(const engine::Text& text)
+    {
+        const engine::Rect box = engine::ScreenRectOf(text.Object());
+        const float scale = box.width / std::max(text.Area().width, 1.0f);
+        const Vec2 size = glm::min(box.Size(), Vec2(text.PreferredWidth(), text.PreferredHeight()) * scale);
+        return {box.Center().x - size.x / 2, box.Center().y - size.y / 2, size.x, size.y};
     }
 
     void StartQuietly()
@@ -206,6 +216,63 @@ TEST_P(CalloutsOnScreen, RiseClearOfTheNameOfTheMoveBeingPlayed)
     }
     EXPECT_GT(seen, 0);
     EXPECT_THAT(clashes, IsEmpty()) << "These fighters' callouts cross the name of the move";
+}
+
+TEST_P(CalloutsOnScreen, TheNumbersOfASpecialStayClearOfTheBars)
+{
+    platform::Screen::SetDisplay(GetParam());
+    LoadArena("Drowned_Mere_merged");
+    const Ptr<BattleModeData> data
+        = Lineup{.Player = {"lion"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}}.ToModeData();
+    data->LevelID = "Drowned_Mere_merged";
+    data->QuickStartOverrideCharacter->AddSelectedCard(Tables()->Abilities->FindByPK("lion_lastferry"), 1);
+    SetUpBattle(data);
+    Battle()->StartBattleIntro();
+    ASSERT_TRUE(AwaitPlayersTurn());
+    RunUntil([] { return Shown().IsEmpty(); });
+
+    const Ref<AbilityController> special = Ally()->GetAbility("lion_lastferry");
+    ASSERT_TRUE(special);
+    const Ptr<AbilityUseConfig> use = Ally()->GetAbilityConfig(special);
+    use->ConsumeMana = false;
+    Battle()->SelectNewTarget(Foe(0), false);
+    Ally()->ActivateAbility(use, special);
+
+    const auto shows = [](const Ref<SceneObject>& object) {
+        const Ref<engine::CanvasGroup> group = object->GetComponent<engine::CanvasGroup>();
+        return object->IsActiveInHierarchy() && (!group || group->Alpha > 0.1f);
+    };
+    std::set<std::string> clashes;
+    int numbers = 0;
+    std::optional<double> firstNumber;
+    bool pictured = false;
+    for (const double start = engine::Time::Now(); engine::Time::Now() < start + 8;) {
+        RunFrames();
+        for (const auto& callout : engine::FindComponents<CalloutController>()) {
+            if (!callout->DynamicText || callout->DynamicText->PlainText().empty() || !shows(callout->Object()))
+                continue;
+            ++numbers;
+            if (!firstNumber)
+                firstNumber = engine::Time::Now();
+            const engine::Rect number = Drawn(*callout->DynamicText);
+            for (const auto& bar : engine::FindComponents<UI::EnemyUIController>()) {
+                if (!bar->BarContainer || !shows(bar->Object()) || !shows(bar->BarContainer))
+                    continue;
+                const engine::Rect drawn = engine::ScreenRectOf(bar->BarContainer);
+                if (!number.Overlaps(drawn))
+                    continue;
+                clashes.insert(fmt::format("\"{}\" over {}'s bar", callout->DynamicText->PlainText(), bar->ID()));
+            }
+        }
+        if (!pictured && firstNumber && engine::Time::Now() >= *firstNumber + 0.3) {
+            Snapshot(fmt::format("special_numbers_and_bars_{}x{}", GetParam().x, GetParam().y));
+            pictured = true;
+        }
+        if (!Ally()->InAction() && Shown().IsEmpty())
+            break;
+    }
+    EXPECT_GT(numbers, 0);
+    EXPECT_THAT(clashes, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CalloutsOnScreen, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),

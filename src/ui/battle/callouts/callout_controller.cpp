@@ -17,6 +17,8 @@
 #include "presentation/audio/audio_manager.h"
 #include "ui/battle/actor_display.h"
 #include "ui/battle/callouts/hazard_callout_controller.h"
+#include "ui/battle/property_icons_controller.h"
+#include "ui/battle/widgets/enemy_ui_controller.h"
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -34,6 +36,9 @@ constexpr float FollowThreshold = 0.05f;
 constexpr float OffsetsToAHeight = 1.25f;
 /// Without it, the numbers of a tall fighter would leave the screen before they could be read.
 constexpr float RoomToRise = 100;
+/// How far a callout reaches below its place as it leaps, and above it at the top of its rise.
+constexpr float ReachBelow = 72;
+constexpr float ReachAbove = RoomToRise + 40;
 constexpr char DodgeSound[] = "battle_dodge";
 
 std::string PathOf(std::string_view templateName)
@@ -172,6 +177,41 @@ void CalloutController::PlaceOver(const Ref<ActorController>& actor)
     Object()->SetPosition(
         ActorPositionToCalloutPosition(WindowsManager::Instance()->SuperCamToUICam(actor->ActorTopPosition())));
     ActorDisplay::KeepBelowHud(Object(), RoomToRise);
+    KeepClearOfBar(actor);
+}
+
+// The numbers rise from the head, through the floating bar that hangs over it: they start above the bar instead, or,
+// where the top of the screen leaves no room for them there, below it.
+void CalloutController::KeepClearOfBar(const Ref<ActorController>& actor)
+{
+    const Ref<BattleManager> battle = BattleManager::Instance();
+    const Ref<EnemyUIController> bar = battle ? battle->GetActorDisplay(actor) : nullptr;
+    const Ref<SceneObject> parent = Object()->Parent();
+    if (!bar || !bar->FollowTarget || !bar->BarContainer || !bar->BarContainer->IsActiveInHierarchy() || !parent)
+        return;
+
+    float top = std::numeric_limits<float>::lowest();
+    float bottom = std::numeric_limits<float>::max();
+    const auto cover = [&](const Ref<SceneObject>& part) {
+        for (const Vec3& corner : engine::RectTransform::Of(part)->WorldCorners()) {
+            const float y = parent->InverseTransformPoint(corner).y;
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+    };
+    cover(bar->BarContainer);
+    if (const Ref<SceneObject> icons = bar->PropertyIconsControl ? bar->PropertyIconsControl->Object() : nullptr; icons
+        && icons->IsActiveInHierarchy() && icons->Children().Any([](const auto& icon) { return icon->IsActiveSelf(); }))
+        cover(icons);
+
+    Vec3 position = Object()->LocalPosition();
+    if (position.y - ReachBelow >= top || position.y + ReachAbove <= bottom)
+        return;
+    position.y = top + ReachBelow;
+    Object()->SetLocalPosition(position);
+    ActorDisplay::KeepBelowHud(Object(), RoomToRise);
+    if (Object()->LocalPosition().y < position.y)
+        Object()->SetLocalPosition({position.x, bottom - ReachAbove, position.z});
 }
 
 void CalloutController::Tick()

@@ -92,6 +92,7 @@ private:
     static Ref<CalloutController> Spawn(std::string_view templateName);
     static void ShowBurst(CalloutInfo::InfoTypes kind, const Ref<ActorController>& target);
     void PlaceOver(const Ref<ActorController>& actor);
+    void KeepClearOfBar(const Ref<ActorController>& actor);
     void PlayOnce(std::function<void()> onComplete = {});
 };
 
