@@ -70,16 +70,19 @@ void SettingsManager::CompleteFTECheckpoint(const std::string& id, SettingsCompl
 {
     List<std::string> finished;
     bool hasCheckpoint = false;
+    bool endsOnAnchor = false;
     for (const Ptr<FTEData>& step : Tables()->FTE->GetFTESequence(id)) {
         if (finished.IsEmpty())
             finished.Add(id);
         finished.AddRange(step->SkipIds);
         hasCheckpoint = step->Checkpoint;
+        endsOnAnchor = !step->ComponentIDs.IsEmpty();
         if (hasCheckpoint)
             break;
     }
 
     SetCompletedFteIds(finished);
+    NoteFteWay(id, hasCheckpoint, endsOnAnchor);
     if (hasCheckpoint)
         BatchUpdateFTE(std::move(callback));
     else if (callback)
@@ -122,6 +125,33 @@ std::string SettingsManager::GetFtePrefsKey(std::string_view prefix)
 {
     const auto client = ClientManager::Instance();
     return fmt::format("{}_{}", prefix, client && client->User() ? client->User()->Id : "");
+}
+
+List<std::string> SettingsManager::GetFteWay()
+{
+    List<std::string> way;
+    const auto stored
+        = base::Json::TryParse(platform::Preferences::GetString(GetFtePrefsKey(PLAYER_PREFS_KEY_FTE_WAY)));
+    if (!stored || !stored->IsArray())
+        return way;
+    for (const base::Json& id : stored->Items()) {
+        if (id.IsString())
+            way.Add(id.AsString());
+    }
+    return way;
+}
+
+void SettingsManager::NoteFteWay(const std::string& id, bool hasCheckpoint, bool endsOnAnchor)
+{
+    List<std::string> way = GetFteWay();
+    if (hasCheckpoint ? way.IsEmpty() : !endsOnAnchor || way.Contains(id))
+        return;
+    if (hasCheckpoint)
+        way.Clear();
+    else
+        way.Add(id);
+    platform::Preferences::SetString(GetFtePrefsKey(PLAYER_PREFS_KEY_FTE_WAY), base::Json::ArrayOf(way).Write());
+    platform::Preferences::Save();
 }
 
 void SettingsManager::UpdateFteListWithPlayerPrefs()

@@ -10,6 +10,7 @@ public:
     using SettingsCompletion = Completion<Ptr<UserSettings>>;
 
     static constexpr auto PLAYER_PREFS_KEY_FTE_IDS = "PLAYER_PREFS_KEY_FTE_IDS";
+    static constexpr auto PLAYER_PREFS_KEY_FTE_WAY = "PLAYER_PREFS_KEY_FTE_WAY";
 
     /// Empty until the login has fetched them. Changes reach the server in `SaveOptions`.
     Ptr<UserSettings> Settings() const { return _settings; }
@@ -27,12 +28,17 @@ public:
     void SetCompletedFteIds(const List<std::string>& fteIds);
     /// In the order in which this device learnt of them.
     List<std::string> GetCompletedFteIds();
+    /// The tutorials done since the last checkpoint that pointed the way to another screen. Until the lesson there
+    /// reaches the server they may be taken up again, so that a player who left on the way is led back.
+    static List<std::string> GetFteWay();
 
 protected:
     void OnCreated() override;
 
 private:
     static std::string GetFtePrefsKey(std::string_view prefix);
+    /// A checkpoint ends the way; a tutorial that ends on an anchor without one is a step along it.
+    static void NoteFteWay(const std::string& id, bool hasCheckpoint, bool endsOnAnchor);
     void UpdateFteListWithPlayerPrefs();
     /// Says whether any of them was new.
     bool AddCompletedFteIds(const List<std::string>& fteIds);

@@ -289,11 +289,12 @@ protected:
         }
     }
 
-    /// A player past the hub's earlier lessons, at the level that opens the road.
+    /// A player past the hub's earlier lessons, and the forge's that the last one led to, at the level that opens the
+    /// road.
     void PastTheHubsEarlierLessonsAtTheRoadsLevel()
     {
         for (const char* done : {"fte_hub_welcome", "fte_hub_road", "fte_hub_heroes", "fte_hub_cards", "fte_hub_gacha",
-                 "fte_hub_arena", "fte_hub_quests", "fte_hub_forge"})
+                 "fte_hub_arena", "fte_hub_quests", "fte_hub_forge", "fte_gemcraft_first"})
             SettingsManager::Instance()->CompleteFTECheckpoint(done, {});
         const int level = Tables()->FeatureUnlock->GetUnlockLevel("RAINBOW_ROAD");
         OnServer([level](sandbox::Call& call) { call.Me().Stat().Set("level", level); });

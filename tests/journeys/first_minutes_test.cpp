@@ -215,6 +215,35 @@ protected:
         WaitForMode(GameModeType::CampaignMode);
     }
 
+    /// Quits where the game stands and starts it again on the same data. It comes back to the hub, where the guide
+    /// must speak at once: with this step's bubble, and its finger when the step points at a button.
+    void QuitAndComeBack(std::string_view where, std::string_view takenUp)
+    {
+        CatchUpWithTheServer();
+        Restart();
+        WaitForMode(GameModeType::MainMode);
+        ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10))
+            << "After a quit " << where << ", the hub is silent:\n"
+            << TreeText();
+        RunFor(0.8);
+        Picture(fmt::format("back_after_{}", where));
+        ASSERT_EQ(FtueManager::Instance()->CurrentFunnelId(), takenUp) << "after a quit " << where;
+        const std::string funnel(takenUp);
+        const size_t cut = funnel.rfind('_');
+        const Ptr<FTEData> step
+            = Tables()->FTE->GetFTESequence(funnel.substr(0, cut))[std::stoi(funnel.substr(cut + 1)) - 1];
+        if (!step->ComponentIDs.IsEmpty() && step->ShowArrow)
+            EXPECT_TRUE(IsVisible("FTE_finger_right(Clone)")) << "after a quit " << where << ":\n" << TreeText();
+    }
+
+    /// Follows the guide through that step, quits there, and sees where it takes up.
+    void QuitAfter(std::string_view step, std::string_view takenUp)
+    {
+        FollowAdviceUntil([&] { return !Advice.IsEmpty() && Advice.back() == step; }, step);
+        RunFor(1);
+        QuitAndComeBack(step, takenUp);
+    }
+
     List<std::string> Advice;
 
 private:
@@ -259,8 +288,8 @@ TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
     EXPECT_THAT(Advice,
         testing::ElementsAre("fte_battle_01_1", "fte_battle_01_2", "fte_battle_01_3", "fte_battle_01_4",
             "fte_battle_01_5", "fte_battle_02_1", "fte_battle_02_2", "fte_battle_02_3", "fte_battle_03_1",
-            "fte_battle_03_2", "fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_welcome_3"));
-    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_road_1") << "The guide waits on the map.";
+            "fte_battle_03_2", "fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_road_1"));
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_road_2") << "The guide waits on the map.";
 }
 
 TEST_F(FirstMinutes, ResumeAtTheFirstUnfinishedBattle)
@@ -277,6 +306,66 @@ TEST_F(FirstMinutes, ResumeAtTheFirstUnfinishedBattle)
     Tap("DialogContainer(Clone)/SkipButton");
     Wait("Advice");
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_battle_02_1");
+}
+
+TEST_F(FirstMinutes, QuitAtEachStepOnTheRoadAndComeBackToTheGuideWhereItStood)
+{
+    StartAndConsent();
+    for (const char* node : {"node_0_1", "node_0_2"}) {
+        ReadDialogue();
+        Fight(node);
+        Tap("ContinueButton");
+    }
+    ReadDialogue();
+    Fight("node_0_3");
+    Wait("0.3_TeamLevelUp");
+    QuitAndComeBack("the battles", "fte_hub_welcome_1");
+
+    // The road leads to the first node's battle over three screens. Whatever of it the player saw, the hub leads
+    // to the world map again, and the map on to the node; the battle begun, the hub goes on to the heroes.
+    const std::pair<std::string_view, std::string_view> quits[] = {
+        {"fte_hub_welcome_1", "fte_hub_welcome_1"},
+        {"fte_hub_welcome_2", "fte_hub_road_1"},
+        {"fte_hub_road_1", "fte_hub_road_1"},
+        {"fte_hub_road_2", "fte_hub_road_1"},
+        {"fte_chapter_1_wood_1", "fte_hub_road_1"},
+        {"fte_node_1_1_first_1", "fte_hub_road_1"},
+        {"fte_node_1_1_first_2", "fte_hub_heroes_1"},
+    };
+    for (const auto& [step, takenUp] : quits) {
+        QuitAfter(step, takenUp);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(RequestsTo("/campaign/complete").Count(), 0) << "The road's first battle was left unfought.";
+}
+
+TEST_F(FirstMinutes, QuitAtEachStepOnTheWayToTheHeroesAndComeBackToTheGuideWhereItStood)
+{
+    ReachTheHub();
+    FollowAdviceTo(GameModeType::BattleMode);
+    WinTheBattle();
+    WaitForMode(GameModeType::CampaignMode);
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10));
+    ASSERT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_chapter_1_home_1");
+    QuitAndComeBack("the road's first battle", "fte_hub_heroes_1");
+
+    const std::pair<std::string_view, std::string_view> quits[] = {
+        {"fte_hub_heroes_1", "fte_hub_heroes_1"},
+        {"fte_hub_heroes_2", "fte_hub_heroes_1"},
+        {"fte_charman_first_1", "fte_hub_heroes_1"},
+        {"fte_charman_first_2", "fte_hub_heroes_1"},
+        {"fte_charman_first_3", "fte_hub_cards_1"},
+        {"fte_hub_cards_1", "fte_hub_cards_1"},
+        {"fte_bookmode_first_1", "fte_hub_cards_1"},
+        {"fte_bookmode_first_2", "fte_hub_cards_1"},
+        {"fte_bookmode_first_3", "fte_hub_cards_1"},
+    };
+    for (const auto& [step, takenUp] : quits) {
+        QuitAfter(step, takenUp);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 TEST_F(FirstMinutes, ABattleThatCannotStartLeadsBackToTheTitle)
@@ -390,7 +479,7 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     ReachTheHub();
     FollowAdviceTo(GameModeType::BattleMode);
     EXPECT_THAT(NewAdvice(),
-        testing::ElementsAre("fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_welcome_3", "fte_hub_road_1",
+        testing::ElementsAre("fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_road_1", "fte_hub_road_2",
             "fte_chapter_1_wood_1", "fte_node_1_1_first_1", "fte_node_1_1_first_2"));
     EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->SelectedCampaign->ID, "node_1_1");
     EXPECT_FALSE(WindowsManager::Instance()->InTutorial());

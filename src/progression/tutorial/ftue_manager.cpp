@@ -81,8 +81,11 @@ std::string FtueManager::GetNextAvailableFTE(const std::string& prefix, bool isC
 
 bool FtueManager::IsOpen(const FTEData& firstStep) const
 {
+    // A sequence that pointed the way to another screen is taken up again until the lesson there is recorded: a
+    // player who left on the way, and came back elsewhere, is led there once more.
     const auto isComplete = [this](const std::string& id) { return IsFTEComplete(id); };
-    return !isComplete(firstStep.ID) && (firstStep.Prereq_IDS.IsEmpty() || firstStep.Prereq_IDS.Any(isComplete))
+    const bool isOpen = !isComplete(firstStep.ID) || SettingsManager::GetFteWay().Contains(firstStep.ID);
+    return isOpen && (firstStep.Prereq_IDS.IsEmpty() || firstStep.Prereq_IDS.Any(isComplete))
         && (!firstStep.ContextualEnabled || firstStep.ContextualConditionsMet());
 }
 

@@ -5,6 +5,7 @@
 #include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/tables/progress/dialogue_data.h"
+#include "core/game_events_manager.h"
 #include "engine/ui/widgets/button.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -45,6 +46,7 @@ void MapCanvasWorldController::Init(const Ref<MapController>& mapController, con
         mapController->ResetSelection();
     }
     onComplete();
+    GameEventsManager::Instance()->BroadcastMessage("FTE_WORLDMAP_ON_LOAD");
 }
 
 void MapCanvasWorldController::FocusOnNewestChapter()
