@@ -140,17 +140,43 @@ TEST_F(Requests, BackgroundErrorsAreSilentWhateverTheirCause)
     }
 }
 
-TEST_F(Requests, NoTimerGuardsTheSocketButALostOneIsRetried)
+TEST_F(Requests, AnUnacknowledgedSocketRequestTimesOutAsOverHttps)
 {
     OpenSocket();
-    Server.Plan().Stall(Path, 200);
-    EXPECT_FALSE(ErrorOf(Caller->At(Path)));
-    EXPECT_EQ(Heard.Count(), 1);
+    const double start = base::Clock::Seconds();
+    const auto since = [start](double seconds) { return About(start + seconds); };
 
+    Server.Plan().Stall(Path, 20);
+    EXPECT_FALSE(ErrorOf(Caller->At(Path)));
+    EXPECT_THAT(HeardAt, ElementsAre(since(0)));
+
+    // The first attempt gives up at 30 seconds, and its acknowledgement at 40 finds the second one answered.
+    Server.Plan().Stall(Path, 40);
+    Answer<> late;
+    Caller->At(Path)->Post(late.Done());
+    EXPECT_FALSE(late.Error());
+    RunFor(30);
+    EXPECT_EQ(late.Calls(), 1);
+    EXPECT_THAT(HeardAt, ElementsAre(since(0), since(20), since(20 + 30 + 5)));
+
+    HeardAt.Clear();
+    Server.Plan().Stall(Path, 1000, Always);
+    const double before = base::Clock::Seconds();
+    const auto error = ErrorOf(Caller->At(Path));
+    EXPECT_THAT(HeardAt, ElementsAre(About(before), About(before + 30 + 5), About(before + 35 + 48 + 10)));
+    EXPECT_THAT(base::Clock::Seconds() - before, DoubleNear(93 + 105.6, 1));
+    EXPECT_EQ(error->message, "ID_ERROR_CANNOT_CONNECT");
+    EXPECT_TRUE(error->fatal);
+    EXPECT_EQ(Heard.back().Method, "") << "it left the socket";
+}
+
+TEST_F(Requests, ALostSocketRequestIsRetried)
+{
+    OpenSocket();
     Server.Plan().Drop(Path, 2);
     EXPECT_EQ(ErrorOf(Caller->At(Path)->MaxAttempts(1))->message, "ID_ERROR_CANNOT_CONNECT");
     EXPECT_FALSE(ErrorOf(Caller->At(Path)));
-    EXPECT_EQ(Heard.Count(), 4);
+    EXPECT_EQ(Heard.Count(), 3);
 }
 
 TEST_F(Requests, CanceledAndIgnoredOnesEndInSilence)

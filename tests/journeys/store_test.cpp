@@ -1,3 +1,4 @@
+#include "client/data/localization/localize.h"
 #include "client/data/tables/progress/event_data.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/display.h"
@@ -11,6 +12,7 @@
 #include "progression/products_manager.h"
 #include "sandbox/call.h"
 #include "sandbox/energy.h"
+#include "sandbox/faults.h"
 #include "tests/support/drawing_test.h"
 #include "tests/support/store_journey.h"
 #include "ui/screens/hub/store/cells/event_store_widget_controller.h"
@@ -263,6 +265,26 @@ TEST_F(Store, ASecondTapBuysNothingAndARefusalShowsNoSuccess)
     EXPECT_FALSE(IsVisible(Confirmation));
     EXPECT_EQ(Stat()->SoftCurrency, 1000);
     ExpectEveryoneAgrees();
+}
+
+TEST_F(Store, APurchaseThatNothingAnswersGivesUpAsOverHttpsAndKeepsItsReceipt)
+{
+    Enter("SpecialsButton", 0, 0);
+    Server().Plan().Stall(BuyPath, 1000, sandbox::Faults::Always);
+    Buy("glassblower_pack");
+    RunUntil([this] { return !RequestsTo(BuyPath).IsEmpty(); });
+    EXPECT_EQ(RequestsTo(BuyPath)[0].Method, "") << "it did not go over the socket";
+
+    // Three attempts wait 30, 48 and 105.6 seconds, with pauses of 5 and 10 between them.
+    RunFor(190);
+    EXPECT_TRUE(IsVisible("CenterThrobber"));
+    RunFor(10);
+    EXPECT_FALSE(IsVisible("CenterThrobber"));
+    EXPECT_EQ(RequestsTo(BuyPath).Count(), 3);
+    RunFor(0.5);
+    Snapshot("store_purchase_unanswered");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_CANNOT_CONNECT"));
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
 }
 
 TEST_F(Store, WithoutEnoughEmeraldsItTurnsToTheVault)

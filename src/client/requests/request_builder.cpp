@@ -234,11 +234,22 @@ void RequestBuilder::SendSocketMessage()
     if (!socket)
         return OnAttemptEnded({.Error = ResponseError::SilentSocketIOError()});
 
-    // No timer guards this: the socket's own pings notice a connection that has died.
+    // The socket's own pings notice a connection that has died, but not a server that never answers: that waits as
+    // long as it would over HTTPS, and then times out as it would there. A late acknowledgement finds the attempt
+    // over, and is dropped.
     _rawBody = Payload(_headers, _body);
-    socket->Emit(_path, Json::Array({_rawBody}), Keep(this, [this](std::optional<Json> arguments) {
-        OnAttemptEnded(arguments ? ResponseDeserializer::DeserializeSocketResponse(*arguments, *_envelopeType)
-                                 : DecodedResponse{.Error = ResponseError::TimedOut()});
+    const auto isWaiting = std::make_shared<bool>(true);
+    const auto end = [this, isWaiting](const DecodedResponse& response) {
+        if (!std::exchange(*isWaiting, false))
+            return;
+        _ackTimer.Cancel();
+        OnAttemptEnded(response);
+    };
+    _ackTimer = EasyTimer::SetTimeout(
+        Keep(this, [end] { end({.Error = ResponseError::TimedOut()}); }), static_cast<double>(_timeoutMs));
+    socket->Emit(_path, Json::Array({_rawBody}), Keep(this, [this, end](std::optional<Json> arguments) {
+        end(arguments ? ResponseDeserializer::DeserializeSocketResponse(*arguments, *_envelopeType)
+                      : DecodedResponse{.Error = ResponseError::TimedOut()});
     }));
 }
 
@@ -287,6 +298,7 @@ void RequestBuilder::Retire()
 {
     const Ptr<RequestBuilder> self = this;
     _retryTimer.Cancel();
+    _ackTimer.Cancel();
     _transfer = nullptr;
     _callback = nullptr;
     _downloadProgressDelegate = nullptr;

@@ -54,7 +54,7 @@ public:
     /// For a download: the envelope only holds the `httpResponse`, whatever its status below 500.
     Ptr<RequestBuilder> RawResponse();
     Ptr<RequestBuilder> MaxAttempts(int attempts);
-    /// Of the first attempt, and over HTTPS only.
+    /// Of the first attempt: how long it waits for the answer over HTTPS, or for the acknowledgement over the socket.
     Ptr<RequestBuilder> Timeout(int seconds);
     Ptr<RequestBuilder> AnalyticsTarget(std::string label);
     Ptr<RequestBuilder> DownloadProgresss(ProgressHandler handler);
@@ -132,6 +132,8 @@ private:
     EnvelopeCompletion _callback;
     std::shared_ptr<platform::HttpTransfer> _transfer;
     platform::Timer _retryTimer;
+    /// Ends an attempt over the socket that the server does not acknowledge.
+    platform::Timer _ackTimer;
 };
 
 template<class T>
