@@ -162,10 +162,18 @@ void ProductsManager::StoreRestoredPurchases() const
     const auto billing = InAppPurchase_Android::Current();
     if (!billing)
         return;
+    // The store lists its unconsumed purchases in the order they were charged, at every start. A receipt that is
+    // already pending keeps its place: moved back to the front, one that the server keeps failing would be the one
+    // re-sent at every login, and those behind it never would.
+    LocalPurchaseData data = GetLocalPurchases();
+    const int pendingBefore = data.Purchases.Count();
     for (const auto& item : billing->TakeItemsToRestore()) {
-        if (const auto product = FindProductByBundleId(item.bundleId))
-            StoreLocalPurchase(product->ID, item.token);
+        const auto product = FindProductByBundleId(item.bundleId);
+        if (product && !data.Purchases.Any([&](const LocalPurchase& pending) { return pending.Receipt == item.token; }))
+            data.Purchases.Add({product->ID, item.token});
     }
+    if (data.Purchases.Count() != pendingBefore)
+        SaveLocalPurchases(data);
 }
 
 LocalPurchaseData ProductsManager::GetLocalPurchases()

@@ -15,22 +15,27 @@
 
 namespace {
 
+using base::Json;
 using Drops = Answer<Ptr<ProductDropWrapper>>;
 
 const std::string Pack = "emeralds_small";
 const std::string BuyPath = "/products/buy";
 
-Drops BuyPack()
+Drops BuyPack(const std::string& pack = Pack)
 {
     Drops answer;
-    ProgressionTest::Store()->BuyProduct(ProgressionTest::Store()->GetProductById(Pack), answer.Done());
+    ProgressionTest::Store()->BuyProduct(ProgressionTest::Store()->GetProductById(pack), answer.Done());
     return answer;
+}
+
+int EmeraldsIn(const std::string& pack)
+{
+    return ProgressionTest::Store()->GetProductById(pack)->FeaturedItems[0]->Quantity;
 }
 
 int PacksGranted()
 {
-    return ProgressionTest::Stat()->IAPCurrency
-        / ProgressionTest::Store()->GetProductById(Pack)->FeaturedItems[0]->Quantity;
+    return ProgressionTest::Stat()->IAPCurrency / EmeraldsIn(Pack);
 }
 
 List<std::string> PendingReceipts()
@@ -107,6 +112,31 @@ TEST_F(Receipts, OneIsSentALoginAndAnUnknownProductBlocksNone)
     LogInAgain();
     EXPECT_THAT(PendingReceipts(), testing::ElementsAre("x", ReceiptOf("b")));
     EXPECT_EQ(PacksGranted(), 1);
+}
+
+TEST_F(Receipts, OneThatTheServerKeepsFailingStarvesNoneBehindIt)
+{
+    // Three purchases that the store charged and the server could not take: both keep them.
+    const std::string packs[] = {Pack, "emeralds_pouch", "emeralds_large"};
+    Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 500}}), sandbox::Faults::Always);
+    for (const std::string& pack : packs)
+        EXPECT_EQ(BuyPack(pack).Error()->statusCode, 500);
+    Sandbox.Plan().Clear();
+    const List<std::string> pending = PendingReceipts();
+    ASSERT_THAT(pending, testing::SizeIs(3));
+
+    // The oldest fails with 500 at every try of every login, as the store lays it first again at each start.
+    Sandbox.OnRequest = [this, hear = Sandbox.OnRequest, failing = pending[0]](const sandbox::Request& request) {
+        hear(request);
+        if (request.Path == BuyPath && request.Body["receipt"] == failing)
+            Sandbox.Plan().Fail(BuyPath, 500);
+    };
+    for (int login = 0; login < 4; ++login) {
+        LogInAgain();
+        RunFor(20);
+    }
+    EXPECT_EQ(Stat()->IAPCurrency, EmeraldsIn(packs[1]) + EmeraldsIn(packs[2]));
+    EXPECT_THAT(PendingReceipts(), testing::ElementsAre(pending[0]));
 }
 
 TEST_F(Receipts, AScreenThatWaitsForTheStoreDoesNotHearAnOldReceipt)
