@@ -1,5 +1,6 @@
 #include "app/modes/main_mode_config.h"
 #include "app/modes/pvp_mode.h"
+#include "base/log.h"
 #include "client/client_manager.h"
 #include "client/data/model/account/user.h"
 #include "client/data/model/current_player.h"
@@ -158,12 +159,19 @@ TEST_F(Arena, FullSlotsAreAskedAboutAndADefeatInTheFirstLeagueCostsNothing)
     Wait("GenericPopupDialogue");
     EXPECT_EQ(Sent("/match/request"), 0);
     Tap("Buttons/First");
+    List<std::string> warnings;
+    const base::LogHook hook([&](const base::LogEntry& entry) {
+        if (entry.Level != base::LogLevel::Info)
+            warnings.Add(entry.Message);
+    });
     FightUntilResults(Owners::Player);
     Snapshot("arena_defeat");
     EXPECT_EQ(TextOf("PlayerWidget/OutcomeTxt"), "Defeat");
     EXPECT_EQ(TextOf("ReceivedTrophies"), "0");
     EXPECT_TRUE(IsVisible("CannotLoseText"));
     EXPECT_FALSE(IsVisible("RewardGroup"));
+    // A defeat's answer carries an empty drop list: nothing was won, and nothing is amiss.
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(Arena, OneChestUnlocksAtATimeAndOpensForFreeOnceReady)

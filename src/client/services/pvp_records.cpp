@@ -71,7 +71,7 @@ void PVPMatchCompleteResponse::Describe(base::Type<PVPMatchCompleteResponse>& ty
 
 List<Ptr<IConsumable>> PVPMatchCompleteResponse::Drops() const
 {
-    return Consumables::GetRewardConsumables(_drops);
+    return _drops ? Consumables::GetRewardConsumables(*_drops) : List<Ptr<IConsumable>>();
 }
 
 }  // namespace QEL::Client::Service

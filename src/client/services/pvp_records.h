@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/data/consumables.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/key_value.h"
@@ -76,10 +78,11 @@ struct MatchReconnectMessage {
 struct PVPMatchCompleteResponse {
     static void Describe(base::Type<PVPMatchCompleteResponse>& type);
 
+    /// Empty when nothing was won, as after a defeat.
     List<Ptr<IConsumable>> Drops() const;
 
     std::string match_id;
-    KeyValueList _drops;
+    std::optional<KeyValueList> _drops;  ///< Absent only when the answer has no drop list at all.
     int TrophyDelta = 0;
     bool DropsRewarded = false;  ///< False when no chest slot was free.
     int StarsReceived = 0;

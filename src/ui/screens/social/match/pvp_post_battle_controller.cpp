@@ -120,11 +120,14 @@ void PVPPostBattleController::ShowTrophies(int delta)
 
 bool PVPPostBattleController::SetUpRewardChest(const PVPMatchCompleteResponse& matchResponse)
 {
-    const List<Ptr<IConsumable>> drops = matchResponse.Drops();
-    if (drops.IsEmpty()) {
+    if (!matchResponse._drops) {
         base::LogWarning("PVP Match response drop is null.");
         return false;
     }
+    // A defeat wins nothing, and its answer says so with an empty list.
+    const List<Ptr<IConsumable>> drops = matchResponse.Drops();
+    if (drops.IsEmpty())
+        return false;
     const std::string prefix = Tables()->Constants->GetPVPChestRecipePrefix();
     const auto chest = drops.Find([&](const auto& drop) { return drop && drop->GetID().starts_with(prefix); });
     if (!chest) {
