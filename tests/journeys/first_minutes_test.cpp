@@ -137,11 +137,19 @@ protected:
         FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
         WaitForMode(GameModeType::BattleMode);
         FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
-        ASSERT_TRUE(AwaitPlayersTurn());
-        KillAll(BattleManager::OPPONENT_TAG);
-        Wait("17.4.2_PostBattle");
-        Tap("ContinueButton");
+        PlayTheMatchAndGoOn(BattleManager::OPPONENT_TAG);
         FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
+    }
+
+    /// An arena match, from the player's first turn back to the lobby.
+    static void PlayTheMatchAndGoOn(std::string_view loser)
+    {
+        ASSERT_TRUE(AwaitPlayersTurn());
+        KillAll(loser);
+        Wait("17.4.2_PostBattle");
+        WaitUntilTappable("ContinueButton");
+        Tap("ContinueButton");
+        WaitForMode(GameModeType::PVPMode);
     }
 
     /// From a new account, as the guide leads, to the arena's first chest: the road's first battle, the heroes, the
@@ -531,6 +539,39 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
         testing::ElementsAre("fte_hub_arena_1", "fte_pvp_name_1", "fte_pvp_name_2", "fte_colliseum_first_1",
             "fte_pvp_chest_1", "fte_pvp_chest_2"));
     EXPECT_EQ(RequestsTo("/products/chest/timer/start").Count() + RequestsTo("/products/timer/start").Count(), 1);
+}
+
+TEST_F(FirstMinutes, AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest)
+{
+    ReachTheHub();
+    FollowAdviceTo(GameModeType::BattleMode);
+    WinTheBattle();
+    FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
+    FollowAdviceTo(GameModeType::PVPMode);
+    Tap("17_EnterName/Frame/Body/ConfirmButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+    WaitForMode(GameModeType::BattleMode);
+    FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
+    PlayTheMatchAndGoOn(BattleManager::PLAYER_TAG);
+    NewAdvice();
+
+    // No chest to show, so the guide sends the player back to Battle, and the next match is won.
+    FollowAdviceUntil([] { return Completed("fte_pvp_retry"); }, "a second match");
+    EXPECT_THAT(NewAdvice(), testing::ElementsAre("fte_pvp_retry_1"));
+    EXPECT_FALSE(Completed("fte_pvp_chest"));
+    WaitForMode(GameModeType::BattleMode);
+    PlayTheMatchAndGoOn(BattleManager::OPPONENT_TAG);
+    FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
+    EXPECT_THAT(NewAdvice(), testing::ElementsAre("fte_pvp_chest_1", "fte_pvp_chest_2"));
+
+    // A later defeat finds the guide silent: it said what to do once.
+    Tap("17.5_ChestUnlock/Frame/CloseButton");
+    WaitUntilTappable("BattleButton");
+    Tap("BattleButton");
+    WaitForMode(GameModeType::BattleMode);
+    PlayTheMatchAndGoOn(BattleManager::PLAYER_TAG);
+    RunFor(2);
+    EXPECT_FALSE(IsVisible("Advice"));
 }
 
 TEST_F(FirstMinutes, FollowTheGuideThroughTheBookOfRecordsToAClaimedReward)

@@ -62,8 +62,8 @@ void PVPMode::StartTutorial() const
 {
     if (!Setup::FTEEnabled)
         return;
-    if (const std::string id = FtueManager::GetNextAvailableFTE(_config->FTE_ID, false); !id.empty())
-        FtueManager::StartFTE(id);
+    // The lessons after the first match hang on its outcome: they are contextual.
+    FtueManager::StartNextFTE(_config->FTE_ID);
     if (InventoryManager::Instance()->GetAnyQuantity("pvp_chest") > 0)
         GameEventsManager::Instance()->BroadcastMessage("FTE_HAS_REWARDCHEST");
 }
