@@ -75,6 +75,23 @@ TEST_F(Launcher, PlaysOnTheChosenServerWithoutDiscovery)
     EXPECT_TRUE(RequestsTo("/config.json").IsEmpty());
 }
 
+class LauncherSizes : public Launcher, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(LauncherSizes, TheLocalAddressReadsWhole)
+{
+    Options.Size = GetParam();
+    StartInLauncher();
+    Snapshot(fmt::format("launcher_{}x{}", GetParam().x, GetParam().y));
+    const std::string address = ClientManager::AddressOf(ClientManager::Servers::LOCAL);
+    ASSERT_FALSE(address.empty());
+    // A field shows the part of its text that fits.
+    EXPECT_EQ(TextOf("LocalAddress/Label"), address);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LauncherSizes,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 TEST_F(Launcher, RemembersItsChoices)
 {
     platform::Preferences::SetInt("gfx_setting", 5);
@@ -315,6 +332,32 @@ TEST_F(Launcher, ThePreBattleScreenLeadsIntoABattleWithWaves)
     Tap("NEXT");
     screen->StartGame();
     EXPECT_FALSE(RequestedBattle()->Waves.IsEmpty());
+}
+
+// The server never started these battles, and would refuse their results: a won or lost one ends as a quit does.
+TEST_F(Launcher, ABattleFoughtToItsEndFromThePreBattleScreenComesBackToTheLauncher)
+{
+    StartInProtoMode();
+    for (const std::string_view loser : {BattleManager::OPPONENT_TAG, BattleManager::PLAYER_TAG}) {
+        SCOPED_TRACE(loser);
+        const Ref<ProtoPreBattleScreen> screen = ProtoPreBattleScreen::Open(nullptr);
+        RunFrames(2);
+        Tap("NEXT");
+        Tap("ABILITY SELECT");
+        Tap("PVP ARENA");
+        Tap("NEXT");
+        screen->StartGame();
+        WaitForMode(GameModeType::BattleMode);
+        ASSERT_TRUE(RunUntil([] { return bool(BattleManager::Instance()); }));
+        ASSERT_TRUE(BattlePlay::AwaitPlayersTurn());
+        BattlePlay::KillAll(loser);
+        ASSERT_TRUE(BattlePlay::PlayOut());
+
+        WaitForMode(GameModeType::ProtoMode);
+        RunFor(1);
+        EXPECT_FALSE(IsVisible("GenericPopupDialogue")) << TreeText();
+        EXPECT_TRUE(RequestsTo("/campaign/complete").IsEmpty());
+    }
 }
 
 TEST_F(Launcher, TheArenaScreenWaitsForTheClient)

@@ -369,7 +369,8 @@ void SelectorMenu::DrawLocalAddress() const
     DebugGui::BeginRow();
     DebugGui::Label("Local Address", {.Width = FieldWidth});
     std::string address = ClientManager::AddressOf(Servers::LOCAL);
-    if (DebugGui::TextField("LocalAddress", address, {.Width = FieldWidth})) {
+    // The field takes what the row leaves, since its text grows with the screen and an address is read whole.
+    if (DebugGui::TextField("LocalAddress", address)) {
         ClientManager::SetLocalAddress(address);
         Preferences::SetString(LocalHostKey, address);
     }

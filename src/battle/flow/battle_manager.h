@@ -467,6 +467,8 @@ private:
     void ClearForRestart();
     /// From the developer launcher's prototype screens, which the battle goes back to.
     static bool WasStartedByLauncher();
+    /// The server keeps the results of the battles it started: not those of offline runs, nor the launcher's.
+    static bool ReportsToServer();
     void ReturnToLauncher() const;
     void LeaveTutorialBattle();
     void LeaveEventBattle();

@@ -64,7 +64,7 @@ void PlayLevelMusic()
 
 bool BattleManager::CanRevivePlayer() const
 {
-    return !_victory && !_revivedOnce && Setup::ShouldCallServer() && !IsPVP();
+    return !_victory && !_revivedOnce && ReportsToServer() && !IsPVP();
 }
 
 void BattleManager::ShowRevive()
@@ -164,7 +164,7 @@ Routine BattleManager::RestartBattle()
 
 void BattleManager::RestartCampaignNode()
 {
-    if (!Setup::ShouldCallServer()) {
+    if (!ReportsToServer()) {
         _fading = false;
         return;
     }
@@ -238,6 +238,11 @@ bool BattleManager::WasStartedByLauncher()
     const Ref<GameModeManager> modes = GameModeManager::Instance();
     const auto battle = modes ? modes->CurrentModeData.As<BaseModeConfig>() : nullptr;
     return battle && battle->PrevModeType == GameModeType::ProtoMode;
+}
+
+bool BattleManager::ReportsToServer()
+{
+    return Setup::ShouldCallServer() && !WasStartedByLauncher();
 }
 
 void BattleManager::ReturnToLauncher() const

@@ -109,7 +109,7 @@ Routine BattleManager::CompleteBattle()
     _waitOnServer = _waitOnChest = _hasChest = false;
     if (GetFightType() == FightType::TYPE_PVP || GetFightType() == FightType::TYPE_PVP_ASYNC)
         ReportMatchResult();
-    else if (Setup::ShouldCallServer() && _config->Campaign)
+    else if (ReportsToServer() && _config->Campaign)
         ReportCampaignResult();
     co_await While([this] { return _waitOnServer || _waitOnChest; });
     // The report has failed, and the game is on its way to the hub.
@@ -318,7 +318,7 @@ void BattleManager::ShowResults()
 
 Routine BattleManager::ShowResultsRoutine()
 {
-    if (!Setup::ShouldCallServer() || !_config->Campaign) {
+    if (!ReportsToServer() || !_config->Campaign) {
         OnConfirmQuit();
         co_return;
     }
