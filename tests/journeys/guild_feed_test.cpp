@@ -98,6 +98,7 @@ TEST_F(GuildFeedTest, AMemberChatsAsksForCardsAndLeaves)
     Type("MessageInput", "Hello, {0}!");
     RunFor(1);
     EXPECT_TRUE(ChatShows("Hello, {0}!"));
+    Snapshot("guild_feed_own_line");
     EXPECT_EQ(RequestsTo("/guild/message/send").Count(), 1) << "The send button and the end of the edit send once";
     EXPECT_EQ(Get<UI::TextInputWidgetController>("MessageInput")->GetCurrentText(), "");
 
@@ -187,6 +188,13 @@ TEST_F(GuildFeedTest, TheFeedsSearchShowsOtherGuildsWithoutAJoinButton)
     EnterTheGuild();
     Tap("GuildSearchButton");
     RunFor(1);
+    Snapshot("guild_feed_search_unsearched");
+    // No search has been made, so there are no filters to loosen yet.
+    EXPECT_EQ(TextOf("NotFoundGroup/Note"), Localize("ID_20_GUILDS_SEARCH_PROMPT"));
+    Type("NameLine/GuildName", "no such crew");
+    Tap("Filters/SearchButton");
+    RunFor(1);
+    EXPECT_EQ(TextOf("NotFoundGroup/Note"), Localize("ID_20_GUILDS_SEARCH_PARAMETER_PROVIDED"));
     Type("NameLine/GuildName", "kettle");
     Tap("Filters/SearchButton");
     RunFor(1);
@@ -271,6 +279,9 @@ TEST_F(GuildFeedTest, EveryKindOfMessageFitsOnAnOlderScreen)
     });
     As(mate, "/guild/friendly/request", acceptance);
     EnterTheGuild();
+    Type("MessageInput", "Hello, all!");
+    RunFor(1);
+    EXPECT_TRUE(ChatShows("Hello, all!"));
     Snapshot("guild_feed_4_3");
     Tap("RequestCards");
     Wait("20.1.4_RequestCards");

@@ -24,6 +24,8 @@ constexpr int MostMembers = 100;
 constexpr int MostTrophies = 250000;
 constexpr auto AnyLocation = "ID_GUILD_REGION_ANY";
 constexpr auto NoResults = "ID_20_GUILDS_SEARCH_PARAMETER_PROVIDED";
+/// Before the first search there are no filters to blame.
+constexpr auto SearchPrompt = "ID_20_GUILDS_SEARCH_PROMPT";
 
 }  // namespace
 
@@ -108,6 +110,7 @@ void GuildSearchController::OnClickSearch()
             _serverDone = true;
             if (error || !IsAlive())
                 return;
+            _searched = true;
             _guilds = answer ? answer->Guilds : List<Ptr<Guild>>{};
             GuildsList->SetDirty();
             ShowNotFound(_guilds.IsEmpty());
@@ -118,7 +121,7 @@ void GuildSearchController::ShowNotFound(bool shown)
 {
     NotFoundGroup->SetActive(shown);
     if (shown && _noResultsText)
-        _noResultsText->SetText(Localize(NoResults));
+        _noResultsText->SetText(Localize(_searched ? NoResults : SearchPrompt));
 }
 
 void GuildSearchController::OnDisabled()

@@ -53,6 +53,8 @@ private:
     List<Ptr<Guild>> _guilds;
     Delegate<Ptr<Guild>> _onJoin;
     bool _serverDone = true;
+    /// An answer has come, so an empty list is the filters' doing.
+    bool _searched = false;
     std::optional<std::string> _locationSelected;
     /// Its text, for the name of the location chosen.
     std::string _locationName;
