@@ -242,6 +242,48 @@ TEST_F(OptionsJourney, APlayerWithAPlatformAccountLogsOutAndComesBackToIt)
     EXPECT_EQ(ClientManager::Instance()->User()->Id, player);
 }
 
+// Signed out of the game account that holds the guest's token, a player has nothing left to sign in with.
+TEST_F(OptionsJourney, LoggingOutWhenSignedOutOfTheGameAccountWarnsOfANewTravellerAndSaysTheWayBack)
+{
+    StartInHub();
+    const std::string player = ClientManager::Instance()->User()->Id;
+    platform::Settings::Override("game_services.player", "wren");
+    OpenOptions();
+    Tap("SignInButton");
+    Wait("DisconnectButton");
+    const auto question = [] { return TextOf("GenericPopupDialogue/Frame/Body/Note/Message"); };
+    Tap("LogOutButton");
+    EXPECT_EQ(question(), Localize("ID_18_1_LOG_OUT_MESSAGE")) << "The game account signs the player in again";
+    Tap("Buttons/Second");
+    RunFor(1);
+
+    Tap("DisconnectButton");
+    Tap("LogOutButton");
+    RunFor(0.5);
+    Snapshot("options_log_out_new_traveller");
+    EXPECT_EQ(question(), Localize("ID_18_1_LOG_OUT_NEW_TRAVELLER"));
+    Tap("Buttons/First");
+    ASSERT_TRUE(RunUntil([] { return GameModeManager::Instance()->CurrentModeType == GameModeType::TitleScreenMode; }));
+    // A new account asks for consent.
+    Tap("ConsentToggle");
+    Tap("ConsentButton");
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_NE(ClientManager::Instance()->User()->Id, player) << "A new traveller, as the question said";
+
+    // The way back that it names: Sign in on the account page, then the switch to the saved game.
+    OpenOptions();
+    Tap("SignInButton");
+    ASSERT_TRUE(RunUntil([&] { return IsVisible("GenericPopupDialogue"); }));
+    EXPECT_EQ(question(), Localize("ID_GLOBAL_GOOGLE_PLAY_SWITCH_ACCOUNT"));
+    Tap("Buttons/First");
+    ASSERT_TRUE(
+        RunUntil([&] { return IsVisible("GenericPopupDialogue") && question() == Localize("ID_FORCEQUIT_MESSAGE"); }));
+    // The game closes, and the player opens it again.
+    Driver::Tap("Buttons/First");
+    RestartInHub();
+    EXPECT_EQ(ClientManager::Instance()->User()->Id, player);
+}
+
 TEST_F(OptionsJourney, TheRatingIsAskedForFromLevelSixOnceADayUntilItIsSettled)
 {
     StartInHub();

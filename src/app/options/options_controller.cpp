@@ -257,11 +257,18 @@ void OptionsController::OnLogoutClicked()
         platform::SocialNetwork::LogOut();
 }
 
+bool OptionsController::LogOutLeavesNoWayBack()
+{
+    // The title signs in again with the guest token, or with the game account; one who has signed out of that and
+    // whose guest token went to it is given a new account, and only the game account leads back to the old one.
+    return ClientManager::GetUserGuestAccessToken().empty() && AuthenticateAndroid::DidUserSignOut();
+}
+
 void OptionsController::AskToLogOut()
 {
     Alert::Show({
         .Title = Localize("ID_18_1_LOG_OUT_TITLE"),
-        .Message = Localize("ID_18_1_LOG_OUT_MESSAGE"),
+        .Message = Localize(LogOutLeavesNoWayBack() ? "ID_18_1_LOG_OUT_NEW_TRAVELLER" : "ID_18_1_LOG_OUT_MESSAGE"),
         .WindowActions
         = {WhileAlive(this, [this] { OnAcceptLogout(); }), WhileAlive(this, [this] { OnCancelLogout(); })},
         .ButtonInfo = {Localize("ID_18_1_LOG_OUT"), Localize("ID_18_1_LOG_OUT_STAY")},

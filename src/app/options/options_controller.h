@@ -41,6 +41,8 @@ public:
     void OnLogoutClicked();
     /// The log-out button's question, whose answers are the two below.
     void AskToLogOut();
+    /// Whether the login after a log-out would make the player a new traveller.
+    static bool LogOutLeavesNoWayBack();
     /// Of the social network and of the game: the title screen signs in anew.
     void OnAcceptLogout();
     void OnCancelLogout() {}
