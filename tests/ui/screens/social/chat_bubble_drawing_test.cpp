@@ -33,10 +33,12 @@ protected:
 };
 
 // The texts are empty, so what is drawn where they stand is the bubble: its face is lightest at the top.
-TEST_F(ChatBubbleDrawingTest, ThePlayersOwnWordsStandOutFromTheirBubble)
+TEST_F(ChatBubbleDrawingTest, TheWordsStandOutFromTheirBubble)
 {
     for (const char* bubble : {"ui_bundle/UI/20.0_Guilds/ChatCells/ChatUserChatBubble",
-             "ui_bundle/UI/25.0_FizzChat/FizzChatCells/FizzChatUserChatBubble"}) {
+             "ui_bundle/UI/25.0_FizzChat/FizzChatCells/FizzChatUserChatBubble",
+             "ui_bundle/UI/20.0_Guilds/ChatCells/ChatMemberChatBubble",
+             "ui_bundle/UI/25.0_FizzChat/FizzChatCells/FizzChatMemberChatBubble"}) {
         SCOPED_TRACE(bubble);
         const Ref<SceneObject> root
             = BuildFromYaml(fmt::format("{{Canvas: {{}}, children: {{Row: {{use: {}}}}}}}", bubble));
