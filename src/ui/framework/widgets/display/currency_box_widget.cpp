@@ -3,6 +3,8 @@
 #include "base/type.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
+#include "core/game_events_constants.h"
+#include "core/game_events_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/framework/assets/ui_manager.h"
@@ -36,7 +38,31 @@ void CurrencyBoxWidget::Describe(base::Type<CurrencyBoxWidget>& type)
 {
     type.Base<Component>()
         .OptionalField("CurrencyIcon", &CurrencyBoxWidget::CurrencyIcon)
-        .OptionalField("CurrencyAmount", &CurrencyBoxWidget::CurrencyAmount);
+        .OptionalField("CurrencyAmount", &CurrencyBoxWidget::CurrencyAmount)
+        .OptionalField("FollowsPlayer", &CurrencyBoxWidget::FollowsPlayer)
+        .OptionalField("Currency", &CurrencyBoxWidget::Currency);
+}
+
+void CurrencyBoxWidget::OnEnabled()
+{
+    if (!FollowsPlayer)
+        return;
+    GameEventsManager::Instance()->RegisterListener(
+        GameEventsConstants::USER_STATS_UPDATED, this, &CurrencyBoxWidget::OnStatsUpdated);
+    OnStatsUpdated();
+}
+
+void CurrencyBoxWidget::OnDisabled()
+{
+    if (FollowsPlayer)
+        GameEventsManager::Instance()->UnregisterListener(
+            GameEventsConstants::USER_STATS_UPDATED, this, &CurrencyBoxWidget::OnStatsUpdated);
+}
+
+void CurrencyBoxWidget::OnStatsUpdated()
+{
+    if (CurrentPlayer::Stat())
+        ShowUserCurrency(Currency);
 }
 
 void CurrencyBoxWidget::ShowCurrency(Types currencyType, const std::string& amount)

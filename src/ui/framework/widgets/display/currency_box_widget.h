@@ -15,12 +15,21 @@ class CurrencyBoxWidget : public Component {
 public:
     static void Describe(base::Type<CurrencyBoxWidget>& type);
 
+    /// With `FollowsPlayer`, it shows the player's `Currency` whenever the statistics change.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     void ShowCurrency(Consumables::Types currencyType, const std::string& amount);
     /// Shows how much of it the player has.
     void ShowUserCurrency(Consumables::Types currencyType);
 
     Ref<engine::Image> CurrencyIcon;
     Ref<engine::Text> CurrencyAmount;
+    bool FollowsPlayer = false;
+    Consumables::Types Currency = Consumables::Types::SoftCurrency;
+
+private:
+    void OnStatsUpdated();
 };
 
 }  // namespace UI
