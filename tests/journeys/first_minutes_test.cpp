@@ -589,6 +589,11 @@ TEST_F(FirstMinutes, FollowTheGuideThroughTheBookOfRecordsToAClaimedReward)
         emeralds = call.Me().Stat()["premium"].AsInt();
     });
     FollowAdviceTo(GameModeType::BookMode);
+    // Beside the purse the book shows what the player holds, and the claim raises it there.
+    FollowAdviceUntil(
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_quests_first_3"; }, "the first claim");
+    EXPECT_EQ(TextOf("Balances/Essence/Amount"), std::to_string(essence));
+    EXPECT_EQ(TextOf("Balances/Emeralds/Amount"), std::to_string(emeralds));
     // The claim ends a sequence of its own on the server, so that a player who leaves the book then is not sent back to
     // it.
     FollowAdviceUntil(
@@ -615,6 +620,8 @@ TEST_F(FirstMinutes, FollowTheGuideThroughTheBookOfRecordsToAClaimedReward)
     });
     EXPECT_EQ(stat()->GetCurrency(Consumables::Types::SoftCurrency), essence + 150);
     EXPECT_EQ(stat()->TotalPremiumCurrency(), emeralds + 5);
+    EXPECT_EQ(TextOf("Balances/Essence/Amount"), std::to_string(essence + 150));
+    EXPECT_EQ(TextOf("Balances/Emeralds/Amount"), std::to_string(emeralds + 5));
     Tap("3.1_Quest/BackButton");
     WaitForMode(GameModeType::MainMode);
     Wait("StatsGroup/Essence");
