@@ -452,6 +452,11 @@ TEST_F(FirstMinutes, FollowTheGuideToTheForgeWhenItOpensAndCraftTheFirstGem)
 
     const int dust = Held("gem_dust");
     const int essence = CurrentPlayer::Stat()->SoftCurrency;
+    // The lesson's craft shows itself as any craft does: the new gem called out, the dust spent, the ruby held.
+    FollowAdviceUntil([] { return FtueManager::Instance()->CurrentFunnelId() == "fte_gemcraft_first_3"; }, "the craft");
+    EXPECT_EQ(TextOf("CalloutText"), "+1 Rough Ruby");
+    EXPECT_EQ(Held("gem_dust"), dust - 5);
+    EXPECT_EQ(Held("gem_ruby_1"), 1);
     FollowAdviceUntil([] { return Completed("fte_gemcraft_first"); }, "the first gem");
     WaitForMode(GameModeType::CharacterManagementMode);
     FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
