@@ -159,7 +159,7 @@ protected:
         ReachTheHub();
         FollowAdviceTo(GameModeType::BattleMode);
         WinTheBattle();
-        FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
+        FollowAdviceUntil([] { return Completed("fte_gacha_revealed"); }, "the end of the first pull");
         FollowTheGuideThroughTheArenasFirstMatch();
         NewAdvice();
     }
@@ -228,6 +228,7 @@ protected:
     void QuitAndComeBack(std::string_view where, std::string_view takenUp)
     {
         CatchUpWithTheServer();
+        HeardBeforeTheQuits.AddRange(Requests);
         Restart();
         WaitForMode(GameModeType::MainMode);
         ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10))
@@ -244,6 +245,13 @@ protected:
             EXPECT_TRUE(IsVisible("FTE_finger_right(Clone)")) << "after a quit " << where << ":\n" << TreeText();
     }
 
+    /// What the sandbox heard over all the starts, with the last.
+    int TimesHeard(std::string_view path) const
+    {
+        const auto isTo = [&](const sandbox::Request& request) { return request.Path == path; };
+        return HeardBeforeTheQuits.FindAll(isTo).Count() + Requests.FindAll(isTo).Count();
+    }
+
     /// Follows the guide through that step, quits there, and sees where it takes up.
     void QuitAfter(std::string_view step, std::string_view takenUp)
     {
@@ -253,6 +261,7 @@ protected:
     }
 
     List<std::string> Advice;
+    List<sandbox::Request> HeardBeforeTheQuits;
 
 private:
     static constexpr int LongestFight = 1000;
@@ -327,7 +336,7 @@ TEST_F(FirstMinutes, QuitAtEachStepOnTheRoadAndComeBackToTheGuideWhereItStood)
     ReadDialogue();
     Fight("node_0_3");
     Wait("0.3_TeamLevelUp");
-    QuitAndComeBack("the battles", "fte_hub_welcome_1");
+    QuitAndComeBack("the_tutorial_battles", "fte_hub_welcome_1");
 
     // The road leads to the first node's battle over three screens. Whatever of it the player saw, the hub leads
     // to the world map again, and the map on to the node; the battle begun, the hub goes on to the heroes.
@@ -350,14 +359,16 @@ TEST_F(FirstMinutes, QuitAtEachStepOnTheRoadAndComeBackToTheGuideWhereItStood)
 
 TEST_F(FirstMinutes, QuitAtEachStepOnTheWayToTheHeroesAndComeBackToTheGuideWhereItStood)
 {
+    Options.Size = {1024, 768};
     ReachTheHub();
     FollowAdviceTo(GameModeType::BattleMode);
     WinTheBattle();
     WaitForMode(GameModeType::CampaignMode);
     ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10));
     ASSERT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_chapter_1_home_1");
-    QuitAndComeBack("the road's first battle", "fte_hub_heroes_1");
+    QuitAndComeBack("the_first_nodes_win", "fte_hub_heroes_1");
 
+    // A lesson whose step the server has acted on (the upgrade, the pull) is not begun again: the hub goes on.
     const std::pair<std::string_view, std::string_view> quits[] = {
         {"fte_hub_heroes_1", "fte_hub_heroes_1"},
         {"fte_hub_heroes_2", "fte_hub_heroes_1"},
@@ -368,12 +379,17 @@ TEST_F(FirstMinutes, QuitAtEachStepOnTheWayToTheHeroesAndComeBackToTheGuideWhere
         {"fte_bookmode_first_1", "fte_hub_cards_1"},
         {"fte_bookmode_first_2", "fte_hub_cards_1"},
         {"fte_bookmode_first_3", "fte_hub_cards_1"},
+        {"fte_bookmode_first_4", "fte_hub_gacha_1"},
+        {"fte_hub_gacha_1", "fte_hub_gacha_1"},
+        {"fte_gacha_first_1", "fte_hub_arena_1"},
     };
     for (const auto& [step, takenUp] : quits) {
         QuitAfter(step, takenUp);
         if (HasFatalFailure())
             return;
     }
+    EXPECT_EQ(TimesHeard("/character/ability/level-up"), 1);
+    EXPECT_EQ(TimesHeard("/products/buy"), 1);
 }
 
 TEST_F(FirstMinutes, ABattleThatCannotStartLeadsBackToTheTitle)
@@ -513,14 +529,14 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     FollowAdviceTo(GameModeType::MainMode);
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre("fte_hub_cards_1", "fte_bookmode_first_1", "fte_bookmode_first_2", "fte_bookmode_first_3",
-            "fte_bookmode_first_4", "fte_bookmode_first_5", "fte_bookmode_first_6"));
+            "fte_bookmode_first_4", "fte_bookmode_upgraded_1", "fte_bookmode_upgraded_2"));
     const Ptr<Character> sefa = CharacterManager::Instance()->GetCharacterByID("dizuzir");
     EXPECT_TRUE(sefa->Selected.Contains("dizuzir_lamplightwaltz"));
     EXPECT_EQ(sefa->GetAbilityFromId("dizuzir_lamplightwaltz")->Level, 2);
 
     // The guide's farewell at the well speaks of every pull that is still free, as the banners show it.
     FollowAdviceUntil(
-        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_gacha_first_4"; }, "the well's end");
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_gacha_revealed_3"; }, "the well's end");
     Wait("Advice");
     RunFor(1);
     int stillFree = 0;
@@ -531,10 +547,10 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
         EXPECT_THAT(TextOf("Advice"), testing::HasSubstr(banner->Name->GetText()));
     }
     EXPECT_EQ(stillFree, 1) << "A new player's first day holds one free pull besides the first";
-    FollowAdviceUntil([] { return Completed("fte_gacha_first"); }, "the end of the first pull");
+    FollowAdviceUntil([] { return Completed("fte_gacha_revealed"); }, "the end of the first pull");
     EXPECT_THAT(NewAdvice(),
-        testing::ElementsAre(
-            "fte_hub_gacha_1", "fte_gacha_first_1", "fte_gacha_first_2", "fte_gacha_first_3", "fte_gacha_first_4"));
+        testing::ElementsAre("fte_hub_gacha_1", "fte_gacha_first_1", "fte_gacha_revealed_1", "fte_gacha_revealed_2",
+            "fte_gacha_revealed_3"));
     const List<sandbox::Request> pulls = RequestsTo("/products/buy");
     ASSERT_EQ(pulls.Count(), 1);
     EXPECT_EQ(pulls.front().Body["productId"].AsString(), "bronze_box_1");
