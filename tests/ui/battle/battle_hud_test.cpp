@@ -2,9 +2,11 @@
 #include "battle/rules/effects/actor_properties_control.h"
 #include "battle/rules/effects/property_controller.h"
 #include "client/data/tables/all_tables.h"
+#include "engine/render/display.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "platform/device/screen.h"
 #include "tests/support/battle_test.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/cards/ability_button_battle_controller.h"
@@ -170,11 +172,11 @@ TEST_F(BattleHud, ThePanelFollowsHealthAndShieldEvenAgainstARunningBar)
     Ally()->MaxShield = 500;
 
     show(200, 0);
-    EXPECT_TRUE(IsVisible("PlayerPanel/Plate/Bars/HealthCritGlow"));
+    EXPECT_TRUE(IsVisible("PlayerPanel/Plate/HealthCritGlow"));
     show(201, 0);  // A heal, while the bar is still far above it.
     RunFor(1);
     EXPECT_FLOAT_EQ(health->Fraction(), 0.201f);
-    EXPECT_FALSE(IsVisible("PlayerPanel/Plate/Bars/HealthCritGlow"));
+    EXPECT_FALSE(IsVisible("PlayerPanel/Plate/HealthCritGlow"));
     EXPECT_FALSE(IsVisible("PlayerShieldBar"));
 
     show(950, 500);
@@ -251,5 +253,68 @@ TEST_F(BattleHud, EffectsShareAnIconForEachFamilyWhichCountsTheirTurns)
     effects->SetActiveProperties({});
     EXPECT_THAT(labels(), IsEmpty());
 }
+
+/// On the screens of both shapes.
+class BattleHudOnScreen : public BattleHud, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    /// The screen's pixels within a rectangle of screen pixels, which count up from the bottom.
+    static List<platform::Pixel> PixelsWithin(const platform::Bitmap& shot, const engine::Rect& box)
+    {
+        List<platform::Pixel> pixels;
+        const int top = std::clamp(base::ToInt(static_cast<float>(shot.Height()) - box.Max().y), 0, shot.Height());
+        const int bottom = std::clamp(base::ToInt(static_cast<float>(shot.Height()) - box.y), 0, shot.Height());
+        const int left = std::clamp(base::ToInt(box.x), 0, shot.Width());
+        const int right = std::clamp(base::ToInt(box.Max().x), 0, shot.Width());
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x)
+                pixels.Add(shot.At(x, y));
+        }
+        return pixels;
+    }
+};
+
+TEST_P(BattleHudOnScreen, TheCriticalGlowWarnsPlainlyThroughoutItsPulse)
+{
+    platform::Screen::SetDisplay(GetParam());
+    StartBattle();
+    Ally()->MaxHealth = 678;
+    Ally()->Health = 49;
+    Redraw(Ally());
+    RunFor(1.5);
+    const Ref<SceneObject> glow = SceneObject::Find("PlayerPanel/Plate/HealthCritGlow");
+    ASSERT_TRUE(glow && glow->IsActiveInHierarchy());
+
+    // The plate beside the portrait, which blinks on its own.
+    engine::Rect plate = engine::ScreenRectOf(SceneObject::Find("PlayerPanel/Plate"));
+    const float face = engine::ScreenRectOf(SceneObject::Find("PlayerPanel/Plate/Face")).Max().x;
+    plate = {face, plate.y, plate.Max().x - face, plate.height};
+    List<List<platform::Pixel>> glowing;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        if (frame % 6 == 0)
+            UiTest::Snapshot(fmt::format("critical_health_{}x{}_{}", GetParam().x, GetParam().y, frame / 6));
+        glowing.Add(PixelsWithin(engine::Display::Screenshot(), plate));
+    }
+    glow->SetActive(false);
+    RunFrames(2);
+    const List<platform::Pixel> calm = PixelsWithin(engine::Display::Screenshot(), plate);
+    ASSERT_FALSE(calm.IsEmpty());
+
+    // At the faintest of its pulse, the glow still reddens a good part of the plate by a clear step.
+    float faintest = 1;
+    for (const List<platform::Pixel>& pixels : glowing) {
+        int reddened = 0;
+        for (int index = 0; index < calm.Count(); ++index) {
+            const int rise = pixels[index].R - calm[index].R;
+            const int others = std::max(pixels[index].G - calm[index].G, pixels[index].B - calm[index].B);
+            reddened += rise >= 40 && rise > others + 20;
+        }
+        faintest = std::min(faintest, static_cast<float>(reddened) / static_cast<float>(calm.Count()));
+    }
+    EXPECT_GE(faintest, 0.3f) << "The share of the plate that the critical glow reddens at its faintest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudOnScreen, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
