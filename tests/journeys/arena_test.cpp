@@ -1,5 +1,7 @@
 #include "app/modes/main_mode_config.h"
 #include "app/modes/pvp_mode.h"
+#include "app/settings_manager.h"
+#include "app/setup.h"
 #include "base/log.h"
 #include "client/client_manager.h"
 #include "client/data/model/account/user.h"
@@ -10,6 +12,7 @@
 #include "platform/storage/preferences.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "sandbox/inventory_timer.h"
 #include "sandbox/route.h"
 #include "tests/support/battle_test.h"
@@ -172,6 +175,21 @@ TEST_F(Arena, FullSlotsAreAskedAboutAndADefeatInTheFirstLeagueCostsNothing)
     EXPECT_FALSE(IsVisible("RewardGroup"));
     // A defeat's answer carries an empty drop list: nothing was won, and nothing is amiss.
     EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(Arena, APlayerWhoFinishedTheChestsLessonIsNotSentBackToBattle)
+{
+    StartInHub();
+    // As one who opened the first chest before the lesson after a first defeat was written.
+    for (const char* done : {"fte_hub_arena", "fte_pvp_name", "fte_colliseum_first", "fte_pvp_chest"})
+        SettingsManager::Instance()->CompleteFTECheckpoint(done, {});
+    Give({{Bronze, 1}});
+    Setup::FTEEnabled = true;
+    EnterLobby();
+    RunFor(1);
+    Setup::FTEEnabled = false;
+    EXPECT_FALSE(FtueManager::Instance()->InTutorial()) << FtueManager::Instance()->CurrentFunnelId();
+    EXPECT_FALSE(IsVisible("Advice"));
 }
 
 TEST_F(Arena, OneChestUnlocksAtATimeAndOpensForFreeOnceReady)

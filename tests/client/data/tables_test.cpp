@@ -186,6 +186,8 @@ TEST_F(DesignTables, TutorialStepsAndTheirConditions)
         {"characterevo_lion: 1", false},
         {"characterevo_jack: 1", false},
         {"haveitem=: 0", false},
+        {"unfinished=gems_a: 1", true},
+        {"unfinished=: 1", false},
     };
     for (const auto& [conditions, met] : cases)
         EXPECT_EQ(Make<FTEData>("contextual_conditions: {" + conditions + "}")->ContextualConditionsMet(), met)

@@ -9,6 +9,7 @@
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
 #include "progression/inventory_manager.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "ui/framework/badges/notifications_manager.h"
 
 namespace QEL::Client::Gamedata {
@@ -53,6 +54,10 @@ bool PlayerMeets(std::string_view key, int value)
         return NotificationsManager::Instance()->GetNotificationsCountForType(NotificationType::STORY_QUESTS) >= value;
     if (key == FTEData::ROADRUNNING)
         return EventBattleUtility::GetRainbowEventEndTime() != -1;
+    if (key.starts_with(FTEData::UNFINISHED)) {
+        const std::string_view id = key.substr(FTEData::UNFINISHED.size());
+        return !id.empty() && !FtueManager::Instance()->IsFTEComplete(id);
+    }
     if (key.starts_with(FTEData::HAVESOFTCURRENCY))
         return CurrentPlayer::Stat()->SoftCurrency >= value;
     if (key.starts_with(FTEData::CHARHASEVO))

@@ -21,6 +21,9 @@ struct FTEData {
     /// A road of the event is running now (any value): a lesson that leads there must not wait in front of a closed
     /// one.
     static constexpr std::string_view ROADRUNNING = "roadrunning";
+    /// The sequence named after the "=" is not done yet (any value): a lesson that another one makes needless, for
+    /// players who finished that one before this one was written.
+    static constexpr std::string_view UNFINISHED = "unfinished=";
 
     static void Describe(base::Type<FTEData>& type);
 
