@@ -1,4 +1,5 @@
 #include "battle/actors/ability_controller.h"
+#include "battle/actors/actor_factory.h"
 #include "client/data/constants/template_paths.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -243,6 +244,12 @@ TEST_F(SpecialEffectsJourney, ACardMarkedToHideTheInterfaceGivesItBackWhenItIsOv
     const Ref<AbilityController> ability = Ally()->GetAbility("dizuzir_thousandmoths");
     ASSERT_TRUE(ability);
     ability->HideHUD = true;
+    // The foes outlive the special, whatever the turns before it have done to them: a wave that ends keeps the HUD
+    // away.
+    for (const Ref<ActorController>& foe : Battle()->Factory()->GetActorsByOwner(BattleManager::OPPONENT_TAG)) {
+        foe->MaxHealth = 10000;
+        foe->Health = 10000;
+    }
     const Ptr<AbilityUseConfig> config = Ally()->GetAbilityConfig(ability);
     config->ConsumeMana = false;
     Ally()->ActivateAbility(config, ability);
