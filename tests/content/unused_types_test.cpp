@@ -48,7 +48,6 @@ const std::map<std::string, std::string> Excused = {
     {"Message", "a designer's note of a letter's fields, with no behaviour, that no code reads"},
     {"MissIndicator", "a world-space indicator that nothing in the battle spawns; callouts show misses"},
     {"NonDrawingGraphic", "the same invisible touch target as the kit's HitArea, which our templates use"},
-    {"ParticleLibrary", "a lookup of particle templates by name, for code, and no code of the game asks it"},
     {"ProtoProjectile", "a prototype projectile that nothing launches; the effect projectiles replaced it"},
     {"RecipeCellController", "no screen sets one up; the crafting recipe lists item cells"},
     {"RowBasedGridWidgetController", "no screen lays its cells out in fixed rows; lists use the recycling scroll view"},

@@ -4,6 +4,7 @@
 #include "engine/assets/instantiate.h"
 #include "fx/util/particle_control.h"
 #include "fx/util/particle_lerp.h"
+#include "fx/util/particle_library.h"
 #include "fx/util/proto_projectile.h"
 #include "presentation/render/render_manager.h"
 #include "tests/support/effect_test.h"
@@ -92,6 +93,45 @@ TEST_F(EffectUtilityTest, ParticlesArePulledToAPoint)
     EXPECT_FALSE(done);
     RunFor(1);
     EXPECT_TRUE(done);
+}
+
+TEST_F(EffectUtilityTest, ALibraryPlaysTheParticleOfThatNameAndClearsItAway)
+{
+    const Ref<SceneObject> host = Make(R"(
+ParticleLibrary: {ParticleList: [Sparks, Glow, Rain]}
+children:
+  Parts:
+    active: false
+    children:
+      Sparks: {ParticleSystem: {burst: 6, duration: 0.1, life: 0.5}}
+      Glow: {ParticleSystem: {burst: 2, duration: 0.1, life: 1.5}}
+      Rain: {ParticleSystem: {loop: true}}
+)");
+    const Ref<ParticleLibrary> library = host->GetComponent<ParticleLibrary>();
+    EXPECT_EQ(library->GetParticle("Glow")->Name(), "Glow");
+    EXPECT_FALSE(library->GetParticle("glow"));
+    const auto playing = [&host] {
+        return host->Children()
+            .FindAll([](const auto& child) { return child->Name() != "Parts"; })
+            .Map([](const auto& child) {
+                return fmt::format(
+                    "{} {}", child->Name(), child->template GetComponent<ParticleSystem>()->ParticleCount());
+            });
+    };
+
+    // As a clip's events ask for them.
+    host->SendMessage("SpawnParticle", std::string("Sparks"));
+    host->SendMessage("SpawnParticle", std::string("Glow"));
+    host->SendMessage("SpawnParticle", std::string("Sparks"));
+    host->SendMessage("SpawnParticle", std::string("Smoke"));
+    host->SendMessage("SpawnParticle", std::string("Rain"));  // It would never end.
+    RunFrames(2);
+    EXPECT_THAT(playing(), testing::ElementsAre("Sparks(Clone) 6", "Glow(Clone) 2", "Sparks(Clone) 6"));
+    RunFor(0.7);
+    EXPECT_THAT(playing(), testing::ElementsAre("Glow(Clone) 2")) << "Each copy goes once its particles have died.";
+    RunFor(1);
+    EXPECT_THAT(playing(), testing::IsEmpty());
+    EXPECT_EQ(library->ParticleList.Count(), 3) << "The templates themselves stay.";
 }
 
 TEST_F(EffectUtilityTest, TheParticleDetailRemovesWhatItRulesOut)

@@ -3,6 +3,7 @@
 #include "battle/rules/effects/property_controller.h"
 #include "battle/rules/outputs/output_data.h"
 #include "client/data/tables/all_tables.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/art/sprite_sheet.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -273,6 +274,30 @@ TEST_P(CalloutsOnScreen, TheNumbersOfASpecialStayClearOfTheBars)
     }
     EXPECT_GT(numbers, 0);
     EXPECT_THAT(clashes, IsEmpty());
+}
+
+TEST_P(CalloutsOnScreen, TheWaveBannerOpensInAFlurryOfStars)
+{
+    platform::Screen::SetDisplay(GetParam());
+    LoadArena("Lantern_Wood_merged");
+    SetUpBattle({.Player = {"lion"}, .Waves = {{"enemy_snuffling"}}});
+    Battle()->StartBattleIntro();
+    const auto stars = [](std::string_view name) {
+        int count = 0;
+        if (const Ref<SceneObject> banner = SceneObject::Find("WaveStart(Clone)")) {
+            for (const Ref<SceneObject>& child : banner->Children()) {
+                if (const auto system = child->GetComponent<ParticleSystem>();
+                    system && child->Name().starts_with(name))
+                    count += system->ParticleCount();
+            }
+        }
+        return count;
+    };
+    ASSERT_TRUE(RunUntil([&] { return stars("Sweep") > 0; }, 10)) << "The band catches stars as it opens";
+    ASSERT_TRUE(RunUntil([&] { return stars("Glint") > 0; }, 1)) << "and the word gives off a flash of them.";
+    RunFor(0.1);
+    Snapshot(fmt::format("wave_banner_{}x{}", GetParam().x, GetParam().y));
+    EXPECT_TRUE(RunUntil([&] { return !SceneObject::Find("WaveStart(Clone)"); }, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CalloutsOnScreen, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
