@@ -65,6 +65,13 @@ protected:
             RunFor(0.5);
             return true;
         }
+        if (StepShown()->ComponentIDs.IsEmpty() && StepShown()->AllowPopup) {
+            // A word on what lies on the stage lets the press through to it: to the chest when it stands there, or
+            // else to the hero, who only turns.
+            Tap(IsTappable("Lid") ? "Lid" : "player0");
+            RunFor(0.2);
+            return true;
+        }
         // In battle the figures stay tappable, for they are how a card picks its target, and a hero on show turns.
         const List<drive::TreeLine> tree = Tree();
         const List<drive::TreeLine> open = tree.FindAll([&](const auto& line) {
@@ -98,14 +105,16 @@ protected:
         Picture("results");
     }
 
-    /// The first anchor that the running step names.
-    static std::string AnchorOfTheStep()
+    static Ptr<FTEData> StepShown()
     {
         const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
         const size_t cut = funnel.rfind('_');
         const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
-        return steps[std::stoi(funnel.substr(cut + 1)) - 1]->ComponentIDs.front();
+        return steps[std::stoi(funnel.substr(cut + 1)) - 1];
     }
+
+    /// The first anchor that the running step names.
+    static std::string AnchorOfTheStep() { return StepShown()->ComponentIDs.front(); }
 
     /// The three tutorial battles and the level-up, to the hub's welcome.
     void ReachTheHub()
@@ -307,6 +316,33 @@ TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
             "fte_battle_01_5", "fte_battle_02_1", "fte_battle_02_2", "fte_battle_02_3", "fte_battle_03_1",
             "fte_battle_03_2", "fte_hub_welcome_1", "fte_hub_welcome_2", "fte_hub_road_1"));
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_road_2") << "The guide waits on the map.";
+}
+
+TEST_F(FirstMinutes, OneHoldOnACardOpensItAndAnswersTheGuideThatAsksForIt)
+{
+    StartAndConsent();
+    ReadDialogue();
+    Fight("node_0_1");
+    Tap("ContinueButton");
+    ReadDialogue();
+    RunUntil([] { return Battle() && Battle()->BattleState() == BattleStates::RUNNING; });
+    // Up to the guide's word that a held card tells what it does.
+    for (int moment = 0; FtueManager::Instance()->CurrentFunnelId() != "fte_battle_02_3" || !IsVisible("Advice");
+        ++moment) {
+        ASSERT_LT(moment, 300) << "The guide never asks for a hold:\n" << TreeText();
+        if (!FollowAdvice() && IsPlayersTurn())
+            Driver::Tap("CardTray");
+        RunFor(0.3);
+    }
+    RunFor(1);
+    Picture("hold");
+
+    Hold("CardTray/AbilityBattleButton(Clone)", 0.7);
+    Wait("7.3.1_CardView", 1);
+    EXPECT_TRUE(Completed("fte_battle_02"));
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("Advice"));
+    Picture("held_card");
 }
 
 TEST_F(FirstMinutes, ResumeAtTheFirstUnfinishedBattle)

@@ -20,6 +20,16 @@
 
 namespace {
 
+struct PressCounter : Component {
+    static void Describe(base::Type<PressCounter>& type)
+    {
+        type.Base<Component>().Method("Count", &PressCounter::Count);
+    }
+    void Count() { ++Taps; }
+
+    int Taps = 0;
+};
+
 class Tutorial : public JourneyTest {
 protected:
     void SetUp() override
@@ -166,6 +176,26 @@ TEST_F(Tutorial, TheBubbleOverAPopupAsTallAsTheScreenLeavesItsWordsAndTabsInSigh
     for (const Ref<UI::GemButtonController>& tab : forge->GetComponentsInChildren<UI::GemButtonController>())
         EXPECT_FALSE(bubble.Overlaps(engine::ScreenRectOf(tab->Object()))) << tab->Object()->Path();
     EXPECT_FALSE(bubble.Overlaps(engine::ScreenRectOf(Find("CraftButton"))));
+}
+
+TEST_F(Tutorial, AWordThatLetsThingsOpenLetsThePressThroughToThemAndEndsWithIt)
+{
+    SetSteps("[{id: s, seq: 1, dialogue: Hold one, allow_popup: true}, {id: s, seq: 2, dialogue: Look}]");
+    engine::ContentIndex::Add("test/Counter.yaml",
+        "{use: ui/kit/button, rect: {center: 80, at: [-300, -200]}, PressCounter: {}, onClick: Count}");
+    const Ref<SceneObject> counter = Instantiate("test/Counter");
+    WindowsManager::Instance()->AddToCanvas(counter, UILayer::SCREEN);
+    FtueManager::StartFTE("s");
+    RunFor(1);
+
+    Tap("Counter");
+    EXPECT_EQ(counter->GetComponent<PressCounter>()->Taps, 1);
+    EXPECT_EQ(Guide()->CurrentFunnelId(), "s_2");
+    // A word that lets nothing open keeps the screen to itself.
+    RunFor(1);
+    EXPECT_FALSE(IsTappable("Counter"));
+    Tap("HitBoxObject");
+    EXPECT_TRUE(Guide()->IsFTEComplete("s"));
 }
 
 TEST_F(Tutorial, ATapAnywhereAnswersForAnAnchorWithoutAButtonButNotWhileTheBubbleFades)

@@ -5,9 +5,11 @@
 #include "client/data/localization/localize.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/ui/anchoring.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -160,6 +162,19 @@ Routine FTEDialogController::ChangePresenter(std::string name, std::string portr
 void FTEDialogController::ShowPortrait(const std::string& portrait)
 {
     PresenterImage->SetSprite(UIManager::LoadSprite(CM::DIALOG_PORTRAITS_DIR + portrait, true));
+}
+
+void FTEDialogController::LetPressesThrough(bool on)
+{
+    _pressesThrough = on;
+    if (const Ref<engine::HitArea> area = HitBoxObject->GetComponent<engine::HitArea>())
+        area->SetEnabled(!on);
+}
+
+void FTEDialogController::Tick()
+{
+    if (_pressesThrough && HitBoxObject->IsActiveInHierarchy() && Input::WasMouseReleased())
+        OnTapAction();
 }
 
 void FTEDialogController::OnTapAction()

@@ -23,6 +23,9 @@ public:
     void TriggerActive(bool active, bool skipAnims = false);
     void TriggerDisplay(bool on) { DialogObject->SetActive(on); }
     void TriggerHitBox(bool on) { HitBoxObject->SetActive(on); }
+    /// While on, the hit box stops no press: each goes on to what lies under it, and its end counts as a tap on the hit
+    /// box too. For a step that asks the player to hold or tap what it speaks of, which one press should do.
+    void LetPressesThrough(bool on);
     bool ActiveTrigger() const { return _activeTrigger; }
 
     void SetDialogue(const Ptr<FTEData>& data);
@@ -47,6 +50,7 @@ public:
     Ref<engine::Image> PresenterImage;
 
 private:
+    void Tick() override;
     bool IsAnimating() const { return _textFade.IsRunning() || _presenterFade.IsRunning(); }
     /// The new fade takes over from one that runs.
     void Start(RoutineHandle& fade, Routine routine);
@@ -61,6 +65,7 @@ private:
     bool _activeTrigger = true;
     Action _onTap;
     bool _atFoot = false;
+    bool _pressesThrough = false;
     RoutineHandle _textFade;
     RoutineHandle _presenterFade;
 };

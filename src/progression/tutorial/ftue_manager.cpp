@@ -269,6 +269,9 @@ void FtueManager::StartStep(const Ref<FtueComponent>& anchor)
         Bubble()->SetDialogue(Step());
         Bubble()->StandClearOf(anchor ? anchor->Object() : nullptr);
         Bubble()->SetUpTapAction(WhileAlive(this, [this] { OnScreenTapped(); }));
+        // With nothing pointed at, what the step lets the player inspect lies under the hit box: the press that the
+        // guide asks for must reach it, and not only end the step.
+        Bubble()->LetPressesThrough(!anchor && Step()->AllowPopup);
     } else if (_instructionDialog) {
         _instructionDialog->TriggerActive(false);
     }
@@ -299,6 +302,7 @@ void FtueManager::CatchNextTap()
     // A bubble that is still fading out would take its hit box along.
     Bubble()->TriggerActive(false, true);
     Bubble()->TriggerHitBox(true);
+    Bubble()->LetPressesThrough(false);
     Bubble()->SetUpTapAction(WhileAlive(this, [this] {
         _instructionDialog->TriggerActive(false, true);
         OnScreenTapped();
