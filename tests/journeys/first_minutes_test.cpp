@@ -428,6 +428,25 @@ TEST_F(FirstMinutes, QuitAtEachStepOnTheWayToTheHeroesAndComeBackToTheGuideWhere
     EXPECT_EQ(TimesHeard("/products/buy"), 1);
 }
 
+TEST_F(FirstMinutes, QuitDuringTheFirstArenaMatchAndComeBackToTheGuideWhereItStood)
+{
+    ReachTheHub();
+    FollowAdviceTo(GameModeType::BattleMode);
+    WinTheBattle();
+    FollowAdviceUntil([] { return Completed("fte_gacha_revealed"); }, "the end of the first pull");
+    FollowAdviceTo(GameModeType::PVPMode);
+    Tap("17_EnterName/Frame/Body/ConfirmButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+    WaitForMode(GameModeType::BattleMode);
+    FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
+
+    QuitAndComeBack("the_first_arena_match", "fte_hub_arena_back_1");
+    FollowAdviceTo(GameModeType::PVPMode);
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10)) << "The arena is silent:\n" << TreeText();
+    EXPECT_THAT(FtueManager::Instance()->CurrentFunnelId(), testing::StartsWith("fte_pvp_retry"))
+        << "The match left is lost, and the guide sends the player to fight again.";
+}
+
 TEST_F(FirstMinutes, ABattleThatCannotStartLeadsBackToTheTitle)
 {
     Server().Plan().Fail("/campaign/start", 400);
