@@ -43,7 +43,7 @@ TEST_F(ChatBubbleDrawingTest, TheWordsStandOutFromTheirBubble)
         const Ref<SceneObject> root
             = BuildFromYaml(fmt::format("{{Canvas: {{}}, children: {{Row: {{use: {}}}}}}}", bubble));
         const platform::Bitmap shot = engine::Display::Screenshot();
-        for (const char* name : {"Name", "Message"}) {
+        for (const char* name : {"Name", "Message", "Status", "Time"}) {
             const Ref<engine::Text> text = root->FindDescendant(name)->GetComponent<engine::Text>();
             const Color ink = text->GetColor();
             const double inkLuminance = Luminance(ink.r, ink.g, ink.b);
