@@ -383,6 +383,35 @@ TEST_F(EventHubButton, TheGuideSpeaksOfTheRoadOnlyWhileItIsOpen)
     Setup::FTEEnabled = false;
 }
 
+TEST_F(EventHubButton, AfterAQuitOnTheRoadsFirstScreenTheHubLeadsThereAgain)
+{
+    Arrive();
+    PastTheHubsEarlierLessonsAtTheRoadsLevel();
+    Setup::FTEEnabled = true;
+    Reenter();
+    Wait("Advice");
+    RunFor(1);
+    ASSERT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_event_1");
+    Tap("FTUE_dialog/HitBoxObject");
+    RunFor(1);
+    Tap("EventButton");
+    WaitForMode(GameModeType::EventCampaignMode);
+    Wait("Advice");
+    ASSERT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_rodevoverez_first_1");
+
+    CatchUpWithTheServer();
+    Restart();
+    WaitForMode(GameModeType::MainMode);
+    ClearPopups();
+    Setup::FTEEnabled = true;
+    Reenter();
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10)) << "The hub is silent:\n" << TreeText();
+    RunFor(1);
+    Snapshot("event_hub_guide_after_a_quit");
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_event_1");
+    Setup::FTEEnabled = false;
+}
+
 TEST_F(EventHubButton, APlayerWhoFindsTheRoadAloneIsNotLedToItAgain)
 {
     Arrive();
