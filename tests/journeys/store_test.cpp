@@ -285,6 +285,16 @@ TEST_F(Store, APurchaseThatNothingAnswersGivesUpAsOverHttpsAndKeepsItsReceipt)
     Snapshot("store_purchase_unanswered");
     EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_CANNOT_CONNECT"));
     EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
+    EXPECT_FALSE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+
+    // The alert leads back to the title, and the login after it sends the kept receipt again: nothing was lost.
+    Server().Plan().Clear();
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    ASSERT_TRUE(RunUntil([] { return GameModeManager::Instance()->CurrentModeType == GameModeType::TitleScreenMode; }));
+    WaitForMode(GameModeType::MainMode);
+    ASSERT_TRUE(RunUntil([] { return ProductsManager::GetLocalPurchases().Purchases.IsEmpty(); }));
+    EXPECT_EQ(RequestsTo(BuyPath).Count(), 4);
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 }
 
 TEST_F(Store, WithoutEnoughEmeraldsItTurnsToTheVault)
