@@ -173,6 +173,49 @@ protected:
         NewAdvice();
     }
 
+    /// As the guide leads, to the arena's first chest; then down the road alone, to the third level, which opens the
+    /// forge.
+    void FollowTheGuideToTheArenasFirstChestAndOnToTheThirdLevel()
+    {
+        FollowTheGuideToTheArenasFirstChest();
+        ASSERT_LT(CurrentPlayer::Level(), 3) << "The forge opens on the road, not before.";
+
+        // Then the player goes on down the road alone: a tale, and a battle that brings the third level.
+        RunFor(2);
+        Picture("arena_after_chest");
+        Tap("17.5_ChestUnlock/Frame/CloseButton");
+        Tap("17.1_PVPMain/Header/BackButton");
+        WaitForMode(GameModeType::MainMode);
+        // Home, the guide shows the Book of Records first.
+        FollowAdviceUntil([] { return Completed("fte_quests_daily"); }, "the book's daily quests");
+        NewAdvice();
+        Tap("3.1_Quest/BackButton");
+        WaitForMode(GameModeType::MainMode);
+        EXPECT_THAT(FtueManager::Instance()->CurrentFunnelId(), testing::Not(testing::HasSubstr("forge")))
+            << "The forge is still shut.";
+        Tap("AdventureButton");
+        WaitForMode(GameModeType::CampaignMode);
+        Tap("Chapter1/Button");
+        TapNode("node_1_2");
+        TapThroughDialogue();
+        TapNode("node_1_3");
+        Tap("NextButton");
+        Tap("FightButton");
+        WaitForMode(GameModeType::BattleMode);
+        ASSERT_TRUE(AwaitPlayersTurn());
+        KillAll(BattleManager::OPPONENT_TAG);
+        ASSERT_TRUE(PlayOut());
+        CollectChest();
+        Wait("0.3_TeamLevelUp");
+        Picture("level_three");
+        Tap("Next");
+        WaitUntilTappable("0.6_PlayerStatsUp/Buttons/Continue");
+        Tap("0.6_PlayerStatsUp/Buttons/Continue");
+        Tap("ContinueButton");
+        WaitForMode(GameModeType::CampaignMode);
+        EXPECT_EQ(CurrentPlayer::Level(), 3);
+    }
+
     /// Follows the guide, and waits where it has nothing to say, until the mode is reached.
     void FollowAdviceTo(GameModeType mode)
     {
@@ -447,6 +490,15 @@ TEST_F(FirstMinutes, QuitDuringTheFirstArenaMatchAndComeBackToTheGuideWhereItSto
         << "The match left is lost, and the guide sends the player to fight again.";
 }
 
+TEST_F(FirstMinutes, QuitAfterTheFirstGemAndComeBackToTheGuideWhereItStood)
+{
+    FollowTheGuideToTheArenasFirstChestAndOnToTheThirdLevel();
+    QuitAfter("fte_gemcraft_first_2", "fte_hub_gems_1");
+    FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
+    EXPECT_EQ(TimesHeard("/inventory/gem/craft"), 1);
+    EXPECT_THAT(CharacterManager::Instance()->GetCharacterByID("dizuzir")->Gems, testing::ElementsAre("gem_ruby_1"));
+}
+
 TEST_F(FirstMinutes, ABattleThatCannotStartLeadsBackToTheTitle)
 {
     Server().Plan().Fail("/campaign/start", 400);
@@ -483,57 +535,21 @@ TEST_F(FirstMinutes, ABattleWhoseNodesCannotBeFetchedLeadsBackToTheTitle)
 TEST_F(FirstMinutes, FollowTheGuideToTheForgeWhenItOpensAndCraftTheFirstGem)
 {
     Options.Size = {1024, 768};
-    FollowTheGuideToTheArenasFirstChest();
-    ASSERT_LT(CurrentPlayer::Level(), 3) << "The forge opens on the road, not before.";
-
-    // Then the player goes on down the road alone: a tale, and a battle that brings the third level.
-    RunFor(2);
-    Picture("arena_after_chest");
-    Tap("17.5_ChestUnlock/Frame/CloseButton");
-    Tap("17.1_PVPMain/Header/BackButton");
-    WaitForMode(GameModeType::MainMode);
-    // Home, the guide shows the Book of Records first.
-    FollowAdviceUntil([] { return Completed("fte_quests_daily"); }, "the book's daily quests");
-    NewAdvice();
-    Tap("3.1_Quest/BackButton");
-    WaitForMode(GameModeType::MainMode);
-    EXPECT_THAT(FtueManager::Instance()->CurrentFunnelId(), testing::Not(testing::HasSubstr("forge")))
-        << "The forge is still shut.";
-    Tap("AdventureButton");
-    WaitForMode(GameModeType::CampaignMode);
-    Tap("Chapter1/Button");
-    TapNode("node_1_2");
-    TapThroughDialogue();
-    TapNode("node_1_3");
-    Tap("NextButton");
-    Tap("FightButton");
-    WaitForMode(GameModeType::BattleMode);
-    ASSERT_TRUE(AwaitPlayersTurn());
-    KillAll(BattleManager::OPPONENT_TAG);
-    ASSERT_TRUE(PlayOut());
-    CollectChest();
-    Wait("0.3_TeamLevelUp");
-    Picture("level_three");
-    Tap("Next");
-    WaitUntilTappable("0.6_PlayerStatsUp/Buttons/Continue");
-    Tap("0.6_PlayerStatsUp/Buttons/Continue");
-    Tap("ContinueButton");
-    WaitForMode(GameModeType::CampaignMode);
-    EXPECT_EQ(CurrentPlayer::Level(), 3);
+    FollowTheGuideToTheArenasFirstChestAndOnToTheThirdLevel();
 
     const int dust = Held("gem_dust");
     const int essence = CurrentPlayer::Stat()->SoftCurrency;
     // The lesson's craft shows itself as any craft does: the new gem called out, the dust spent, the ruby held.
-    FollowAdviceUntil([] { return FtueManager::Instance()->CurrentFunnelId() == "fte_gemcraft_first_3"; }, "the craft");
+    FollowAdviceUntil([] { return FtueManager::Instance()->CurrentFunnelId() == "fte_gemcraft_wear_1"; }, "the craft");
     EXPECT_EQ(TextOf("CalloutText"), "+1 Rough Ruby");
     EXPECT_EQ(Held("gem_dust"), dust - 5);
     EXPECT_EQ(Held("gem_ruby_1"), 1);
-    FollowAdviceUntil([] { return Completed("fte_gemcraft_first"); }, "the first gem");
+    FollowAdviceUntil([] { return Completed("fte_gemcraft_wear"); }, "the first gem");
     WaitForMode(GameModeType::CharacterManagementMode);
     FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre("fte_chapter_1_forge_1", "fte_hub_forge_1", "fte_gemcraft_first_1", "fte_gemcraft_first_2",
-            "fte_gemcraft_first_3", "fte_charman_gems_1", "fte_charman_gems_2", "fte_charman_gems_3"));
+            "fte_gemcraft_wear_1", "fte_charman_gems_1", "fte_charman_gems_2", "fte_charman_gems_3"));
     RunFor(1);
     Picture("gems_after");
 
