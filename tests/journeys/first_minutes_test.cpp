@@ -15,6 +15,7 @@
 #include "tests/support/battle_test.h"
 #include "tests/support/book_play.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/pointer_sight.h"
 #include "ui/battle/rewards/team_xp.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
@@ -55,9 +56,17 @@ protected:
         if (!IsVisible("Advice"))
             return false;
 
-        RunFor(0.8);
+        // The pointer bobs: it must leave the words and buttons around its anchor in sight all along.
+        PointerSight pointer;
+        for (int moment = 0; moment < 8; ++moment) {
+            RunFor(0.1);
+            pointer.Look();
+        }
         Advice.Add(FtueManager::Instance()->CurrentFunnelId());
         Picture(Advice.back());
+        if (PointersBesideTheirAnchors.contains(Advice.back()))
+            EXPECT_THAT(pointer.Covered(), testing::IsEmpty())
+                << "The pointer of " << Advice.back() << " lies over them";
         if (IsVisible("TutorialFinger(Clone)")) {
             // The finger shows a card of the book going down to the tray: onto its first card after the innate one.
             const std::string card = AnchorOfTheStep().substr(std::string_view("book_").size());
@@ -313,6 +322,10 @@ protected:
     }
 
     List<std::string> Advice;
+    /// The steps whose pointer is known to lie beside its anchor at every size, and over nothing else. Others still
+    /// cover a neighbour's words or button at some size.
+    const std::set<std::string> PointersBesideTheirAnchors
+        = {"fte_hub_road_1", "fte_node_1_1_first_2", "fte_bookmode_upgraded_2", "fte_rodevoverez_first_2"};
     List<sandbox::Request> HeardBeforeTheQuits;
 
 private:

@@ -1,0 +1,102 @@
+#include "tests/support/pointer_sight.h"
+
+#include "client/data/tables/all_tables.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "progression/tutorial/ftue_component.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "tools/drive/object_names.h"
+#include "tools/drive/player_view.h"
+#include "ui/framework/windows/main_ui_controller.h"
+#include "ui/framework/windows/window_controller.h"
+#include "ui/framework/windows/windows_manager.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr const char* PointerNames[] = {"FTE_finger_right(Clone)", "FtueArrow(Clone)"};
+
+Ref<SceneObject> PointerShown(drive::PlayerView& view)
+{
+    for (const Ref<SceneObject>& object : drive::ActiveObjects()) {
+        const bool isPointer
+            = std::ranges::any_of(PointerNames, [&](const char* name) { return object->Name() == name; });
+        if (isPointer && view.Sees(object))
+            return object;
+    }
+    return {};
+}
+
+/// The live anchors that the step shows names, nearest the pointer first.
+Ref<SceneObject> AnchorNear(const engine::Rect& pointer)
+{
+    const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
+    const size_t cut = funnel.rfind('_');
+    if (cut == std::string::npos)
+        return {};
+    const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
+    const size_t index = std::stoul(funnel.substr(cut + 1)) - 1;
+    if (index >= steps.size())
+        return {};
+    Ref<SceneObject> nearest;
+    float distance = std::numeric_limits<float>::max();
+    for (const Ref<FtueComponent>& component : engine::FindComponents<FtueComponent>()) {
+        const bool named = steps[index]->ComponentIDs.Any(
+            [&](const std::string& id) { return component->Id == id || component->Id.starts_with(id + "_"); });
+        if (!named || !component->IsLive() || !engine::Canvas::RootOf(component->Object()))
+            continue;
+        const float away = glm::distance(engine::ScreenRectOf(component->Object()).Center(), pointer.Center());
+        if (away < distance)
+            std::tie(nearest, distance) = std::pair(component->Object(), away);
+    }
+    return nearest;
+}
+
+bool IsVeil(const engine::Rect& place)
+{
+    const engine::Rect screen = engine::ScreenRectOf(WindowsManager::Instance()->MainCanvas());
+    return place.width * place.height > screen.width * screen.height / 2;
+}
+
+}  // namespace
+
+void PointerSight::Look()
+{
+    drive::PlayerView view;
+    if (const Ref<SceneObject> pointer = PointerShown(view))
+        _drawn = _drawn.Union(engine::DrawnRectOf(pointer));
+}
+
+List<std::string> PointerSight::Covered() const
+{
+    List<std::string> covered;
+    if (_drawn.IsEmpty())
+        return covered;
+    const Ref<SceneObject> anchor = AnchorNear(_drawn);
+    const Ref<WindowController> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP);
+    const bool onPopup = anchor && popup && anchor->IsChildOf(popup->Object());
+    const auto layers = engine::FindComponent<QEL::Stavik::UI::MainUIController>();
+    const auto inSight = [&](const Ref<SceneObject>& object) {
+        if (onPopup)
+            return object->IsChildOf(popup->Object());
+        // Behind a popup, or what the tutorial itself shows.
+        return !object->IsChildOf(layers->PopupLayer) && !object->IsChildOf(layers->DialogueLayer);
+    };
+    drive::PlayerView view;
+    for (const Ref<SceneObject>& object : drive::ActiveObjects()) {
+        if (!inSight(object) || !view.Sees(object))
+            continue;
+        const std::string text = view.TextOf(object);
+        if (!text.empty() && engine::ScreenInkOf(*object->GetComponent<engine::Text>()).Overlaps(_drawn))
+            covered.Add(fmt::format("the words \"{}\" ({})", text, object->Path()));
+        const bool ofAnchor = anchor && (object->IsChildOf(anchor) || anchor->IsChildOf(object));
+        // A building of the village takes a tap all over, but shows only its sign.
+        const engine::Rect place = engine::DrawnRectOf(object);
+        if (object->GetComponent<engine::Button>() && !ofAnchor && !IsVeil(place) && place.Overlaps(_drawn))
+            covered.Add(fmt::format("the button {}", object->Path()));
+    }
+    return covered;
+}
