@@ -98,6 +98,13 @@ void BattleManager::OnPlayerRevived()
     GetComponent<FXPropManager>()->ClearPool();
     _battleState = BattleStates::RUNNING;
     ChangeBattlePhase(BattlePhases::FIGHT);
+    // A lead who fell with the last foe of the wave comes back to an empty field: the wave is over, as it would have
+    // been had the lead stood, and no foe is left to take a turn.
+    if (!GetNextEnemyAttacker() && !_completeFlowStarted) {
+        _completeFlowStarted = true;
+        CompleteWave();
+        return;
+    }
     _hud->ToggleDisplay(true);
 }
 

@@ -94,6 +94,27 @@ TEST_F(CampaignBattle, TheReviveIsOfferedOnce)
     EXPECT_FALSE(LeaveForTheMap()->CompletedCampaign);
 }
 
+// As when a blow that fells the last foe is answered by one that fells the lead: the revive brings the lead back to an
+// empty field, and the battle is won there instead of waiting for a foe that will never come.
+TEST_F(CampaignBattle, ALeadWhoFellWithTheLastFoeIsRevivedToTheVictory)
+{
+    OnServer([](sandbox::Call& call) { call.Me().Grant("revive_potion", 1); });
+    KillAll(Owners::Opponent);
+    KillAll(Owners::Player);
+    ASSERT_TRUE(RunUntil(IsOpen<UI::RevivePopupController>));
+    EXPECT_EQ(StarsPosted(), 0);
+
+    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    CampaignManager::Instance()->ReviveBattle([](auto) { Battle()->RevivePlayer(); });
+    ASSERT_TRUE(RunUntil([] { return Battle()->BattleState() == BattleStates::RUNNING; }));
+    AwaitResults();
+    EXPECT_EQ(Battle()->BattlePhase(), BattlePhases::OUTRO_VICTORY);
+    EXPECT_GT(StarsPosted(), 0);
+    EXPECT_FALSE(IsOpen<UI::RevivePopupController>());
+    Battle()->OnConfirmQuit();
+    EXPECT_TRUE(LeaveForTheMap()->CompletedCampaign);
+}
+
 TEST_F(CampaignBattle, ThePlayerCanQuitInTheMiddleOfAMove)
 {
     Battle()->QuitBattle();
