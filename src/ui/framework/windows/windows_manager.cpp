@@ -223,6 +223,11 @@ void WindowsManager::AddToCanvas(const Ref<SceneObject>& go, UILayer layer)
     _mainUIController->AddToLayer(go, layer);
 }
 
+Ref<SceneObject> WindowsManager::LayerRoot(UILayer layer) const
+{
+    return _mainUIController->LayerRoot(layer);
+}
+
 void WindowsManager::ForceToggleLayers(bool toggle, UILayer ignoreLayer)
 {
     _mainUIController->ForceToggleLayers(toggle, ignoreLayer);

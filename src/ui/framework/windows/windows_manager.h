@@ -77,6 +77,8 @@ public:
 
     /// For what is no window: it is not registered and dims nothing.
     void AddToCanvas(const Ref<SceneObject>& go, UILayer layer);
+    /// The object that holds the layer's windows; empty for `NONE`.
+    Ref<SceneObject> LayerRoot(UILayer layer) const;
     /// Shows or hides the layers below `LOADING`.
     void ForceToggleLayers(bool toggle, UILayer ignoreLayer = UILayer::NONE);
 
