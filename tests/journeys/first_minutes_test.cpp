@@ -14,6 +14,7 @@
 #include "sandbox/json_tools.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/book_play.h"
+#include "tests/support/guide_sight.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/pointer_sight.h"
 #include "ui/battle/rewards/team_xp.h"
@@ -24,6 +25,38 @@
 #include "ui/screens/hub/gacha/new_gacha_widget_controller.h"
 
 namespace {
+
+/// A step whose window leaves the guide no room, at any readable size, at that size of screen: the guide hides the
+/// least that it can there.
+struct CrowdedStep {
+    std::string_view Step;
+    glm::ivec2 Size;
+};
+constexpr glm::ivec2 Small{800, 600};
+constexpr glm::ivec2 Wide{1280, 720};
+constexpr CrowdedStep Crowded[] = {
+    {"fte_node_1_1_first_1", Wide},
+    {"fte_node_1_1_first_2", Small},
+    {"fte_node_1_1_first_2", Wide},
+    {"fte_gacha_first_1", Wide},
+    {"fte_gacha_revealed_3", Wide},
+    {"fte_pvp_name_1", Small},
+    {"fte_pvp_name_1", Wide},
+    {"fte_pvp_name_2", Small},
+    {"fte_pvp_name_2", Wide},
+    {"fte_pvp_retry_1", Small},
+    {"fte_pvp_retry_1", Wide},
+    {"fte_pvp_chest_1", Small},
+    {"fte_pvp_chest_1", Wide},
+    {"fte_gemcraft_first_1", Small},
+    {"fte_gemcraft_first_2", Small},
+    {"fte_gemcraft_wear_1", Small},
+    {"fte_gemcraft_wear_1", Wide},
+    {"fte_rodevoverez_first_1", Small},
+    {"fte_rodevoverez_first_2", Small},
+    {"fte_rodevoverez_first_3", Small},
+    {"fte_rodevoverez_first_3", Wide},
+};
 
 /// A new player's first ten minutes, by taps alone.
 class FirstMinutes : public JourneyTest, public BattlePlay, public BookPlay {
@@ -67,6 +100,7 @@ protected:
         if (PointersBesideTheirAnchors.contains(Advice.back()))
             EXPECT_THAT(pointer.Covered(), testing::IsEmpty())
                 << "The pointer of " << Advice.back() << " lies over them";
+        ExpectTheGuideHidesNothing();
         if (IsVisible("TutorialFinger(Clone)")) {
             // The finger shows a card of the book going down to the tray: onto its first card after the innate one.
             const std::string card = AnchorOfTheStep().substr(std::string_view("book_").size());
@@ -94,6 +128,21 @@ protected:
         Tap(open.front().Path);
         RunFor(0.2);
         return true;
+    }
+
+    /// The guide's bubble and portrait leave the step's window and what the step speaks of in sight, save on the
+    /// screens where no readable size finds room yet.
+    static void ExpectTheGuideHidesNothing()
+    {
+        const GuideSight sight = GuideSight::Now();
+        const engine::Rect screen = engine::ScreenRectOf(WindowsManager::Instance()->LayerRoot(UILayer::SCREEN));
+        const glm::ivec2 size(std::lround(screen.width), std::lround(screen.height));
+        const auto crowded = std::ranges::find_if(
+            Crowded, [&](const CrowdedStep& known) { return known.Step == sight.Step && known.Size == size; });
+        if (crowded == std::end(Crowded))
+            EXPECT_THAT(sight.Hidden(), testing::IsEmpty());
+        else if (!sight.Hidden().IsEmpty())
+            std::cout << "Crowded at " << size.x << "x" << size.y << ": " << sight.Hidden().front() << "\n";
     }
 
     void Fight(std::string_view node)
@@ -747,6 +796,21 @@ protected:
         WaitForMode(GameModeType::MainMode);
     }
 
+    /// Down the Lantern Wood from where the player stands, past the stops already played, until the road of Zudazov
+    /// Ariv opens.
+    void WalkDownTheWoodUntilZudazovArivOpens(const List<std::string>& played)
+    {
+        for (const char* node : {"node_1_2", "node_1_3", "node_1_4", "node_1_5", "node_1_6", "node_1_7", "node_1_8"}) {
+            if (played.Contains(node))
+                continue;
+            ASSERT_LT(CurrentPlayer::Level(), 5) << "Zudazov Ariv opens before " << node;
+            Play(node);
+        }
+        ASSERT_EQ(CurrentPlayer::Level(), 5);
+        for (const std::string& advice : NewAdvice())
+            EXPECT_THAT(advice, testing::Not(testing::HasSubstr("event"))) << "The guide spoke of the road too soon.";
+    }
+
     /// From wherever the guide has left the player, to the Lantern Wood's map, following the guide if it speaks.
     void WalkToTheWood()
     {
@@ -824,14 +888,7 @@ TEST_F(OntoTheRoad, FollowTheGuideToZudazovArivWhenItOpensAndIntoItsFirstWave)
     Options.Size = {1280, 720};
     FollowTheGuideToTheArenasFirstChestAndGoHome();
 
-    // Down the Lantern Wood, until the road of Zudazov Ariv opens.
-    for (const char* node : {"node_1_2", "node_1_3", "node_1_4", "node_1_5", "node_1_6", "node_1_7", "node_1_8"}) {
-        ASSERT_LT(CurrentPlayer::Level(), 5) << "Zudazov Ariv opens before " << node;
-        Play(node);
-    }
-    ASSERT_EQ(CurrentPlayer::Level(), 5);
-    for (const std::string& advice : NewAdvice())
-        EXPECT_THAT(advice, testing::Not(testing::HasSubstr("event"))) << "The guide spoke of the road too soon.";
+    WalkDownTheWoodUntilZudazovArivOpens({});
 
     FollowAdviceTo(GameModeType::EventCampaignMode);
     // A hero at full health can take no tonic, and the guide says so over the greyed Take.
@@ -864,5 +921,37 @@ TEST_F(OntoTheRoad, FollowTheGuideToZudazovArivWhenItOpensAndIntoItsFirstWave)
     EXPECT_EQ(TextOf("CheckpointBar/Text"), "1/3");
     EXPECT_FALSE(IsVisible("Advice")) << "The road is the player's own now.";
 }
+
+/// Every step of every sequence, from a new account, at the sizes of small and common screens: the guide's bubble
+/// and portrait hide nothing of what the step speaks of, nor any word or button of its window.
+class EveryStep : public OntoTheRoad, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(EveryStep, LeavesWhatTheGuideSpeaksOfAndItsWindowInSight)
+{
+    Options.Size = GetParam();
+    FollowTheGuideToTheArenasFirstChestAndOnToTheThirdLevel();
+    FollowAdviceUntil([] { return Completed("fte_gemcraft_wear"); }, "the first gem");
+    WaitForMode(GameModeType::CharacterManagementMode);
+    FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
+    WalkDownTheWoodUntilZudazovArivOpens({"node_1_2", "node_1_3"});
+    FollowAdviceTo(GameModeType::EventCampaignMode);
+    FollowAdviceTo(GameModeType::BattleMode);
+
+    // Those that show only on a way that this walk does not take: after a first match lost
+    // (`AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest`), and after a quit during it or with
+    // the first gem unworn.
+    const std::set<std::string> otherPaths{"fte_pvp_retry", "fte_hub_arena_back", "fte_hub_gems"};
+    std::set<std::string> steps;
+    for (const Ptr<FTEData>& step : Tables()->FTE->Items) {
+        if (!otherPaths.contains(step->ID))
+            steps.insert(fmt::format("{}_{}", step->ID, step->Sequence));
+    }
+    EXPECT_THAT(std::set<std::string>(Advice.begin(), Advice.end()), testing::ContainerEq(steps))
+        << "Walk each step here, or list its sequence among the other ways with the journey that plays it.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryStep,
+    testing::Values(glm::ivec2{800, 600}, glm::ivec2{1024, 768}, glm::ivec2{1280, 720}),
+    [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace

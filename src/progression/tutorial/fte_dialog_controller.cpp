@@ -6,6 +6,7 @@
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/scene/time.h"
 #include "engine/ui/anchoring.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/widgets/button.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/ui_layer.h"
 #include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -30,7 +32,95 @@ constexpr char Hidden[] = "OutIdle";
 
 /// Smaller, and the words would be hard to read on a phone.
 constexpr float SmallestScale = 0.65f;
+constexpr float SmallestTextPixels = 17;
 constexpr float ScaleStep = 0.05f;
+/// From the screen's edges and from what it stands clear of, in canvas units.
+constexpr float Margin = 14;
+constexpr float LookAgainAfter = 0.25f;
+
+/// A place for the bubble: its lower left corner on the screen, and its scale.
+struct Spot {
+    Vec2 Corner;
+    float Scale = 1;
+};
+
+bool IsMostOf(const engine::Rect& part, const engine::Rect& whole)
+{
+    return part.width * part.height > whole.width * whole.height / 2;
+}
+
+float CoveredArea(const engine::Rect& box, const List<engine::Rect>& places)
+{
+    float area = 0;
+    for (const engine::Rect& place : places) {
+        const engine::Rect shared = box.Intersection(place);
+        area += shared.IsEmpty() ? 0 : shared.width * shared.height;
+    }
+    return area;
+}
+
+/// The edges at which a box of that length may start along one axis: against either end of the screen, or just past
+/// something in sight.
+List<float> Starts(float low, float high, float length, float gap, const List<engine::Rect>& places, bool alongX)
+{
+    List<float> starts{low, high - length};
+    for (const engine::Rect& place : places) {
+        const float from = alongX ? place.x : place.y;
+        const float to = from + (alongX ? place.width : place.height);
+        starts.AddRange({to + gap, from - gap - length});
+    }
+    return starts.FindAll([&](float start) { return start >= low && start + length <= high; });
+}
+
+/// The largest size at which the bubble hides nothing in sight, and of the places where it does not, the nearest to
+/// the top right corner. Where none is clear, the smallest size where it hides the least.
+Spot FindSpot(const engine::Rect& screen, Vec2 size, float margin, float smallest, const List<engine::Rect>& inSight)
+{
+    const float left = screen.x + margin;
+    const float right = screen.x + screen.width - margin;
+    const float bottom = screen.y + margin;
+    const float top = screen.y + screen.height - margin;
+    std::optional<Spot> leastCovering;
+    float leastCovered = 0;
+    for (float scale = 1;; scale = std::max(smallest, scale - ScaleStep)) {
+        const Vec2 extent = size * scale;
+        const Vec2 favourite(right - extent.x, top - extent.y);
+        const List<float> xs = Starts(left, right, extent.x, margin, inSight, true);
+        const List<float> ys = Starts(bottom, top, extent.y, margin, inSight, false);
+        std::optional<Spot> nearest;
+        float nearestDistance = 0;
+        for (const float x : xs) {
+            // What lies in this column is all that the rows need to be tried against.
+            const List<engine::Rect> column = inSight.FindAll(
+                [&](const engine::Rect& place) { return place.x < x + extent.x && x < place.x + place.width; });
+            for (const float y : ys) {
+                const float distance = glm::distance(Vec2(x, y), favourite);
+                if (nearest && distance >= nearestDistance)
+                    continue;
+                const engine::Rect box{x, y, extent.x, extent.y};
+                if (!column.Any([&](const engine::Rect& place) { return box.Overlaps(place); })) {
+                    nearest = Spot{{x, y}, scale};
+                    nearestDistance = distance;
+                }
+            }
+        }
+        if (nearest)
+            return *nearest;
+        if (scale <= smallest) {
+            for (const float x : xs) {
+                for (const float y : ys) {
+                    const float covered = CoveredArea({x, y, extent.x, extent.y}, inSight);
+                    if (!leastCovering || covered < leastCovered) {
+                        leastCovering = Spot{{x, y}, scale};
+                        leastCovered = covered;
+                    }
+                }
+            }
+            // A screen too small for the bubble at all.
+            return leastCovering.value_or(Spot{favourite, scale});
+        }
+    }
+}
 
 Routine Play(Ref<engine::Animator> animator, std::string state, std::function<void()> then = {})
 {
@@ -90,38 +180,84 @@ void FTEDialogController::HideAtOnce()
 
 void FTEDialogController::StandClearOf(const Ref<SceneObject>& anchor)
 {
-    const Ref<engine::RectTransform> rect = engine::RectTransform::Of(DialogObject);
-    const auto moveTo = [&](bool foot) {
-        if (std::exchange(_atFoot, foot) == foot)
-            return;
-        const Vec2 corner(1, foot ? 0 : 1);
-        const Vec2 position = rect->AnchoredPosition();
-        rect->SetAnchors(corner, corner);
-        rect->SetPivot(corner);
-        rect->SetAnchoredPosition({position.x, -position.y});
-    };
-    DialogObject->SetLocalScale(Vec3(1));
-    moveTo(false);
-    // A world anchor lies under the interface only as the camera sees it, and those steps keep it clear.
-    const bool onInterface = anchor && engine::Canvas::RootOf(anchor);
-    if (onInterface && Covers({engine::ScreenRectOf(anchor)}))
-        moveTo(true);
+    _standsClearOf = anchor;
+    _sinceLook = 0;
+    Place(ThingsInSight());
+}
 
-    // A popup may fill the screen's height, and the player reads it and its title while the guide speaks.
-    const Ref<WindowController> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP);
-    if (!popup || (anchor && !anchor->IsChildOf(popup->Object())))
+void FTEDialogController::LookAgain()
+{
+    // Windows grow in after the step has begun, a popup may open over the screen, a callout may rise.
+    if (!_standsClearOf || !DialogObject->IsActiveInHierarchy())
         return;
+    _sinceLook += engine::Time::Delta();
+    if (_sinceLook < LookAgainAfter)
+        return;
+    _sinceLook = 0;
+    if (const List<engine::Rect> inSight = ThingsInSight(); Covers(inSight))
+        Place(inSight);
+}
+
+List<engine::Rect> FTEDialogController::ThingsInSight() const
+{
+    const Ref<SceneObject>& anchor = *_standsClearOf;
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    List<Ref<SceneObject>> windowRoots;
+    // Behind a popup the screen is dimmed: the popup is what the player reads.
+    const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
+    if (popup && (!anchor || anchor->IsChildOf(popup->Object())))
+        windowRoots.Add(popup->Object());
+    else
+        windowRoots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
+    // The finger or arrow of the step.
+    const Ref<SceneObject> pointers = windows->LayerRoot(UILayer::DIALOGUE);
+
     List<engine::Rect> inSight;
-    for (const Ref<engine::Button>& button : popup->GetComponentsInChildren<engine::Button>())
-        inSight.Add(engine::ScreenRectOf(button->Object()));
-    for (const Ref<engine::Text>& text : popup->GetComponentsInChildren<engine::Text>()) {
-        if (!text->GetText().empty())
+    // A world anchor lies under the interface only as the camera sees it, and those steps keep it clear.
+    // Nor is a veil that takes a tap anywhere what the step speaks of.
+    const engine::Rect screen = engine::ScreenRectOf(Object());
+    if (anchor && engine::Canvas::RootOf(anchor) && !IsMostOf(engine::ScreenRectOf(anchor), screen))
+        inSight.Add(engine::ScreenRectOf(anchor));
+    std::unordered_set<Ref<SceneObject>> buttons;
+    for (const Ref<engine::Graphic>& graphic : engine::VisibleGraphics()) {
+        const Ref<SceneObject> object = graphic->Object();
+        if (object->IsChildOf(Object()))
+            continue;
+        if (pointers && object->IsChildOf(pointers)) {
+            // Not the dimmer, which spans the screen.
+            if (const engine::Rect drawn = engine::ScreenRectOf(object); !IsMostOf(drawn, screen))
+                inSight.Add(drawn);
+            continue;
+        }
+        if (!windowRoots.Any([&](const Ref<SceneObject>& root) { return root && object->IsChildOf(root); }))
+            continue;
+        if (const Ref<engine::Text> text = object->GetComponent<engine::Text>(); text && !text->GetText().empty())
             inSight.Add(engine::ScreenInkOf(*text));
+        const Ref<engine::Button> button = object->GetComponentInParent<engine::Button>();
+        if (!button || !buttons.insert(button->Object()).second)
+            continue;
+        // Not a veil that takes a tap anywhere.
+        if (const engine::Rect place = engine::ScreenRectOf(button->Object()); !IsMostOf(place, screen))
+            inSight.Add(place);
     }
-    for (float scale = 1; scale > SmallestScale && Covers(inSight);) {
-        scale = std::max(SmallestScale, scale - ScaleStep);
-        DialogObject->SetLocalScale(Vec3(scale, scale, 1));
-    }
+    return inSight;
+}
+
+void FTEDialogController::Place(const List<engine::Rect>& inSight)
+{
+    const Ref<engine::RectTransform> rect = engine::RectTransform::Of(DialogObject);
+    // Placed by its lower left corner, in the pixels of the screen.
+    rect->SetAnchors(Vec2(0), Vec2(0));
+    rect->SetPivot(Vec2(0));
+    DialogObject->SetLocalScale(Vec3(1));
+    const engine::Rect screen = engine::ScreenRectOf(Object());
+    const float pixelsPerUnit = engine::ScreenRectOf(DialogObject).width / rect->Width();
+    const Vec2 size = rect->Size() * pixelsPerUnit;
+    const float smallest
+        = std::min(1.0f, std::max(SmallestScale, SmallestTextPixels / (Text->FontSize() * pixelsPerUnit)));
+    const Spot spot = FindSpot(screen, size, Margin * pixelsPerUnit, smallest, inSight);
+    rect->SetAnchoredPosition((spot.Corner - screen.Min()) / pixelsPerUnit);
+    DialogObject->SetLocalScale(Vec3(spot.Scale, spot.Scale, 1));
 }
 
 bool FTEDialogController::Covers(const List<engine::Rect>& places) const
@@ -173,6 +309,7 @@ void FTEDialogController::LetPressesThrough(bool on)
 
 void FTEDialogController::Tick()
 {
+    LookAgain();
     if (_pressesThrough && HitBoxObject->IsActiveInHierarchy() && Input::WasMouseReleased())
         OnTapAction();
 }

@@ -29,8 +29,10 @@ public:
     bool ActiveTrigger() const { return _activeTrigger; }
 
     void SetDialogue(const Ptr<FTEData>& data);
-    /// Moves the bubble from the top of the screen to its foot while what the step points at lies under it. Over a
-    /// popup it draws itself smaller, as far as that keeps the popup's buttons and words in sight.
+    /// Puts the bubble, with the portrait, where it hides neither what the step points at nor any word or button of
+    /// the window that the step is on: the popup on top, or else the screen and whatever lies over it. It stays near
+    /// the top right of the screen when it can, and draws itself smaller only as far as its words stay readable. While
+    /// it shows it looks again, and moves when something it covers has come under it since.
     void StandClearOf(const Ref<SceneObject>& anchor);
     void SetUpTapAction(Action onTap) { _onTap = std::move(onTap); }
     /// Does nothing while anything fades.
@@ -57,6 +59,11 @@ private:
     Routine ChangeText(std::string text);
     Routine ChangePresenter(std::string name, std::string portrait);
     void ShowPortrait(const std::string& portrait);
+    /// Moves the bubble when something it covers has come under it.
+    void LookAgain();
+    /// Where the player reads or taps now, in screen pixels.
+    List<engine::Rect> ThingsInSight() const;
+    void Place(const List<engine::Rect>& inSight);
     bool Covers(const List<engine::Rect>& places) const;
     void FadeOutBoth(Action then);
     void HideAtOnce();
@@ -64,8 +71,10 @@ private:
 
     bool _activeTrigger = true;
     Action _onTap;
-    bool _atFoot = false;
     bool _pressesThrough = false;
+    /// What the step points at, once the bubble has been placed for it.
+    std::optional<Ref<SceneObject>> _standsClearOf;
+    float _sinceLook = 0;
     RoutineHandle _textFade;
     RoutineHandle _presenterFade;
 };

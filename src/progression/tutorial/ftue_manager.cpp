@@ -263,11 +263,11 @@ void FtueManager::OnComponentShown(const FtueComponent& component)
 
 void FtueManager::StartStep(const Ref<FtueComponent>& anchor)
 {
-    const bool hasText = !Step()->Dialogue.empty();
+    const Ptr<FTEData> step = Step();
+    const bool hasText = !step->Dialogue.empty();
     if (hasText) {
         Bubble()->TriggerActive(true);
-        Bubble()->SetDialogue(Step());
-        Bubble()->StandClearOf(anchor ? anchor->Object() : nullptr);
+        Bubble()->SetDialogue(step);
         Bubble()->SetUpTapAction(WhileAlive(this, [this] { OnScreenTapped(); }));
         // With nothing pointed at, what the step lets the player inspect lies under the hit box: the press that the
         // guide asks for must reach it, and not only end the step.
@@ -276,6 +276,9 @@ void FtueManager::StartStep(const Ref<FtueComponent>& anchor)
         _instructionDialog->TriggerActive(false);
     }
     StartStepComponent(anchor, hasText);
+    // Once the finger shows, which the bubble must not hide either.
+    if (hasText && _instructionDialog && InTutorial() && Step() == step)
+        _instructionDialog->StandClearOf(anchor ? anchor->Object() : nullptr);
 }
 
 void FtueManager::StartStepComponent(const Ref<FtueComponent>& anchor, bool bubbleShowing)

@@ -1,0 +1,135 @@
+#include "tests/support/guide_sight.h"
+
+#include "client/data/tables/all_tables.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "progression/tutorial/ftue_component.h"
+#include "progression/tutorial/ftue_manager.h"
+#include "tools/drive/player_view.h"
+#include "ui/framework/windows/window_controller.h"
+#include "ui/framework/windows/windows_manager.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// The step that shows now.
+Ptr<FTEData> StepShown()
+{
+    const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
+    const size_t cut = funnel.rfind('_');
+    if (cut == std::string::npos)
+        return {};
+    const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
+    const size_t index = std::stoul(funnel.substr(cut + 1)) - 1;
+    return index < steps.size() ? steps[index] : nullptr;
+}
+
+/// Each line of the text, from its first letter to its last.
+List<engine::Rect> LinesOf(const engine::Text& text)
+{
+    const engine::Rect box = engine::ScreenRectOf(text.Object());
+    const engine::Rect area = text.Area();
+    if (area.IsEmpty())
+        return {};
+    const Vec2 toScreen = box.Size() / area.Size();
+    List<engine::Rect> lines;
+    for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
+        const engine::Rect cell = text.Layout().Cell(glyph);
+        const engine::Rect onScreen{box.x + (cell.x - area.x) * toScreen.x, box.y + (cell.y - area.y) * toScreen.y,
+            cell.width * toScreen.x, cell.height * toScreen.y};
+        if (onScreen.IsEmpty())
+            continue;
+        const auto line = std::ranges::find_if(lines, [&](const engine::Rect& seen) { return seen.y == onScreen.y; });
+        if (line == lines.end())
+            lines.Add(onScreen);
+        else
+            *line = engine::Rect::FromCorners(
+                glm::min(line->Min(), onScreen.Min()), glm::max(line->Max(), onScreen.Max()));
+    }
+    return lines;
+}
+
+}  // namespace
+
+GuideSight GuideSight::Now()
+{
+    GuideSight sight;
+    const Ref<SceneObject> bubble = SceneObject::Find("DialogObject");
+    const Ptr<FTEData> step = StepShown();
+    drive::PlayerView view;
+    if (!step || !bubble || !view.Sees(bubble))
+        return sight;
+    sight.Step = FtueManager::Instance()->CurrentFunnelId();
+    for (const char* part : {"Bubble", "Presenter", "NamePlate"}) {
+        const Ref<SceneObject> object = bubble->FindDescendant(part);
+        if (object && view.Sees(object))
+            sight.Guide.Add({part, engine::ScreenRectOf(object)});
+    }
+
+    // The anchor that the step has taken: a live one of its ids, or of an id that the registry numbered on.
+    Ref<SceneObject> anchor;
+    for (const Ref<FtueComponent>& component : engine::FindComponents<FtueComponent>()) {
+        const bool named = step->ComponentIDs.Any([&](const std::string& id) {
+            const std::string_view rest
+                = std::string_view(component->Id).substr(std::min(id.size(), component->Id.size()));
+            return component->Id == id
+                || (rest.size() > 1 && rest[0] == '_' && std::ranges::all_of(rest.substr(1), ::isdigit)
+                    && component->Id.starts_with(id));
+        });
+        if (named && component->IsLive() && view.Sees(component->Object())
+            && engine::Canvas::RootOf(component->Object()))
+            anchor = component->Object();
+    }
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    const engine::Rect screen = engine::ScreenRectOf(windows->LayerRoot(UILayer::SCREEN));
+    const auto isVeil
+        = [&](const engine::Rect& place) { return place.width * place.height > screen.width * screen.height / 2; };
+    // A veil that takes a tap anywhere is no button to read, nor what the step speaks of.
+    if (anchor && !isVeil(engine::ScreenRectOf(anchor)))
+        sight.Anchor.Add({anchor->Path(), engine::ScreenRectOf(anchor)});
+
+    List<Ref<SceneObject>> roots;
+    const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
+    if (popup && view.Sees(popup->Object()) && (!anchor || anchor->IsChildOf(popup->Object())))
+        roots.Add(popup->Object());
+    else
+        roots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
+    for (const Ref<SceneObject>& root : roots) {
+        for (const Ref<SceneObject>& object : root->SelfAndDescendants(engine::ActiveOnly)) {
+            if (!view.Sees(object))
+                continue;
+            if (const Ref<engine::Text> text = object->GetComponent<engine::Text>();
+                text && !view.TextOf(object).empty()) {
+                for (const engine::Rect& line : LinesOf(*text))
+                    sight.Words.Add({fmt::format("\"{}\" ({})", view.TextOf(object), object->Path()), line});
+            }
+            const engine::Rect place = engine::ScreenRectOf(object);
+            if (object->GetComponent<engine::Button>() && !isVeil(place))
+                sight.Buttons.Add({object->Path(), place});
+        }
+    }
+    for (const Ref<SceneObject>& object :
+        windows->LayerRoot(UILayer::DIALOGUE)->SelfAndDescendants(engine::ActiveOnly)) {
+        const std::string& name = object->Name();
+        if ((name.starts_with("FTE_finger") || name.starts_with("FtueArrow") || name.starts_with("TutorialFinger"))
+            && view.Sees(object))
+            sight.Pointers.Add({name, engine::ScreenRectOf(object)});
+    }
+    return sight;
+}
+
+List<std::string> GuideSight::Hidden() const
+{
+    List<std::string> hidden;
+    for (const Thing& part : Guide) {
+        for (const List<Thing>* things : {&Words, &Buttons, &Anchor, &Pointers}) {
+            for (const Thing& thing : *things) {
+                if (part.Place.Overlaps(thing.Place))
+                    hidden.Add(fmt::format("{}: the {} lies over {}", Step, part.What, thing.What));
+            }
+        }
+    }
+    return hidden;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/list.h"
+#include "engine/scene/geometry.h"
+
+#include <string>
+
+/// What the tutorial's guide shows at the step on screen now, and what it must leave in sight: the words and buttons
+/// of the window that the step is on (the popup on top, or else the screen with what lies over it, such as the top
+/// bar and the battle's callouts), and what the step points at. Rectangles are in screen pixels.
+struct GuideSight {
+    struct Thing {
+        std::string What;
+        engine::Rect Place;
+    };
+
+    /// Empty lists when the guide shows nothing.
+    static GuideSight Now();
+
+    /// One line for each thing in sight that the bubble or the portrait lies over.
+    List<std::string> Hidden() const;
+
+    /// The step's funnel id, as `fte_hub_welcome_2`.
+    std::string Step;
+    /// Each line of words on its own, as wide as its letters.
+    List<Thing> Words;
+    List<Thing> Buttons;
+    /// The anchor that the step points at, when it lies on the interface.
+    List<Thing> Anchor;
+    /// The speech bubble, and the portrait with its name plate.
+    List<Thing> Guide;
+    /// The finger or arrow that the step shows.
+    List<Thing> Pointers;
+};
