@@ -27,13 +27,17 @@ constexpr auto AlertTitle = "UI/Windows/GenericPopupDialogue/Frame/Ribbon/Title"
 /// Zudazov Ariv played from the hub, against the sandbox.
 class EventJourney : public CampaignTest {
 public:
-    /// A player who has just reached the event's level, with a few potions.
+    /// A player who has just reached the event's level, holding so many health potions.
     void Arrive(int potions = 2)
     {
         StartInHub();
         Give("xp", XpForTheEvent);
-        if (potions > 0)
-            Give(HealthPotion, potions);
+        // The level brings potions of its own.
+        const int brought = Held(HealthPotion);
+        if (brought > potions)
+            OnServer([&](sandbox::Call& call) { call.Me().Pay(HealthPotion, brought - potions); });
+        Give(HealthPotion, std::max(potions - brought, 0));
+        ASSERT_EQ(Held(HealthPotion), potions);
         ClearPopups();
         GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
         RunFor(1);

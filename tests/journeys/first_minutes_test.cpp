@@ -891,11 +891,14 @@ TEST_F(OntoTheRoad, FollowTheGuideToZudazovArivWhenItOpensAndIntoItsFirstWave)
     WalkDownTheWoodUntilZudazovArivOpens({});
 
     FollowAdviceTo(GameModeType::EventCampaignMode);
-    // A hero at full health can take no tonic, and the guide says so over the greyed Take.
+    // The level that opens the road brings tonics for it, so the potion lesson has some to show. A hero at full health
+    // can take none, and the guide says so over the greyed Take.
     FollowAdviceUntil(
         [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_rodevoverez_first_4"; }, "the potions");
     Wait("Advice");
     RunFor(1);
+    EXPECT_EQ(Held("rainbow_health_potion"), 2);
+    EXPECT_EQ(TextOf("SelectRainbowItemCell/Card/Card/AmountObject/Amount"), "x2");
     EXPECT_EQ(Get<UI::ButtonBaseController>("Take")->State(), ButtonState::DISABLED);
     EXPECT_THAT(TextOf("Advice"),
         testing::AllOf(testing::HasSubstr(TextOf("SelectRainbowItemCell/Name")), testing::HasSubstr("full health")));
