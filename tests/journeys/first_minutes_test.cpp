@@ -648,11 +648,14 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     WinTheBattle();
 
     FollowAdviceTo(GameModeType::CharacterManagementMode);
-    // The guide sends her to the Level tab "to see her experience": the bar shows what the road's battle gave the team.
+    // The guide sends her to the Level tab to see how near the next level is: the bar shows what the road's battle gave
+    // the team, and the guide says what the bar, which has no numbers, stands for.
     FollowAdviceUntil([] { return FtueManager::Instance()->CurrentFunnelId() == "fte_charman_first_3"; }, "the level");
     const TeamXp team = TeamXp::Current();
     ASSERT_GT(team.Xp, 0);
     EXPECT_FLOAT_EQ(Get<UI::ProgressBarWidgetController>("Experience/LevelBar")->Fraction(), team.Fill());
+    Wait("Advice");
+    EXPECT_THAT(TextOf("Advice"), testing::AllOf(testing::HasSubstr("bar"), testing::HasSubstr("experience")));
     FollowAdviceTo(GameModeType::MainMode);
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre("fte_chapter_1_home_1", "fte_hub_heroes_1", "fte_hub_heroes_2", "fte_charman_first_1",
