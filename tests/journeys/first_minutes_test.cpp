@@ -35,23 +35,7 @@ struct CrowdedStep {
 constexpr glm::ivec2 Small{800, 600};
 constexpr glm::ivec2 Wide{1280, 720};
 constexpr CrowdedStep Crowded[] = {
-    {"fte_node_1_1_first_1", Wide},
-    {"fte_node_1_1_first_2", Small},
-    {"fte_node_1_1_first_2", Wide},
-    {"fte_gacha_first_1", Wide},
     {"fte_gacha_revealed_3", Wide},
-    {"fte_pvp_name_1", Small},
-    {"fte_pvp_name_1", Wide},
-    {"fte_pvp_name_2", Small},
-    {"fte_pvp_name_2", Wide},
-    {"fte_pvp_retry_1", Small},
-    {"fte_pvp_retry_1", Wide},
-    {"fte_pvp_chest_1", Small},
-    {"fte_pvp_chest_1", Wide},
-    {"fte_gemcraft_first_1", Small},
-    {"fte_gemcraft_first_2", Small},
-    {"fte_gemcraft_wear_1", Small},
-    {"fte_gemcraft_wear_1", Wide},
     {"fte_rodevoverez_first_1", Small},
     {"fte_rodevoverez_first_2", Small},
     {"fte_rodevoverez_first_3", Small},

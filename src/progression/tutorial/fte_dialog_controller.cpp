@@ -37,6 +37,11 @@ constexpr float ScaleStep = 0.05f;
 /// From the screen's edges and from what it stands clear of, in canvas units.
 constexpr float Margin = 14;
 constexpr float LookAgainAfter = 0.25f;
+/// Room that the words keep in their box, in canvas units.
+constexpr float WordsSlack = 6;
+/// For a line or two of words, the bubble grows no lower than this share of its full height, lest the portrait be lost.
+constexpr float SmallestPortraitShare = 0.62f;
+constexpr float NamePlateSmallestScale = 0.8f;
 
 /// A place for the bubble: its lower left corner on the screen, and its scale.
 struct Spot {
@@ -250,25 +255,74 @@ void FTEDialogController::Place(const List<engine::Rect>& inSight)
     rect->SetAnchors(Vec2(0), Vec2(0));
     rect->SetPivot(Vec2(0));
     DialogObject->SetLocalScale(Vec3(1));
+    FitTo(_words);
     const engine::Rect screen = engine::ScreenRectOf(Object());
+    const engine::Rect drawn = ScreenRect();
     const float pixelsPerUnit = engine::ScreenRectOf(DialogObject).width / rect->Width();
-    const Vec2 size = rect->Size() * pixelsPerUnit;
+    const Vec2 size = drawn.Size();
+    // The name plate may hang out of the bubble's own rectangle.
+    const Vec2 overhang = engine::ScreenRectOf(DialogObject).Min() - drawn.Min();
     const float smallest
         = std::min(1.0f, std::max(SmallestScale, SmallestTextPixels / (Text->FontSize() * pixelsPerUnit)));
     const Spot spot = FindSpot(screen, size, Margin * pixelsPerUnit, smallest, inSight);
-    rect->SetAnchoredPosition((spot.Corner - screen.Min()) / pixelsPerUnit);
+    rect->SetAnchoredPosition((spot.Corner + overhang * spot.Scale - screen.Min()) / pixelsPerUnit);
     DialogObject->SetLocalScale(Vec3(spot.Scale, spot.Scale, 1));
+}
+
+void FTEDialogController::FitTo(const std::string& words)
+{
+    const Ref<engine::RectTransform> rect = engine::RectTransform::Of(DialogObject);
+    const Ref<engine::RectTransform> portrait = engine::RectTransform::Of(PresenterAnimator->Object());
+    if (!_fullSize) {
+        _fullSize = rect->Size();
+        _fullWords = engine::RectTransform::Of(Text->Object())->Size();
+        _fullPortrait = portrait->Width();
+        const engine::Anchoring& place = engine::RectTransform::Of(DialogueAnimator->Object())->Anchoring();
+        _bubbleMin = place.position - place.sizeDelta * place.pivot;
+        _bubbleMax = place.position + place.sizeDelta * (Vec2(1) - place.pivot);
+    }
+    // Measured in the words' own box as the template draws it, and put back before anything is drawn.
+    const std::string shown = Text->GetText();
+    Text->SetText(words);
+    const Vec2 needed(Text->PreferredWidth(), Text->ContentLength(engine::Vertical, _fullWords.x));
+    Text->SetText(shown);
+
+    const Vec2 spare = glm::max(Vec2(0), _fullWords - needed - Vec2(WordsSlack));
+    const float height = std::max(_fullSize->y - spare.y, _fullSize->y * SmallestPortraitShare);
+    const float share = std::min(1.0f, height / _fullSize->y);
+    const float portraitSide = _fullPortrait * share;
+    rect->SetSize({_fullSize->x - spare.x - (_fullPortrait - portraitSide), height});
+    portrait->SetSize(Vec2(portraitSide));
+    // The name stays as large as can be read.
+    if (const Ref<SceneObject> plate = PresenterAnimator->Object()->FindDescendant("NamePlate")) {
+        const float plateScale = std::max(share, NamePlateSmallestScale);
+        plate->SetLocalScale(Vec3(plateScale, plateScale, 1));
+    }
+    // The words keep their box's right edge beside the portrait, and the tail with it.
+    const Ref<engine::RectTransform> bubble = engine::RectTransform::Of(DialogueAnimator->Object());
+    bubble->SetOffsets(_bubbleMin, {_bubbleMax.x + _fullPortrait - portraitSide, _bubbleMax.y});
+}
+
+engine::Rect FTEDialogController::ScreenRect() const
+{
+    engine::Rect box = engine::ScreenRectOf(DialogObject);
+    if (const Ref<SceneObject> plate = DialogObject->FindDescendant("NamePlate")) {
+        const engine::Rect drawn = engine::ScreenRectOf(plate);
+        box = engine::Rect::FromCorners(glm::min(box.Min(), drawn.Min()), glm::max(box.Max(), drawn.Max()));
+    }
+    return box;
 }
 
 bool FTEDialogController::Covers(const List<engine::Rect>& places) const
 {
-    const engine::Rect bubble = engine::ScreenRectOf(DialogObject);
+    const engine::Rect bubble = ScreenRect();
     return places.Any([&](const engine::Rect& place) { return bubble.Overlaps(place); });
 }
 
 void FTEDialogController::SetDialogue(const Ptr<FTEData>& data)
 {
-    Start(_textFade, ChangeText(Localize(data->Dialogue)));
+    _words = Localize(data->Dialogue);
+    Start(_textFade, ChangeText(_words));
     AudioManager::PlaySound("ui_speech_bubble");
 
     const std::string name = Localize(data->SpeakerName);

@@ -64,6 +64,9 @@ private:
     /// Where the player reads or taps now, in screen pixels.
     List<engine::Rect> ThingsInSight() const;
     void Place(const List<engine::Rect>& inSight);
+    /// Draws the bubble about as large as the words that it is about to show need, and the portrait to match.
+    void FitTo(const std::string& words);
+    engine::Rect ScreenRect() const;
     bool Covers(const List<engine::Rect>& places) const;
     void FadeOutBoth(Action then);
     void HideAtOnce();
@@ -75,6 +78,16 @@ private:
     /// What the step points at, once the bubble has been placed for it.
     std::optional<Ref<SceneObject>> _standsClearOf;
     float _sinceLook = 0;
+    /// The words of the step, which the bubble shows once the last ones have faded.
+    std::string _words;
+    /// The sizes that the template gives, in canvas units, for the longest words: the bubble with its portrait, the
+    /// words' box, the portrait.
+    std::optional<Vec2> _fullSize;
+    Vec2 _fullWords{0};
+    float _fullPortrait = 0;
+    /// The corners of the words' parchment, from those of the bubble.
+    Vec2 _bubbleMin{0};
+    Vec2 _bubbleMax{0};
     RoutineHandle _textFade;
     RoutineHandle _presenterFade;
 };
