@@ -36,8 +36,10 @@ SettingsManager::SettingsCompletion SettingsManager::SettingsCallback(SettingsCo
             _settings = settings;
             if (!_settings->Options)
                 _settings->Options = New<QEL::Client::Model::Options>();
-            if (settings->FTE)
+            if (settings->FTE) {
                 AddCompletedFteIds(*settings->FTE);
+                ForgetFteWayKnownTo(*settings->FTE);
+            }
         }
         if (callback)
             callback(error, settings);
@@ -151,6 +153,22 @@ void SettingsManager::NoteFteWay(const std::string& id, bool hasCheckpoint, bool
     else
         way.Add(id);
     platform::Preferences::SetString(GetFtePrefsKey(PLAYER_PREFS_KEY_FTE_WAY), base::Json::ArrayOf(way).Write());
+    platform::Preferences::Save();
+}
+
+void SettingsManager::ForgetFteWayKnownTo(const List<std::string>& recorded)
+{
+    // The server learns of a step along the way only with a later checkpoint, so one it holds lies behind the player,
+    // perhaps on another device.
+    List<std::string> way = GetFteWay();
+    List<std::string> ahead;
+    for (const std::string& id : way) {
+        if (!recorded.Contains(id))
+            ahead.Add(id);
+    }
+    if (ahead.Count() == way.Count())
+        return;
+    platform::Preferences::SetString(GetFtePrefsKey(PLAYER_PREFS_KEY_FTE_WAY), base::Json::ArrayOf(ahead).Write());
     platform::Preferences::Save();
 }
 

@@ -39,6 +39,8 @@ private:
     static std::string GetFtePrefsKey(std::string_view prefix);
     /// A checkpoint ends the way; a tutorial that ends on an anchor without one is a step along it.
     static void NoteFteWay(const std::string& id, bool hasCheckpoint, bool endsOnAnchor);
+    /// Steps that the server has recorded are no longer taken up again.
+    static void ForgetFteWayKnownTo(const List<std::string>& recorded);
     void UpdateFteListWithPlayerPrefs();
     /// Says whether any of them was new.
     bool AddCompletedFteIds(const List<std::string>& fteIds);

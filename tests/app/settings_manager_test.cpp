@@ -1,6 +1,7 @@
 #include "app/settings_manager.h"
 
 #include "client/data/tables/progress/fte_data.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "tests/support/client_test.h"
 #include "tests/support/gamedata_test.h"
 
@@ -38,6 +39,34 @@ items:
     SettingsManager::Instance()->CompleteFTECheckpoint("lesson", count);
     RunUntil([&] { return answers == 3; });
     EXPECT_THAT(SettingsManager::Instance()->Settings()->FTE.value(), ElementsAre("hint", "lesson", "basics"));
+}
+
+TEST_F(SettingsManagerTest, AStepOnTheWayIsTakenUpAgainOnlyUntilTheServerHasRecordedIt)
+{
+    const auto tutorials = GamedataTest::Make<QEL::Client::Gamedata::FTEWrapper>(R"(
+pk: id
+items:
+  - {id: fte_hub_way, seq: 1, component_ids: [Adventure]}
+  - {id: fte_map_lesson, seq: 1, checkpoint: true}
+)");
+    const auto comeBack = [&] {
+        Restart();
+        SignIn();
+        Tables()->FTE = tutorials;
+    };
+    Tables()->FTE = tutorials;
+    SettingsManager::Instance()->CompleteFTECheckpoint("fte_hub_way", {});
+    comeBack();
+    EXPECT_THAT(SettingsManager::GetFteWay(), ElementsAre("fte_hub_way"));
+    EXPECT_EQ(FtueManager::GetNextAvailableFTE("fte_hub", false), "fte_hub_way");
+
+    // The lesson at the end of the way was done on another device: its checkpoint told the server of the way too.
+    OnServer([](sandbox::Call& call) {
+        call.Me().Settings().Set("fte", base::Json::Array({"fte_hub_way", "fte_map_lesson"}));
+    });
+    comeBack();
+    EXPECT_THAT(SettingsManager::GetFteWay(), testing::IsEmpty());
+    EXPECT_EQ(FtueManager::GetNextAvailableFTE("fte_hub", false), "");
 }
 
 }  // namespace
