@@ -354,6 +354,27 @@ protected:
         QuitAndComeBack(step, takenUp);
     }
 
+    void PlayIntoTheFirstArenaMatch()
+    {
+        ReachTheHub();
+        FollowAdviceTo(GameModeType::BattleMode);
+        WinTheBattle();
+        FollowAdviceUntil([] { return Completed("fte_gacha_revealed"); }, "the end of the first pull");
+        FollowAdviceTo(GameModeType::PVPMode);
+        Tap("17_EnterName/Frame/Body/ConfirmButton");
+        FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+        WaitForMode(GameModeType::BattleMode);
+    }
+
+    void QuitAndComeBackToTheArena()
+    {
+        QuitAndComeBack("the_first_arena_match", "fte_hub_arena_back_1");
+        FollowAdviceTo(GameModeType::PVPMode);
+        ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10)) << "The arena is silent:\n" << TreeText();
+        EXPECT_THAT(FtueManager::Instance()->CurrentFunnelId(), testing::StartsWith("fte_pvp_retry"))
+            << "The match left is lost, and the guide sends the player to fight again.";
+    }
+
     List<std::string> Advice;
     /// The steps whose pointer is known to lie beside its anchor at every size, and over nothing else. Others still
     /// cover a neighbour's words or button at some size.
@@ -519,21 +540,18 @@ TEST_F(FirstMinutes, QuitAtEachStepOnTheWayToTheHeroesAndComeBackToTheGuideWhere
 
 TEST_F(FirstMinutes, QuitDuringTheFirstArenaMatchAndComeBackToTheGuideWhereItStood)
 {
-    ReachTheHub();
-    FollowAdviceTo(GameModeType::BattleMode);
-    WinTheBattle();
-    FollowAdviceUntil([] { return Completed("fte_gacha_revealed"); }, "the end of the first pull");
-    FollowAdviceTo(GameModeType::PVPMode);
-    Tap("17_EnterName/Frame/Body/ConfirmButton");
-    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
-    WaitForMode(GameModeType::BattleMode);
+    PlayIntoTheFirstArenaMatch();
     FollowAdviceUntil([] { return Completed("fte_colliseum_first"); }, "the first match");
+    QuitAndComeBackToTheArena();
+}
 
-    QuitAndComeBack("the_first_arena_match", "fte_hub_arena_back_1");
-    FollowAdviceTo(GameModeType::PVPMode);
-    ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10)) << "The arena is silent:\n" << TreeText();
-    EXPECT_THAT(FtueManager::Instance()->CurrentFunnelId(), testing::StartsWith("fte_pvp_retry"))
-        << "The match left is lost, and the guide sends the player to fight again.";
+TEST_F(FirstMinutes, QuitBeforeTheFirstArenaMatchsWordsAreTappedAndComeBackToTheGuideWhereItStood)
+{
+    PlayIntoTheFirstArenaMatch();
+    ASSERT_TRUE(RunUntil(
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_colliseum_first_1" && IsVisible("Advice"); }, 10))
+        << TreeText();
+    QuitAndComeBackToTheArena();
 }
 
 TEST_F(FirstMinutes, QuitAfterTheFirstGemAndComeBackToTheGuideWhereItStood)
