@@ -549,7 +549,8 @@ TEST_F(FirstMinutes, QuitBeforeTheFirstArenaMatchsWordsAreTappedAndComeBackToThe
 {
     PlayIntoTheFirstArenaMatch();
     ASSERT_TRUE(RunUntil(
-        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_colliseum_first_1" && IsVisible("Advice"); }, 10))
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_colliseum_first_1" && IsVisible("Advice"); },
+        10))
         << TreeText();
     QuitAndComeBackToTheArena();
 }
@@ -561,6 +562,19 @@ TEST_F(FirstMinutes, QuitAfterTheFirstGemAndComeBackToTheGuideWhereItStood)
     FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
     EXPECT_EQ(TimesHeard("/inventory/gem/craft"), 1);
     EXPECT_THAT(CharacterManager::Instance()->GetCharacterByID("dizuzir")->Gems, testing::ElementsAre("gem_ruby_1"));
+
+    // A quit before the closing words: the server has heard of the gem's lesson, and the heroes say them next time.
+    ASSERT_TRUE(RunUntil([] { return FtueManager::Instance()->CurrentFunnelId() == "fte_charman_gems_set_1"; }, 10));
+    CatchUpWithTheServer();
+    OnServer([](sandbox::Call& call) { EXPECT_TRUE(sandbox::Holds(call.Me().Settings()["fte"], "fte_charman_gems")); });
+    HeardBeforeTheQuits.AddRange(Requests);
+    Restart();
+    WaitForMode(GameModeType::MainMode);
+    RunFor(1);
+    Tap("Dock/HeroesButton");
+    WaitForMode(GameModeType::CharacterManagementMode);
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10)) << "The heroes are silent:\n" << TreeText();
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_charman_gems_set_1");
 }
 
 TEST_F(FirstMinutes, ABattleThatCannotStartLeadsBackToTheTitle)
@@ -610,10 +624,10 @@ TEST_F(FirstMinutes, FollowTheGuideToTheForgeWhenItOpensAndCraftTheFirstGem)
     EXPECT_EQ(Held("gem_ruby_1"), 1);
     FollowAdviceUntil([] { return Completed("fte_gemcraft_wear"); }, "the first gem");
     WaitForMode(GameModeType::CharacterManagementMode);
-    FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
+    FollowAdviceUntil([] { return Completed("fte_charman_gems_set"); }, "the gem set in a hero");
     EXPECT_THAT(NewAdvice(),
         testing::ElementsAre("fte_chapter_1_forge_1", "fte_hub_forge_1", "fte_gemcraft_first_1", "fte_gemcraft_first_2",
-            "fte_gemcraft_wear_1", "fte_charman_gems_1", "fte_charman_gems_2", "fte_charman_gems_3"));
+            "fte_gemcraft_wear_1", "fte_charman_gems_1", "fte_charman_gems_2", "fte_charman_gems_set_1"));
     RunFor(1);
     Picture("gems_after");
 
