@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "platform/device/screen.h"
 #include "tests/support/battle_test.h"
+#include "tests/support/drawing_test.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/cards/ability_button_battle_controller.h"
 #include "ui/battle/property_icons_controller.h"
@@ -276,6 +277,7 @@ protected:
 TEST_P(BattleHudOnScreen, TheCriticalGlowWarnsPlainlyThroughoutItsPulse)
 {
     platform::Screen::SetDisplay(GetParam());
+    DrawingTest::ExcuseDriverLeaks();  // The pixels are read back through the graphics driver.
     StartBattle();
     Ally()->MaxHealth = 678;
     Ally()->Health = 49;
