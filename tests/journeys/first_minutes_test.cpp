@@ -118,7 +118,13 @@ protected:
     /// screens where no readable size finds room yet.
     static void ExpectTheGuideHidesNothing()
     {
-        const GuideSight sight = GuideSight::Now();
+        GuideSight sight = GuideSight::Now();
+        if (!sight.Hidden().IsEmpty()) {
+            // The bubble looks again four times a second: what came under it a moment ago, such as a reveal's hint,
+            // it must have left by the next look.
+            RunFor(0.3);
+            sight = GuideSight::Now();
+        }
         const engine::Rect screen = engine::ScreenRectOf(WindowsManager::Instance()->LayerRoot(UILayer::SCREEN));
         const glm::ivec2 size(std::lround(screen.width), std::lround(screen.height));
         const auto crowded = std::ranges::find_if(
