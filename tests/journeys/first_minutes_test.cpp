@@ -385,7 +385,8 @@ protected:
     /// The steps whose pointer is known to lie beside its anchor at every size, and over nothing else. Others still
     /// cover a neighbour's words or button at some size.
     const std::set<std::string> PointersBesideTheirAnchors = {"fte_hub_road_1", "fte_node_1_1_first_2",
-        "fte_bookmode_upgraded_2", "fte_rodevoverez_first_2", "fte_rodevoverez_first_3", "fte_rodevoverez_first_4"};
+        "fte_bookmode_upgraded_2", "fte_rodevoverez_first_2", "fte_rodevoverez_first_3", "fte_rodevoverez_first_4",
+        "fte_hub_arena_1", "fte_hub_forge_1", "fte_hub_event_2", "fte_gacha_revealed_3"};
     List<sandbox::Request> HeardBeforeTheQuits;
 
 private:
