@@ -15,6 +15,7 @@
 #include "tests/support/battle_test.h"
 #include "tests/support/book_play.h"
 #include "tests/support/guide_sight.h"
+
 #include "tests/support/journey_test.h"
 #include "tests/support/pointer_sight.h"
 #include "ui/battle/rewards/team_xp.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/campaign/map/map_camera_controller.h"
 #include "ui/screens/hub/gacha/new_gacha_widget_controller.h"
+#include <span>
 
 namespace {
 
@@ -360,6 +362,16 @@ protected:
         QuitAndComeBack(step, takenUp);
     }
 
+    /// Quits after each step in turn, each paired with the step that the guide must take up again after it.
+    void QuitAfterEach(std::span<const std::pair<std::string_view, std::string_view>> quits)
+    {
+        for (const auto& [step, takenUp] : quits) {
+            QuitAfter(step, takenUp);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
     void PlayIntoTheFirstArenaMatch()
     {
         ReachTheHub();
@@ -502,11 +514,9 @@ TEST_F(FirstMinutes, QuitAtEachStepOnTheRoadAndComeBackToTheGuideWhereItStood)
         {"fte_node_1_1_first_1", "fte_hub_road_1"},
         {"fte_node_1_1_first_2", "fte_hub_heroes_1"},
     };
-    for (const auto& [step, takenUp] : quits) {
-        QuitAfter(step, takenUp);
-        if (HasFatalFailure())
-            return;
-    }
+    QuitAfterEach(quits);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(RequestsTo("/campaign/complete").Count(), 0) << "The road's first battle was left unfought.";
 }
 
@@ -536,11 +546,9 @@ TEST_F(FirstMinutes, QuitAtEachStepOnTheWayToTheHeroesAndComeBackToTheGuideWhere
         {"fte_hub_gacha_1", "fte_hub_gacha_1"},
         {"fte_gacha_first_1", "fte_hub_arena_1"},
     };
-    for (const auto& [step, takenUp] : quits) {
-        QuitAfter(step, takenUp);
-        if (HasFatalFailure())
-            return;
-    }
+    QuitAfterEach(quits);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(TimesHeard("/character/ability/level-up"), 1);
     EXPECT_EQ(TimesHeard("/products/buy"), 1);
 }
