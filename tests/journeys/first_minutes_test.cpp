@@ -83,7 +83,7 @@ protected:
         }
         Advice.Add(FtueManager::Instance()->CurrentFunnelId());
         Picture(Advice.back());
-        if (PointersBesideTheirAnchors.contains(Advice.back()))
+        if (!PointersOverTheirNeighbours.contains(Advice.back()))
             EXPECT_THAT(pointer.Covered(), testing::IsEmpty())
                 << "The pointer of " << Advice.back() << " lies over them";
         ExpectTheGuideHidesNothing();
@@ -394,11 +394,26 @@ protected:
     }
 
     List<std::string> Advice;
-    /// The steps whose pointer is known to lie beside its anchor at every size, and over nothing else. Others still
-    /// cover a neighbour's words or button at some size.
-    const std::set<std::string> PointersBesideTheirAnchors = {"fte_hub_road_1", "fte_node_1_1_first_2",
-        "fte_bookmode_upgraded_2", "fte_rodevoverez_first_2", "fte_rodevoverez_first_3", "fte_rodevoverez_first_4",
-        "fte_hub_arena_1", "fte_hub_forge_1", "fte_hub_event_2", "fte_gacha_revealed_3"};
+    /// The steps whose pointer still covers a neighbour's words or button, or its anchor's own words, at some size.
+    /// Every other step's lies beside its anchor only.
+    const std::set<std::string> PointersOverTheirNeighbours = {
+        "fte_battle_01_3",
+        "fte_bookmode_first_3",
+        "fte_charman_first_2",
+        "fte_charman_first_3",
+        "fte_charman_gems_2",
+        "fte_gacha_first_1",
+        "fte_gemcraft_first_2",
+        "fte_gemcraft_wear_1",
+        "fte_hub_cards_1",
+        "fte_hub_gacha_1",
+        "fte_hub_heroes_2",
+        "fte_hub_quests_1",
+        "fte_pvp_chest_1",
+        "fte_pvp_name_2",
+        "fte_pvp_retry_1",
+        "fte_quests_daily_1",
+    };
     List<sandbox::Request> HeardBeforeTheQuits;
 
 private:
