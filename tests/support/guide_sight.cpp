@@ -94,8 +94,14 @@ GuideSight GuideSight::Now()
     const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
     if (popup && view.Sees(popup->Object()) && (!anchor || anchor->IsChildOf(popup->Object())))
         roots.Add(popup->Object());
-    else
+    else {
         roots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
+        // The pages of a book are a canvas of their own.
+        for (const Ref<engine::Canvas>& canvas : engine::Canvas::Roots()) {
+            if (canvas != windows->MainCanvas() && !bubble->IsChildOf(canvas->Object()))
+                roots.Add(canvas->Object());
+        }
+    }
     for (const Ref<SceneObject>& root : roots) {
         for (const Ref<SceneObject>& object : root->SelfAndDescendants(engine::ActiveOnly)) {
             if (!view.Sees(object))

@@ -210,10 +210,16 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
     List<Ref<SceneObject>> windowRoots;
     // Behind a popup the screen is dimmed: the popup is what the player reads.
     const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
-    if (popup && (!anchor || anchor->IsChildOf(popup->Object())))
+    if (popup && (!anchor || anchor->IsChildOf(popup->Object()))) {
         windowRoots.Add(popup->Object());
-    else
+    } else {
         windowRoots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
+        // And the canvases beside the interface's own, such as the pages of the book of cards or of records.
+        for (const Ref<engine::Canvas>& canvas : engine::Canvas::Roots()) {
+            if (canvas != windows->MainCanvas() && !Object()->IsChildOf(canvas->Object()))
+                windowRoots.Add(canvas->Object());
+        }
+    }
     // The finger or arrow of the step.
     const Ref<SceneObject> pointers = windows->LayerRoot(UILayer::DIALOGUE);
 
