@@ -140,6 +140,18 @@ TEST_F(Requests, BackgroundErrorsAreSilentWhateverTheirCause)
     }
 }
 
+TEST_F(Requests, AnUnansweredMessageTellsOfEveryEndButTheServersOwnVerdict)
+{
+    Server.Plan().Fail(Path, 400);
+    Server.Plan().Fail(Path, 503);
+    Server.Plan().Drop(Path);
+    Server.Plan().Replace(Path, "not an envelope");
+    for (const char* message : {"ID_ERROR_REFUSED", "KEPT", "KEPT", "KEPT"}) {
+        const auto error = ErrorOf(Caller->At(Path)->UnansweredMessage("KEPT")->MaxAttempts(1));
+        EXPECT_EQ(error->message, message) << Heard.Count();
+    }
+}
+
 TEST_F(Requests, AnUnacknowledgedSocketRequestTimesOutAsOverHttps)
 {
     OpenSocket();

@@ -283,7 +283,8 @@ TEST_F(Store, APurchaseThatNothingAnswersGivesUpAsOverHttpsAndKeepsItsReceipt)
     EXPECT_EQ(RequestsTo(BuyPath).Count(), 3);
     RunFor(0.5);
     Snapshot("store_purchase_unanswered");
-    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_CANNOT_CONNECT"));
+    // The store has charged the player by now, so the alert says what becomes of the purchase, not to buy it again.
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_PURCHASE_KEPT"));
     EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
     EXPECT_FALSE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 

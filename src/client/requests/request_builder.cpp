@@ -76,6 +76,12 @@ Ptr<RequestBuilder> RequestBuilder::ReportsSessionEnd()
     return this;
 }
 
+Ptr<RequestBuilder> RequestBuilder::UnansweredMessage(std::string message)
+{
+    _unansweredMessage = std::move(message);
+    return this;
+}
+
 Ptr<RequestBuilder> RequestBuilder::ForceHTTP()
 {
     _forceHttp = true;
@@ -270,6 +276,8 @@ void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
         return Retire();
     if (error && _background)
         error->silent = true;
+    if (error && !_unansweredMessage.empty() && (error->statusCode == 0 || error->statusCode >= 500))
+        error->message = _unansweredMessage;
     QueueUnlessCanceled([this, response] { Deliver(response.Error, response.Envelope.As<BaseResponseWrapper>()); });
 }
 

@@ -49,6 +49,9 @@ public:
     Ptr<RequestBuilder> Background();
     /// Its callback runs even when its own answer ends the session, which otherwise calls nobody back.
     Ptr<RequestBuilder> ReportsSessionEnd();
+    /// What the player is told when the request ends without the server's verdict on it (it timed out, lost its
+    /// connection, or the server failed), for a request whose effect is kept and will still come about.
+    Ptr<RequestBuilder> UnansweredMessage(std::string message);
     Ptr<RequestBuilder> ForceHTTP();
     Ptr<RequestBuilder> ForceSocket();
     /// For a download: the envelope only holds the `httpResponse`, whatever its status below 500.
@@ -116,6 +119,7 @@ private:
     base::Json _body;
     bool _background = false;
     bool _reportsSessionEnd = false;
+    std::string _unansweredMessage;
     std::string _rawBody;
     int _attempt = 0;
     int _maxAttempts;

@@ -41,7 +41,11 @@ void ProductService::Buy(
     const std::string& productId, bool useFreeTokens, const std::string& receipt, DropsCompletion done)
 {
     const BuyProductRequest request{productId, receipt, useFreeTokens};
-    At("/products/buy")->Body(request)->AnalyticsTarget(productId)->Post(done);
+    const auto buy = At("/products/buy")->Body(request)->AnalyticsTarget(productId);
+    // A receipt is sent once the store has charged the player, and is kept until the server has had its say on it.
+    if (!receipt.empty())
+        buy->UnansweredMessage("ID_ERROR_PURCHASE_KEPT");
+    buy->Post(done);
 }
 
 void ProductService::PurchaseEssence(int essenceQuantity, Completion<> done)
