@@ -278,42 +278,70 @@ TEST_P(BattleHudOnScreen, TheCriticalGlowWarnsPlainlyThroughoutItsPulse)
 {
     platform::Screen::SetDisplay(GetParam());
     DrawingTest::ExcuseDriverLeaks();  // The pixels are read back through the graphics driver.
-    StartBattle();
-    Ally()->MaxHealth = 678;
-    Ally()->Health = 49;
-    Redraw(Ally());
-    RunFor(1.5);
-    const Ref<SceneObject> glow = SceneObject::Find("PlayerPanel/Plate/HealthCritGlow");
-    ASSERT_TRUE(glow && glow->IsActiveInHierarchy());
+    // The second foe is not the target, whose gold the glow would hide.
+    StartBattle({.Waves = {{"enemy_snuffling", "enemy_snuffling"}}});
+    struct Case {
+        std::string Name;
+        Ref<ActorController> Fighter;
+        /// Where the glow should show: the hero's plate beside the portrait, which blinks on its own, or a foe's bar.
+        std::function<engine::Rect()> Area;
+        std::function<Ref<SceneObject>()> Glow;
+    };
+    const auto bar = [] { return Battle()->GetActorDisplay(Foe(1))->BarContainer; };
+    ASSERT_FALSE(bar()->FindChild("SelectGlow")->IsActiveInHierarchy());
+    // Held still, so that the frames with and without the glow show the bar at the same pixels.
+    Battle()->GetActorDisplay(Foe(1))->FollowTarget = false;
+    const Case cases[] = {
+        {"hero", Ally(),
+            [] {
+                const engine::Rect plate = engine::ScreenRectOf(SceneObject::Find("PlayerPanel/Plate"));
+                const float face = engine::ScreenRectOf(SceneObject::Find("PlayerPanel/Plate/Face")).Max().x;
+                return engine::Rect{face, plate.y, plate.Max().x - face, plate.height};
+            },
+            [] { return SceneObject::Find("PlayerPanel/Plate/HealthCritGlow"); }},
+        {"foe", Foe(1), [bar] { return engine::ScreenRectOf(bar()->FindChild("HealthCritGlow/Rim")); },
+            [bar] { return bar()->FindChild("HealthCritGlow"); }},
+    };
 
-    // The plate beside the portrait, which blinks on its own.
-    engine::Rect plate = engine::ScreenRectOf(SceneObject::Find("PlayerPanel/Plate"));
-    const float face = engine::ScreenRectOf(SceneObject::Find("PlayerPanel/Plate/Face")).Max().x;
-    plate = {face, plate.y, plate.Max().x - face, plate.height};
-    List<List<platform::Pixel>> glowing;
-    for (int frame = 0; frame < 30; ++frame) {
-        RunFrames();
-        if (frame % 6 == 0)
-            UiTest::Snapshot(fmt::format("critical_health_{}x{}_{}", GetParam().x, GetParam().y, frame / 6));
-        glowing.Add(PixelsWithin(engine::Display::Screenshot(), plate));
-    }
-    glow->SetActive(false);
-    RunFrames(2);
-    const List<platform::Pixel> calm = PixelsWithin(engine::Display::Screenshot(), plate);
-    ASSERT_FALSE(calm.IsEmpty());
+    for (const Case& each : cases) {
+        each.Fighter->MaxHealth = 678;
+        each.Fighter->Health = 49;
+        Redraw(each.Fighter);
+        RunFor(1.5);
+        const Ref<SceneObject> glow = each.Glow();
+        ASSERT_TRUE(glow && glow->IsActiveInHierarchy()) << each.Name;
 
-    // At the faintest of its pulse, the glow still reddens a good part of the plate by a clear step.
-    float faintest = 1;
-    for (const List<platform::Pixel>& pixels : glowing) {
-        int reddened = 0;
-        for (int index = 0; index < calm.Count(); ++index) {
-            const int rise = pixels[index].R - calm[index].R;
-            const int others = std::max(pixels[index].G - calm[index].G, pixels[index].B - calm[index].B);
-            reddened += rise >= 40 && rise > others + 20;
+        const engine::Rect area = each.Area();
+        List<List<platform::Pixel>> glowing;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            if (frame % 6 == 0) {
+                UiTest::Snapshot(
+                    fmt::format("critical_health_{}_{}x{}_{}", each.Name, GetParam().x, GetParam().y, frame / 6));
+            }
+            glowing.Add(PixelsWithin(engine::Display::Screenshot(), area));
         }
-        faintest = std::min(faintest, static_cast<float>(reddened) / static_cast<float>(calm.Count()));
+        glow->SetActive(false);
+        RunFrames(2);
+        const List<platform::Pixel> calm = PixelsWithin(engine::Display::Screenshot(), area);
+        glow->SetActive(true);
+        ASSERT_FALSE(calm.IsEmpty()) << each.Name;
+        ASSERT_EQ(each.Area(), area) << each.Name << ": the glow was measured where the " << each.Name << " is not";
+
+        // At the faintest of its pulse, the glow still reddens a good part of the area by a clear step.
+        float faintest = 1;
+        for (const List<platform::Pixel>& pixels : glowing) {
+            int reddened = 0;
+            for (int index = 0; index < calm.Count(); ++index) {
+                const int rise = pixels[index].R - calm[index].R;
+                const int others = std::max(pixels[index].G - calm[index].G, pixels[index].B - calm[index].B);
+                reddened += rise >= 40 && rise > others + 20;
+            }
+            faintest = std::min(faintest, static_cast<float>(reddened) / static_cast<float>(calm.Count()));
+        }
+        EXPECT_GE(faintest, 0.3f) << "The share of the " << each.Name
+                                  << "'s area that the critical glow reddens at its faintest";
     }
-    EXPECT_GE(faintest, 0.3f) << "The share of the plate that the critical glow reddens at its faintest";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudOnScreen, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
