@@ -419,7 +419,6 @@ protected:
         "fte_pvp_chest_1",
         "fte_pvp_name_2",
         "fte_pvp_retry_1",
-        "fte_quests_daily_1",
     };
     List<sandbox::Request> HeardBeforeTheQuits;
 
