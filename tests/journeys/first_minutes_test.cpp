@@ -413,7 +413,6 @@ protected:
         "fte_gemcraft_first_2",
         "fte_gemcraft_wear_1",
         "fte_hub_cards_1",
-        "fte_hub_gacha_1",
         "fte_hub_heroes_2",
         "fte_hub_quests_1",
         "fte_pvp_chest_1",
