@@ -608,6 +608,35 @@ TEST_F(FirstMinutes, QuitAfterTheFirstGemAndComeBackToTheGuideWhereItStood)
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_charman_gems_set_1");
 }
 
+TEST_F(FirstMinutes, CheckpointsThatTheServerAnswersLateOrNotAtAllLeaveTheGuideWhereItStands)
+{
+    ReachTheHub();
+    // The lessons that go on from a checkpoint wait for what its tap set off, such as the upgrade's reveal or the
+    // pull's, which does not wait for the server to say that it has noted the lesson.
+    Server().Plan().Stall("/fte/batchUpdateFte", 8, sandbox::Faults::Always);
+    FollowAdviceTo(GameModeType::BattleMode);
+    WinTheBattle();
+    FollowAdviceUntil([] { return Completed("fte_bookmode_upgraded"); }, "the end of the spellbook's lesson");
+    EXPECT_THAT(NewAdvice(), testing::IsSupersetOf({"fte_bookmode_first_4", "fte_bookmode_upgraded_1"}));
+
+    FollowAdviceUntil([] { return Completed("fte_gacha_revealed"); }, "the end of the first pull");
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_hub_gacha_1", "fte_gacha_first_1", "fte_gacha_revealed_1", "fte_gacha_revealed_2",
+            "fte_gacha_revealed_3"));
+
+    // A checkpoint that the server keeps failing ends the session, as any such request does. Back from the title, the
+    // lesson is this device's, and the hub leads to the arena's first match again.
+    Server().Plan().Clear();
+    Server().Plan().Fail("/fte/batchUpdateFte", 500, 3);
+    FollowAdviceTo(GameModeType::PVPMode);
+    Tap("17_EnterName/Frame/Body/ConfirmButton");
+    FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitForMode(GameModeType::MainMode);
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 10)) << "The hub is silent:\n" << TreeText();
+    EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_arena_back_1");
+}
+
 TEST_F(FirstMinutes, ABattleThatCannotStartLeadsBackToTheTitle)
 {
     Server().Plan().Fail("/campaign/start", 400);

@@ -116,6 +116,27 @@ TEST_F(Tutorial, AStepWaitsForItsAnchorLocksAllElseAndEndsEvenIfTheCheckpointFai
     EXPECT_TRUE(Guide()->IsFTEComplete("s"));
 }
 
+TEST_F(Tutorial, ALessonGoesOnAtOnceFromACheckpointThatTheServerAnswersLate)
+{
+    SetSteps("[{id: fte_x_go, seq: 1, component_ids: [go], checkpoint: true, continue_sequence: true},"
+             " {id: fte_x_shown, seq: 1, prereq_ids: [fte_x_go], event_id: FTE_X_SHOWN, dialogue: Look}]");
+    Server().Plan().Stall("/fte/batchUpdateFte", 10);
+    AddButton("Go", "go", 0);
+    FtueManager::StartFTE(Next("_x_"));
+    Tap("Go");
+    // What the tap sets off comes before the server's answer.
+    Broadcast("FTE_X_SHOWN");
+    EXPECT_EQ(Guide()->CurrentFunnelId(), "fte_x_shown_1");
+    EXPECT_FALSE(WindowsManager::Instance()->InTutorial());
+    RunFor(1);
+    EXPECT_TRUE(IsVisible("Advice"));
+    EXPECT_FALSE(IsTappable("HitBoxObject")) << "The game waits for the server, as at every checkpoint.";
+
+    WaitUntilTappable("HitBoxObject");
+    Tap("HitBoxObject");
+    EXPECT_TRUE(Guide()->IsFTEComplete("fte_x_shown"));
+}
+
 TEST_F(Tutorial, AStepTakesNoAnchorOnAClosingWindowButTheLiveOneOfThatId)
 {
     // As the hub over a map still closes when the village's own opens: two windows of one template.

@@ -82,8 +82,10 @@ List<std::string> PointerSight::Covered() const
     const auto inSight = [&](const Ref<SceneObject>& object) {
         if (onPopup)
             return object->IsChildOf(popup->Object());
-        // Behind a popup, or what the tutorial itself shows.
-        return !object->IsChildOf(layers->PopupLayer) && !object->IsChildOf(layers->DialogueLayer);
+        // Behind a popup, or what the tutorial itself shows, or a word that the game is waiting for the server, which
+        // comes and goes with the connection.
+        return !object->IsChildOf(layers->PopupLayer) && !object->IsChildOf(layers->DialogueLayer)
+            && !object->IsChildOf(layers->LoadingLayer);
     };
     drive::PlayerView view;
     for (const Ref<SceneObject>& object : drive::ActiveObjects()) {

@@ -120,7 +120,6 @@ void FtueManager::DropSteps()
 
     _steps.Clear();
     _currentStep = 0;
-    _isCompleting = false;
     _touchCallback = {};
     StopAwaiting();
     RemoveBubble();
@@ -333,7 +332,7 @@ void FtueManager::OnComponentAction(const std::string& id)
 
 void FtueManager::AdvanceStep()
 {
-    if (!InTutorial() || _isCompleting)
+    if (!InTutorial())
         return;
 
     if (_currentStep < _steps.Count() - 1) {
@@ -357,21 +356,15 @@ void FtueManager::ForceEndFTE()
 
 void FtueManager::CompleteSequence(Action then)
 {
-    _isCompleting = true;
-    RemoveBubble();
     WindowsManager::ShowThrobber(Throbber, true);
-
-    // An error changes nothing: the ids are stored on this device, and go out with the next checkpoint.
-    const auto onAnswer = [self = Ref<FtueManager>(this), then](const auto& /*error*/, const auto& /*settings*/) {
-        WindowsManager::HideThrobber(Throbber, true);
-        if (!self || !self->_isCompleting)
-            return;
-
-        self->DropSteps();
-        if (then)
-            then();
-    };
-    SettingsManager::Instance()->CompleteFTECheckpoint(std::string(Step()->ID), onAnswer);
+    // The lesson is done once this device has stored it, and what follows goes on at once: the tap that ended it has
+    // set off what the next lesson waits for (a reveal, the next screen), which must not come and go while the server
+    // answers. An error changes nothing either: the ids go out again with the next checkpoint.
+    SettingsManager::Instance()->CompleteFTECheckpoint(std::string(Step()->ID),
+        [](const auto& /*error*/, const auto& /*settings*/) { WindowsManager::HideThrobber(Throbber, true); });
+    DropSteps();
+    if (then)
+        then();
 }
 
 const Ref<::UI::FTEDialogController>& FtueManager::Bubble()

@@ -99,7 +99,6 @@ private:
     OrderedMap<std::string, Anchor> _components;
     List<Ptr<FTEData>> _steps;
     int _currentStep = 0;
-    bool _isCompleting = false;
     Action _touchCallback;
     Ref<::UI::FTEDialogController> _instructionDialog;
     Ref<FtueComponent> _shownComponent;
