@@ -148,15 +148,23 @@ protected:
             std::cout << "Crowded at " << size.x << "x" << size.y << ": " << sight.Hidden().front() << "\n";
     }
 
-    void Fight(std::string_view node)
+    /// Plays the battle as the guide says, until its results or until the guide says that step.
+    void FightUntil(std::string_view node, std::string_view step = {})
     {
         RunUntil([] { return Battle() && Battle()->BattleState() == BattleStates::RUNNING; });
         EXPECT_EQ(GameModeManager::Instance()->CurrentModeData.As<BattleModeData>()->SelectedCampaign->ID, node);
-        for (int moment = 0; moment < LongestFight && Battle()->BattleState() != BattleStates::RESULTS; ++moment) {
+        const auto says = [&] { return FtueManager::Instance()->CurrentFunnelId() == step && IsVisible("Advice"); };
+        for (int moment = 0; moment < LongestFight && Battle()->BattleState() != BattleStates::RESULTS && !says();
+            ++moment) {
             if (!FollowAdvice() && IsPlayersTurn())
                 Driver::Tap(moment % 3 == 2 ? "InnateContainer" : "CardTray");  // Its middle card may cost too much.
             RunFor(0.3);
         }
+    }
+
+    void Fight(std::string_view node)
+    {
+        FightUntil(node);
         RunFor(1);
         Picture("chest");
         FollowAdvice();
@@ -504,6 +512,36 @@ TEST_F(FirstMinutes, ResumeAtTheFirstUnfinishedBattle)
     Tap("DialogContainer(Clone)/SkipButton");
     Wait("Advice");
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_battle_02_1");
+}
+
+TEST_F(FirstMinutes, QuitWithAChestOfTheTutorialBattlesUnopenedAndMeetItsLessonAtTheNextOne)
+{
+    // The first battle is won on the server before its chest is opened, so the game comes back to the next one.
+    // Quit there again, and the lesson comes with the chest after.
+    const std::pair<std::string_view, std::string_view> chests[] = {
+        {"node_0_1", "fte_battle_01_5"},
+        {"node_0_2", "fte_battle_02_chest_1"},
+        {"node_0_3", "fte_battle_03_chest_1"},
+    };
+    StartAndConsent();
+    for (const auto& [node, lesson] : chests) {
+        if (node != chests[0].first) {
+            CatchUpWithTheServer();
+            Restart();
+        }
+        ReadDialogue();
+        FightUntil(node, lesson);
+        ASSERT_TRUE(IsVisible("Advice")) << "The chest of " << node << " stands there unexplained:\n" << TreeText();
+        ASSERT_EQ(FtueManager::Instance()->CurrentFunnelId(), lesson);
+        Picture("chest");
+    }
+    FollowAdvice();
+    CollectChest();
+    EXPECT_TRUE(Completed("fte_battle_01"));
+    EXPECT_THAT(Advice,
+        testing::ElementsAre("fte_battle_01_1", "fte_battle_01_2", "fte_battle_01_3", "fte_battle_01_4",
+            "fte_battle_02_1", "fte_battle_02_2", "fte_battle_02_3", "fte_battle_03_1", "fte_battle_03_2",
+            "fte_battle_03_chest_1"));
 }
 
 TEST_F(FirstMinutes, QuitAtEachStepOnTheRoadAndComeBackToTheGuideWhereItStood)
@@ -1020,9 +1058,10 @@ TEST_P(EveryStep, LeavesWhatTheGuideSpeaksOfAndItsWindowInSight)
     FollowAdviceTo(GameModeType::BattleMode);
 
     // Those that show only on a way that this walk does not take: after a first match lost
-    // (`AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest`), and after a quit during it or with
-    // the first gem unworn.
-    const std::set<std::string> otherPaths{"fte_pvp_retry", "fte_hub_arena_back", "fte_hub_gems"};
+    // (`AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest`), and after a quit during it, with
+    // the first gem unworn or with a tutorial battle's chest unopened.
+    const std::set<std::string> otherPaths{
+        "fte_pvp_retry", "fte_hub_arena_back", "fte_hub_gems", "fte_battle_02_chest", "fte_battle_03_chest"};
     std::set<std::string> steps;
     for (const Ptr<FTEData>& step : Tables()->FTE->Items) {
         if (!otherPaths.contains(step->ID))

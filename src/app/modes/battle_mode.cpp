@@ -229,6 +229,11 @@ void BattleMode::CreateBattleManager()
     director->AddComponent<BattleManager>();
 }
 
+std::string BattleMode::TutorialPrefix(const CampaignData& node)
+{
+    return fmt::format("fte_battle_{}{}", node.Chapter, node.Node / NodeStep);
+}
+
 void BattleMode::StartTutorial() const
 {
     if (!Setup::FTEEnabled)
@@ -236,8 +241,7 @@ void BattleMode::StartTutorial() const
 
     std::string sequence;
     if (const Ptr<CampaignData> node = _data->SelectedCampaign) {
-        sequence = FtueManager::GetNextAvailableFTE(
-            fmt::format("fte_battle_{}{}", node->Chapter, node->Node / NodeStep), false);
+        sequence = FtueManager::GetNextAvailableFTE(TutorialPrefix(*node), false);
         if (sequence.empty())
             sequence = FtueManager::GetNextAvailableFTE(
                 "fte_" + CharacterManager::Instance()->SelectedCharacter()->ID + "_battle", false);

@@ -25,6 +25,8 @@ public:
     static Ptr<BattleConfiguration> Configure(const Ptr<ModeData>& data);
     /// Unless there is one already.
     static void CreateBattleManager();
+    /// What the lessons of this campaign battle begin with: "fte_battle_02" for node 200 of chapter 0.
+    static std::string TutorialPrefix(const CampaignData& node);
 
     /// Without a `ModeData` it logs an error, and the game goes on to the hub.
     Routine OnLoad() override;

@@ -453,6 +453,8 @@ private:
     void OnCampaignCompleted(const Ptr<QEL::Client::Model::CampaignCompletedResponse>& result, int stars);
     void CreateChest();
     void OnChestReady(const Ref<RewardChestBase>& chest);
+    /// A lesson on chests that a quit cut short in an earlier battle comes with this one's, when no other is running.
+    void StartChestsLesson() const;
     void PlayOutro();
     Routine ShowResultsRoutine();
     void ShowCampaignResults();

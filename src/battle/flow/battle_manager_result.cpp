@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "app/modes/battle_mode.h"
 #include "app/modes/battle_mode_data.h"
 #include "app/modes/game_mode_manager.h"
 #include "app/setup.h"
@@ -20,6 +21,7 @@
 #include "progression/character_manager.h"
 #include "progression/chests/reward_chest_utility.h"
 #include "progression/event_battle_utility.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "ui/battle/popups/battle_results_popup_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -273,6 +275,17 @@ void BattleManager::OnChestReady(const Ref<RewardChestBase>& chest)
     chest->Init({.ChestID = TreasureKey(),
         .Rewards = _resultsConfig->Result->Drops(),
         .Stage = SceneObject::Find("chest_position")});
+    StartChestsLesson();
+}
+
+void BattleManager::StartChestsLesson() const
+{
+    const Ptr<CampaignData> node = _config->Campaign;
+    if (!Setup::FTEEnabled || !node || FtueManager::Instance()->InTutorial())
+        return;
+    if (const std::string lesson = FtueManager::GetNextAvailableFTE(BattleMode::TutorialPrefix(*node), true);
+        !lesson.empty())
+        FtueManager::StartFTE(lesson);
 }
 
 void BattleManager::OnChestTapped()
