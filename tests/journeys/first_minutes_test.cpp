@@ -607,6 +607,29 @@ TEST_F(FirstMinutes, QuitAtEachStepOnTheWayToTheHeroesAndComeBackToTheGuideWhere
     EXPECT_EQ(TimesHeard("/products/buy"), 1);
 }
 
+TEST_F(FirstMinutes, QuitAtEachStepInTheBookOfRecordsAndComeBackToTheGuideWhereItStood)
+{
+    FollowTheGuideToTheArenasFirstChest();
+    Tap("17.5_ChestUnlock/Frame/CloseButton");
+    Tap("17.1_PVPMain/Header/BackButton");
+    WaitForMode(GameModeType::MainMode);
+
+    // Until the claim the hub leads to the book's first words, and after it to its last.
+    const std::pair<std::string_view, std::string_view> quits[] = {
+        {"fte_hub_quests_1", "fte_hub_quests_1"},
+        {"fte_quests_first_1", "fte_hub_quests_1"},
+        {"fte_quests_first_2", "fte_hub_quests_1"},
+        {"fte_quests_first_3", "fte_hub_quests_back_1"},
+        {"fte_hub_quests_back_1", "fte_hub_quests_back_1"},
+    };
+    QuitAfterEach(quits);
+    if (HasFatalFailure())
+        return;
+    FollowAdviceUntil([] { return Completed("fte_quests_daily"); }, "the daily quests");
+    EXPECT_EQ(Advice.back(), "fte_quests_daily_1");
+    EXPECT_EQ(TimesHeard("/achievements/claim"), 1);
+}
+
 TEST_F(FirstMinutes, QuitDuringTheFirstArenaMatchAndComeBackToTheGuideWhereItStood)
 {
     PlayIntoTheFirstArenaMatch();
@@ -1059,9 +1082,9 @@ TEST_P(EveryStep, LeavesWhatTheGuideSpeaksOfAndItsWindowInSight)
 
     // Those that show only on a way that this walk does not take: after a first match lost
     // (`AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest`), and after a quit during it, with
-    // the first gem unworn or with a tutorial battle's chest unopened.
-    const std::set<std::string> otherPaths{
-        "fte_pvp_retry", "fte_hub_arena_back", "fte_hub_gems", "fte_battle_02_chest", "fte_battle_03_chest"};
+    // the first gem unworn, with a tutorial battle's chest unopened or in the Book of Records past the claim.
+    const std::set<std::string> otherPaths{"fte_pvp_retry", "fte_hub_arena_back", "fte_hub_gems", "fte_battle_02_chest",
+        "fte_battle_03_chest", "fte_hub_quests_back"};
     std::set<std::string> steps;
     for (const Ptr<FTEData>& step : Tables()->FTE->Items) {
         if (!otherPaths.contains(step->ID))
