@@ -165,23 +165,48 @@ Rect ScreenInkOf(const Text& text)
     return {box.x + (box.width - width) * PointOf(text.Align()).x, box.y, width, box.height};
 }
 
+namespace {
+
+/// What its masks and the screen leave open to a graphic.
+Rect OpenTo(const CanvasState& state, const Canvas& root)
+{
+    return root.PixelRect().Intersection(ScreenRectOf(state.Box, root)).Intersection(ScreenRectOf(state.Round, root));
+}
+
+Rect PixelsOf(Graphic& graphic, const CanvasState& state, const Canvas& root)
+{
+    const auto* text = dynamic_cast<const Text*>(&graphic);
+    return (text ? ScreenInkOf(*text) : ScreenRectOf(&graphic)).Intersection(OpenTo(state, root));
+}
+
+bool DrawsNothing(Graphic& graphic)
+{
+    const Vec3 scale = graphic.Object()->WorldScale();
+    const auto* text = dynamic_cast<const Text*>(&graphic);
+    return scale.x == 0 || scale.y == 0 || (text && text->GetText().empty());
+}
+
+}  // namespace
+
+List<DrawnGraphic> DrawnGraphics()
+{
+    List<DrawnGraphic> drawn;
+    WalkVisible([&](Graphic& graphic, const CanvasState& state, const Canvas& root) {
+        if (!DrawsNothing(graphic))
+            drawn.Add({&graphic, PixelsOf(graphic, state, root), OpenTo(state, root)});
+    });
+    return drawn;
+}
+
 Rect DrawnRectOf(const Ref<SceneObject>& object)
 {
     Rect drawn;
     WalkVisible([&](Graphic& graphic, const CanvasState& state, const Canvas& root) {
         if (graphic.Object() != object && !graphic.Object()->IsChildOf(object))
             return;
-        const Vec3 scale = graphic.Object()->WorldScale();
-        if (scale.x == 0 || scale.y == 0 || dynamic_cast<const HitArea*>(&graphic))
+        if (DrawsNothing(graphic) || dynamic_cast<const HitArea*>(&graphic))
             return;
-        const auto* text = dynamic_cast<const Text*>(&graphic);
-        if (text && text->GetText().empty())
-            return;
-        const Rect pixels = (text ? ScreenInkOf(*text) : ScreenRectOf(&graphic))
-                                .Intersection(root.PixelRect())
-                                .Intersection(ScreenRectOf(state.Box, root))
-                                .Intersection(ScreenRectOf(state.Round, root));
-        drawn = drawn.Union(pixels);
+        drawn = drawn.Union(PixelsOf(graphic, state, root));
     });
     return drawn;
 }

@@ -37,6 +37,16 @@ void WalkCanvas(const Canvas& root, base::FunctionRef<void(Graphic&, const Canva
 /// The graphics that a player can see now: not faded out, and at least in part on screen and inside their masks.
 List<Ref<Graphic>> VisibleGraphics();
 
+/// A visible graphic, with the pixels of the screen that it takes (of a text its words) and that its masks and the
+/// screen leave open to it: of a cell scrolled half out of its list, only the half that shows is open.
+struct DrawnGraphic {
+    Ref<Graphic> Drawn;
+    Rect Pixels;
+    Rect Open;
+};
+/// The visible graphics, hit areas among them.
+List<DrawnGraphic> DrawnGraphics();
+
 class Text;
 /// Where a text's words lie on the screen, for its rectangle may be far wider than they are: a title's spans its
 /// ribbon.
