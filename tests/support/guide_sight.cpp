@@ -2,6 +2,7 @@
 
 #include "client/data/tables/all_tables.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "progression/tutorial/ftue_component.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/windows/windows_manager.h"
 
 #include <fmt/format.h>
+#include <unordered_map>
 
 namespace {
 
@@ -102,18 +104,30 @@ GuideSight GuideSight::Now()
                 roots.Add(canvas->Object());
         }
     }
+    // Of words and buttons, what their masks leave: of a cell scrolled half out of its list, the half that shows.
+    std::unordered_map<Ref<SceneObject>, engine::Rect> open;
+    for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
+        open[drawn.Drawn->Object()] = drawn.Open;
+        for (Ref<SceneObject> object = drawn.Drawn->Object()->Parent(); object; object = object->Parent()) {
+            if (object->GetComponent<engine::Button>())
+                open[object] = open[object].Union(drawn.Open);
+        }
+    }
     for (const Ref<SceneObject>& root : roots) {
         for (const Ref<SceneObject>& object : root->SelfAndDescendants(engine::ActiveOnly)) {
             if (!view.Sees(object))
                 continue;
             if (const Ref<engine::Text> text = object->GetComponent<engine::Text>();
                 text && !view.TextOf(object).empty()) {
-                for (const engine::Rect& line : LinesOf(*text))
-                    sight.Words.Add({fmt::format("\"{}\" ({})", view.TextOf(object), object->Path()), line});
+                for (const engine::Rect& line : LinesOf(*text)) {
+                    if (const engine::Rect shown = line.Intersection(open[object]); !shown.IsEmpty())
+                        sight.Words.Add({fmt::format("\"{}\" ({})", view.TextOf(object), object->Path()), shown});
+                }
             }
             const engine::Rect place = engine::ScreenRectOf(object);
-            if (object->GetComponent<engine::Button>() && !isVeil(place))
-                sight.Buttons.Add({object->Path(), place});
+            if (const engine::Rect shown = place.Intersection(open[object]);
+                object->GetComponent<engine::Button>() && !isVeil(place) && !shown.IsEmpty())
+                sight.Buttons.Add({object->Path(), shown});
         }
     }
     for (const Ref<SceneObject>& object :

@@ -21,6 +21,8 @@
 #include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
+#include <unordered_map>
+
 namespace UI {
 
 namespace {
@@ -229,27 +231,37 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
     const engine::Rect screen = engine::ScreenRectOf(Object());
     if (anchor && engine::Canvas::RootOf(anchor) && !IsMostOf(engine::ScreenRectOf(anchor), screen))
         inSight.Add(engine::ScreenRectOf(anchor));
-    std::unordered_set<Ref<SceneObject>> buttons;
-    for (const Ref<engine::Graphic>& graphic : engine::VisibleGraphics()) {
-        const Ref<SceneObject> object = graphic->Object();
+    // Of words and buttons, what their masks leave: of a cell scrolled half out of its list, the half that shows.
+    List<std::pair<Ref<SceneObject>, engine::Rect>> buttons;
+    std::unordered_map<Ref<SceneObject>, size_t> buttonAt;
+    for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
+        const Ref<SceneObject> object = drawn.Drawn->Object();
         if (object->IsChildOf(Object()))
             continue;
         if (pointers && object->IsChildOf(pointers)) {
             // Not the dimmer, which spans the screen.
-            if (const engine::Rect drawn = engine::ScreenRectOf(object); !IsMostOf(drawn, screen))
-                inSight.Add(drawn);
+            if (const engine::Rect place = engine::ScreenRectOf(object); !IsMostOf(place, screen))
+                inSight.Add(place);
             continue;
         }
         if (!windowRoots.Any([&](const Ref<SceneObject>& root) { return root && object->IsChildOf(root); }))
             continue;
-        if (const Ref<engine::Text> text = object->GetComponent<engine::Text>(); text && !text->GetText().empty())
-            inSight.Add(engine::ScreenInkOf(*text));
-        const Ref<engine::Button> button = object->GetComponentInParent<engine::Button>();
-        if (!button || !buttons.insert(button->Object()).second)
-            continue;
+        if (const Ref<engine::Text> text = object->GetComponent<engine::Text>(); text && !text->GetText().empty()) {
+            if (const engine::Rect shown = engine::ScreenInkOf(*text).Intersection(drawn.Open); !shown.IsEmpty())
+                inSight.Add(shown);
+        }
+        if (const Ref<engine::Button> button = object->GetComponentInParent<engine::Button>()) {
+            const auto [at, isNew] = buttonAt.try_emplace(button->Object(), buttons.Count());
+            if (isNew)
+                buttons.Add({button->Object(), {}});
+            buttons[at->second].second = buttons[at->second].second.Union(drawn.Open);
+        }
+    }
+    for (const auto& [button, open] : buttons) {
         // Not a veil that takes a tap anywhere.
-        if (const engine::Rect place = engine::ScreenRectOf(button->Object()); !IsMostOf(place, screen))
-            inSight.Add(place);
+        const engine::Rect place = engine::ScreenRectOf(button);
+        if (const engine::Rect shown = place.Intersection(open); !shown.IsEmpty() && !IsMostOf(place, screen))
+            inSight.Add(shown);
     }
     return inSight;
 }
