@@ -414,12 +414,7 @@ protected:
     /// The steps whose pointer still covers a neighbour's words or button, or its anchor's own words, at some size.
     /// Every other step's lies beside its anchor only.
     const std::set<std::string> PointersOverTheirNeighbours = {
-        "fte_gacha_first_1",
-        "fte_gemcraft_first_2",
-        "fte_gemcraft_wear_1",
         "fte_pvp_chest_1",
-        "fte_pvp_name_2",
-        "fte_pvp_retry_1",
     };
     List<sandbox::Request> HeardBeforeTheQuits;
 
