@@ -44,11 +44,15 @@ constexpr float WordsSlack = 6;
 /// For a line or two of words, the bubble grows no lower than this share of its full height, lest the portrait be lost.
 constexpr float SmallestPortraitShare = 0.62f;
 constexpr float NamePlateSmallestScale = 0.8f;
+/// Where the template's shape finds no room, the words may run wider than its box, in fewer lines, for a low strip.
+constexpr float WiderWords[] = {1, 1.3f, 1.6f, 2};
 
 /// A place for the bubble: its lower left corner on the screen, and its scale.
 struct Spot {
     Vec2 Corner;
     float Scale = 1;
+    /// It hides nothing in sight.
+    bool Clear = true;
 };
 
 bool IsMostOf(const engine::Rect& part, const engine::Rect& whole)
@@ -118,13 +122,13 @@ Spot FindSpot(const engine::Rect& screen, Vec2 size, float margin, float smalles
                 for (const float y : ys) {
                     const float covered = CoveredArea({x, y, extent.x, extent.y}, inSight);
                     if (!leastCovering || covered < leastCovered) {
-                        leastCovering = Spot{{x, y}, scale};
+                        leastCovering = Spot{{x, y}, scale, false};
                         leastCovered = covered;
                     }
                 }
             }
             // A screen too small for the bubble at all.
-            return leastCovering.value_or(Spot{favourite, scale});
+            return leastCovering.value_or(Spot{favourite, scale, false});
         }
     }
 }
@@ -268,12 +272,22 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
 
 void FTEDialogController::Place(const List<engine::Rect>& inSight)
 {
+    // Where no width is clear, it hides the least that it can in the template's.
+    for (const float wider : WiderWords) {
+        if (PlaceWith(inSight, wider))
+            return;
+    }
+    PlaceWith(inSight, WiderWords[0]);
+}
+
+bool FTEDialogController::PlaceWith(const List<engine::Rect>& inSight, float wider)
+{
     const Ref<engine::RectTransform> rect = engine::RectTransform::Of(DialogObject);
     // Placed by its lower left corner, in the pixels of the screen.
     rect->SetAnchors(Vec2(0), Vec2(0));
     rect->SetPivot(Vec2(0));
     DialogObject->SetLocalScale(Vec3(1));
-    FitTo(_words);
+    FitTo(_words, wider);
     const engine::Rect screen = engine::ScreenRectOf(Object());
     const engine::Rect drawn = ScreenRect();
     const float pixelsPerUnit = engine::ScreenRectOf(DialogObject).width / rect->Width();
@@ -285,9 +299,10 @@ void FTEDialogController::Place(const List<engine::Rect>& inSight)
     const Spot spot = FindSpot(screen, size, Margin * pixelsPerUnit, smallest, inSight);
     rect->SetAnchoredPosition((spot.Corner + overhang * spot.Scale - screen.Min()) / pixelsPerUnit);
     DialogObject->SetLocalScale(Vec3(spot.Scale, spot.Scale, 1));
+    return spot.Clear;
 }
 
-void FTEDialogController::FitTo(const std::string& words)
+void FTEDialogController::FitTo(const std::string& words, float wider)
 {
     const Ref<engine::RectTransform> rect = engine::RectTransform::Of(DialogObject);
     const Ref<engine::RectTransform> portrait = engine::RectTransform::Of(PresenterAnimator->Object());
@@ -299,17 +314,18 @@ void FTEDialogController::FitTo(const std::string& words)
         _bubbleMin = place.position - place.sizeDelta * place.pivot;
         _bubbleMax = place.position + place.sizeDelta * (Vec2(1) - place.pivot);
     }
-    // Measured in the words' own box as the template draws it, and put back before anything is drawn.
+    // Measured in the words' box as it will be drawn, and put back before anything is drawn.
+    const Vec2 box(_fullWords.x * wider, _fullWords.y);
     const std::string shown = Text->GetText();
     Text->SetText(words);
-    const Vec2 needed(Text->PreferredWidth(), Text->ContentLength(engine::Vertical, _fullWords.x));
+    const Vec2 needed(Text->PreferredWidth(), Text->ContentLength(engine::Vertical, box.x));
     Text->SetText(shown);
 
-    const Vec2 spare = glm::max(Vec2(0), _fullWords - needed - Vec2(WordsSlack));
+    const Vec2 spare = glm::max(Vec2(0), box - needed - Vec2(WordsSlack));
     const float height = std::max(_fullSize->y - spare.y, _fullSize->y * SmallestPortraitShare);
     const float share = std::min(1.0f, height / _fullSize->y);
     const float portraitSide = _fullPortrait * share;
-    rect->SetSize({_fullSize->x - spare.x - (_fullPortrait - portraitSide), height});
+    rect->SetSize({_fullSize->x + box.x - _fullWords.x - spare.x - (_fullPortrait - portraitSide), height});
     portrait->SetSize(Vec2(portraitSide));
     // The name stays as large as can be read.
     if (const Ref<SceneObject> plate = PresenterAnimator->Object()->FindDescendant("NamePlate")) {

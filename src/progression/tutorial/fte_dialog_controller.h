@@ -64,8 +64,11 @@ private:
     /// Where the player reads or taps now, in screen pixels.
     List<engine::Rect> ThingsInSight() const;
     void Place(const List<engine::Rect>& inSight);
-    /// Draws the bubble about as large as the words that it is about to show need, and the portrait to match.
-    void FitTo(const std::string& words);
+    /// Says whether the place found, with the words' box that much wider than the template's, hides nothing.
+    bool PlaceWith(const List<engine::Rect>& inSight, float wider);
+    /// Draws the bubble about as large as the words that it is about to show need in a box that much wider than the
+    /// template's, and the portrait to match.
+    void FitTo(const std::string& words, float wider);
     engine::Rect ScreenRect() const;
     bool Covers(const List<engine::Rect>& places) const;
     void FadeOutBoth(Action then);
