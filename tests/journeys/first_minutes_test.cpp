@@ -37,10 +37,6 @@ struct CrowdedStep {
 constexpr glm::ivec2 Small{800, 600};
 constexpr glm::ivec2 Wide{1280, 720};
 constexpr CrowdedStep Crowded[] = {
-    {"fte_bookmode_first_1", Wide},
-    {"fte_bookmode_first_2", Wide},
-    {"fte_bookmode_first_3", Wide},
-    {"fte_bookmode_upgraded_2", Wide},
     {"fte_gacha_revealed_3", Wide},
     {"fte_rodevoverez_first_1", Small},
     {"fte_rodevoverez_first_2", Small},
