@@ -18,6 +18,7 @@
 
 #include "tests/support/journey_test.h"
 #include "tests/support/pointer_sight.h"
+#include "tools/drive/object_names.h"
 #include "ui/battle/rewards/team_xp.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
@@ -454,7 +455,16 @@ TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
     EXPECT_EQ(FtueManager::Instance()->CurrentFunnelId(), "fte_hub_road_2") << "The guide waits on the map.";
 }
 
-TEST_F(FirstMinutes, OneHoldOnACardOpensItAndAnswersTheGuideThatAsksForIt)
+/// What the guide's word on holding speaks of, held once: the window that the hold opens.
+struct HeldOnce {
+    const char* Name;
+    std::function<std::string()> Held;
+    const char* Opens;
+};
+
+class FirstHold : public FirstMinutes, public testing::WithParamInterface<HeldOnce> {};
+
+TEST_P(FirstHold, OpensWhatIsHeldAndAnswersTheGuideThatAsksForIt)
 {
     StartAndConsent();
     ReadDialogue();
@@ -473,13 +483,20 @@ TEST_F(FirstMinutes, OneHoldOnACardOpensItAndAnswersTheGuideThatAsksForIt)
     RunFor(1);
     Picture("hold");
 
-    Hold("CardTray/AbilityBattleButton(Clone)", 0.7);
-    Wait("7.3.1_CardView", 1);
+    Hold(GetParam().Held(), 0.7);
+    Wait(GetParam().Opens, 1);
     EXPECT_TRUE(Completed("fte_battle_02"));
     RunFor(1);
     EXPECT_FALSE(IsVisible("Advice"));
-    Picture("held_card");
+    Picture(fmt::format("held_{}", GetParam().Name));
 }
+
+// "Not sure what a card does, or an enemy? Hold your finger on it to find out."
+INSTANTIATE_TEST_SUITE_P(FirstMinutes, FirstHold,
+    testing::Values(
+        HeldOnce{"card", [] { return std::string("CardTray/AbilityBattleButton(Clone)"); }, "7.3.1_CardView"},
+        HeldOnce{"enemy", [] { return drive::UniquePath(BattlePlay::Foe(0)->Object()); }, "1.3.1_EnemyInfo"}),
+    [](const testing::TestParamInfo<HeldOnce>& info) { return std::string(info.param.Name); });
 
 TEST_F(FirstMinutes, ResumeAtTheFirstUnfinishedBattle)
 {
