@@ -647,10 +647,23 @@ TEST_F(FirstMinutes, QuitBeforeTheFirstArenaMatchsWordsAreTappedAndComeBackToThe
     QuitAndComeBackToTheArena();
 }
 
-TEST_F(FirstMinutes, QuitAfterTheFirstGemAndComeBackToTheGuideWhereItStood)
+TEST_F(FirstMinutes, QuitAtEachStepOnTheWayToTheFirstGemAndComeBackToTheGuideWhereItStood)
 {
     FollowTheGuideToTheArenasFirstChestAndOnToTheThirdLevel();
-    QuitAfter("fte_gemcraft_first_2", "fte_hub_gems_1");
+    // Until the craft the hub leads to the forge's first words; after it, with the ruby unworn, to the forge and on to
+    // a hero's socket.
+    const std::pair<std::string_view, std::string_view> quits[] = {
+        {"fte_chapter_1_forge_1", "fte_hub_forge_1"},
+        {"fte_hub_forge_1", "fte_hub_forge_1"},
+        {"fte_gemcraft_first_1", "fte_hub_forge_1"},
+        {"fte_gemcraft_first_2", "fte_hub_gems_1"},
+        {"fte_hub_gems_1", "fte_hub_gems_1"},
+        {"fte_gemcraft_wear_1", "fte_hub_gems_1"},
+        {"fte_charman_gems_1", "fte_hub_gems_1"},
+    };
+    QuitAfterEach(quits);
+    if (HasFatalFailure())
+        return;
     FollowAdviceUntil([] { return Completed("fte_charman_gems"); }, "the gem set in a hero");
     EXPECT_EQ(TimesHeard("/inventory/gem/craft"), 1);
     EXPECT_THAT(CharacterManager::Instance()->GetCharacterByID("dizuzir")->Gems, testing::ElementsAre("gem_ruby_1"));
