@@ -188,6 +188,8 @@ TEST_F(EventJourney, OnAFourByThreeScreenEveryButtonOfTheRoadCanBeReached)
     WaitUntilTappable("FightButton");
     RunFor(1);
     Snapshot("event_potions_43");
+    // The potions' counts sit on cards drawn small in their rows, and must still be read at a glance.
+    EXPECT_GE(RectOf("SelectRainbowItemCell/Card/Card/AmountObject/Amount").height, 14);
 }
 
 TEST_F(EventJourney, AFallenHeroIsRevivedWithAPotionBoughtOnTheSpot)
