@@ -87,6 +87,23 @@ TEST_F(Connection, ARequestWhoseAnswerWasLostActsOnceWhicheverWayItsRetryTravels
         RequestsTo("/test/count").Map([](const Heard& request) { return request.Method; }), ElementsAre("", "GET"));
 }
 
+TEST_F(Connection, ARequestThatTheServerDoesNotAcknowledgeInTimeIsSentAgainUnderItsIdAndActsOnce)
+{
+    // The first attempt reaches the server only after the client has given up on it, and the retry has been answered.
+    Sandbox.Plan().Stall("/test/count", 40);
+    Answer<int> count;
+    Manager()->Client()->At("/test/count")->Body({{"step", 3}})->Post(count.Done());
+    RunFor(45);
+
+    EXPECT_EQ(count.Result(), 3);
+    const List<Heard> attempts = RequestsTo("/test/count");
+    ASSERT_EQ(attempts.Count(), 2);
+    EXPECT_EQ(attempts[0].Method + attempts[1].Method, "") << "both went over the socket";
+    EXPECT_FALSE(attempts[0].Header("qel-req-id").empty());
+    EXPECT_EQ(attempts[0].Header("qel-req-id"), attempts[1].Header("qel-req-id"));
+    OnServer([](sandbox::Call& call) { EXPECT_EQ(call.Me().Section("test")["count"].AsInt(), 3); });
+}
+
 TEST_F(Connection, HeroesRiseWithThePlayersLevel)
 {
     const auto hero = New<Character>();
