@@ -862,9 +862,15 @@ TEST_F(FirstMinutes, AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirs
     PlayTheMatchAndGoOn(BattleManager::PLAYER_TAG);
     NewAdvice();
 
-    // No chest to show, so the guide sends the player back to Battle, and the next match is won.
+    // No chest to show, so the guide sends the player back to Battle; the second match is lost too, and the guide
+    // speaks again; the third is won.
     FollowAdviceUntil([] { return Completed("fte_pvp_retry"); }, "a second match");
     EXPECT_THAT(NewAdvice(), testing::ElementsAre("fte_pvp_retry_1"));
+    EXPECT_FALSE(Completed("fte_pvp_chest"));
+    WaitForMode(GameModeType::BattleMode);
+    PlayTheMatchAndGoOn(BattleManager::PLAYER_TAG);
+    FollowAdviceUntil([] { return Completed("fte_pvp_retry_again"); }, "a third match");
+    EXPECT_THAT(NewAdvice(), testing::ElementsAre("fte_pvp_retry_again_1"));
     EXPECT_FALSE(Completed("fte_pvp_chest"));
     WaitForMode(GameModeType::BattleMode);
     PlayTheMatchAndGoOn(BattleManager::OPPONENT_TAG);
@@ -1093,11 +1099,11 @@ TEST_P(EveryStep, LeavesWhatTheGuideSpeaksOfAndItsWindowInSight)
     FollowAdviceTo(GameModeType::EventCampaignMode);
     FollowAdviceTo(GameModeType::BattleMode);
 
-    // Those that show only on a way that this walk does not take: after a first match lost
-    // (`AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest`), and after a quit during it, with
-    // the first gem unworn, with a tutorial battle's chest unopened or in the Book of Records past the claim.
-    const std::set<std::string> otherPaths{"fte_pvp_retry", "fte_hub_arena_back", "fte_hub_gems", "fte_battle_02_chest",
-        "fte_battle_03_chest", "fte_hub_quests_back"};
+    // Those that show only on a way that this walk does not take: after the first match lost, and the second
+    // (`AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest`), and after a quit during the first,
+    // with the first gem unworn, with a tutorial battle's chest unopened or in the Book of Records past the claim.
+    const std::set<std::string> otherPaths{"fte_pvp_retry", "fte_pvp_retry_again", "fte_hub_arena_back", "fte_hub_gems",
+        "fte_battle_02_chest", "fte_battle_03_chest", "fte_hub_quests_back"};
     std::set<std::string> steps;
     for (const Ptr<FTEData>& step : Tables()->FTE->Items) {
         if (!otherPaths.contains(step->ID))
