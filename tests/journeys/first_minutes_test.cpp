@@ -83,9 +83,7 @@ protected:
         }
         Advice.Add(FtueManager::Instance()->CurrentFunnelId());
         Picture(Advice.back());
-        if (!PointersOverTheirNeighbours.contains(Advice.back()))
-            EXPECT_THAT(pointer.Covered(), testing::IsEmpty())
-                << "The pointer of " << Advice.back() << " lies over them";
+        EXPECT_THAT(pointer.Covered(), testing::IsEmpty()) << "The pointer of " << Advice.back() << " lies over them";
         ExpectTheGuideHidesNothing();
         if (IsVisible("TutorialFinger(Clone)")) {
             // The finger shows a card of the book going down to the tray: onto its first card after the innate one.
@@ -402,11 +400,6 @@ protected:
     }
 
     List<std::string> Advice;
-    /// The steps whose pointer still covers a neighbour's words or button, or its anchor's own words, at some size.
-    /// Every other step's lies beside its anchor only.
-    const std::set<std::string> PointersOverTheirNeighbours = {
-        "fte_pvp_chest_1",
-    };
     List<sandbox::Request> HeardBeforeTheQuits;
 
 private:
