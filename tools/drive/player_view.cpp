@@ -87,17 +87,9 @@ std::optional<Vec2> CanvasPoint(const Ref<SceneObject>& object)
     return (shown.IsEmpty() ? whole : shown).Center();
 }
 
-Ref<Camera> CameraFor(const Ref<SceneObject>& object)
-{
-    const auto sees = [&](const Ref<Camera>& camera) {
-        return camera && !camera->TargetTexture && (camera->CullingMask >> object->Layer() & 1);
-    };
-    return sees(Camera::Main()) ? Camera::Main() : List<Ref<Camera>>(Camera::All()).Find(sees);
-}
-
 std::optional<Vec2> ScenePoint(const Ref<SceneObject>& object)
 {
-    const Ref<Camera> camera = CameraFor(object);
+    const Ref<Camera> camera = ScreenCameraFor(*object);
     if (!camera)
         return std::nullopt;
     const Ref<Collider> collider = object->GetComponentInChildren<Collider>();
@@ -159,30 +151,7 @@ std::optional<Vec2> PlayerView::AimPoint(const Ref<SceneObject>& object)
 engine::Rect PlayerView::DrawnPixels(const Ref<SceneObject>& object)
 {
     UpdateLayout();
-    Rect drawn = DrawnRectOf(object);
-    for (const Ref<MeshRenderer>& mesh : object->GetComponentsInChildren<MeshRenderer>()) {
-        const Ref<Camera> camera = mesh->IsEnabled() ? CameraFor(mesh->Object()) : nullptr;
-        if (!camera)
-            continue;
-        const Bounds bounds = mesh->WorldBounds();
-        std::optional<Rect> seen;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at = glm::mix(bounds.Min(), bounds.Max(),
-                Vec3(static_cast<float>(corner & 1), static_cast<float>(corner >> 1 & 1),
-                    static_cast<float>(corner >> 2)));
-            const Vec3 point = camera->WorldToScreenPoint(at);
-            // A box that reaches behind the camera has no outline on the screen worth telling.
-            if (point.z <= 0) {
-                seen.reset();
-                break;
-            }
-            const Rect dot = Rect::FromCorners(Vec2(point), Vec2(point));
-            seen = seen ? Rect::FromCorners(glm::min(seen->Min(), dot.Min()), glm::max(seen->Max(), dot.Max())) : dot;
-        }
-        if (seen)
-            drawn = drawn.Union(seen->Intersection(WholeScreen()));
-    }
-    return drawn;
+    return DrawnRectOf(object).Union(ScreenRectOfMeshes(object));
 }
 
 void PlayerView::Look()

@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/guarded.h"
 #include "platform/device/screen.h"
 
@@ -217,6 +218,39 @@ void Camera::DrawInto(RenderTexture& target, const View& view, DrawList& draws) 
     if (Clear != ClearMode::Nothing)
         Graphics::Clear(target, Clear == ClearMode::Color ? std::optional(BackgroundColor) : std::nullopt, true);
     Graphics::DrawAll(target, view, draws);
+}
+
+Rect Camera::ScreenRectOf(const Bounds& bounds) const
+{
+    std::optional<Rect> seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = glm::mix(bounds.Min(), bounds.Max(),
+            Vec3(static_cast<float>(corner & 1), static_cast<float>(corner >> 1 & 1), static_cast<float>(corner >> 2)));
+        const Vec3 point = WorldToScreenPoint(at);
+        if (point.z <= 0)
+            return {};
+        const Rect dot = Rect::FromCorners(Vec2(point), Vec2(point));
+        seen = seen ? Rect::FromCorners(glm::min(seen->Min(), dot.Min()), glm::max(seen->Max(), dot.Max())) : dot;
+    }
+    return seen->Intersection(Rect::FromCorners({}, platform::Screen::Size()));
+}
+
+Ref<Camera> ScreenCameraFor(const SceneObject& object)
+{
+    const auto sees = [&](const Ref<Camera>& camera) {
+        return camera && !camera->TargetTexture && (camera->CullingMask >> object.Layer() & 1);
+    };
+    return sees(Camera::Main()) ? Camera::Main() : List<Ref<Camera>>(Camera::All()).Find(sees);
+}
+
+Rect ScreenRectOfMeshes(const Ref<SceneObject>& object)
+{
+    Rect drawn;
+    for (const Ref<MeshRenderer>& mesh : object->GetComponentsInChildren<MeshRenderer>()) {
+        if (const Ref<Camera> camera = mesh->IsEnabled() ? ScreenCameraFor(*mesh->Object()) : nullptr)
+            drawn = drawn.Union(camera->ScreenRectOf(mesh->WorldBounds()));
+    }
+    return drawn;
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     /// Starts on the near plane; its direction is one unit long.
     Ray ScreenPointToRay(Vec2 point) const;
+    /// The pixels that the box spans as this camera draws it, cut by the screen's edges. Empty when the box reaches
+    /// behind the camera, where its outline on the screen is worth nothing.
+    Rect ScreenRectOf(const Bounds& bounds) const;
 
     /// Takes over the other's settings and its place in the world.
     void CopyFrom(const Camera& other);
@@ -72,5 +75,12 @@ private:
     Ptr<RenderTexture> Workspace(const Ptr<RenderTexture>& destination, bool hasEffects) const;
     void DrawInto(RenderTexture& target, const View& view, DrawList& draws) const;
 };
+
+/// The camera that draws an object on the screen: the main one when it sees the object's layer, else the first that
+/// does. None when no camera draws it on the screen.
+Ref<Camera> ScreenCameraFor(const SceneObject& object);
+/// The pixels that the meshes of an object and all below it cover, each as its screen camera sees it. Empty when no
+/// mesh is drawn on the screen.
+Rect ScreenRectOfMeshes(const Ref<SceneObject>& object);
 
 }  // namespace engine

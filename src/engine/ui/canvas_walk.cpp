@@ -198,6 +198,29 @@ List<DrawnGraphic> DrawnGraphics()
     return drawn;
 }
 
+List<Rect> ScreenLinesOf(const Text& text)
+{
+    const Rect box = ScreenRectOf(text.Object());
+    const Rect area = text.Area();
+    if (area.IsEmpty())
+        return {};
+    const Vec2 toScreen = box.Size() / area.Size();
+    List<Rect> lines;
+    for (const PlacedGlyph& glyph : text.Layout().glyphs) {
+        const Rect cell = text.Layout().Cell(glyph);
+        const Rect onScreen{box.x + (cell.x - area.x) * toScreen.x, box.y + (cell.y - area.y) * toScreen.y,
+            cell.width * toScreen.x, cell.height * toScreen.y};
+        if (onScreen.IsEmpty())
+            continue;
+        const auto line = std::ranges::find_if(lines, [&](const Rect& seen) { return seen.y == onScreen.y; });
+        if (line == lines.end())
+            lines.Add(onScreen);
+        else
+            *line = Rect::FromCorners(glm::min(line->Min(), onScreen.Min()), glm::max(line->Max(), onScreen.Max()));
+    }
+    return lines;
+}
+
 Rect DrawnRectOf(const Ref<SceneObject>& object)
 {
     Rect drawn;

@@ -51,6 +51,8 @@ class Text;
 /// Where a text's words lie on the screen, for its rectangle may be far wider than they are: a title's spans its
 /// ribbon.
 Rect ScreenInkOf(const Text& text);
+/// Each line of a text on the screen, from its first letter to its last and as tall as the line.
+List<Rect> ScreenLinesOf(const Text& text);
 /// The pixels that the visible graphics on and below the object draw, as one rectangle: of a text its words, and of
 /// anything only what its masks and the screen leave. Empty when it draws nothing there.
 Rect DrawnRectOf(const Ref<SceneObject>& object);
