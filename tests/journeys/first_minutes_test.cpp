@@ -29,21 +29,6 @@
 
 namespace {
 
-/// A step whose window leaves the guide no room, at any readable size, at that size of screen: the guide hides the
-/// least that it can there.
-struct CrowdedStep {
-    std::string_view Step;
-    glm::ivec2 Size;
-};
-constexpr glm::ivec2 Small{800, 600};
-constexpr glm::ivec2 Wide{1280, 720};
-constexpr CrowdedStep Crowded[] = {
-    {"fte_gacha_revealed_3", Wide},
-    {"fte_rodevoverez_first_1", Small},
-    {"fte_rodevoverez_first_2", Small},
-    {"fte_rodevoverez_first_3", Wide},
-};
-
 /// A new player's first ten minutes, by taps alone.
 class FirstMinutes : public JourneyTest, public BattlePlay, public BookPlay {
 protected:
@@ -114,8 +99,7 @@ protected:
         return true;
     }
 
-    /// The guide's bubble and portrait leave the step's window and what the step speaks of in sight, save on the
-    /// screens where no readable size finds room yet.
+    /// The guide's bubble and portrait leave the step's window, what the step speaks of and the fighters in sight.
     static void ExpectTheGuideHidesNothing()
     {
         GuideSight sight = GuideSight::Now();
@@ -125,14 +109,7 @@ protected:
             RunFor(0.3);
             sight = GuideSight::Now();
         }
-        const engine::Rect screen = engine::ScreenRectOf(WindowsManager::Instance()->LayerRoot(UILayer::SCREEN));
-        const glm::ivec2 size(std::lround(screen.width), std::lround(screen.height));
-        const auto crowded = std::ranges::find_if(
-            Crowded, [&](const CrowdedStep& known) { return known.Step == sight.Step && known.Size == size; });
-        if (crowded == std::end(Crowded))
-            EXPECT_THAT(sight.Hidden(), testing::IsEmpty());
-        else if (!sight.Hidden().IsEmpty())
-            std::cout << "Crowded at " << size.x << "x" << size.y << ": " << sight.Hidden().front() << "\n";
+        EXPECT_THAT(sight.Hidden(), testing::IsEmpty());
     }
 
     /// Plays the battle as the guide says, until its results or until the guide says that step.

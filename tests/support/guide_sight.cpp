@@ -1,5 +1,6 @@
 #include "tests/support/guide_sight.h"
 
+#include "battle/actors/actor_controller.h"
 #include "client/data/tables/all_tables.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
@@ -28,29 +29,9 @@ Ptr<FTEData> StepShown()
     return index < steps.size() ? steps[index] : nullptr;
 }
 
-/// Each line of the text, from its first letter to its last.
-List<engine::Rect> LinesOf(const engine::Text& text)
+std::string Pixels(const engine::Rect& place)
 {
-    const engine::Rect box = engine::ScreenRectOf(text.Object());
-    const engine::Rect area = text.Area();
-    if (area.IsEmpty())
-        return {};
-    const Vec2 toScreen = box.Size() / area.Size();
-    List<engine::Rect> lines;
-    for (const engine::PlacedGlyph& glyph : text.Layout().glyphs) {
-        const engine::Rect cell = text.Layout().Cell(glyph);
-        const engine::Rect onScreen{box.x + (cell.x - area.x) * toScreen.x, box.y + (cell.y - area.y) * toScreen.y,
-            cell.width * toScreen.x, cell.height * toScreen.y};
-        if (onScreen.IsEmpty())
-            continue;
-        const auto line = std::ranges::find_if(lines, [&](const engine::Rect& seen) { return seen.y == onScreen.y; });
-        if (line == lines.end())
-            lines.Add(onScreen);
-        else
-            *line = engine::Rect::FromCorners(
-                glm::min(line->Min(), onScreen.Min()), glm::max(line->Max(), onScreen.Max()));
-    }
-    return lines;
+    return fmt::format("{:.0f},{:.0f},{:.0f},{:.0f}", place.x, place.y, place.width, place.height);
 }
 
 }  // namespace
@@ -94,14 +75,19 @@ GuideSight GuideSight::Now()
 
     List<Ref<SceneObject>> roots;
     const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
-    if (popup && view.Sees(popup->Object()) && (!anchor || anchor->IsChildOf(popup->Object())))
+    if (popup && view.Sees(popup->Object()) && (!anchor || anchor->IsChildOf(popup->Object()))) {
         roots.Add(popup->Object());
-    else {
+    } else {
         roots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
         // The pages of a book are a canvas of their own.
         for (const Ref<engine::Canvas>& canvas : engine::Canvas::Roots()) {
             if (canvas != windows->MainCanvas() && !bubble->IsChildOf(canvas->Object()))
                 roots.Add(canvas->Object());
+        }
+        // The fighters on the stage, unless the camera has come so close that one fills the screen.
+        for (const Ref<ActorController>& actor : engine::FindComponents<ActorController>()) {
+            if (const engine::Rect drawn = actor->ScreenRect(); !drawn.IsEmpty() && !isVeil(drawn))
+                sight.Figures.Add({fmt::format("the figure of {}", actor->Object()->Path()), drawn});
         }
     }
     // Of words and buttons, what their masks leave: of a cell scrolled half out of its list, the half that shows.
@@ -119,7 +105,7 @@ GuideSight GuideSight::Now()
                 continue;
             if (const Ref<engine::Text> text = object->GetComponent<engine::Text>();
                 text && !view.TextOf(object).empty()) {
-                for (const engine::Rect& line : LinesOf(*text)) {
+                for (const engine::Rect& line : engine::ScreenLinesOf(*text)) {
                     if (const engine::Rect shown = line.Intersection(open[object]); !shown.IsEmpty())
                         sight.Words.Add({fmt::format("\"{}\" ({})", view.TextOf(object), object->Path()), shown});
                 }
@@ -144,10 +130,11 @@ List<std::string> GuideSight::Hidden() const
 {
     List<std::string> hidden;
     for (const Thing& part : Guide) {
-        for (const List<Thing>* things : {&Words, &Buttons, &Anchor, &Pointers}) {
+        for (const List<Thing>* things : {&Words, &Buttons, &Anchor, &Pointers, &Figures}) {
             for (const Thing& thing : *things) {
                 if (part.Place.Overlaps(thing.Place))
-                    hidden.Add(fmt::format("{}: the {} lies over {}", Step, part.What, thing.What));
+                    hidden.Add(fmt::format("{}: the {} ({}) lies over {} ({})", Step, part.What, Pixels(part.Place),
+                        thing.What, Pixels(thing.Place)));
             }
         }
     }

@@ -7,7 +7,8 @@
 
 /// What the tutorial's guide shows at the step on screen now, and what it must leave in sight: the words and buttons
 /// of the window that the step is on (the popup on top, or else the screen with what lies over it, such as the top
-/// bar and the battle's callouts), and what the step points at. Rectangles are in screen pixels.
+/// bar and the battle's callouts, and the fighters on the stage), and what the step points at. Rectangles are in screen
+/// pixels.
 struct GuideSight {
     struct Thing {
         std::string What;
@@ -31,4 +32,6 @@ struct GuideSight {
     List<Thing> Guide;
     /// The finger or arrow that the step shows.
     List<Thing> Pointers;
+    /// The fighters on the stage, as the camera shows them, when the step is on the screen.
+    List<Thing> Figures;
 };

@@ -12,6 +12,7 @@
 #include "battle/rules/logic/i_conditional.h"
 #include "engine/scene/component.h"
 #include "engine/scene/curve.h"
+#include "engine/scene/geometry.h"
 
 class ActorAnimationControl;
 class ActorPropertiesControl;
@@ -357,6 +358,9 @@ public:
     Ref<SceneObject> CharacterObj() const { return _characterObj; }
     Ref<ActorSpecifications> ActorSpec() const { return _actorSpec; }
     Ref<engine::CapsuleCollider> ActorCollider() const { return _actorCollider; }
+    /// The pixels of the screen that the body spans, the box of its collider as the camera shows it. Empty while it
+    /// has none, or no camera shows it.
+    engine::Rect ScreenRect() const;
     Ref<engine::Renderer> ActorMeshRenderer() const { return _meshRenderer; }
     const List<Ref<engine::Renderer>>& AllRenderers() const { return _allRenderers; }
     Ref<FXPropController> PropController() const { return _propController; }

@@ -9,6 +9,7 @@
 #include "engine/assets/instantiate.h"
 #include "engine/input/capsule_collider.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "fx/actor/actor_animation_control.h"
 #include "fx/actor/actor_root_motion.h"
@@ -158,6 +159,16 @@ Vec3 ActorController::ActorCenterPosition() const
 Vec3 ActorController::WorldCenter() const
 {
     return Raised(Object()->Position(), _actorCollider->Bounds().Extents().y);
+}
+
+engine::Rect ActorController::ScreenRect() const
+{
+    const bool shown = _allRenderers.Any(
+        [](const Ref<engine::Renderer>& renderer) { return renderer && renderer->IsActiveAndEnabled(); });
+    if (!shown || !_actorCollider || !_actorCollider->IsActiveAndEnabled())
+        return {};
+    const Ref<engine::Camera> camera = engine::ScreenCameraFor(*_actorCollider->Object());
+    return camera ? camera->ScreenRectOf(_actorCollider->Bounds()) : engine::Rect{};
 }
 
 Vec3 ActorController::ColliderForward() const

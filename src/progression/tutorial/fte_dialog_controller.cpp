@@ -1,6 +1,7 @@
 #include "progression/tutorial/fte_dialog_controller.h"
 
 #include "base/type.h"
+#include "battle/actors/actor_controller.h"
 #include "client/data/constants/ui_constants.h"
 #include "client/data/localization/localize.h"
 #include "core/animator_extension.h"
@@ -45,7 +46,13 @@ constexpr float WordsSlack = 6;
 constexpr float SmallestPortraitShare = 0.62f;
 constexpr float NamePlateSmallestScale = 0.8f;
 /// Where the template's shape finds no room, the words may run wider than its box, in fewer lines, for a low strip.
-constexpr float WiderWords[] = {1, 1.3f, 1.6f, 2};
+constexpr float WiderWords[] = {1.3f, 1.6f, 2};
+/// Where the bubble finds no room with the portrait at its size, the portrait draws smaller, as far as the last of
+/// these shares of it, before the words would. Then the bubble speaks without the portrait, its words as wide as the
+/// portrait's room allows, or narrower and taller to fit an empty part of the window, or last wider, in fewer lines, to
+/// lie along an edge of the screen: these shares of the bubble's whole width.
+constexpr float PortraitShares[] = {0.8f, 0.65f};
+constexpr float LoneWordsShares[] = {1, 0.8f, 0.6f, 0.45f, 0.35f, 1.4f, 1.8f};
 
 /// A place for the bubble: its lower left corner on the screen, and its scale.
 struct Spot {
@@ -80,7 +87,11 @@ List<float> Starts(float low, float high, float length, float gap, const List<en
         const float to = from + (alongX ? place.width : place.height);
         starts.AddRange({to + gap, from - gap - length});
     }
-    return starts.FindAll([&](float start) { return start >= low && start + length <= high; });
+    starts = starts.FindAll([&](float start) { return start >= low && start + length <= high; });
+    // A grid of cells shares its edges: each start needs trying once.
+    std::ranges::sort(starts);
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
 }
 
 /// The largest size at which the bubble hides nothing in sight, and of the places where it does not, the nearest to
@@ -143,6 +154,14 @@ Routine Play(Ref<engine::Animator> animator, std::string state, std::function<vo
 
 }  // namespace
 
+/// How the bubble is drawn: the share of the portrait's size that it keeps beside the words, none for none; and the
+/// width of the words, with the portrait as a share of the template's box for them, without it as a share of the
+/// bubble's whole width.
+struct FTEDialogController::Shape {
+    float Portrait = 1;
+    float Words = 1;
+};
+
 void FTEDialogController::Describe(base::Type<FTEDialogController>& type)
 {
     type.Base<Component>()
@@ -193,7 +212,7 @@ void FTEDialogController::StandClearOf(const Ref<SceneObject>& anchor)
 {
     _standsClearOf = anchor;
     _sinceLook = 0;
-    Place(ThingsInSight());
+    Place(ThingsInSight(), FiguresInSight());
 }
 
 void FTEDialogController::LookAgain()
@@ -205,8 +224,35 @@ void FTEDialogController::LookAgain()
     if (_sinceLook < LookAgainAfter)
         return;
     _sinceLook = 0;
-    if (const List<engine::Rect> inSight = ThingsInSight(); Covers(inSight))
-        Place(inSight);
+    const List<engine::Rect> inSight = ThingsInSight();
+    const List<engine::Rect> figures = FiguresInSight();
+    // Where nothing has moved since, the search would only find the same place again.
+    List<engine::Rect> all = inSight;
+    all.AddRange(figures);
+    if ((Covers(inSight) || Covers(figures)) && all != _placedAmong)
+        Place(inSight, figures);
+}
+
+bool FTEDialogController::OnAPopup() const
+{
+    const Ref<SceneObject>& anchor = *_standsClearOf;
+    const Ref<WindowController> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP);
+    return popup && (!anchor || anchor->IsChildOf(popup->Object()));
+}
+
+List<engine::Rect> FTEDialogController::FiguresInSight() const
+{
+    // A popup hides the stage behind its dimmer.
+    if (OnAPopup())
+        return {};
+    const engine::Rect screen = engine::ScreenRectOf(Object());
+    List<engine::Rect> figures;
+    for (const Ref<ActorController>& actor : engine::FindComponents<ActorController>()) {
+        // Not one that the camera has come so close to that it fills the screen.
+        if (const engine::Rect drawn = actor->ScreenRect(); !drawn.IsEmpty() && !IsMostOf(drawn, screen))
+            figures.Add(drawn);
+    }
+    return figures;
 }
 
 List<engine::Rect> FTEDialogController::ThingsInSight() const
@@ -215,9 +261,8 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
     const Ref<WindowsManager> windows = WindowsManager::Instance();
     List<Ref<SceneObject>> windowRoots;
     // Behind a popup the screen is dimmed: the popup is what the player reads.
-    const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
-    if (popup && (!anchor || anchor->IsChildOf(popup->Object()))) {
-        windowRoots.Add(popup->Object());
+    if (OnAPopup()) {
+        windowRoots.Add(windows->TopWindow(UILayer::POPUP)->Object());
     } else {
         windowRoots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
         // And the canvases beside the interface's own, such as the pages of the book of cards or of records.
@@ -250,8 +295,12 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
         }
         if (!windowRoots.Any([&](const Ref<SceneObject>& root) { return root && object->IsChildOf(root); }))
             continue;
+        // Its words, and each of its lines as tall as the line, which a large letter may overhang.
         if (const Ref<engine::Text> text = object->GetComponent<engine::Text>(); text && !text->GetText().empty()) {
-            if (const engine::Rect shown = engine::ScreenInkOf(*text).Intersection(drawn.Open); !shown.IsEmpty())
+            engine::Rect words = engine::ScreenInkOf(*text);
+            for (const engine::Rect& line : engine::ScreenLinesOf(*text))
+                words = words.Union(line);
+            if (const engine::Rect shown = words.Intersection(drawn.Open); !shown.IsEmpty())
                 inSight.Add(shown);
         }
         if (const Ref<engine::Button> button = object->GetComponentInParent<engine::Button>()) {
@@ -270,39 +319,49 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
     return inSight;
 }
 
-void FTEDialogController::Place(const List<engine::Rect>& inSight)
+void FTEDialogController::Place(const List<engine::Rect>& inSight, const List<engine::Rect>& figures)
 {
-    // Where no width is clear, it hides the least that it can in the template's.
-    for (const float wider : WiderWords) {
-        if (PlaceWith(inSight, wider))
-            return;
-    }
-    PlaceWith(inSight, WiderWords[0]);
+    List<Shape> shapes{{1, 1}};
+    for (const float wider : WiderWords)
+        shapes.Add({1, wider});
+    for (const float portrait : PortraitShares)
+        shapes.Add({portrait, 1});
+    for (const float words : LoneWordsShares)
+        shapes.Add({0, words});
+    const auto placed = [&](const List<engine::Rect>& clearOf) {
+        return shapes.Any([&](const Shape& shape) { return PlaceWith(clearOf, shape); });
+    };
+    List<engine::Rect> all = inSight;
+    all.AddRange(figures);
+    _placedAmong = all;
+    // The figures on the stage it leaves in sight where room is left for it, the words and buttons always if it can;
+    // where nothing is clear it hides the least that it can, with the portrait whole.
+    if (!placed(all) && (figures.IsEmpty() || !placed(inSight)))
+        PlaceWith(inSight, shapes.front());
 }
 
-bool FTEDialogController::PlaceWith(const List<engine::Rect>& inSight, float wider)
+bool FTEDialogController::PlaceWith(const List<engine::Rect>& inSight, const Shape& shape)
 {
     const Ref<engine::RectTransform> rect = engine::RectTransform::Of(DialogObject);
     // Placed by its lower left corner, in the pixels of the screen.
     rect->SetAnchors(Vec2(0), Vec2(0));
     rect->SetPivot(Vec2(0));
     DialogObject->SetLocalScale(Vec3(1));
-    FitTo(_words, wider);
+    FitTo(_words, shape);
     const engine::Rect screen = engine::ScreenRectOf(Object());
     const engine::Rect drawn = ScreenRect();
     const float pixelsPerUnit = engine::ScreenRectOf(DialogObject).width / rect->Width();
-    const Vec2 size = drawn.Size();
     // The name plate may hang out of the bubble's own rectangle.
     const Vec2 overhang = engine::ScreenRectOf(DialogObject).Min() - drawn.Min();
     const float smallest
         = std::min(1.0f, std::max(SmallestScale, SmallestTextPixels / (Text->FontSize() * pixelsPerUnit)));
-    const Spot spot = FindSpot(screen, size, Margin * pixelsPerUnit, smallest, inSight);
+    const Spot spot = FindSpot(screen, drawn.Size(), Margin * pixelsPerUnit, smallest, inSight);
     rect->SetAnchoredPosition((spot.Corner + overhang * spot.Scale - screen.Min()) / pixelsPerUnit);
     DialogObject->SetLocalScale(Vec3(spot.Scale, spot.Scale, 1));
     return spot.Clear;
 }
 
-void FTEDialogController::FitTo(const std::string& words, float wider)
+void FTEDialogController::FitTo(const std::string& words, const Shape& shape)
 {
     const Ref<engine::RectTransform> rect = engine::RectTransform::Of(DialogObject);
     const Ref<engine::RectTransform> portrait = engine::RectTransform::Of(PresenterAnimator->Object());
@@ -314,19 +373,36 @@ void FTEDialogController::FitTo(const std::string& words, float wider)
         _bubbleMin = place.position - place.sizeDelta * place.pivot;
         _bubbleMax = place.position + place.sizeDelta * (Vec2(1) - place.pivot);
     }
-    // Measured in the words' box as it will be drawn, and put back before anything is drawn.
-    const Vec2 box(_fullWords.x * wider, _fullWords.y);
+    const bool alone = shape.Portrait == 0;
+    // What the portrait takes beside the words.
+    const float portraitRoom = -_bubbleMax.x;
+    const float wordsWidth = (alone ? _fullWords.x + portraitRoom : _fullWords.x) * shape.Words;
+    // Measured in the words' own box as it will be drawn, and put back before anything is drawn.
     const std::string shown = Text->GetText();
     Text->SetText(words);
-    const Vec2 needed(Text->PreferredWidth(), Text->ContentLength(engine::Vertical, box.x));
+    const Vec2 needed(Text->PreferredWidth(), Text->ContentLength(engine::Vertical, wordsWidth));
     Text->SetText(shown);
 
-    const Vec2 spare = glm::max(Vec2(0), box - needed - Vec2(WordsSlack));
-    const float height = std::max(_fullSize->y - spare.y, _fullSize->y * SmallestPortraitShare);
-    const float share = std::min(1.0f, height / _fullSize->y);
+    Vec2 spare(wordsWidth, _fullWords.y);
+    spare -= needed + Vec2(WordsSlack);
+    spare.x = std::max(0.0f, spare.x);
+    // Narrower words than the template's may take more lines than it has room for.
+    if (!alone)
+        spare.y = std::max(0.0f, spare.y);
+    const float height = std::max(_fullSize->y - spare.y, _fullSize->y * SmallestPortraitShare * shape.Portrait);
+    const float share = std::min(1.0f, height / _fullSize->y) * shape.Portrait;
     const float portraitSide = _fullPortrait * share;
-    rect->SetSize({_fullSize->x + box.x - _fullWords.x - spare.x - (_fullPortrait - portraitSide), height});
+    const float width = alone ? _fullSize->x - portraitRoom - _fullWords.x + wordsWidth - spare.x
+                              : _fullSize->x + wordsWidth - _fullWords.x - spare.x - (_fullPortrait - portraitSide);
+    rect->SetSize({width, height});
     portrait->SetSize(Vec2(portraitSide));
+    // The portrait's fades own its scale and its group's alpha, so it goes by its parts. Without it the tail points
+    // at no one.
+    _alone = alone;
+    for (const Ref<SceneObject>& part : PresenterAnimator->Object()->Children())
+        part->SetActive(!alone);
+    if (const Ref<SceneObject> tail = DialogueAnimator->Object()->FindDescendant("Tail"))
+        tail->SetActive(!alone);
     // The name stays as large as can be read.
     if (const Ref<SceneObject> plate = PresenterAnimator->Object()->FindDescendant("NamePlate")) {
         const float plateScale = std::max(share, NamePlateSmallestScale);
@@ -334,13 +410,13 @@ void FTEDialogController::FitTo(const std::string& words, float wider)
     }
     // The words keep their box's right edge beside the portrait, and the tail with it.
     const Ref<engine::RectTransform> bubble = engine::RectTransform::Of(DialogueAnimator->Object());
-    bubble->SetOffsets(_bubbleMin, {_bubbleMax.x + _fullPortrait - portraitSide, _bubbleMax.y});
+    bubble->SetOffsets(_bubbleMin, {alone ? 0 : _bubbleMax.x + _fullPortrait - portraitSide, _bubbleMax.y});
 }
 
 engine::Rect FTEDialogController::ScreenRect() const
 {
     engine::Rect box = engine::ScreenRectOf(DialogObject);
-    if (const Ref<SceneObject> plate = DialogObject->FindDescendant("NamePlate")) {
+    if (const Ref<SceneObject> plate = DialogObject->FindDescendant("NamePlate"); plate && !_alone) {
         const engine::Rect drawn = engine::ScreenRectOf(plate);
         box = engine::Rect::FromCorners(glm::min(box.Min(), drawn.Min()), glm::max(box.Max(), drawn.Max()));
     }

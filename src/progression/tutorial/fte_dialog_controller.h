@@ -30,9 +30,11 @@ public:
 
     void SetDialogue(const Ptr<FTEData>& data);
     /// Puts the bubble, with the portrait, where it hides neither what the step points at nor any word or button of
-    /// the window that the step is on: the popup on top, or else the screen and whatever lies over it. It stays near
-    /// the top right of the screen when it can, and draws itself smaller only as far as its words stay readable. While
-    /// it shows it looks again, and moves when something it covers has come under it since.
+    /// the window that the step is on: the popup on top, or else the screen and whatever lies over it, and there the
+    /// fighters on the stage too where room is left. It stays near the top right of the screen when it can. Where it
+    /// finds no room it draws itself smaller, only as far as its words stay readable; and failing that, the portrait
+    /// smaller, and then it speaks without it, its words wider, or narrower and taller. While it shows it looks again,
+    /// and moves when something it covers has come under it since.
     void StandClearOf(const Ref<SceneObject>& anchor);
     void SetUpTapAction(Action onTap) { _onTap = std::move(onTap); }
     /// Does nothing while anything fades.
@@ -52,6 +54,8 @@ public:
     Ref<engine::Image> PresenterImage;
 
 private:
+    struct Shape;
+
     void Tick() override;
     bool IsAnimating() const { return _textFade.IsRunning() || _presenterFade.IsRunning(); }
     /// The new fade takes over from one that runs.
@@ -63,12 +67,16 @@ private:
     void LookAgain();
     /// Where the player reads or taps now, in screen pixels.
     List<engine::Rect> ThingsInSight() const;
-    void Place(const List<engine::Rect>& inSight);
-    /// Says whether the place found, with the words' box that much wider than the template's, hides nothing.
-    bool PlaceWith(const List<engine::Rect>& inSight, float wider);
-    /// Draws the bubble about as large as the words that it is about to show need in a box that much wider than the
-    /// template's, and the portrait to match.
-    void FitTo(const std::string& words, float wider);
+    /// The fighters on the stage as the camera shows them, unless a popup hides them.
+    List<engine::Rect> FiguresInSight() const;
+    /// The step is on the popup on top, not on the screen behind it.
+    bool OnAPopup() const;
+    void Place(const List<engine::Rect>& inSight, const List<engine::Rect>& figures);
+    /// Says whether the place found, with the bubble drawn in that shape, hides nothing.
+    bool PlaceWith(const List<engine::Rect>& inSight, const Shape& shape);
+    /// Draws the bubble about as large as the words that it is about to show need, and the portrait to match, in that
+    /// shape.
+    void FitTo(const std::string& words, const Shape& shape);
     engine::Rect ScreenRect() const;
     bool Covers(const List<engine::Rect>& places) const;
     void FadeOutBoth(Action then);
@@ -81,6 +89,8 @@ private:
     /// What the step points at, once the bubble has been placed for it.
     std::optional<Ref<SceneObject>> _standsClearOf;
     float _sinceLook = 0;
+    /// What lay in sight when the bubble was last placed.
+    List<engine::Rect> _placedAmong;
     /// The words of the step, which the bubble shows once the last ones have faded.
     std::string _words;
     /// The sizes that the template gives, in canvas units, for the longest words: the bubble with its portrait, the
@@ -91,6 +101,8 @@ private:
     /// The corners of the words' parchment, from those of the bubble.
     Vec2 _bubbleMin{0};
     Vec2 _bubbleMax{0};
+    /// The bubble speaks without the portrait, for want of room.
+    bool _alone = false;
     RoutineHandle _textFade;
     RoutineHandle _presenterFade;
 };
