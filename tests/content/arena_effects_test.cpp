@@ -267,6 +267,33 @@ TEST_P(ArenaGusts, ARevivedLeadFightsOnWithoutOneAndTheNextWaveStillBringsOne)
     EXPECT_TRUE(Plays(gust)) << "The second wave still comes in on one.";
 }
 
+TEST_P(ArenaGusts, ALeadRevivedAfterFallingWithTheLastFoeMeetsTheNextWaveInOne)
+{
+    const auto [arena, gust] = GetParam();
+    Begin(arena, {.Player = {"dizuzir"}, .Waves = {{"enemy_snuffling"}, {"enemy_beetle"}}}, "Low");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    OfferRevives();
+
+    // No turn comes between the revive and the next wave: the revived lead has won the first.
+    KillAll(BattleManager::OPPONENT_TAG);
+    Ally()->Kill();
+    ASSERT_TRUE(RunUntil([] { return engine::FindComponent<UI::RevivePopupController>() != nullptr; }, 10));
+    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    Battle()->RevivePlayer();
+    bool early = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            early |= Playing(gust) > 0;
+            return Battle()->CurrentWaveIndex == 1;
+        },
+        10));
+    EXPECT_FALSE(early) << "The revived lead stands on an empty field, and no wave has come in yet.";
+    EXPECT_TRUE(Plays(gust)) << "The second wave comes in on one, as after any fall.";
+    EXPECT_EQ(Battle()->BattlePhase(), BattlePhases::FIGHT);
+    RunFor(0.6);
+    Snapshot(std::string(arena) + "_gust_after_revive");
+}
+
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaGusts,
     testing::Values(std::pair("Lantern_Wood_merged", "ec_wood_gust_default"),
         std::pair("Drowned_Mere_merged", "ec_mere_gust_default"),
