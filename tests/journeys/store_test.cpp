@@ -199,6 +199,41 @@ TEST_F(Store, SellsThroughTheDevicesStoreAndForAVideo)
     ExpectEveryoneAgrees();
 }
 
+TEST_F(Store, AVideoThatIsCoolingDownSaysWhenTheNextIsReadyAndPlaysNone)
+{
+    Enter("SpecialsButton", 0, 0);
+    BringUpProduct("ad_emeralds");
+    Tap("Cell");
+    AcceptThanks();
+    // The store's video comes from the offer wall or the mediation, as the game data says.
+    const auto played = [] {
+        return platform::StandIn::Calls("OfferWall.ShowContent").Count()
+            + platform::StandIn::Calls("AdMediation.ShowRewardedVideo").Count();
+    };
+    const int videos = played();
+    const int polls = RequestsTo("/products/video-ad/ready").Count();
+
+    BringUpProduct("ad_emeralds");
+    Tap("Cell");
+    // Long enough for the reward to be asked for twice.
+    RunFor(12);
+    EXPECT_EQ(played(), videos);
+    EXPECT_EQ(RequestsTo("/products/video-ad/ready").Count(), polls);
+    Wait("GenericPopupDialogue");
+    Snapshot("store_video_resting");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), "No video yet");
+    // The cooldown is an hour, of which a few seconds have gone.
+    EXPECT_THAT(
+        TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), testing::ContainsRegex("ready in 59m:[0-9]{2}s"));
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitUntilGone("GenericPopupDialogue");
+
+    // Nothing is left waiting for the video: the next product sells at once.
+    BringUpProduct("pearl_pack");
+    Tap("Cell");
+    Wait("9.5.2.1_BundleInfo");
+}
+
 TEST_F(Store, WithoutBillingTheCellsStillExplainThemselves)
 {
     Enter("SpecialsButton", 0, 0);

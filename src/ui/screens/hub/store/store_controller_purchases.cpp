@@ -1,7 +1,10 @@
+#include "base/format.h"
+#include "client/data/localization/localize.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
 #include "client/data/tables/constant_data.h"
 #include "core/game_events_manager.h"
+#include "core/time_span_extension.h"
 #include "progression/fyber_utils.h"
 #include "progression/products_manager.h"
 #include "ui/framework/windows/alert.h"
@@ -36,6 +39,26 @@ bool ReportPurchase(const Ptr<Product>& product, const Ptr<ProductDropWrapper>& 
     if (wasRewarded)
         StoreUtilities::ShowPurchaseConfirmation(FXFlyingType::EMERALDS);
     return wasRewarded;
+}
+
+/// A video that was watched not long ago cannot pay again until its token has cooled down. Saying so spares the player
+/// a video that would earn nothing.
+bool TellIfVideoIsResting(const Ptr<Product>& product)
+{
+    if (!ProductDisplay::IsVideo(product->Category))
+        return false;
+    const Ptr<InventoryToken> token = FyberUtils::GetFyberEmeraldProductToken();
+    if (!FyberUtils::IsOnCooldown(token))
+        return false;
+    // A whole second more, so that the word never says "00s" while the cooldown still runs.
+    const double left = std::ceil(static_cast<double>(token->ExpiresAt) - CurrentPlayer::ServerTime());
+    Alert::Show({
+        .Title = Localize("ID_STORE_VIDEO_RESTING_TITLE"),
+        .Message
+        = Format(Localize("ID_STORE_VIDEO_RESTING_TEXT"), GetFormattedTime(base::TimeSpan::FromSeconds(left), 2)),
+        .UILayer = UILayer::POPUP,
+    });
+    return true;
 }
 
 void RefreshTreeAfter(const std::string& productId)
@@ -81,6 +104,8 @@ void StoreController::OnRefreshPrismShopWithVideo()
 
 void StoreController::OnPurchaseProduct(const Ptr<Product>& product)
 {
+    if (TellIfVideoIsResting(product))
+        return;
     if (!product->IsIAP() && !ProductsManager::UserCanBuy(product))
         return OfferShortfall(product);
 
