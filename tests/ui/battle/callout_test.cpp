@@ -276,6 +276,49 @@ TEST_P(CalloutsOnScreen, TheNumbersOfASpecialStayClearOfTheBars)
     EXPECT_THAT(clashes, IsEmpty());
 }
 
+/// The word of the burst hangs under the number, where a fighter's bar is.
+TEST_P(CalloutsOnScreen, TheBurstOfACriticalStaysClearOfItsFightersBar)
+{
+    platform::Screen::SetDisplay(GetParam());
+    LoadArena("Drowned_Mere_merged");
+    StartBattle({.Player = {"lion"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}});
+    RunUntil([] { return Shown().IsEmpty(); });
+
+    const auto shows = [](const Ref<SceneObject>& object) {
+        const Ref<engine::CanvasGroup> group = object->GetComponent<engine::CanvasGroup>();
+        return object->IsActiveInHierarchy() && (!group || group->Alpha > 0.1f);
+    };
+    std::set<std::string> clashes;
+    int bursts = 0;
+    for (int foe = 0; foe < 3; ++foe) {
+        const auto critical = Callout(InfoTypes::DAMAGE, "254");
+        critical->CriticalHit = true;
+        ASSERT_TRUE(CalloutController::ShowCalloutInfo(critical, Foe(foe)));
+        bool pictured = false;
+        for (const double start = engine::Time::Now(); engine::Time::Now() < start + 1.2;) {
+            RunFrames();
+            if (!pictured && engine::Time::Now() >= start + 0.3) {
+                Snapshot(fmt::format("critical_burst_{}_{}x{}", foe, GetParam().x, GetParam().y));
+                pictured = true;
+            }
+            for (const auto& burst : engine::FindComponents<CalloutController>()) {
+                if (!burst->Info || burst->Info->InfoType != InfoTypes::CRITICAL || !shows(burst->Object()))
+                    continue;
+                ++bursts;
+                const Ref<engine::Text> word = burst->Object()->GetComponentInChildren<engine::Text>();
+                ASSERT_TRUE(word);
+                const engine::Rect drawn = Drawn(*word);
+                const Ref<UI::EnemyUIController> bar = Battle()->GetActorDisplay(Foe(foe));
+                ASSERT_TRUE(bar && bar->BarContainer);
+                if (shows(bar->Object()) && drawn.Overlaps(engine::ScreenRectOf(bar->BarContainer)))
+                    clashes.insert(fmt::format("over foe {}'s level and health", foe));
+            }
+        }
+    }
+    EXPECT_GT(bursts, 0);
+    EXPECT_THAT(clashes, IsEmpty());
+}
+
 TEST_P(CalloutsOnScreen, TheWaveBannerOpensInAFlurryOfStars)
 {
     platform::Screen::SetDisplay(GetParam());

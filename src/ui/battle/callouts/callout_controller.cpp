@@ -39,6 +39,9 @@ constexpr float RoomToRise = 100;
 /// How far a callout reaches below its place as it leaps, and above it at the top of its rise.
 constexpr float ReachBelow = 72;
 constexpr float ReachAbove = RoomToRise + 40;
+/// A burst's word ("Critical!", "Grazed") hangs under the number, its middle 56 below, 52 high, and lands from 2.2
+/// times its size.
+constexpr float BurstReachBelow = 56 + 52 * 2.2f / 2;
 constexpr char DodgeSound[] = "battle_dodge";
 
 std::string PathOf(std::string_view templateName)
@@ -178,17 +181,17 @@ void CalloutController::PlaceOver(const Ref<ActorController>& actor)
         ActorPositionToCalloutPosition(WindowsManager::Instance()->SuperCamToUICam(actor->ActorTopPosition())));
     ActorDisplay::KeepBelowHud(Object(), RoomToRise);
     KeepClearOfBar(actor);
+    if (Info)
+        KeepWordClearOfBar(actor);
 }
 
-// The numbers rise from the head, through the floating bar that hangs over it: they start above the bar instead, or,
-// where the top of the screen leaves no room for them there, below it.
-void CalloutController::KeepClearOfBar(const Ref<ActorController>& actor)
+std::optional<std::pair<float, float>> CalloutController::BarSpan(const Ref<ActorController>& actor) const
 {
     const Ref<BattleManager> battle = BattleManager::Instance();
     const Ref<EnemyUIController> bar = battle ? battle->GetActorDisplay(actor) : nullptr;
     const Ref<SceneObject> parent = Object()->Parent();
     if (!bar || !bar->FollowTarget || !bar->BarContainer || !bar->BarContainer->IsActiveInHierarchy() || !parent)
-        return;
+        return std::nullopt;
 
     float top = std::numeric_limits<float>::lowest();
     float bottom = std::numeric_limits<float>::max();
@@ -203,7 +206,17 @@ void CalloutController::KeepClearOfBar(const Ref<ActorController>& actor)
     if (const Ref<SceneObject> icons = bar->PropertyIconsControl ? bar->PropertyIconsControl->Object() : nullptr; icons
         && icons->IsActiveInHierarchy() && icons->Children().Any([](const auto& icon) { return icon->IsActiveSelf(); }))
         cover(icons);
+    return std::pair{top, bottom};
+}
 
+// The numbers rise from the head, through the floating bar that hangs over it: they start above the bar instead, or,
+// where the top of the screen leaves no room for them there, below it.
+void CalloutController::KeepClearOfBar(const Ref<ActorController>& actor)
+{
+    const auto span = BarSpan(actor);
+    if (!span)
+        return;
+    const auto [top, bottom] = *span;
     Vec3 position = Object()->LocalPosition();
     if (position.y - ReachBelow >= top || position.y + ReachAbove <= bottom)
         return;
@@ -212,6 +225,22 @@ void CalloutController::KeepClearOfBar(const Ref<ActorController>& actor)
     ActorDisplay::KeepBelowHud(Object(), RoomToRise);
     if (Object()->LocalPosition().y < position.y)
         Object()->SetLocalPosition({position.x, bottom - ReachAbove, position.z});
+}
+
+// A burst starts where its number does, and its word hangs lower. Over the bar, the burst stands higher than the
+// number, which it need not leave room to rise: as high as the screen lets it.
+void CalloutController::KeepWordClearOfBar(const Ref<ActorController>& actor)
+{
+    const auto span = BarSpan(actor);
+    if (!span)
+        return;
+    const auto [top, bottom] = *span;
+    Vec3 position = Object()->LocalPosition();
+    if (position.y < bottom || position.y - BurstReachBelow >= top)
+        return;
+    position.y = top + BurstReachBelow;
+    Object()->SetLocalPosition(position);
+    ActorDisplay::KeepBelowHud(Object(), 0);
 }
 
 void CalloutController::Tick()

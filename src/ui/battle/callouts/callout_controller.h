@@ -93,6 +93,9 @@ private:
     static void ShowBurst(CalloutInfo::InfoTypes kind, const Ref<ActorController>& target);
     void PlaceOver(const Ref<ActorController>& actor);
     void KeepClearOfBar(const Ref<ActorController>& actor);
+    void KeepWordClearOfBar(const Ref<ActorController>& actor);
+    /// The top and the bottom of the actor's floating bar, in the callout's parent; none without one.
+    std::optional<std::pair<float, float>> BarSpan(const Ref<ActorController>& actor) const;
     void PlayOnce(std::function<void()> onComplete = {});
 };
 
