@@ -151,7 +151,14 @@ bool Button(const std::string& text, const Look& look)
 bool TextField(const std::string& name, std::string& value, const Look& look)
 {
     const Ref<Element> element = Next("ui/debug/field", look);
-    Dress(element, look, skin.ButtonFontSize, Alignment::Center);
+    const Ref<Text> label = Dress(element, look, skin.ButtonFontSize, Alignment::Center);
+    if (look.Height <= 0 && !look.Area) {
+        // Without a height of its own the field grows with its font, so that its line stays inside its frame.
+        const float insets = -RectTransform::Of(label)->SizeDelta().y;
+        Look fitted = look;
+        fitted.Height = std::max(element->NaturalAnchoring.sizeDelta.y, std::ceil(label->LineHeight() + insets));
+        Place(element, fitted);
+    }
     const Ref<InputField> field = element->GetComponent<InputField>();
     const bool edited = element->Touched && element->Object()->Name() == name;
     if (edited)

@@ -43,6 +43,8 @@ public:
     void SetStyle(const std::string& name);
     void SetColor(Color color) override;
     float FontSize() const { return _size.value_or(_style->Size); }
+    /// The height that each line takes.
+    float LineHeight() const { return FontSize() * _style->LineHeight; }
     void SetFontSize(float size);
     /// Stands in for the style's font.
     void SetFont(Ptr<Font> font);

@@ -1,6 +1,7 @@
 #include "engine/ui/debug_gui.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "tests/support/ui_test.h"
 
 using namespace engine;
@@ -75,6 +76,21 @@ TEST_F(DebugGuiTest, ShowsWhatEachFrameAsksForAndReportsEachTouchOnce)
     menu->SetEnabled(false);
     RunFrames();
     EXPECT_EQ(TreeText(), "");
+}
+
+TEST_F(DebugGuiTest, AFieldWithoutAHeightGrowsWithItsFont)
+{
+    Spawn<SampleMenu>();
+    RunFrames();
+    EXPECT_EQ(ScreenRectOf(Find("Name")).height, 44) << "a small font keeps the field's own height";
+
+    DebugGui::Skin().ButtonFontSize = 50;
+    RunFrames(2);
+    const Ref<Text> text = Find("Name/Label")->GetComponent<Text>();
+    ASSERT_EQ(text->FontSize(), 50);
+    EXPECT_GE(ScreenRectOf(text->Object()).height, text->LineHeight());
+    EXPECT_LE(ScreenRectOf(Find("Name")).height, text->LineHeight() + 10);
+    Snapshot("debug_large_field");
 }
 
 }  // namespace
