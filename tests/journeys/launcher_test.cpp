@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/gzip.h"
@@ -86,6 +87,17 @@ TEST_P(LauncherSizes, TheLocalAddressReadsWhole)
     ASSERT_FALSE(address.empty());
     // A field shows the part of its text that fits.
     EXPECT_EQ(TextOf("LocalAddress/Label"), address);
+    // The address's line, and the X that clears it, stand inside the field's frame.
+    const engine::Rect field = engine::ScreenRectOf(Find("LocalAddress"));
+    const Ref<engine::Text> text = Find("LocalAddress/Label")->GetComponent<engine::Text>();
+    const engine::Rect line = engine::ScreenRectOf(text->Object());
+    EXPECT_GE(line.height, text->LineHeight());
+    EXPECT_GE(line.y, field.y);
+    EXPECT_LE(line.Max().y, field.Max().y);
+    const engine::Rect clear = engine::ScreenRectOf(Find("X"));
+    EXPECT_GE(clear.y, field.y);
+    EXPECT_LE(clear.Max().y, field.Max().y);
+    EXPECT_LE(clear.Max().x, static_cast<float>(GetParam().x));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LauncherSizes,

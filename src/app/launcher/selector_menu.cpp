@@ -374,7 +374,9 @@ void SelectorMenu::DrawLocalAddress() const
         ClientManager::SetLocalAddress(address);
         Preferences::SetString(LocalHostKey, address);
     }
-    if (DebugGui::Button("X", {.Width = FieldWidth / 4})) {
+    // Its letter a little smaller than the address, so that the button stands no taller than the field it clears.
+    const float letter = DebugGui::Skin().ButtonFontSize * 0.8f;
+    if (DebugGui::Button("X", {.Width = FieldWidth / 4, .FontSize = letter})) {
         ClientManager::ResetLocalAddress();
         Preferences::DeleteKey(LocalHostKey);
     }
