@@ -310,16 +310,40 @@ TEST_F(Launcher, TheArenaLeadsThroughThePreBattleScreenIntoABattleAndBackToTheAr
 TEST_F(Launcher, TheDemoGoesOnAfterAWinAndRepeatsALoss)
 {
     StartInProtoMode();
-    const std::tuple<int, bool, int> cases[] = {{2, true, 2}, {2, false, 1}, {8, true, 0}};
-    for (const auto& [next, won, played] : cases) {
+    // The demo counts battles: the Lantern Wood's tale (node_1_2) and treasure (node_1_5) are passed over.
+    const std::tuple<int, bool, int, std::string_view> cases[] = {{2, true, 2, "node_0_3"}, {2, false, 1, "node_0_2"},
+        {8, true, 0, "node_0_1"}, {4, true, 4, "node_1_3"}, {8, false, 7, "node_1_8"}};
+    for (const auto& [next, won, played, node] : cases) {
         DemoFlow::DemoIndex = next;
         DemoFlow::LastFightWon = won;
         DemoFlow::Open();
-        EXPECT_EQ(RequestedBattle()->SelectedCampaign, Tables()->Campaign->Items[played]);
+        EXPECT_EQ(RequestedBattle()->SelectedCampaign->ID, node);
         EXPECT_EQ(DemoFlow::DemoIndex, played + 1);
         WaitForMode(GameModeType::BattleMode);
         EnterProtoMode();
     }
+}
+
+TEST_F(Launcher, TheDemosListOffersOnlyRowsThatHoldABattle)
+{
+    StartInProtoMode();
+    DemoFlow::Open();
+    const auto nameOf = [](std::string_view node) { return Tables()->Campaign->FindByPK(node)->GetLocalizedName(); };
+    Wait(nameOf("node_0_1"));
+    Snapshot("launcher_demo_battles");
+    // The first eight battles, without the Lantern Wood's tale (node_1_2) and treasure (node_1_5) between them.
+    List<std::string> expected;
+    for (const char* node :
+        {"node_0_1", "node_0_2", "node_0_3", "node_1_1", "node_1_3", "node_1_4", "node_1_6", "node_1_8"})
+        expected.Add(nameOf(node));
+    const Ref<SceneObject> list = Find("scroll/Content");
+    List<std::string> listed;
+    for (int row = 0; row < list->ChildCount(); ++row)
+        listed.Add(list->Child(row)->Name());
+    EXPECT_EQ(listed, expected);
+    Tap(nameOf("node_1_3"));
+    EXPECT_EQ(RequestedBattle()->SelectedCampaign->ID, "node_1_3");
+    WaitForMode(GameModeType::BattleMode);
 }
 
 TEST_F(Launcher, ThePreBattleScreenLeadsIntoABattleWithWaves)

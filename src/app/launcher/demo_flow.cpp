@@ -37,14 +37,20 @@ void DemoFlow::OnStarted()
         base::LogError("Could not find campaigns for demo flow!");
         return;
     }
-    _loadedCampaigns = Tables()->Campaign->Items;
+    // A tale, a treasure or a gate has no battle to play.
+    _loadedCampaigns = Tables()->Campaign->Items.FindAll([](const Ptr<CampaignData>& row) { return row->GetBattle(); });
+    if (_loadedCampaigns.IsEmpty()) {
+        base::LogError("Could not find campaigns for demo flow!");
+        return;
+    }
     if (DemoIndex <= 0)
         return;
 
-    if (DemoIndex > MAX_DEMOINDEX)
+    const int last = LastIndex();
+    if (DemoIndex > last)
         DemoIndex = 0;
     if (!LastFightWon)
-        DemoIndex = DemoIndex > 0 ? DemoIndex - 1 : MAX_DEMOINDEX;
+        DemoIndex = DemoIndex > 0 ? DemoIndex - 1 : last;
     StartBattle();
 }
 
@@ -55,13 +61,18 @@ void DemoFlow::Tick()
 
     QEL::Stavik::Utils::DebugFontUpdate();
     DebugGui::BeginScroll();
-    for (int row = 0; row < _loadedCampaigns.Count() && row <= MAX_DEMOINDEX; ++row) {
+    for (int row = 0; row <= LastIndex(); ++row) {
         if (DebugGui::Button(_loadedCampaigns[row]->GetLocalizedName(), {.Width = 600, .Height = 100})) {
             DemoIndex = row;
             StartBattle();
         }
     }
     DebugGui::End();
+}
+
+int DemoFlow::LastIndex() const
+{
+    return std::min(MAX_DEMOINDEX, _loadedCampaigns.Count() - 1);
 }
 
 void DemoFlow::StartBattle()

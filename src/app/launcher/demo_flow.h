@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 /// Plays the first campaign battles one after another with fixed heroes, for showing the game. Each `Open` starts one.
+/// Campaign rows without a battle are passed over, so `DemoIndex` counts battles.
 class DemoFlow : public Component {
 public:
     static constexpr int MAX_DEMOINDEX = 7;
@@ -20,6 +21,8 @@ protected:
     void Tick() override;
 
 private:
+    /// Of the battles that the demo plays.
+    int LastIndex() const;
     void StartBattle();
 
     std::string _selectedCharacter;
