@@ -363,6 +363,16 @@ TEST_F(Launcher, ThePreBattleScreenLeadsIntoABattleWithWaves)
     RunFrames(2);
     EXPECT_FALSE(IsVisible("NEXT"));
 
+    // The developers' tools show the purse, and lead back.
+    Tap("DEV TOOLS");
+    RunFrames(2);
+    Snapshot("prebattle_dev_tools");
+    const int gold = static_cast<int>(ClientManager::Instance()->UserStat()->SoftCurrency);
+    EXPECT_THAT(TreeText(), AllOf(HasSubstr(fmt::format("Gold: {}", gold)), HasSubstr("Energy: 30")));
+    Tap("BACK");
+    RunFrames(2);
+    EXPECT_TRUE(IsVisible("PVP ARENA"));
+
     hero->Selected = cards;
     Tap("PVP ARENA");
     Tap("NEXT");

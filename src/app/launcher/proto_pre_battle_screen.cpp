@@ -71,6 +71,9 @@ void ProtoPreBattleScreen::Tick()
         DrawQuestSelect();
         DrawQuestButtons();
         break;
+    case ScreenStates::TEST_SCREEN:
+        DrawTestScreen();
+        break;
     default:
         break;
     }
@@ -137,9 +140,18 @@ void ProtoPreBattleScreen::DrawQuestButtons()
         BottomButton(Slot::Next, "START", [this] { StartGame(); });
 }
 
+void ProtoPreBattleScreen::DrawTestScreen()
+{
+    DebugGui::Label("Dev Tools:");
+    DrawInventory();
+    BottomButton(Slot::Back, "BACK", ScreenStates::ABILITY_SELECT);
+}
+
 void ProtoPreBattleScreen::DrawInventory()
 {
     const Ptr<UserStat> stat = ClientManager::Instance()->UserStat();
+    if (!stat)
+        return;
     DebugGui::Label(fmt::format("Gold: {}", static_cast<int>(stat->SoftCurrency)));
     DebugGui::Label(fmt::format("Premium: {}", stat->TotalPremiumCurrency()));
     DebugGui::Label(fmt::format("Energy: {}", stat->PVE().EnergyLeft()));

@@ -63,6 +63,8 @@ private:
     void DrawQuestSelect();
     /// Back to the abilities, and into the battle of the chosen campaign row once there is one.
     void DrawQuestButtons();
+    /// The player's purse, and the way back to the abilities.
+    void DrawTestScreen();
     void BottomButton(Slot slot, const std::string& text, const std::function<void()>& action);
     void BottomButton(Slot slot, const std::string& text, ScreenStates page);
     void LoadAbilityPrefs();
