@@ -61,6 +61,28 @@ TEST_F(Cards, HaveTheIconsOfTheirFamiliesAndOfTheHazards)
         EXPECT_TRUE(Template("ui_bundle/PropertyIcons/" + hazard->Icon)) << hazard->ID;
 }
 
+/// The status lists show a family's row for each effect that lasts, and for each hazard on the status bar.
+TEST_F(Cards, NameOnlyFamiliesAndIconsThatExist)
+{
+    const auto isFamily = [](const std::string& id) { return bool(Tables()->Families->FindByPK(id)); };
+    for (const auto& hazard : Tables()->Hazards->Items) {
+        if (!hazard->HUDDisplay.empty())
+            EXPECT_TRUE(isFamily(hazard->HUDDisplay)) << hazard->ID << " shows " << hazard->HUDDisplay;
+    }
+    for (const auto& effect : Tables()->Properties->Items) {
+        if (!effect->Family.empty() && effect->Family != PropertyController::HIDE_CALLOUT)
+            EXPECT_TRUE(isFamily(effect->Family)) << effect->ID << " is of " << effect->Family;
+        if (effect->Duration != 0)
+            EXPECT_FALSE(effect->Family.empty()) << effect->ID << " lasts, and the status list has no row for it";
+    }
+    for (const auto& family : Tables()->Families->Items) {
+        for (const std::string& icon : family->Icon) {
+            if (!icon.empty() && icon != PropertyController::HIDE_CALLOUT)
+                EXPECT_TRUE(Template("ui_bundle/PropertyIcons/" + icon)) << family->ID << " shows " << icon;
+        }
+    }
+}
+
 /// The starter cards are the only content the battle rules meet in play, so between them they use every rule.
 TEST_F(Cards, UseEveryKindOfEffectPatternTriggerAndHazard)
 {

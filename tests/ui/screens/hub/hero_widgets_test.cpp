@@ -19,6 +19,7 @@
 #include "ui/screens/hub/heroes/character_menu_popup_controller.h"
 #include "ui/screens/hub/heroes/select_character_popup_controller.h"
 #include "ui/screens/hub/heroes/select_item_controller.h"
+#include "ui/screens/hub/heroes/status_effect_cell.h"
 
 namespace {
 
@@ -212,6 +213,18 @@ TEST_F(FighterInfo, ListsTheEffectsOfAFighterAndFollowsTheBattle)
     Snapshot("hero_effects");
     EXPECT_FALSE(IsVisible("NoStatsEffectsMessage"));
     EXPECT_EQ(TextOf("StatusEffectCell/Cooldown"), "4");
+}
+
+TEST_F(FighterInfo, ShowsAHazardOnItsSideWithItsIcon)
+{
+    StartBattle({.Player = {"dizuzir"}, .Waves = {{"enemy_bellwarden"}}, .Hazards = {"hazard_keeneyes"}});
+    OpenInfo()->Init(Ally());
+    RunFor(0.5);
+    Tap("EffectsTab");
+    RunFor(0.2);
+    Snapshot("hero_hazard");
+    EXPECT_EQ(TextOf("StatusEffectCell/Name"), Localize("ID_FAMILY_CRITICAL"));
+    EXPECT_TRUE(Get<StatusEffectCell>("StatusEffectCell")->Icon->GetSprite());
 }
 
 }  // namespace
