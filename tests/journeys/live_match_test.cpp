@@ -18,6 +18,9 @@
 #include "tests/support/battle_test.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/duelist.h"
+#include "tools/drive/object_names.h"
+#include "ui/battle/battle_hud_controller.h"
+#include "ui/battle/cards/ability_button_battle_controller.h"
 
 namespace {
 
@@ -280,6 +283,22 @@ TEST_F(LiveMatch, AForfeitIsReportedAsALossEvenWhenItsOwnRequestFails)
     EXPECT_EQ(LastBody("/match/complete")["result"], 0);
 }
 
+TEST_F(LiveMatch, AMoveOfThePeerThatCrossesTheForfeitIsNotPlayed)
+{
+    Begin(OpponentFirst);
+    // The server hears of the forfeit only after it has relayed the peer's move.
+    Server().Plan().Stall("/match/forfeit", 2);
+    Tap("PVPSettingsButton");
+    Tap("Buttons/First");
+    RunUntil([] { return Battle()->IsOver(); });
+    const int outputs = OutputManager::GetAllOutputData().Count();
+    Opponent("/match/act", Move("tinman_chop", Foe()));
+    Wait("17.4.2_PostBattle");
+    RunFor(5);
+    EXPECT_EQ(OutputManager::GetAllOutputData().Count(), outputs) << DescribeBattle();
+    EXPECT_EQ(Sent("/match/complete"), 1);
+}
+
 TEST_F(LiveMatch, AfterADesyncTheAIPlaysTheOpponent)
 {
     Begin(PlayerFirst);
@@ -398,5 +417,113 @@ TEST_F(LiveMatch, ARejoinThatFindsTheLeadDeadIsALoss)
     AwaitResult();
     EXPECT_EQ(LastBody("/match/complete")["result"], 0);
 }
+
+/// A moment of a match's first turns at which the player quits. Each is reached with "Leave the battle?" open, as
+/// the battle goes on behind it, but for the player's own move, which the alert would cover.
+struct QuitMoment {
+    const char* Name;
+    std::function<void()> Reach;
+    std::function<bool()> Holds;
+};
+
+void OpenLeave()
+{
+    JourneyTest::Tap("PVPSettingsButton");
+    JourneyTest::WaitUntilTappable("Buttons/First");
+}
+
+bool Chooses(const Ref<ActorController>& actor)
+{
+    return actor->ActionPhase() == ActionPhases::PLAYER_ACTIONS && !actor->InAction();
+}
+
+void AwaitChoice(const Ref<ActorController>& actor)
+{
+    EngineTest::RunUntil([actor] { return Chooses(actor); });
+}
+
+void PlayACard()
+{
+    Ref<AbilityButtonBattleController> card;
+    EngineTest::RunUntil([&card] {
+        card = BattlePlay::Battle()->BattleHud()->GetComponentsInChildren<AbilityButtonBattleController>().Find(
+            [](const auto& button) { return button->CanClick(); });
+        return card != nullptr;
+    });
+    ASSERT_TRUE(card);
+    drive::Driver::Tap(drive::UniquePath(card->Object()));
+    EngineTest::RunUntil([] { return BattlePlay::Ally()->InAction(); });
+}
+
+/// Against a rival whom the AI plays, who goes on choosing and playing cards for as long as the battle lets it.
+class QuitMatch : public LiveMatch, public testing::WithParamInterface<QuitMoment> {};
+
+TEST_P(QuitMatch, StopsTheBattleWhereItStandsAndReportsOneLoss)
+{
+    Server().Data().SetConstant("match_request_max_timeout_seconds", 1);
+    StartInHub();
+    Seek();
+    WaitForMode(GameModeType::BattleMode);
+    ASSERT_EQ(Battle()->GetFightType(), FightType::TYPE_PVP_ASYNC);
+    RunUntil([] { return Battle()->IsFighting(); });
+    GetParam().Reach();
+    ASSERT_TRUE(GetParam().Holds()) << DescribeBattle();
+    const auto someoneActs = [] {
+        return Battle()->Factory()->GetLivingActors().Any([](const auto& actor) { return actor->InAction(); });
+    };
+    const auto outputCount = [] { return OutputManager::GetAllOutputData().Count(); };
+    const bool moving = someoneActs();
+    const int turn = Battle()->TurnCount;
+    int outputs = outputCount();
+    Driver::Tap("Buttons/First");
+
+    Wait("17.4.2_PostBattle");
+    WaitUntilTappable("ContinueButton");
+    // A move under way lands its hits.
+    if (moving) {
+        RunUntil([&] { return !someoneActs(); });
+        outputs = outputCount();
+    }
+    // Long enough for a battle that went on to end.
+    RunFor(240);
+    EXPECT_EQ(Battle()->TurnCount, turn) << DescribeBattle();
+    EXPECT_EQ(OutputManager::GetAllOutputData().Count(), outputs) << "Nobody has started a move since the quit.";
+    EXPECT_EQ(Battle()->BattleState(), BattleStates::RESULTS);
+    EXPECT_TRUE(IsTappable("ContinueButton")) << TreeText();
+    EXPECT_EQ(Sent("/match/forfeit"), 1);
+    ASSERT_EQ(Sent("/match/complete"), 1);
+    EXPECT_EQ(LastBody("/match/complete")["result"], 0);
+
+    Tap("ContinueButton");
+    WaitForMode(GameModeType::PVPMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveMatch, QuitMatch,
+    testing::Values(QuitMoment{"InTheOwnTurn",
+                        [] {
+                            OpenLeave();
+                            AwaitChoice(BattlePlay::Ally());
+                        },
+                        [] { return Chooses(BattlePlay::Ally()); }},
+        QuitMoment{"WhileTheOpponentChooses",
+            [] {
+                OpenLeave();
+                AwaitChoice(BattlePlay::Foe());
+            },
+            [] { return Chooses(BattlePlay::Foe()); }},
+        QuitMoment{"InTheOpponentsMove",
+            [] {
+                OpenLeave();
+                EngineTest::RunUntil([] { return BattlePlay::Foe()->InAction(); });
+            },
+            [] { return BattlePlay::Foe()->InAction(); }},
+        QuitMoment{"InTheOwnMove",
+            [] {
+                AwaitChoice(BattlePlay::Ally());
+                PlayACard();
+                OpenLeave();
+            },
+            [] { return BattlePlay::Ally()->InAction(); }}),
+    [](const testing::TestParamInfo<QuitMoment>& info) { return std::string(info.param.Name); });
 
 }  // namespace

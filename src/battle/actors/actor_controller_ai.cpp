@@ -125,6 +125,9 @@ void ActorController::PlayThroughHud(const Ref<AbilityController>& ability, cons
 void ActorController::PlayAfter(float delay, const Ref<AbilityController>& ability, const Ref<ActorController>& target)
 {
     const auto play = [this, ability, target] {
+        // The battle may have ended while the AI thought, by a forfeit.
+        if (const Ref<BattleManager> battle = BattleManager::Instance(); battle && battle->IsOver())
+            return;
         SelectTarget(target);
         ActivateAbility(GetAbilityConfig(ability), ability);
     };

@@ -118,6 +118,8 @@ public:
     BattlePhases BattlePhase() const { return _battlePhase; }
     /// `RUNNING`, and in the `FIGHT` phase.
     bool IsFighting() const { return _battleState == BattleStates::RUNNING && _battlePhase == BattlePhases::FIGHT; }
+    /// The result is known, or the battle is being left: nobody starts a move any more.
+    bool IsOver() const { return _battleState == BattleStates::RESULTS || _battleState == BattleStates::QUITTING; }
 
     Ptr<BattleConfiguration> Configuration() const { return _config; }
     FightType GetFightType() const { return _config ? _config->fightType : FightType::TYPE_NORMAL; }

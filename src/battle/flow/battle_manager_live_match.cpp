@@ -68,7 +68,7 @@ Routine BattleManager::PVPActionReadyRoutine(Ref<ActorController> actor, Ptr<PVP
 
 void BattleManager::PlayRelayedMove(const Ref<ActorController>& actor, const PVPAction& action)
 {
-    if (!actor || action.action_id == PVPService::ACTION_STUNNED)
+    if (!actor || action.action_id == PVPService::ACTION_STUNNED || IsOver())
         return;
     if (action.action_id == PVPService::ACTION_TIMEDOUT)
         return actor->TurnTimedOut();
@@ -150,6 +150,9 @@ void BattleManager::ForfeitMatch(bool showResults)
     if (!IsServerMatch() || !LiveMatch())
         return;
     StopTurnTimeout();
+    // The match is lost where it stands. No turn follows, the opponent starts no move, and the end of a move that is
+    // under way neither reports a second result nor takes the result window away.
+    _battleState = BattleStates::RESULTS;
 
     const int stars = GetStarRating(false);
     const auto onAnswer = [this, stars, showResults](Ptr<ResponseError> error, Ptr<PVPMatchCompleteResponse> answer) {
