@@ -26,7 +26,30 @@ void SettingsManager::OnCreated()
 
 void SettingsManager::GetSettings(SettingsCompletion callback)
 {
-    Service()->GetSettings(SettingsCallback(std::move(callback)));
+    Service()->GetSettings(
+        SettingsCallback(Keep(this, [this, callback](Ptr<ResponseError> error, Ptr<UserSettings> settings) {
+            if (!error && settings)
+                SendFteIdsTheServerLacks();
+            if (callback)
+                callback(error, settings);
+        })));
+}
+
+void SettingsManager::SendFteIdsTheServerLacks()
+{
+    UpdateFteListWithPlayerPrefs();
+    const List<std::string> way = GetFteWay();
+    const List<std::string> recorded = _settings->FTE.value_or(List<std::string>());
+    List<std::string> done;
+    bool serverLacksAny = false;
+    for (const std::string& id : _completedFteIds) {
+        if (way.Contains(id))
+            continue;
+        done.Add(id);
+        serverLacksAny = serverLacksAny || !recorded.Contains(id);
+    }
+    if (serverLacksAny)
+        Service()->BatchUpdateFTEInBackground(done, SettingsCallback({}));
 }
 
 SettingsManager::SettingsCompletion SettingsManager::SettingsCallback(SettingsCompletion callback)

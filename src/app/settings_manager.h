@@ -14,6 +14,7 @@ public:
 
     /// Empty until the login has fetched them. Changes reach the server in `SaveOptions`.
     Ptr<UserSettings> Settings() const { return _settings; }
+    /// Also sends, without waiting on it, the finished tutorials that this device has stored and the server lacks.
     void GetSettings(SettingsCompletion callback);
     void SaveOptions();
     void CompleteRateMyApp();
@@ -42,6 +43,9 @@ private:
     /// Steps that the server has recorded are no longer taken up again.
     static void ForgetFteWayKnownTo(const List<std::string>& recorded);
     void UpdateFteListWithPlayerPrefs();
+    /// A checkpoint that the server refused, or never answered, is sent again: the last of a line has none after it
+    /// to carry it. Steps along the way wait for their checkpoint, or they would no longer be taken up again.
+    void SendFteIdsTheServerLacks();
     /// Says whether any of them was new.
     bool AddCompletedFteIds(const List<std::string>& fteIds);
     /// Keeps the settings of an answer, and then passes it on.

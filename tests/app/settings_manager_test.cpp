@@ -2,6 +2,7 @@
 
 #include "client/data/tables/progress/fte_data.h"
 #include "progression/tutorial/ftue_manager.h"
+#include "tests/support/answer.h"
 #include "tests/support/client_test.h"
 #include "tests/support/gamedata_test.h"
 
@@ -67,6 +68,45 @@ items:
     comeBack();
     EXPECT_THAT(SettingsManager::GetFteWay(), testing::IsEmpty());
     EXPECT_EQ(FtueManager::GetNextAvailableFTE("fte_hub", false), "");
+}
+
+TEST_F(SettingsManagerTest, ACheckpointThatTheServerRefusedReachesItAtTheNextLoginWithoutTheWayAhead)
+{
+    const auto tutorials = GamedataTest::Make<QEL::Client::Gamedata::FTEWrapper>(R"(
+pk: id
+items:
+  - {id: fte_last_of_a_line, seq: 1, checkpoint: true}
+  - {id: fte_hub_way, seq: 1, component_ids: [Adventure]}
+)");
+    Tables()->FTE = tutorials;
+    Sandbox.Plan().Fail("/fte/batchUpdateFte", 403);
+    Answer<Ptr<UserSettings>> refused;
+    SettingsManager::Instance()->CompleteFTECheckpoint("fte_last_of_a_line", refused.Done());
+    ASSERT_TRUE(refused.Error());
+    SettingsManager::Instance()->CompleteFTECheckpoint("fte_hub_way", {});
+    const auto recorded = [&] {
+        List<std::string> ids;
+        OnServer([&](sandbox::Call& call) {
+            for (const base::Json& id : call.Me().Settings()["fte"].Items())
+                ids.Add(id.AsString());
+        });
+        return ids;
+    };
+    ASSERT_THAT(recorded(), testing::IsEmpty());
+
+    Restart();
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return recorded().Contains("fte_last_of_a_line"); }, 5))
+        << "The device's lesson never reached the server";
+    EXPECT_THAT(recorded(), ElementsAre("fte_last_of_a_line")) << "The way ahead waits for its checkpoint.";
+    EXPECT_THAT(SettingsManager::GetFteWay(), ElementsAre("fte_hub_way"));
+
+    // Nothing is sent once the server holds it all.
+    const int sent = RequestsTo("/fte/batchUpdateFte").Count();
+    Restart();
+    SignIn();
+    RunFor(2);
+    EXPECT_EQ(RequestsTo("/fte/batchUpdateFte").Count(), sent);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ void UserSettingsService::BatchUpdateFTE(const List<std::string>& fteList, Compl
     At("/fte/batchUpdateFte")->Body({{"fte_list", base::Json::ArrayOf(fteList)}})->Post(done);
 }
 
+void UserSettingsService::BatchUpdateFTEInBackground(
+    const List<std::string>& fteList, Completion<Ptr<UserSettings>> done)
+{
+    At("/fte/batchUpdateFte")->Body({{"fte_list", base::Json::ArrayOf(fteList)}})->Background()->Post(done);
+}
+
 void UserSettingsService::SaveOptions(const Ptr<UserSettings>& settings)
 {
     At("/settings/options")->Body({{"options", base::ToJson(settings->Options)}})->Post();
