@@ -9,6 +9,7 @@
 #include "platform/device/screen.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/drawing_test.h"
+#include "tests/support/text_sizes.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/cards/ability_button_battle_controller.h"
 #include "ui/battle/property_icons_controller.h"
@@ -253,6 +254,16 @@ TEST_F(BattleHud, EffectsShareAnIconForEachFamilyWhichCountsTheirTurns)
 
     effects->SetActiveProperties({});
     EXPECT_THAT(labels(), IsEmpty());
+}
+
+TEST_F(BattleHud, EveryWordReadsOnTheSmallestScreen)
+{
+    platform::Screen::SetDisplay({800, 600});
+    StartBattle({.Player = {"lion", "comp_burr"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}});
+    ASSERT_TRUE(AwaitPlayersTurn());
+    RunFor(1);
+    UiTest::Snapshot("battle_hud_800x600");
+    EXPECT_THAT(TextsShorterThan(12), testing::IsEmpty());
 }
 
 /// On the screens of both shapes.
