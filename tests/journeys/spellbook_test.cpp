@@ -1,6 +1,8 @@
 #include "client/data/localization/localize.h"
 #include "core/components/progress_bar.h"
 #include "engine/assets/content_index.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "progression/campaign_manager.h"
@@ -288,5 +290,38 @@ TEST_F(Spellbook, TheStripBeforeABattleShowsOnlyTheChosenHerosCompanions)
     EXPECT_FALSE(IsVisible("Companion2"));
     EXPECT_EQ(Find("TopAbilitiesContainer")->ChildCount(), 3);
 }
+
+/// On the screens of every shape, from the smallest to the widest.
+class SpellbookOnScreen : public Spellbook, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(SpellbookOnScreen, TheTrayLiesWholeInsideTheWindowWithTheHintBesideIt)
+{
+    Options.Size = GetParam();
+    StartInHub();
+    OpenBook();
+    Snapshot(fmt::format("book_{}x{}", GetParam().x, GetParam().y));
+    const auto inside = [](const engine::Rect& rect) {
+        return rect.x >= -0.5f && rect.y >= -0.5f && rect.Max().x <= GetParam().x + 0.5f
+            && rect.Max().y <= GetParam().y + 0.5f;
+    };
+    const engine::Rect tray = engine::ScreenRectOf(Find("Tray"));
+    EXPECT_TRUE(inside(tray)) << fmt::format("the tray {} {} {} {}", tray.x, tray.y, tray.width, tray.height);
+
+    ASSERT_TRUE(IsVisible("Hint"));
+    const Ref<engine::Text> hint = Find("Hint")->GetComponent<engine::Text>();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->PlainText(), Localize("ID_7_1_1_HINT"));
+    const List<engine::Rect> lines = engine::ScreenLinesOf(*hint);
+    ASSERT_FALSE(lines.IsEmpty());
+    for (const engine::Rect& line : lines) {
+        EXPECT_TRUE(inside(line));
+        for (const std::string_view other : {"Tray", "AcceptButton", "ShopButton"})
+            EXPECT_FALSE(line.Overlaps(engine::DrawnRectOf(Find(other)))) << "The hint lies over " << other;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SpellbookOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
