@@ -130,6 +130,9 @@ private:
     void PlaceSales();
     List<Ptr<CatalogData>> GachaRows() const;
 
+    /// `CallBuyProduct`, for a purchase that the player may be waiting for or not.
+    void SendPurchase(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, bool inBackground,
+        DropsCompletion callback);
     void BuyProductCallback(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
         const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback);
     void UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens);

@@ -71,12 +71,20 @@ void ProductsManager::PurchaseFailed(const std::string& error)
 void ProductsManager::CallBuyProduct(
     const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, DropsCompletion callback)
 {
+    SendPurchase(product, useFreeTokens, receipt, false, std::move(callback));
+}
+
+void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
+    bool inBackground, DropsCompletion callback)
+{
     if (product->IsIAP())
         StoreLocalPurchase(product->ID, receipt);
     Service()->Buy(product->ID, useFreeTokens, receipt,
-        Keep(this, [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> response) {
-            BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
-        }));
+        Keep(this,
+            [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> response) {
+                BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
+            }),
+        inBackground);
 }
 
 void ProductsManager::BuyPVPChestWithTimer(const Ptr<Product>& product, DropsCompletion callback)
@@ -150,7 +158,9 @@ void ProductsManager::ValidateOldReceipts(std::function<void()> done)
     const auto product = _productsMap.Get(pending.ProductId);
     if (!product)
         return done();
-    CallBuyProduct(product, false, pending.Receipt, [product, done](Ptr<ResponseError> error, auto) {
+    // Nobody waits for it, and play goes on meanwhile: a server that does not answer, or fails it, only leaves the
+    // receipt pending for the next login, and says nothing.
+    SendPurchase(product, false, pending.Receipt, true, [product, done](Ptr<ResponseError> error, auto) {
         if (!error)
             platform::Billing::ConsumeProduct(product->ProductBundleId);
         done();

@@ -1,8 +1,11 @@
+#include "client/client.h"
+#include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/tables/progress/event_data.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
+#include "platform/base64.h"
 #include "platform/services/stand_in.h"
 #include "platform/storage/settings.h"
 #include "progression/billing/in_app_purchase_manager.h"
@@ -330,6 +333,39 @@ TEST_F(Store, APurchaseThatNothingAnswersGivesUpAsOverHttpsAndKeepsItsReceipt)
     WaitForMode(GameModeType::MainMode);
     ASSERT_TRUE(RunUntil([] { return ProductsManager::GetLocalPurchases().Purchases.IsEmpty(); }));
     EXPECT_EQ(RequestsTo(BuyPath).Count(), 4);
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+}
+
+TEST_F(Store, AReceiptSentAgainAtLoginThatNothingAnswersLeavesPlayAlone)
+{
+    StartInHub();
+    const std::string receipt
+        = platform::ToBase64(R"({"purchaseInfo": {"orderId": "kept", "productId": "glassblower_pack"}})");
+    ProductsManager::StoreLocalPurchase("glassblower_pack", receipt);
+    Server().Plan().Stall(BuyPath, 1000, sandbox::Faults::Always);
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    Tap("StoreButton");
+
+    // Its three attempts are over after some 200 seconds. The player hears nothing of them, and plays on.
+    bool waited = false;
+    for (int second = 0; second < 240; ++second) {
+        RunFor(1);
+        waited = waited || ClientManager::Instance()->Client()->GetActiveRequestCount() > 0;
+    }
+    EXPECT_EQ(RequestsTo(BuyPath).Count(), 3);
+    EXPECT_FALSE(waited) << "the player was kept waiting for it";
+    EXPECT_FALSE(IsVisible("GenericPopupDialogue"));
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::MainMode);
+    EXPECT_TRUE(IsTappable("SpecialsButton"));
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
+
+    // The next login sends it again, and it arrives.
+    Server().Plan().Clear();
+    Restart();
+    SignIn();
+    ASSERT_TRUE(RunUntil([] { return ProductsManager::GetLocalPurchases().Purchases.IsEmpty(); }));
     EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 }
 

@@ -37,11 +37,13 @@ void ProductService::GetProductsAndPrismShop(Completion<Ptr<StoreResponse>> done
     At("/store")->Get(done);
 }
 
-void ProductService::Buy(
-    const std::string& productId, bool useFreeTokens, const std::string& receipt, DropsCompletion done)
+void ProductService::Buy(const std::string& productId, bool useFreeTokens, const std::string& receipt,
+    DropsCompletion done, bool inBackground)
 {
     const BuyProductRequest request{productId, receipt, useFreeTokens};
     const auto buy = At("/products/buy")->Body(request)->AnalyticsTarget(productId);
+    if (inBackground)
+        buy->Background();
     // A receipt is sent once the store has charged the player, and is kept until the server has had its say on it.
     if (!receipt.empty())
         buy->UnansweredMessage("ID_ERROR_PURCHASE_KEPT");

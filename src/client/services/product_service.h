@@ -23,8 +23,10 @@ public:
     void List(Completion<std::optional<base::List<Ptr<Product>>>> done);
     void GetProductsAndPrismShop(Completion<Ptr<StoreResponse>> done);
 
-    /// The receipt is empty unless the product was paid for with real money.
-    void Buy(const std::string& productId, bool useFreeTokens, const std::string& receipt, DropsCompletion done);
+    /// The receipt is empty unless the product was paid for with real money. A purchase that nobody waits for, as a
+    /// receipt sent again at login, goes in the background: its errors show nothing.
+    void Buy(const std::string& productId, bool useFreeTokens, const std::string& receipt, DropsCompletion done,
+        bool inBackground = false);
     void PurchaseEssence(int essenceQuantity, Completion<> done);
     void ClaimSubscription(const std::string& productId, DropsCompletion done);
 
