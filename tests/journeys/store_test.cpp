@@ -18,6 +18,7 @@
 #include "sandbox/faults.h"
 #include "tests/support/drawing_test.h"
 #include "tests/support/store_journey.h"
+#include "tests/support/text_sizes.h"
 #include "ui/screens/hub/store/cells/event_store_widget_controller.h"
 #include "ui/screens/hub/store/cells/store_widget_controller.h"
 #include "ui/screens/hub/store/store_controller.h"
@@ -113,6 +114,19 @@ TEST_F(Store, EveryTabIsFilledAfterOneRequest)
         EXPECT_EQ(IsVisible("RefreshButton"), tab == std::string("PrismsButton"));
     }
     EXPECT_EQ(RequestsTo("/store").Count(), 1);
+}
+
+TEST_F(Store, EveryWordOfEveryTabReadsOnTheSmallestScreen)
+{
+    Options.Size = {800, 600};
+    StartInHub();
+    Tap("StoreButton");
+    for (const char* tab : {"SpecialsButton", "EmeraldsButton", "EssenceButton", "PrismsButton", "RainbowButton"}) {
+        Tap(tab);
+        RunFor(0.5);
+        Snapshot(std::string("store_800x600_") + tab);
+        EXPECT_THAT(TextsShorterThan(12), testing::IsEmpty()) << tab;
+    }
 }
 
 TEST_F(Store, SellsForEmeraldsEssenceAndPrisms)

@@ -16,7 +16,9 @@ namespace UI {
 
 namespace {
 
-constexpr float SmallDescriptionSize = 10;
+/// The least size at which words must still be read: a smaller one, on a card drawn small in a cell, was a few
+/// pixels high on a small screen.
+constexpr float SmallDescriptionSize = 18;
 
 std::string AmountText(const IConsumable& reward)
 {

@@ -10,6 +10,7 @@
 #include "client/data/model/current_player.h"
 #include "client/data/tables/battle/ability_data.h"
 #include "client/data/tables/constant_data.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progression/character_manager.h"
@@ -109,6 +110,20 @@ void ShowPicture(const CatalogData& entry, const Ref<engine::Image>& icon, const
     const auto sprite = namesCard || entry.Icon.empty() ? nullptr : UIManager::LoadSprite(path);
     icon->Object()->SetActive(sprite != nullptr);
     icon->SetSprite(sprite);
+}
+
+void ShowCardAsPicture(const Ref<AbilityCardView>& card)
+{
+    static constexpr std::string_view Words[] = {"NameScroll", "LevelText", "PowerText", "Cost", "AbilityProgressBar",
+        "EquippedContainer", "NewLabelObj", "InStoreBanner", "InventoryCountObj"};
+    for (const std::string_view name : Words) {
+        if (const Ref<SceneObject> part = card->Object()->FindDescendant(name)) {
+            // Faded rather than switched off, which the card does to some of them as it refreshes.
+            const auto group = part->GetOrAddComponent<engine::CanvasGroup>();
+            group->Alpha = 0;
+            group->BlocksHits = false;
+        }
+    }
 }
 
 void ShowPromoText(const CatalogData& entry, const Ref<SceneObject>& holder, const Ref<engine::Text>& text)

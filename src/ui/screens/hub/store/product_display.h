@@ -46,6 +46,10 @@ struct ItemCard {
     Ptr<ICard> Card;  ///< Only for an ability or a companion.
 };
 
+/// Leaves out the words of a card's face and what carries them (its name's ribbon, level, power, cost, bar and tags),
+/// for a card drawn too small to read them. They stay out when the card shows them again.
+void ShowCardAsPicture(const Ref<AbilityCardView>& card);
+
 enum class Lettering { Usual, Small };
 
 /// Makes and fills the item's card, which shows no amount.

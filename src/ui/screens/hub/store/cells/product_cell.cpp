@@ -52,6 +52,7 @@ void ProductCell::Describe(base::Type<ProductCell>& type)
         .Field("BundleDescription", &ProductCell::BundleDescription)
         .OptionalField("CardViewContainer", &ProductCell::CardViewContainer)
         .OptionalField("CardView", &ProductCell::CardView)
+        .Field("CardAsPicture", &ProductCell::CardAsPicture)
         .Field("MessageObject", &ProductCell::MessageObject)
         .OptionalField("PromoTextObject", &ProductCell::PromoTextObject)
         .OptionalField("PromoText", &ProductCell::PromoText)
@@ -101,6 +102,8 @@ void ProductCell::ShowEntry(const Ref<SceneObject>& cardHolder)
     ShowDescription(*entry, original ? original : _product);
     ShowPrice(*entry, original ? original : _product);
     ProductDisplay::ShowPicture(*entry, Icon, cardHolder, CardView);
+    if (CardAsPicture && CardView)
+        ProductDisplay::ShowCardAsPicture(CardView);
     ShowButtonState();
 }
 

@@ -37,6 +37,8 @@ public:
     Ref<engine::Text> BundleDescription;
     Ref<SceneObject> CardViewContainer;
     Ref<AbilityCardView> CardView;
+    /// Where the card is drawn too small for its words, it shows as a picture: the cell names it and says what it is.
+    bool CardAsPicture = false;
     /// Marks an offer that can be had only once.
     Ref<SceneObject> MessageObject;
     Ref<SceneObject> PromoTextObject;
