@@ -43,6 +43,18 @@ struct Door : Component {
     void Swing() { Object()->SetName(Object()->Name() == "Door" ? "Gate" : "Door"); }
 };
 
+/// A figure that shifts its weight now and then, and so is never quite the same to tap.
+struct Fidget : Component {
+    static void Describe(base::Type<Fidget>& type) { type.Base<Component>(); }
+    void Tick() override
+    {
+        if (++_frames % 45 == 0)
+            Object()->SetName(Object()->Name() == "Figure" ? "Figure at ease" : "Figure");
+    }
+
+    int _frames = 0;
+};
+
 class DriverTest : public UiTest {
 protected:
     DriverTest()
@@ -230,6 +242,17 @@ TEST_F(DriverTest, TheCarelessPlayerFindsAScreenThatCannotBeLeft)
     OpenYaml(
         "children: {Counter: {use: test/counter}, Door: {HitArea: {}, Door: {}, onClick: Swing, rect: {left: 100}}}");
     EXPECT_EQ(Command("monkey 1 400"), "400 actions, 0 restarts\nok\n");
+}
+
+TEST_F(DriverTest, TheCarelessPlayerFindsAStageWithNothingButFiguresStuck)
+{
+    Spawn<Camera>();
+    const Ref<CapsuleCollider> figure = Spawn<CapsuleCollider>("Figure");
+    figure->Object()->SetPosition({3, 1, 10});
+    figure->Object()->AddComponent<Fidget>();
+    EXPECT_THAT(Command("monkey 1 400"),
+        testing::AllOf(HasSubstr("error: after 200 actions, the player is stuck"),
+            HasSubstr("no button, no window and no battle turn"), HasSubstr("Figure")));
 }
 
 TEST_F(DriverTest, ShowsATemplateWithoutTheGame)

@@ -4,11 +4,15 @@
 #include "app/modes/game_mode_manager.h"
 #include "base/error.h"
 #include "base/log.h"
+#include "battle/actors/actor_controller.h"
+#include "battle/flow/battle_manager.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/random.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widgets/input_field.h"
 #include "platform/storage/preferences.h"
 #include "tools/drive/driver.h"
+#include "ui/framework/windows/windows_manager.h"
 
 #include <fmt/core.h>
 #include <mutex>
@@ -54,6 +58,24 @@ size_t State(const List<std::string>& tappable)
 size_t State()
 {
     return State(Tappable());
+}
+
+/// Whether the player has a button to press, a window to read, or a battle to watch. Figures on a stage whose battle
+/// is over are not enough: they only answer a tap while it runs.
+bool ShowsLife(const List<std::string>& tappable)
+{
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    if (windows && windows->ActiveWindows() > 0)
+        return true;
+    const Ref<BattleManager> battle = BattleManager::Instance();
+    if (battle && battle->IsFighting() && ActorController::CurrentTurn())
+        return true;
+    return tappable.Any([](const std::string& path) { return engine::Canvas::RootOf(Driver::Find(WholePath(path))); });
+}
+
+bool ShowsLife()
+{
+    return ShowsLife(Tappable());
 }
 
 }  // namespace
@@ -193,6 +215,7 @@ std::string Monkey::Pause()
 void Monkey::LookForWayOut()
 {
     _tappable = Tappable();
+    LookForLife();
     const size_t state = State(_tappable);
     _sameFor = state == std::exchange(_state, state) ? _sameFor + 1 : 0;
     if (_sameFor < StuckActions)
@@ -208,6 +231,23 @@ void Monkey::LookForWayOut()
     _sameFor = 0;
     _tappable = Tappable();
     _state = State(_tappable);
+}
+
+void Monkey::LookForLife()
+{
+    _lifelessFor = ShowsLife(_tappable) ? 0 : _lifelessFor + 1;
+    if (_lifelessFor < StuckActions)
+        return;
+    for (int press = 0; press < BackPresses && !ShowsLife(); ++press) {
+        Driver::Back();
+        Driver::Run(1);
+    }
+    if (!ShowsLife() && !engine::RunUntil([] { return ShowsLife(); }, StuckSeconds))
+        Fail(fmt::format("the player is stuck: for {} actions, {} presses of the back key and {} seconds, there was "
+                         "no button, no window and no battle turn going on:\n{}",
+            StuckActions, BackPresses, StuckSeconds, Driver::TreeText()));
+    _lifelessFor = 0;
+    _tappable = Tappable();
 }
 
 void Monkey::RestartGame()

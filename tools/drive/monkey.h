@@ -16,7 +16,8 @@ namespace drive {
 /// It stops at the first error that the game logs, and where the player is stuck. The player is stuck when what can be
 /// tapped, and the mode, have stayed the same for `StuckActions` actions, and neither pressing the back key a few times
 /// nor then waiting `StuckSeconds` changes them. A blocking busy indicator that stays up is caught by the same rule,
-/// since it leaves nothing to tap.
+/// since it leaves nothing to tap. The player is stuck too where for as long there has been no button, no window and
+/// no battle turn going on, whatever figures there are to tap.
 class Monkey {
 public:
     static constexpr int StuckActions = 200;
@@ -44,6 +45,8 @@ private:
 
     /// Throws when the player is stuck.
     void LookForWayOut();
+    /// Throws when there has long been nothing to press, read or watch.
+    void LookForLife();
     void RestartGame();
     std::string Describe(const std::string& what) const;
     [[noreturn]] void Fail(const std::string& why) const;
@@ -56,6 +59,7 @@ private:
     std::deque<std::string> _recent;
     size_t _state = 0;
     int _sameFor = 0;
+    int _lifelessFor = 0;
     int _done = 0;
     int _restarts = 0;
 };
