@@ -1,5 +1,6 @@
 #include "client/client.h"
 
+#include "base/numbers.h"
 #include "client/easy_timer.h"
 #include "client/requests/response_deserializer.h"
 #include "client/requests/socket_manager.h"
@@ -132,6 +133,18 @@ bool Client::Accept(const BaseMessageReceived& push)
     if (push.MustAck)
         At("/user/ack")->Body({{"_msg_id_", push.MessageId}})->Background()->Post();
     return true;
+}
+
+double Client::LongestWaitSeconds()
+{
+    // As a request grows its time-out before each attempt, and pauses longer after each failure.
+    int timeoutMs = DEFAULT_TIMEOUT_MS;
+    double seconds = 0;
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        timeoutMs = base::ToInt(timeoutMs + attempt * TIMEOUT_ATTEMPT_FACTOR * timeoutMs);
+        seconds += timeoutMs / 1000.0 + (attempt > 0 ? DEFAULT_DELAY_RETRY_SECONDS * attempt : 0);
+    }
+    return seconds;
 }
 
 void Client::RandomConnKill()

@@ -25,6 +25,10 @@ public:
 
     explicit Client(std::string uri = {});
 
+    /// How long a request with the default attempts and time-outs may wait in all before it gives up: each attempt's
+    /// time-out, and the pauses between them. Some 200 seconds.
+    static double LongestWaitSeconds();
+
     /// How the game's socket connects; the server's socket.io comes from the setting "server.socket_io".
     static platform::SocketIoOptions SocketOptions();
     /// Opens the socket. The listeners and subscriptions of an earlier one carry over to it.
