@@ -6,6 +6,7 @@
 #include "engine/scene/singleton.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/offer_wall.h"
+#include "platform/timer.h"
 #include "progression/billing/receipts.h"
 
 /// The store: its catalogue, the prism shop, purchases and rewarded advertising. Each load replaces the products and
@@ -86,7 +87,7 @@ public:
     /// The billing bridge says how the store has answered.
     void PurchaseSucceeded(const Ptr<Product>& product, const std::string& receipt);
     void PurchaseFailed(const std::string& error);
-    void ResetIAPCallback() { _inAppPurchaseCallback = {}; }
+    void ResetIAPCallback();
     /// Posts one of the pending receipts again.
     void ValidateOldReceipts(std::function<void()> done);
 
@@ -137,6 +138,10 @@ private:
         const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback);
     void UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens);
     void StoreRestoredPurchases() const;
+    /// Ends the wait of the screen that buys with real money, when the device's store keeps it waiting for longer
+    /// than the server could.
+    void WaitForTheStore();
+    void OnStoreSilent();
 
     /// A completion that keeps the new offer and then calls back.
     PrismShopCompletion PrismCallback(PrismShopCompletion callback);
@@ -162,6 +167,7 @@ private:
 
     /// Waits for the device's store.
     DropsCompletion _inAppPurchaseCallback;
+    platform::Timer _storeTimeout;
 
     DropsCompletion _tapdaqCallBack;
     std::string _tapdaqRequestProductId;

@@ -1,10 +1,13 @@
 #include "app/analytics/analytics_manager.h"
 #include "base/keep.h"
+#include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/data/consumables.h"
 #include "client/data/model/account/user_stat.h"
+#include "client/easy_timer.h"
 #include "client/services/service.h"
 #include "core/encrypted_player_prefs.h"
+#include "core/main_thread_manager.h"
 #include "platform/services/billing.h"
 #include "progression/billing/in_app_purchase_android.h"
 #include "progression/products_manager.h"
@@ -20,6 +23,19 @@ constexpr int FirstRejection = 400;
 bool IsRejection(const ResponseError& error)
 {
     return error.statusCode >= FirstRejection && error.statusCode < ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE;
+}
+
+/// What the screens hear of a paid purchase whose receipt stays pending: that it will arrive, never to try again. A
+/// time-out or a failed server already says so, and the connection has told the player unless it was silent.
+Ptr<ResponseError> Kept(const Ptr<ResponseError>& error)
+{
+    constexpr std::string_view KeptMessage = "ID_ERROR_PURCHASE_KEPT";
+    if (error->message == KeptMessage)
+        return error;
+    auto kept = New<ResponseError>(*error);
+    kept->message = KeptMessage;
+    kept->silent = true;  // what the connection told, if anything, was another word
+    return kept;
 }
 
 LocalPurchaseData PurchasesWithout(const std::string& receipt)
@@ -48,6 +64,7 @@ void ProductsManager::BuyProduct(const Ptr<Product>& product, DropsCompletion ca
             return Complete(callback, nullptr, nullptr);
         }
         _inAppPurchaseCallback = std::move(callback);
+        WaitForTheStore();
         return billing->PurchaseItem(product);
     }
 
@@ -59,13 +76,37 @@ void ProductsManager::BuyProduct(const Ptr<Product>& product, DropsCompletion ca
 
 void ProductsManager::PurchaseSucceeded(const Ptr<Product>& product, const std::string& receipt)
 {
+    _storeTimeout.Cancel();
     CallBuyProduct(product, false, receipt, std::exchange(_inAppPurchaseCallback, {}));
 }
 
 void ProductsManager::PurchaseFailed(const std::string& error)
 {
+    _storeTimeout.Cancel();
     const auto failure = New<ResponseError>(ResponseError{.message = error, .silent = true});
     Complete(std::exchange(_inAppPurchaseCallback, {}), failure, nullptr);
+}
+
+void ProductsManager::ResetIAPCallback()
+{
+    _storeTimeout.Cancel();
+    _inAppPurchaseCallback = {};
+}
+
+void ProductsManager::WaitForTheStore()
+{
+    // The store runs screens of its own, and may never come back. When it does come back later, its purchase is
+    // still posted, and otherwise the store lays it back at the next start.
+    _storeTimeout.Cancel();
+    _storeTimeout = QEL::Client::EasyTimer::SetTimeout(
+        Keep(this, [this] { MainThreadManager::QueueEvent(Keep(this, [this] { OnStoreSilent(); })); }),
+        1000 * QEL::Client::Client::LongestWaitSeconds());
+}
+
+void ProductsManager::OnStoreSilent()
+{
+    const auto unanswered = New<ResponseError>(ResponseError{.message = "ID_ERROR_STORE_UNANSWERED", .silent = true});
+    Complete(std::exchange(_inAppPurchaseCallback, {}), unanswered, nullptr);
 }
 
 void ProductsManager::CallBuyProduct(
@@ -99,9 +140,14 @@ void ProductsManager::BuyProductCallback(const Ptr<Product>& product, bool useFr
     const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback)
 {
     if (!response) {
-        if (err && product->IsIAP() && IsRejection(*err))
+        const Ptr<ResponseError> error = err ? err : ResponseError::ParsingError();
+        if (!product->IsIAP())
+            return Complete(callback, error, nullptr);
+        if (IsRejection(*error)) {
             DeleteLocalPurchase(receipt);
-        return Complete(callback, err ? err : ResponseError::ParsingError(), nullptr);
+            return Complete(callback, error, nullptr);
+        }
+        return Complete(callback, Kept(error), nullptr);
     }
 
     Consumables::UpdateClientWithDrops(response->Drops, useFreeTokens ? "product_buy_free" : "product_buy");

@@ -3,10 +3,23 @@
 #include "ui/framework/windows/alert.h"
 
 namespace UI::StoreUtilities {
+namespace {
 
-void ShowPurchaseError()
+bool MayStillComeAbout(const std::string& message)
 {
-    Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", "ID_9_5_3_3_PURCHASE_ERROR_BODY");
+    return message == "ID_ERROR_PURCHASE_KEPT" || message == "ID_ERROR_PURCHASE_UNCONFIRMED"
+        || message == "ID_ERROR_STORE_UNANSWERED";
+}
+
+}  // namespace
+
+void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error)
+{
+    if (!error || !MayStillComeAbout(error->message))
+        return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", "ID_9_5_3_3_PURCHASE_ERROR_BODY");
+    // "Please try again" would charge the player twice.
+    if (error->silent)
+        Alert::Tell("ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE", error->message);
 }
 
 }  // namespace UI::StoreUtilities

@@ -383,6 +383,87 @@ TEST_F(Store, AReceiptSentAgainAtLoginThatNothingAnswersLeavesPlayAlone)
     EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 }
 
+TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
+{
+    struct Case {
+        const char* Product;
+        const char* Failure;
+        const char* Title;
+        const char* Message;
+    };
+    const Case cases[] = {
+        // A paid purchase whose receipt stays pending will arrive at a later login.
+        {"glassblower_pack", "{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", "ID_GLOBAL_ERROR",
+            "ID_ERROR_PURCHASE_KEPT"},
+        {"glassblower_pack", "{statusCode: 500, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
+            "ID_ERROR_PURCHASE_KEPT"},
+        {"glassblower_pack", "{statusCode: 422, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
+            "ID_ERROR_PURCHASE_KEPT"},
+        // One with emeralds may have been carried out by a server that then failed.
+        {"essence_small", "{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", "ID_GLOBAL_ERROR",
+            "ID_ERROR_PURCHASE_UNCONFIRMED"},
+        {"essence_small", "{statusCode: 503, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
+            "ID_ERROR_PURCHASE_UNCONFIRMED"},
+        // A refusal is what it says.
+        {"essence_small", "{statusCode: 403, silent: true}", "ID_9_5_3_3_PURCHASE_ERROR_TITLE",
+            "ID_9_5_3_3_PURCHASE_ERROR_BODY"},
+    };
+    Enter("SpecialsButton", 0, 1000);
+    for (const Case& check : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", check.Product, check.Failure));
+        Tap(check.Product == std::string("essence_small") ? "EssenceButton" : "SpecialsButton");
+        Server().Plan().FailWith(BuyPath, base::Json::ParseYaml(check.Failure, "test"));
+        Buy(check.Product);
+        Wait("GenericPopupDialogue");
+        RunFor(0.5);
+        EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), Localize(check.Title));
+        EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize(check.Message));
+        Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+        // One word is enough: nothing lies under it.
+        WaitUntilGone("GenericPopupDialogue");
+        WaitUntilGone(ItemPopup);
+    }
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(3));
+}
+
+TEST_F(Store, AnEmeraldPurchaseWhoseAnswersAreLostSaysToLookAtTheBalance)
+{
+    Enter("EssenceButton", 0, 100);
+    Server().Plan().LoseAnswer(BuyPath, sandbox::Faults::Always);
+    Buy("essence_small");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 250));
+    RunFor(0.5);
+    Snapshot("store_purchase_answer_lost");
+    // The server carried it out the first time, and the new balance may already show.
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_PURCHASE_UNCONFIRMED"));
+    EXPECT_GE(RequestsTo(BuyPath).Count(), 2);
+    Server().Plan().Clear();
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_EQ(Stat()->SoftCurrency, 1000);
+}
+
+TEST_F(Store, AStoreThatNeverAnswersIsWaitedForAsLongAsTheServerWouldBe)
+{
+    Enter("SpecialsButton", 0, 0);
+    platform::Settings::Override("billing.outcome", "stall");
+    Buy("glassblower_pack");
+    EXPECT_DOUBLE_EQ(QEL::Client::Client::LongestWaitSeconds(), 30 + 5 + 48 + 10 + 105.6);
+    RunFor(QEL::Client::Client::LongestWaitSeconds() - 5);
+    EXPECT_TRUE(IsVisible("CenterThrobber"));
+    RunFor(6);
+    EXPECT_FALSE(IsVisible("CenterThrobber"));
+    RunFor(0.5);
+    Snapshot("store_billing_unanswered");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), Localize("ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE"));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_STORE_UNANSWERED"));
+    Tap("GenericPopupDialogue/Frame/CloseButton");
+    WaitUntilGone("GenericPopupDialogue");
+    Back();
+    WaitUntilGone(ItemPopup);
+    EXPECT_TRUE(RequestsTo(BuyPath).IsEmpty());
+}
+
 TEST_F(Store, WithoutEnoughEmeraldsItTurnsToTheVault)
 {
     Enter("EssenceButton", 0, 44);

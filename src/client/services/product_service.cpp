@@ -45,14 +45,18 @@ void ProductService::Buy(const std::string& productId, bool useFreeTokens, const
     if (inBackground)
         buy->Background();
     // A receipt is sent once the store has charged the player, and is kept until the server has had its say on it.
-    if (!receipt.empty())
-        buy->UnansweredMessage("ID_ERROR_PURCHASE_KEPT");
+    // A purchase with the game's own money may have been carried out all the same.
+    buy->UnansweredMessage(receipt.empty() ? "ID_ERROR_PURCHASE_UNCONFIRMED" : "ID_ERROR_PURCHASE_KEPT");
     buy->Post(done);
 }
 
 void ProductService::PurchaseEssence(int essenceQuantity, Completion<> done)
 {
-    At("/products/essence")->Body({{"qty", essenceQuantity}})->AnalyticsTarget("essence")->Post(done);
+    At("/products/essence")
+        ->Body({{"qty", essenceQuantity}})
+        ->AnalyticsTarget("essence")
+        ->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED")
+        ->Post(done);
 }
 
 void ProductService::ClaimSubscription(const std::string& productId, DropsCompletion done)
@@ -90,7 +94,11 @@ void ProductService::PayToRefreshPrismShop(PrismShopCompletion done)
 
 void ProductService::BuyPrismShopItem(const Ptr<PrismShopItem>& item, PrismShopCompletion done)
 {
-    At("/products/prism/item/buy")->Body(item)->AnalyticsTarget(item->GetID())->Post(done);
+    At("/products/prism/item/buy")
+        ->Body(item)
+        ->AnalyticsTarget(item->GetID())
+        ->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED")
+        ->Post(done);
 }
 
 void ProductService::BuyMultiplePrismShopItems(const Ptr<PrismShopItem>& item, PrismShopCompletion done)

@@ -165,7 +165,7 @@ void RevivePopupController::Buy(const Ptr<Product>& product, void (RevivePopupCo
     ProductsManager::Instance()->BuyProduct(
         product, BusyUntil(this, [this, onBought](Ptr<ResponseError> error, Ptr<ProductDropWrapper> answer) {
             if (error || !answer || answer->Drops.IsEmpty())
-                StoreUtilities::ShowPurchaseError();
+                StoreUtilities::ShowPurchaseError(error);
             else if (IsAlive())
                 (this->*onBought)();
         }));

@@ -21,10 +21,10 @@ void Buy(const Ptr<Product>& product, std::function<void()> onBought)
     }
     ShowBusy();
     ProductsManager::Instance()->BuyProduct(
-        product, [onBought = std::move(onBought)](Ptr<ResponseError>, Ptr<ProductDropWrapper> answer) {
+        product, [onBought = std::move(onBought)](Ptr<ResponseError> error, Ptr<ProductDropWrapper> answer) {
             HideBusy();
             if (!answer || answer->Drops.IsEmpty())
-                return StoreUtilities::ShowPurchaseError();
+                return StoreUtilities::ShowPurchaseError(error);
             if (onBought)
                 onBought();
         });

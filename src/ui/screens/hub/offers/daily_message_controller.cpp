@@ -126,20 +126,23 @@ void DailyMessageController::OnPurchaseProduct(const Ptr<Product>& product)
     }
     ShowBusy();
     ProductsManager::Instance()->BuyProduct(
-        product, Keep(this, [=, this](Ptr<ResponseError>, Ptr<ProductDropWrapper> answer) {
-            ProductsManager::Instance()->GetProductsList(BusyUntil(this,
-                [=, this](const std::optional<ProductsManager::ProductList>&) { FinishPurchase(product, answer); }));
+        product, Keep(this, [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> answer) {
+            ProductsManager::Instance()->GetProductsList(
+                BusyUntil(this, [=, this](const std::optional<ProductsManager::ProductList>&) {
+                    FinishPurchase(product, error, answer);
+                }));
         }));
 }
 
-void DailyMessageController::FinishPurchase(const Ptr<Product>& product, const Ptr<ProductDropWrapper>& answer)
+void DailyMessageController::FinishPurchase(
+    const Ptr<Product>& product, const Ptr<ResponseError>& error, const Ptr<ProductDropWrapper>& answer)
 {
     if (answer && !answer->Drops.IsEmpty()) {
         StoreUtilities::ShowPurchaseConfirmation(StoreUtilities::FlightsOf(product));
         GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::PRODUCT_PURCHASE_SUCCESSFUL);
     } else {
         GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::PRODUCT_PURCHASE_FAILED);
-        StoreUtilities::ShowPurchaseError();
+        StoreUtilities::ShowPurchaseError(error);
     }
     if (IsAlive())
         Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/model/store/product.h"
+#include "client/response_error.h"
 #include "ui/framework/windows/window_controller.h"
 
 namespace UI {
@@ -33,7 +34,8 @@ protected:
 private:
     void CreateToggles();
     void DisplayCurrent();
-    void FinishPurchase(const Ptr<Product>& product, const Ptr<ProductDropWrapper>& answer);
+    void FinishPurchase(
+        const Ptr<Product>& product, const Ptr<ResponseError>& error, const Ptr<ProductDropWrapper>& answer);
 
     Ref<PrismShopScrollViewController> _PrismShopView;
     Ref<DailyMessageBundleView> _BundleView;

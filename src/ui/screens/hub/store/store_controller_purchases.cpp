@@ -23,14 +23,15 @@ int Emeralds()
 }
 
 /// Tells the player how a purchase went, and says whether it succeeded.
-bool ReportPurchase(const Ptr<Product>& product, const Ptr<ProductDropWrapper>& answer, int emeraldsBefore)
+bool ReportPurchase(const Ptr<Product>& product, const Ptr<ResponseError>& error, const Ptr<ProductDropWrapper>& answer,
+    int emeraldsBefore)
 {
     if (answer && !answer->Drops.IsEmpty()) {
         StoreUtilities::ShowPurchaseConfirmation(StoreUtilities::FlightsOf(product));
         return true;
     }
     if (!ProductDisplay::IsVideo(product->Category)) {
-        StoreUtilities::ShowPurchaseError();
+        StoreUtilities::ShowPurchaseError(error);
         GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::PRODUCT_PURCHASE_FAILED);
         return false;
     }
@@ -111,8 +112,8 @@ void StoreController::OnPurchaseProduct(const Ptr<Product>& product)
 
     const int emeraldsBefore = Emeralds();
     ProductsManager::Instance()->BuyProduct(
-        product, BusyUntil(this, [=, this](Ptr<ResponseError>, Ptr<ProductDropWrapper> answer) {
-            if (!ReportPurchase(product, answer, emeraldsBefore))
+        product, BusyUntil(this, [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> answer) {
+            if (!ReportPurchase(product, error, answer, emeraldsBefore))
                 return;
             GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::PRODUCT_PURCHASE_SUCCESSFUL);
             ReloadAfterPurchase(product->ID);

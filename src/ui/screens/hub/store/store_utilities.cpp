@@ -31,7 +31,7 @@ void BuyPrismItem(const Ptr<PrismShopItem>& item, Lot lot, bool inStore, const A
     const auto answer = [callback](Ptr<ResponseError> error, Ptr<PrismShop> shop) {
         HideBusy();
         if (error || !shop)
-            ShowPurchaseError();
+            ShowPurchaseError(error);
         if (callback)
             callback();
     };
