@@ -46,7 +46,7 @@ bool ReportPurchase(const Ptr<Product>& product, const Ptr<ResponseError>& error
 /// a video that would earn nothing.
 bool TellIfVideoIsResting(const Ptr<Product>& product)
 {
-    if (!ProductDisplay::IsVideo(product->Category))
+    if (!ProductDisplay::IsVideo(ProductDisplay::EntryOf(product)->Category))
         return false;
     const Ptr<InventoryToken> token = FyberUtils::GetFyberEmeraldProductToken();
     if (!FyberUtils::IsOnCooldown(token))
