@@ -120,6 +120,21 @@ TEST_F(Gacha, TheOddsAreShownAndAPackOfFiveIsRevealed)
     ExpectEveryoneAgrees();
 }
 
+TEST_F(Gacha, ASlowPullShowsTheLanternAfterThreeSeconds)
+{
+    Enter(100, 10);
+    BringUp(BronzeBox);
+    Server().Plan().Stall(BuyPath, 10);
+    Tap("Cell/BannerButton");
+    RunFor(2.5);
+    EXPECT_FALSE(IsVisible("ConnectionCornerThrobber/Spinner"));
+    RunFor(1.5);
+    Snapshot("gacha_slow");
+    EXPECT_TRUE(IsVisible("ConnectionCornerThrobber/Spinner"));
+    Collect();
+    EXPECT_FALSE(IsVisible("ConnectionCornerThrobber/Spinner"));
+}
+
 TEST_F(Gacha, TheBannersComeBackWhenThePullAndTheReloadFail)
 {
     Enter(0, 0);

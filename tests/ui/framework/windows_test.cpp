@@ -314,6 +314,21 @@ TEST_F(InputLocks, OneThrobberShowsAtATime)
     EXPECT_EQ(Windows->ActiveWindows(), 1);
 }
 
+TEST_F(InputLocks, AnInvisibleThrobberLeavesTheThrobberThatDrawsInSight)
+{
+    // The invisible one takes the place that was vacated last, after the lantern's.
+    for (const char* key : {"default_throbber", "pvp_waiting_throbber"})
+        WindowsManager::ShowThrobber(key, false);
+    for (const char* key : {"default_throbber", "pvp_waiting_throbber"})
+        WindowsManager::HideThrobber(key, false);
+    WindowsManager::ShowThrobber("invisible_throbber", false);
+    EXPECT_THAT(Stack("LoadingLayer"), ElementsAre("InvisibleThrobber"));
+    WindowsManager::ShowThrobber("heartbeat_throbber", false);
+    EXPECT_THAT(Stack("LoadingLayer"), ElementsAre("ConnectionCornerThrobber"));
+    WindowsManager::HideThrobber("heartbeat_throbber", false);
+    EXPECT_THAT(Stack("LoadingLayer"), ElementsAre("InvisibleThrobber"));
+}
+
 TEST_F(InputLocks, ThrobbersThatWereClosedWithTheirLayerComeBack)
 {
     OpenScreen();

@@ -136,9 +136,17 @@ void ThrobberController::DropThrobber(const std::string& entry)
 
 void ThrobberController::ShowOnlyLastThrobber()
 {
+    // The invisible throbber draws nothing, so it gives way to any throbber that the player can see, such as the
+    // lantern of a slow request.
     Ref<WindowController> last;
-    for (const std::string& entry : _places)
+    Ref<WindowController> lastVisible;
+    for (const std::string& entry : _places) {
         last = _activeThrobbers.Get(entry, last);
+        if (GetThrobberPrefabID(entry) != CM::INVISIBLE_THROBBER_TEMPLATE)
+            lastVisible = _activeThrobbers.Get(entry, lastVisible);
+    }
+    if (lastVisible)
+        last = lastVisible;
     for (const auto& [entry, window] : _activeThrobbers) {
         if (window)
             window->Object()->SetActive(window == last);
