@@ -76,9 +76,20 @@ std::shared_ptr<platform::SocketIoClient> Client::Socket() const
 
 Ptr<RequestBuilder> Client::At(std::string path)
 {
-    Ptr<RequestBuilder> request = New<RequestBuilder>(this, std::move(path));
+    return At(std::move(path), {});
+}
+
+Ptr<RequestBuilder> Client::At(std::string path, std::string requestId)
+{
+    Ptr<RequestBuilder> request = New<RequestBuilder>(this, std::move(path), std::move(requestId));
     _activeRequests.TryAdd(request->RequestId(), request);
     return request;
+}
+
+void Client::RetryRequestsOlderThan(double moment)
+{
+    for (const auto& [id, request] : OrderedMap(_activeRequests))
+        request->RetryIfOlderThan(moment);
 }
 
 int Client::GetActiveRequestCount() const

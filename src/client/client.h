@@ -44,9 +44,14 @@ public:
     bool HasEnded() const { return _ended; }
 
     Ptr<RequestBuilder> At(std::string path);
+    /// A request that goes again under the id of an earlier one, so that the server can tell that it has had it.
+    Ptr<RequestBuilder> At(std::string path, std::string requestId);
     /// How many requests the player is waiting for.
     int GetActiveRequestCount() const;
     void CancelPendingRequests();
+    /// The server has answered after it had left requests unanswered: those whose attempt set out before `moment`
+    /// go again now, as do the retries that wait.
+    void RetryRequestsOlderThan(double moment);
     void RequestDone(const Ptr<RequestBuilder>& request);
 
     /// Subscribes to a push, whose payload is read as a T. A push that comes twice is passed on once.

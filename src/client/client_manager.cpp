@@ -7,6 +7,7 @@
 #include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/client_listener.h"
+#include "client/kept_results.h"
 #include "client/server_throbber.h"
 #include "client/services/achievement_service.h"
 #include "client/services/campaign_service.h"
@@ -94,6 +95,7 @@ std::string ClientManager::Platform()
 void ClientManager::OnCreated()
 {
     Object()->SetName("ClientManager");
+    _keptResults = New<QEL::Client::KeptResults>();
     ActivateSocialNetwork();
     SetState(ConnectionState::DISCONNECTED, true);
     ConfigureGameServices();

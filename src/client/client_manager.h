@@ -14,6 +14,7 @@ namespace QEL::Client {
 class BaseResponseWrapper;
 class Client;
 class ClientListener;
+class KeptResults;
 class CultureInfo;
 class RequestBuilder;
 struct AchievementsWrapper;
@@ -72,6 +73,8 @@ public:
     Ptr<Service::ChatService> ChatService() const { return _chatService; }
     Ptr<Service::GuildService> GuildService() const { return _guildService; }
     Ptr<QEL::Client::Client> Client() const { return _client; }
+    /// The results that the server must hear, such as a battle's, kept on the device until it has.
+    Ptr<QEL::Client::KeptResults> KeptResults() const { return _keptResults; }
 
     // The player. Each answer may replace these records, so fetch them anew when they are needed.
 
@@ -264,6 +267,7 @@ private:
     static void OnAchievementsReceived(Ptr<ResponseError> error, Ptr<AchievementsWrapper> received);
 
     Ptr<QEL::Client::Client> _client;
+    Ptr<QEL::Client::KeptResults> _keptResults;
     Ptr<RequestBuilder> _discovery;
     ConnectionState _state = ConnectionState::DISCONNECTED;
     List<Ref<ClientListener>> subSystems;
@@ -297,6 +301,8 @@ private:
     /// Changes whenever a login starts or is given up.
     int _loginSerial = 0;
     bool _hasClientDatadownloaded = false;
+    /// A request has ended without an answer since the server last answered.
+    bool _serverAway = false;
     Ref<SceneObject> _welcomeDitty;
     RoutineHandle _heartbeatCoroutine;
     double pauseStartTime = 0;

@@ -12,6 +12,7 @@
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
 #include "client/data/model/account/user_stat.h"
+#include "client/kept_results.h"
 #include "client/response_game_data.h"
 #include "client/server_throbber.h"
 #include "client/services/chat/chat_manager.h"
@@ -249,6 +250,7 @@ void ClientManager::OnLoggedIn()
     if (const auto chat = ChatManager::Instance(); chat && !_stat->GuildId.empty())
         chat->Connect(nullptr);
     ProductsManager::Instance()->ValidateOldReceipts([] {});
+    _keptResults->SendKept(_client, _user->Id);
     StartOfferWall();
     StartProductAnalytics();
     FizzManager::Instance()->Open(_user->Id);

@@ -10,6 +10,7 @@
 #include "client/data/model/heroes/character.h"
 #include "client/data/tables/constant_data.h"
 #include "client/data/tables/progress/experience_data.h"
+#include "client/kept_results.h"
 #include "core/game_events_manager.h"
 #include "platform/services/browser.h"
 #include "platform/storage/settings.h"
@@ -56,6 +57,10 @@ void ReportProgression(const Model::UserStat& before, const Model::UserStat& aft
 
 void ClientManager::SetupMiddlewares()
 {
+    _client->Middleware().BeforeRequest.Add(this, [this](const Ptr<RequestBuilder>& request) {
+        if (_hasClientDatadownloaded && _user)
+            _keptResults->BeforeRequest(_client, _user->Id, *request);
+    });
     _client->Middleware().BeforeRequest.Add(this, &ClientManager::AddHeaders);
     _client->Middleware().AfterResponse.Add(this, &ClientManager::HandleResponse);
 }
@@ -87,6 +92,16 @@ void ClientManager::AddHeaders(const Ptr<RequestBuilder>& request) const
 
 void ClientManager::HandleResponse(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope)
 {
+    if (error && (error->statusCode == 0 || error->statusCode >= ClientErrorCodes::SERVER_ERROR)) {
+        _serverAway = true;
+        _keptResults->OnUnanswered();
+    } else if (!error && std::exchange(_serverAway, false)) {
+        // What set out before this request while the server was away may wait on connections that it will never
+        // answer.
+        _client->RetryRequestsOlderThan(envelope->OriginalRequest->LatestAttemptStartedAt());
+        if (_hasClientDatadownloaded && _user)
+            _keptResults->OnAnswered(_client, _user->Id);
+    }
     if (error)
         return HandleResponseError(*error);
     const bool isRepeat = !envelope->ResponseId.empty() && !_receivedMessages.insert(envelope->ResponseId).second;

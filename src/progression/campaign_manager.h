@@ -2,6 +2,7 @@
 
 #include "client/client_listener.h"
 #include "client/data/model/heroes/character.h"
+#include "client/data/model/progress/campaign_info.h"
 #include "client/data/model/progress/campaigns.h"
 #include "client/data/tables/progress/campaign_data.h"
 #include "client/data/tables/store/item_data.h"
@@ -62,6 +63,8 @@ public:
     void CompleteGate(const Ptr<CampaignData>& data, int value, ResultCompletion callback);
     void Raid(const Ptr<CampaignData>& data, ResultCompletion callback);
     void BuyDrops(const Ptr<CampaignData>& data, Completion<> callback);
+    /// The progress of a completion that reached the server after its battle had ended.
+    void TakeLateResult(const Ptr<CampaignInfo>& node, const Ptr<CampaignCompletedResponse>& result);
 
     // Zudazov Ariv.
 

@@ -113,6 +113,12 @@ void CampaignManager::CompleteCampaign(const CompleteCampaignConfig& config, int
     TelemetryManager::CompleteCampaignEvent(info);
 }
 
+void CampaignManager::TakeLateResult(const Ptr<CampaignInfo>& node, const Ptr<CampaignCompletedResponse>& result)
+{
+    if (const auto data = Tables()->Campaign->GetCampaignData(node->Chapter, node->Difficulty, node->Node))
+        UpdateCampaigns(result, data, true);
+}
+
 void CampaignManager::CompleteGate(const Ptr<CampaignData>& data, int value, ResultCompletion callback)
 {
     if (!Service() || !data)

@@ -42,8 +42,8 @@ std::string Payload(const platform::HttpHeaders& headers, const Json& body)
 
 }  // namespace
 
-RequestBuilder::RequestBuilder(Ptr<Client> client, std::string path)
-    : _id(NewRequestId())
+RequestBuilder::RequestBuilder(Ptr<Client> client, std::string path, std::string id)
+    : _id(id.empty() ? NewRequestId() : std::move(id))
     , _client(std::move(client))
     , _path(std::move(path))
     , _maxAttempts(Client::MAX_ATTEMPTS)
@@ -76,9 +76,10 @@ Ptr<RequestBuilder> RequestBuilder::ReportsSessionEnd()
     return this;
 }
 
-Ptr<RequestBuilder> RequestBuilder::UnansweredMessage(std::string message)
+Ptr<RequestBuilder> RequestBuilder::UnansweredMessage(std::string message, bool fatal)
 {
     _unansweredMessage = std::move(message);
+    _unansweredIsFatal = fatal;
     return this;
 }
 
@@ -143,6 +144,24 @@ void RequestBuilder::Cancel()
     Retire();
 }
 
+void RequestBuilder::RetryIfOlderThan(double moment)
+{
+    const bool isWaitingForRetry = _attempt > 0 && !_attemptStartedAt && _retryTimer.IsPending();
+    const bool isStuck = _attemptStartedAt && *_attemptStartedAt < moment;
+    if (_done || _canceled || !(isWaitingForRetry || isStuck))
+        return;
+    base::LogInfo("{} {} goes again now that the server answers", _method, _path);
+    ++_attemptSerial;
+    _retryTimer.Cancel();
+    _ackTimer.Cancel();
+    _transfer = nullptr;
+    // The attempt that was given up does not count.
+    if (isStuck)
+        --_attempt;
+    _attemptStartedAt.reset();
+    QueueUnlessCanceled([this] { StartAttempt(); });
+}
+
 void RequestBuilder::Start(std::string_view method, const base::TypeInfo& envelopeType, EnvelopeCompletion callback)
 {
     _method = method;
@@ -168,6 +187,7 @@ void RequestBuilder::Transmit()
 {
     if (_client->HasEnded())
         return DropAfterSessionEnd();
+    _attemptStartedAt = _latestAttemptStartedAt = base::Clock::Seconds();
     const auto socket = _client->Socket();
     if (_forceSocket || (!_forceHttp && socket && socket->IsOpen()))
         SendSocketMessage();
@@ -190,9 +210,10 @@ void RequestBuilder::SendHTTP()
         .FollowRedirects = _headers.empty(),
         .OnProgress = _downloadProgressDelegate,
     };
-    _transfer = platform::HttpTransfer::Start(
-        std::move(request), options, Keep(this, [this](HttpOutcome outcome, platform::HttpResponse response) {
-            OnAttemptEnded(ReadHTTPResponse(outcome, std::move(response)));
+    _transfer = platform::HttpTransfer::Start(std::move(request), options,
+        Keep(this, [this, serial = _attemptSerial](HttpOutcome outcome, platform::HttpResponse response) {
+            if (serial == _attemptSerial)
+                OnAttemptEnded(ReadHTTPResponse(outcome, std::move(response)));
         }));
 }
 
@@ -245,8 +266,8 @@ void RequestBuilder::SendSocketMessage()
     // over, and is dropped.
     _rawBody = Payload(_headers, _body);
     const auto isWaiting = std::make_shared<bool>(true);
-    const auto end = [this, isWaiting](const DecodedResponse& response) {
-        if (!std::exchange(*isWaiting, false))
+    const auto end = [this, isWaiting, serial = _attemptSerial](const DecodedResponse& response) {
+        if (!std::exchange(*isWaiting, false) || serial != _attemptSerial)
             return;
         _ackTimer.Cancel();
         OnAttemptEnded(response);
@@ -263,6 +284,7 @@ void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
 {
     if (_done || _canceled)
         return;
+    _attemptStartedAt.reset();
 
     const Ptr<ResponseError> error = response.Error;
     if (error && error->retriable && !error->ignore && _attempt < _maxAttempts) {
@@ -276,8 +298,10 @@ void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
         return Retire();
     if (error && _background)
         error->silent = true;
-    if (error && !_unansweredMessage.empty() && (error->statusCode == 0 || error->statusCode >= 500))
+    if (error && !_unansweredMessage.empty() && (error->statusCode == 0 || error->statusCode >= 500)) {
         error->message = _unansweredMessage;
+        error->fatal = error->fatal && (_unansweredIsFatal || error->statusCode != 0);
+    }
     QueueUnlessCanceled([this, response] { Deliver(response.Error, response.Envelope.As<BaseResponseWrapper>()); });
 }
 

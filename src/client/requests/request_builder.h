@@ -33,7 +33,8 @@ public:
     static constexpr std::string_view PUT = "PUT";
     static constexpr std::string_view DELETE = "DELETE";
 
-    RequestBuilder(Ptr<Client> client, std::string path);
+    /// Without an id it draws a new one.
+    RequestBuilder(Ptr<Client> client, std::string path, std::string id = {});
 
     Ptr<RequestBuilder> Header(std::string_view name, std::string_view value);
     /// A described record, a list or `Json`, as it is at this moment.
@@ -50,8 +51,10 @@ public:
     /// Its callback runs even when its own answer ends the session, which otherwise calls nobody back.
     Ptr<RequestBuilder> ReportsSessionEnd();
     /// What the player is told when the request ends without the server's verdict on it (it timed out, lost its
-    /// connection, or the server failed), for a request whose effect is kept and will still come about.
-    Ptr<RequestBuilder> UnansweredMessage(std::string message);
+    /// connection, or the server failed), for a request whose effect is kept and will still come about. Unless
+    /// `fatal`, an attempt that got no answer at all (a time-out, a lost connection) leaves the session as it is; a
+    /// failing server's own word on whether the session is over stands.
+    Ptr<RequestBuilder> UnansweredMessage(std::string message, bool fatal = true);
     Ptr<RequestBuilder> ForceHTTP();
     Ptr<RequestBuilder> ForceSocket();
     /// For a download: the envelope only holds the `httpResponse`, whatever its status below 500.
@@ -83,15 +86,22 @@ public:
 
     /// Nothing more is sent, and nobody is called back.
     void Cancel();
+    /// The server has answered a request that set out later: an attempt that began before `moment`, on a connection
+    /// that the server may never answer, is made again at once, and a retry that waits goes now.
+    void RetryIfOlderThan(double moment);
+    bool IsWaitingForRetry() const { return _retryTimer.IsPending(); }
     bool IsCanceled() const { return _canceled; }
 
     const std::string& RequestId() const { return _id; }
     const std::string& Path() const { return _path; }
+    const base::Json& BodyJson() const { return _body; }
     bool IsBackground() const { return _background; }
     const std::string& Method() const { return _method; }
     const std::string& Host() const;
     /// How many attempts were made so far.
     int Attempt() const { return _attempt; }
+    /// When the latest attempt set out, on `base::Clock::Seconds`.
+    double LatestAttemptStartedAt() const { return _latestAttemptStartedAt; }
 
 private:
     using EnvelopeCompletion = Completion<Ptr<BaseResponseWrapper>>;
@@ -120,8 +130,14 @@ private:
     bool _background = false;
     bool _reportsSessionEnd = false;
     std::string _unansweredMessage;
+    bool _unansweredIsFatal = true;
     std::string _rawBody;
     int _attempt = 0;
+    /// Tells the current attempt's answer from that of an attempt that was given up.
+    int _attemptSerial = 0;
+    /// When the current attempt set out, on `base::Clock::Seconds`, while one is under way.
+    std::optional<double> _attemptStartedAt;
+    double _latestAttemptStartedAt = 0;
     int _maxAttempts;
     int _timeoutMs;
     bool _canceled = false;

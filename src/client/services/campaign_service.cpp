@@ -5,6 +5,7 @@
 #include "client/data/tables/gamedata_wrapper.h"
 #include "client/data/tables/progress/campaign_data.h"
 #include "client/services/service.h"
+#include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 
 namespace QEL::Client::Service {
@@ -28,6 +29,20 @@ const char* AnalyticsPrefix(const CampaignData& node)
 
 }  // namespace
 
+CampaignService::CampaignService()
+{
+    ClientManager::Instance()->KeptResults()->OnLateAnswer(
+        "/campaign/complete", [](const Json& body, const Json& answer) {
+            const auto result = base::FromJson<Ptr<CampaignCompletedResponse>>(answer);
+            const auto campaign = base::FromJson<Ptr<CampaignInfo>>(body["campaign"]);
+            if (!result || !campaign)
+                return;
+            Consumables::UpdateClientWithDrops(result->Drops(), "campaign_complete");
+            if (const auto campaigns = CampaignManager::Instance())
+                campaigns->TakeLateResult(campaign, result);
+        });
+}
+
 std::string CampaignService::GetAnalyticsTargetForNode(const Ptr<CampaignInfo>& campaign)
 {
     if (!campaign || !Tables())
@@ -50,16 +65,16 @@ void CampaignService::ReviveBattle(const std::string& battleId, Completion<> don
 void CampaignService::CompleteCampaign(const Ptr<CampaignInfo>& campaign, const Ptr<Character>& selectedCharacter,
     const std::string& battleId, ResultCompletion done, int healthUsed)
 {
-    At("/campaign/complete")
-        ->Body({
-            {"campaign", ToJson(campaign)},
-            {"chr_id", selectedCharacter->ID},
-            {"battle_id", battleId.empty() ? Json() : battleId},
-            {"char", ToJson(CharacterManager::Instance()->SelectedCharacter())},
-            {"healthUsed", healthUsed == NoHealthUsed ? Json() : healthUsed},
-        })
-        ->AnalyticsTarget(GetAnalyticsTargetForNode(campaign))
-        ->Post(AfterDrops("campaign_complete", done));
+    const auto request = At("/campaign/complete")
+                             ->Body({
+                                 {"campaign", ToJson(campaign)},
+                                 {"chr_id", selectedCharacter->ID},
+                                 {"battle_id", battleId.empty() ? Json() : battleId},
+                                 {"char", ToJson(CharacterManager::Instance()->SelectedCharacter())},
+                                 {"healthUsed", healthUsed == NoHealthUsed ? Json() : healthUsed},
+                             })
+                             ->AnalyticsTarget(GetAnalyticsTargetForNode(campaign));
+    PostKept(request, AfterDrops("campaign_complete", done));
 }
 
 void CampaignService::CompleteGate(

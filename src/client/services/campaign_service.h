@@ -16,13 +16,17 @@ public:
     /// The `healthUsed` of a battle outside Zudazov Ariv.
     static constexpr int NoHealthUsed = -1;
 
+    /// Applies the result of a battle that reaches the server after the battle has ended.
+    CampaignService();
+
     static std::string GetAnalyticsTargetForNode(const Ptr<CampaignInfo>& campaign);
 
     void StartCampaign(const Ptr<CampaignInfo>& campaign, const Ptr<Character>& selectedCharacter,
         Completion<Ptr<StartCampaignResponse>> done);
     void ReviveBattle(const std::string& battleId, Completion<> done);
 
-    /// The drops of these three are in the caches by the time they call back. `battleId` may be empty.
+    /// The drops of these three are in the caches by the time they call back. `battleId` may be empty. A completion
+    /// is kept on the device until the server has heard it, and comes about even after its error.
     void CompleteCampaign(const Ptr<CampaignInfo>& campaign, const Ptr<Character>& selectedCharacter,
         const std::string& battleId, ResultCompletion done, int healthUsed = NoHealthUsed);
     void CompleteGate(

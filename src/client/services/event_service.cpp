@@ -17,7 +17,7 @@ void EventService::RequestMatch(const std::string& characterId, Completion<Ptr<M
 void EventService::CompleteMatch(
     const std::string& characterId, int battleResult, Completion<Ptr<MatchCompleteResponse>> done)
 {
-    At("/events/match/complete")->Body({{"battle_result", battleResult}, {"chr_id", characterId}})->Post(done);
+    PostKept(At("/events/match/complete")->Body({{"battle_result", battleResult}, {"chr_id", characterId}}), done);
 }
 
 void EventService::GetLeaderboard(Completion<Ptr<LeaderboardWrapper>> done)

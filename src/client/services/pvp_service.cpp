@@ -211,10 +211,10 @@ void PVPService::SendMatchComplete(int result, int stars, ResultCallback callbac
     Unsubscribe();
     StopTurnTimer();
     _heldActions.Clear();
-    At("/match/complete")
-        ->Body({{"match_id", _matchID}, {"result", result}, {"stars", stars}, {"opp_stars", 0},
-            {"char", base::ToJson(CharacterManager::Instance()->SelectedCharacter())}})
-        ->Post(callback);
+    PostKept(At("/match/complete")
+                 ->Body({{"match_id", _matchID}, {"result", result}, {"stars", stars}, {"opp_stars", 0},
+                     {"char", base::ToJson(CharacterManager::Instance()->SelectedCharacter())}}),
+        callback);
 }
 
 void PVPService::SendMatchForfeit(int stars, ResultCallback callback)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/json_binding.h"
 #include "client/client.h"
 #include "client/client_manager.h"
+#include "client/data/model/account/user.h"
+#include "client/kept_results.h"
 
 // What the source file of a service needs. An operation is one request:
 //
@@ -16,6 +19,22 @@ namespace QEL::Client::Service {
 inline Ptr<RequestBuilder> At(std::string path)
 {
     return ClientManager::Instance()->Client()->At(std::move(path));
+}
+
+/// Posts a result that the server must hear, and that is kept on the device until it has (`KeptResults`). `done`
+/// gets the result read as a T, or the error, also the one that says that the result is kept.
+template<class T>
+void PostKept(const Ptr<RequestBuilder>& request, Completion<T> done)
+{
+    const auto manager = ClientManager::Instance();
+    const auto user = manager->User();
+    if (!user)
+        return request->Post(done);
+    manager->KeptResults()->Send(
+        manager->Client(), user->Id, request, [done](Ptr<ResponseError> error, const base::Json& result) {
+            if (done)
+                done(error, error ? T() : base::FromJson<T>(result));
+        });
 }
 
 /// Calls a completion that may be empty.

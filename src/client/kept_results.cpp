@@ -1,0 +1,186 @@
+#include "client/kept_results.h"
+
+#include "base/json_binding.h"
+#include "base/keep.h"
+#include "base/log.h"
+#include "base/type.h"
+#include "client/client.h"
+#include "client/client_error_manager.h"
+#include "client/easy_timer.h"
+#include "core/main_thread_manager.h"
+#include "platform/storage/preferences.h"
+
+namespace QEL::Client {
+namespace {
+
+constexpr int FirstRefusal = 400;
+
+/// The server has judged the result itself: taken it, or refused it for good. From 420 on, the trouble lies with the
+/// session or the server, and the result may still be counted.
+bool HasVerdict(const Ptr<ResponseError>& error)
+{
+    return !error
+        || (error->statusCode >= FirstRefusal && error->statusCode < ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE);
+}
+
+Ptr<ResponseError> Kept()
+{
+    return New<ResponseError>(ResponseError{.message = KeptResults::KeptMessage, .retriable = true});
+}
+
+}  // namespace
+
+void KeptResult::Describe(base::Type<KeptResult>& type)
+{
+    type.Field("UserId", &KeptResult::UserId)
+        .Field("Path", &KeptResult::Path)
+        .Field("RequestId", &KeptResult::RequestId)
+        .Field("Body", &KeptResult::Body);
+}
+
+void KeptResultList::Describe(base::Type<KeptResultList>& type)
+{
+    type.Field("Results", &KeptResultList::Results);
+}
+
+void KeptResults::Send(const Ptr<Client>& client, const std::string& userId, const Ptr<RequestBuilder>& request,
+    Completion<base::Json> done)
+{
+    const KeptResult result{userId, request->Path(), request->RequestId(), request->BodyJson()};
+    Store(result);
+    Sending& sending = _sending[result.RequestId];
+    sending.Result = result;
+    sending.Request = request;
+    sending.Sender = std::move(done);
+    sending.Patience = EasyTimer::SetTimeout(Keep(this,
+                                                 [this, id = result.RequestId] {
+                                                     MainThreadManager::QueueEvent(
+                                                         Keep(this, [this, id] { TellSenderItIsKept(id); }));
+                                                 }),
+        LongestWaitSeconds * 1000);
+    Transmit(client, sending);
+}
+
+void KeptResults::OnLateAnswer(std::string path, LateAnswer handler)
+{
+    _lateAnswers[std::move(path)] = std::move(handler);
+}
+
+void KeptResults::SendKept(const Ptr<Client>& client, const std::string& userId)
+{
+    _serverAway = false;
+    SendWhatWaits(client, userId);
+}
+
+void KeptResults::OnAnswered(const Ptr<Client>& client, const std::string& userId)
+{
+    // What is still on its way goes again by itself (`Client::RetryRequestsOlderThan`).
+    if (std::exchange(_serverAway, false))
+        SendWhatWaits(client, userId);
+}
+
+void KeptResults::BeforeRequest(const Ptr<Client>& client, const std::string& userId, const RequestBuilder& request)
+{
+    if (_serverAway && request.Attempt() == 0 && !request.IsBackground() && !_sending.contains(request.RequestId()))
+        SendWhatWaits(client, userId);
+}
+
+bool KeptResults::IsOnItsWay(const std::string& requestId) const
+{
+    const auto found = _sending.find(requestId);
+    return found != _sending.end() && found->second.Request && !found->second.Request->IsCanceled();
+}
+
+void KeptResults::SendWhatWaits(const Ptr<Client>& client, const std::string& userId)
+{
+    for (const KeptResult& result : Stored().Results) {
+        if (result.UserId != userId || IsOnItsWay(result.RequestId))
+            continue;
+        Sending& sending = _sending[result.RequestId];
+        // The session that sent it has ended, and with it the screen that waited.
+        sending.Sender = nullptr;
+        sending.Patience.Cancel();
+        sending.Result = result;
+        sending.Request = nullptr;
+        Transmit(client, sending);
+    }
+}
+
+void KeptResults::Transmit(const Ptr<Client>& client, Sending& sending)
+{
+    const KeptResult& result = sending.Result;
+    if (!sending.Request)
+        sending.Request = client->At(result.Path, result.RequestId)->Body(result.Body);
+    sending.Request->UnansweredMessage(KeptMessage, false);
+    // Nobody waits for it any more: it is silent, and brings up no busy indicator.
+    if (!sending.Sender)
+        sending.Request->Background();
+    const Ptr<RequestBuilder> request = sending.Request;
+    request->Post<base::Json>(
+        Keep(this, [this, id = result.RequestId, request](Ptr<ResponseError> error, base::Json answer) {
+            const auto found = _sending.find(id);
+            if (found != _sending.end() && found->second.Request == request)
+                OnAnswer(id, error, answer);
+        }));
+}
+
+void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result)
+{
+    auto found = _sending.find(requestId);
+    Sending sending = std::move(found->second);
+    _sending.erase(found);
+    sending.Patience.Cancel();
+    if (HasVerdict(error))
+        Forget(requestId);
+    else
+        base::LogInfo("{} is kept on the device until the server has heard it", sending.Result.Path);
+
+    if (sending.Sender)
+        return sending.Sender(error, result);
+    const auto late = _lateAnswers.find(sending.Result.Path);
+    if (!error && late != _lateAnswers.end())
+        late->second(sending.Result.Body, result);
+}
+
+void KeptResults::TellSenderItIsKept(const std::string& requestId)
+{
+    const auto found = _sending.find(requestId);
+    if (found == _sending.end() || !found->second.Sender)
+        return;
+    Sending& sending = found->second;
+    // It goes on without anyone waiting for it.
+    if (sending.Request)
+        sending.Request->Background();
+    ClientErrorManager::ShowErrorMessage(KeptMessage);
+    std::exchange(sending.Sender, nullptr)(Kept(), base::Json());
+}
+
+KeptResultList KeptResults::Stored()
+{
+    // No check value: the server judges each result anyway, and the game's random source stays the battles'.
+    const std::string stored = platform::Preferences::GetString(KEY);
+    return base::FromJson<KeptResultList>(base::Json::TryParse(stored).value_or(nullptr));
+}
+
+void KeptResults::Store(const KeptResult& result)
+{
+    KeptResultList list = Stored();
+    list.Results.RemoveAll([&](const KeptResult& kept) { return kept.RequestId == result.RequestId; });
+    list.Results.Add(result);
+    Save(list);
+}
+
+void KeptResults::Forget(const std::string& requestId)
+{
+    KeptResultList list = Stored();
+    list.Results.RemoveAll([&](const KeptResult& kept) { return kept.RequestId == requestId; });
+    Save(list);
+}
+
+void KeptResults::Save(const KeptResultList& list)
+{
+    platform::Preferences::SetString(KEY, base::ToJson(list).Write());
+    platform::Preferences::Save();
+}
+
+}  // namespace QEL::Client

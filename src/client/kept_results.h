@@ -1,0 +1,99 @@
+#pragma once
+
+#include "base/json.h"
+#include "base/list.h"
+#include "base/object.h"
+#include "client/response_error.h"
+#include "platform/timer.h"
+
+#include <map>
+
+namespace base {
+template<class T>
+class Type;
+}  // namespace base
+
+namespace QEL::Client {
+
+class Client;
+class RequestBuilder;
+
+/// A result that the server must hear, such as a battle's, as the device keeps it until the server has had its say.
+struct KeptResult {
+    static void Describe(base::Type<KeptResult>& type);
+
+    /// Whose result it is: it only goes with that player's token.
+    std::string UserId;
+    std::string Path;
+    /// The id of the first request, under which it always goes, so that the server counts it once.
+    std::string RequestId;
+    base::Json Body;
+};
+
+/// All of them, as the device stores them.
+struct KeptResultList {
+    static void Describe(base::Type<KeptResultList>& type);
+
+    List<KeptResult> Results;
+};
+
+/// Sends the results that must not be lost. Each is stored on the device before it leaves, and goes again, under its
+/// first request id, whenever the server answers after it has been away and at each login, until the server has
+/// either taken it or refused it.
+///
+/// The one who sends it waits at most `LongestWaitSeconds`: then, or when the request has ended without the
+/// server's verdict, it is told that the result is kept, and the player is told so too. An answer that comes later
+/// goes to the path's `OnLateAnswer` handler.
+class KeptResults : public base::Object {
+public:
+    static inline const std::string KEY = "__kept_results__";
+    static constexpr double LongestWaitSeconds = 30;
+    /// What the player reads while the server has not yet had its say on a result.
+    static inline const std::string KeptMessage = "ID_ERROR_RESULT_KEPT";
+
+    /// Applies an answer that came after its sender had been told that the result was kept.
+    using LateAnswer = std::function<void(const base::Json& body, const base::Json& result)>;
+
+    /// Keeps the request's body and sends it. `done` gets the envelope's "result", or the error, once.
+    void Send(const Ptr<Client>& client, const std::string& userId, const Ptr<RequestBuilder>& request,
+        Completion<base::Json> done);
+    void OnLateAnswer(std::string path, LateAnswer handler);
+
+    /// Sends again, over this client, whatever the player has kept and is not on its way.
+    void SendKept(const Ptr<Client>& client, const std::string& userId);
+    /// A request has ended without any answer: the server may be away.
+    void OnUnanswered() { _serverAway = true; }
+    /// The server has answered again: what is kept and not on its way goes again.
+    void OnAnswered(const Ptr<Client>& client, const std::string& userId);
+    /// A request of the player's is about to leave. While the server seems away, what is kept goes before it, so
+    /// that the server, if it is back, hears the result before whatever the player does next.
+    void BeforeRequest(const Ptr<Client>& client, const std::string& userId, const RequestBuilder& request);
+
+    bool IsOnItsWay(const std::string& requestId) const;
+
+    static KeptResultList Stored();
+
+private:
+    struct Sending {
+        KeptResult Result;
+        Ptr<RequestBuilder> Request;
+        /// Empty once the sender has heard.
+        Completion<base::Json> Sender;
+        platform::Timer Patience;
+    };
+
+    void Transmit(const Ptr<Client>& client, Sending& sending);
+    void OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result);
+    void TellSenderItIsKept(const std::string& requestId);
+    void SendWhatWaits(const Ptr<Client>& client, const std::string& userId);
+
+    static void Store(const KeptResult& result);
+    static void Forget(const std::string& requestId);
+    static void Save(const KeptResultList& list);
+
+    std::map<std::string, Sending> _sending;
+    std::map<std::string, LateAnswer> _lateAnswers;
+    bool _serverAway = false;
+};
+
+}  // namespace QEL::Client

@@ -1,0 +1,138 @@
+#include "client/client_error_manager.h"
+#include "client/kept_results.h"
+#include "progression/campaign_manager.h"
+#include "sandbox/call.h"
+#include "sandbox/deeds.h"
+#include "sandbox/player.h"
+#include "tests/support/campaign_test.h"
+#include "ui/framework/loading/throbber_controller.h"
+#include "ui/framework/windows/windows_manager.h"
+
+namespace {
+
+using QEL::Client::KeptResults;
+
+constexpr auto CompletePath = "/campaign/complete";
+constexpr auto AlertText = "GenericPopupDialogue/Frame/Body/Note/Message";
+/// Longer than any test runs: a request that reached the server while it was away is never answered.
+constexpr double Never = 1e7;
+
+/// The server stops, with the connections that it had, and later starts again on the same address.
+class ServerAway : public CampaignTest {
+public:
+    void GoAway()
+    {
+        Server().Plan().Stall("*", Never, sandbox::Faults::Always);
+        Server().DropSockets(false);
+    }
+
+    void ComeBack()
+    {
+        Server().Plan().Clear();
+        Server().DropSockets(true);
+    }
+
+    /// Fights node 1_4 to a win while the server is away.
+    void WinWhileAway()
+    {
+        StartInHub();
+        Give("xp", 50);
+        SkipTo("node_1_4");
+        OpenChapter(1);
+        TapNode("node_1_4");
+        Tap("NextButton");
+        Tap("FightButton");
+        ASSERT_TRUE(AwaitPlayersTurn());
+        GoAway();
+        Ally()->SetAI(true);
+        // Wave after wave.
+        ASSERT_TRUE(RunUntil(
+            [] {
+                if (Battle()->BattlePhase() == BattlePhases::FIGHT)
+                    KillAll(BattleManager::OPPONENT_TAG);
+                return Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY;
+            },
+            600));
+    }
+
+    /// Essence and campaign wins on the server.
+    std::pair<int, int> Credited()
+    {
+        std::pair<int, int> credited;
+        OnServer([&](sandbox::Call& call) {
+            credited = {call.Me().Stat()["soft"].IntOr(0),
+                sandbox::DeedsOf(call, sandbox::Period::Ever)["deeds"]["campaign_win"].IntOr(0)};
+        });
+        return credited;
+    }
+
+    /// The ids that the results went under since the test began.
+    std::set<std::string> RequestIds()
+    {
+        for (const auto& request : RequestsTo(CompletePath))
+            _ids.insert(request.Header("qel-req-id"));
+        return _ids;
+    }
+
+    static bool IsLanternShowing()
+    {
+        return WindowsManager::Instance()->ThrobberControl()->ThrobberDependencies().Contains(
+            "heartbeat_throbber_False");
+    }
+
+private:
+    std::set<std::string> _ids;
+
+public:
+    static int StarsOfTheNode() { return CampaignManager::Instance()->GetNodeStars(1, 1, 4); }
+};
+
+TEST_F(ServerAway, AWinWhileTheServerIsAwayIsKeptSaidSoAndCountedOnceWhenItAnswersAgain)
+{
+    WinWhileAway();
+    const auto before = Credited();
+    // Within the attempt's time, the player is told, and leaves the battle. Meanwhile the lantern shows.
+    ASSERT_TRUE(RunUntil(IsLanternShowing, 10));
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_THAT(TextOf(AlertText), testing::HasSubstr("kept on this device"));
+    DismissAlert();
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+    RunFor(120);
+    EXPECT_EQ(Credited(), before);
+
+    ComeBack();
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 200));
+    const auto after = Credited();
+    EXPECT_GT(after.first, before.first);
+    EXPECT_EQ(after.second, before.second + 1);
+    EXPECT_GT(StarsOfTheNode(), 0) << "the late answer is applied";
+    EXPECT_EQ(RequestIds().size(), 1u);
+
+    // Nor does what waited on a connection made while it was away end in an alert now that it is back.
+    RunFor(200);
+    EXPECT_EQ(Credited(), after);
+    EXPECT_FALSE(ClientErrorManager::FatalErrorActive);
+    EXPECT_FALSE(IsVisible(AlertText));
+}
+
+TEST_F(ServerAway, AWinKeptThroughAQuitIsSentAtTheNextLoginUnderItsFirstIdAndCountedOnce)
+{
+    WinWhileAway();
+    const auto before = Credited();
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    RequestIds();
+    Restart();
+    ComeBack();
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 60));
+    EXPECT_EQ(Credited().second, before.second + 1);
+    EXPECT_EQ(RequestIds().size(), 1u);
+    RequestIds();
+    RunFor(100);
+    Restart();
+    SignIn();
+    EXPECT_EQ(Credited().second, before.second + 1);
+}
+
+}  // namespace
