@@ -5,6 +5,7 @@
 #include "client/data/model/heroes/companion.h"
 #include "client/data/tables/battle/ability_data.h"
 #include "client/data/tables/battle/character_data.h"
+#include "core/game_events_constants.h"
 #include "core/game_events_manager.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
@@ -217,6 +218,26 @@ TEST_F(Tutorial, AWordThatLetsThingsOpenLetsThePressThroughToThemAndEndsWithIt)
     EXPECT_FALSE(IsTappable("Counter"));
     Tap("HitBoxObject");
     EXPECT_TRUE(Guide()->IsFTEComplete("s"));
+}
+
+TEST_F(Tutorial, AWordOnTheChestEndsWhenTheChestOpensThoughItsBubbleMissedTheTap)
+{
+    SetSteps("[{id: s, seq: 1, event_id: CLICKABLE_CHEST_READY, allow_popup: true, dialogue: Tap the chest,"
+             " checkpoint: true}]");
+    FtueManager::StartFTE("s");
+    Guide()->OnChestOpened();
+    EXPECT_EQ(Guide()->CurrentFunnelId(), "s_1") << "It has not spoken yet.";
+
+    // The chest opens on any tap of the stage, also while the words still fade in and their bubble takes none, or
+    // while the server is slow to answer.
+    Server().Plan().Stall("*", 30, sandbox::Faults::Always);
+    Broadcast(GameEventsConstants::CLICKABLE_CHEST_READY);
+    RunFrames(2);
+    ASSERT_TRUE(IsVisible("Advice"));
+    Guide()->OnChestOpened();
+    EXPECT_TRUE(Guide()->IsFTEComplete("s"));
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("Advice")) << "The words stay over the chest's reveal";
 }
 
 TEST_F(Tutorial, ATapAnywhereAnswersForAnAnchorWithoutAButtonButNotWhileTheBubbleFades)

@@ -294,6 +294,7 @@ void BattleManager::OnChestTapped()
         return;
 
     _waitingForChestOpen = false;
+    FtueManager::Instance()->OnChestOpened();
     _currentChest->Open(WhileAlive(this, [this](const RewardChestBase::Rewards& rewards) {
         const auto reveal = New<TreasureOpeningConfig>();
         reveal->Treasures = RewardChestUtility::ConsumableToTreasure(rewards);

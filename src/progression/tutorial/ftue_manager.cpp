@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "battle/flow/battle_manager.h"
 #include "client/telemetry_manager.h"
+#include "core/game_events_constants.h"
 #include "core/game_events_manager.h"
 #include "engine/scene/frame.h"
 #include "progression/tutorial/fte_dialog_controller.h"
@@ -328,6 +329,14 @@ void FtueManager::OnComponentAction(const std::string& id)
     const List<std::string>& ids = Step()->ComponentIDs;
     if (ids.Contains(id) || (anchor && ids.Contains(anchor->AskedId)))
         AdvanceStep();
+}
+
+void FtueManager::OnChestOpened()
+{
+    if (!InTutorial() || IsAwaitingBattle() || _waitingForTurn || !_awaitedGameEvent.empty())
+        return;
+    if (Step()->event_id == GameEventsConstants::CLICKABLE_CHEST_READY && Step()->ComponentIDs.IsEmpty())
+        OnScreenTapped();
 }
 
 void FtueManager::AdvanceStep()

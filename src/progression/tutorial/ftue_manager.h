@@ -57,6 +57,9 @@ public:
     /// A registered anchor came back into sight, which a step may wait for.
     void OnComponentShown(const FtueComponent& component);
     void OnComponentAction(const std::string& id);
+    /// A battle's chest has opened. A word that waited for the chest asks for that very tap, and ends with it, even
+    /// one that its bubble did not take, such as a tap while its words still faded in.
+    void OnChestOpened();
     /// What a tap on the screen does in place of advancing.
     void RegisterScreenAction(Action action) { _touchCallback = std::move(action); }
     void UnregisterScreenAction() { _touchCallback = {}; }
