@@ -595,8 +595,16 @@ TEST_F(FirstMinutes, QuitAtEachStepInTheBookOfRecordsAndComeBackToTheGuideWhereI
     QuitAfterEach(quits);
     if (HasFatalFailure())
         return;
+    // The book opens on today's quests again, and the claim lies before the quit: the last words say no more of it,
+    // nor point at the tab that is open already.
+    FollowAdviceUntil(
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_quests_again_1"; }, "the book's last words");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Advice"); }, 5));
+    EXPECT_EQ(TextOf("QuestLayout(Clone)/Header"), "Daily Quests");
+    EXPECT_THAT(TextOf("Advice"), testing::Not(testing::HasSubstr("earned")));
+    EXPECT_FALSE(IsVisible("FTE_finger_right(Clone)"));
     FollowAdviceUntil([] { return Completed("fte_quests_daily"); }, "the daily quests");
-    EXPECT_EQ(Advice.back(), "fte_quests_daily_1");
+    EXPECT_EQ(Advice.back(), "fte_quests_again_1");
     EXPECT_EQ(TimesHeard("/achievements/claim"), 1);
 }
 
@@ -818,7 +826,7 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
     EXPECT_EQ(RequestsTo("/products/chest/timer/start").Count() + RequestsTo("/products/timer/start").Count(), 1);
 }
 
-TEST_F(FirstMinutes, AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest)
+TEST_F(FirstMinutes, AfterLosingTheFirstMatchesTheGuideSendsBackToBattleThenToTheBookOfRecordsAndTheFirstWinToItsChest)
 {
     ReachTheHub();
     FollowAdviceTo(GameModeType::BattleMode);
@@ -833,7 +841,7 @@ TEST_F(FirstMinutes, AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirs
     NewAdvice();
 
     // No chest to show, so the guide sends the player back to Battle; the second match is lost too, and the guide
-    // speaks again; the third is won.
+    // speaks again; the third is lost as well.
     FollowAdviceUntil([] { return Completed("fte_pvp_retry"); }, "a second match");
     EXPECT_THAT(NewAdvice(), testing::ElementsAre("fte_pvp_retry_1"));
     EXPECT_FALSE(Completed("fte_pvp_chest"));
@@ -842,6 +850,27 @@ TEST_F(FirstMinutes, AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirs
     FollowAdviceUntil([] { return Completed("fte_pvp_retry_again"); }, "a third match");
     EXPECT_THAT(NewAdvice(), testing::ElementsAre("fte_pvp_retry_again_1"));
     EXPECT_FALSE(Completed("fte_pvp_chest"));
+    WaitForMode(GameModeType::BattleMode);
+    PlayTheMatchAndGoOn(BattleManager::PLAYER_TAG);
+
+    // Lost again, and home: the Book of Records follows the arena's lesson, won or not.
+    RunFor(2);
+    EXPECT_FALSE(IsVisible("Advice"));
+    Tap("17.1_PVPMain/Header/BackButton");
+    WaitForMode(GameModeType::MainMode);
+    FollowAdviceUntil([] { return Completed("fte_quests_daily"); }, "the Book of Records after the arena's losses");
+    EXPECT_THAT(NewAdvice(),
+        testing::ElementsAre("fte_hub_quests_1", "fte_quests_first_1", "fte_quests_first_2", "fte_quests_first_3",
+            "fte_quests_daily_1"));
+
+    // The first win, later, still brings the chest's lesson.
+    Tap("3.1_Quest/BackButton");
+    WaitForMode(GameModeType::MainMode);
+    WaitUntilTappable("ArenaButton/Enter");
+    Tap("ArenaButton/Enter");
+    WaitForMode(GameModeType::PVPMode);
+    WaitUntilTappable("BattleButton");
+    Tap("BattleButton");
     WaitForMode(GameModeType::BattleMode);
     PlayTheMatchAndGoOn(BattleManager::OPPONENT_TAG);
     FollowAdviceUntil([] { return Completed("fte_pvp_chest"); }, "the first chest unlocking");
@@ -1070,10 +1099,12 @@ TEST_P(EveryStep, LeavesWhatTheGuideSpeaksOfAndItsWindowInSight)
     FollowAdviceTo(GameModeType::BattleMode);
 
     // Those that show only on a way that this walk does not take: after the first match lost, and the second
-    // (`AfterLosingTheFirstMatchTheGuideSendsBackToBattleAndTheFirstWinToItsChest`), and after a quit during the first,
-    // with the first gem unworn, with a tutorial battle's chest unopened or in the Book of Records past the claim.
+    // (`AfterLosingTheFirstMatchesTheGuideSendsBackToBattleThenToTheBookOfRecordsAndTheFirstWinToItsChest`), and after
+    // a quit during the first, with the first gem unworn, with a tutorial battle's chest unopened or in the Book of
+    // Records past the claim
+    // (`QuitAtEachStepInTheBookOfRecordsAndComeBackToTheGuideWhereItStood`).
     const std::set<std::string> otherPaths{"fte_pvp_retry", "fte_pvp_retry_again", "fte_hub_arena_back", "fte_hub_gems",
-        "fte_battle_02_chest", "fte_battle_03_chest", "fte_hub_quests_back"};
+        "fte_battle_02_chest", "fte_battle_03_chest", "fte_hub_quests_back", "fte_quests_again"};
     std::set<std::string> steps;
     for (const Ptr<FTEData>& step : Tables()->FTE->Items) {
         if (!otherPaths.contains(step->ID))

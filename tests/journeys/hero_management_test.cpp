@@ -208,6 +208,11 @@ TEST_F(HeroManagement, AGemIsSocketedAndRemovedForAFee)
     TapAndSettle("GemButton");
     EXPECT_FALSE(Socket(2)->LockText->Object()->IsActiveSelf());
     EXPECT_EQ(Socket(3)->LockText->GetText(), "Evolution 2");
+    // The tutorial's anchor is on the first free socket only: the guide's words and finger name that one, and the
+    // lock that they bring would leave another free one deaf to a tap.
+    const auto anchored = [](int socket) { return Socket(socket)->GetComponent<FtueComponent>()->IsLive(); };
+    EXPECT_TRUE(anchored(0));
+    EXPECT_FALSE(anchored(1));
 
     Refuse("/character/gem/socket");
     TapOn(Socket(0)->Object());
@@ -221,8 +226,6 @@ TEST_F(HeroManagement, AGemIsSocketedAndRemovedForAFee)
     Snapshot("heroes_gems");
     EXPECT_EQ(Hero()->Gems, List<std::string>{"gem_ruby_1"});
     EXPECT_EQ(Held("gem_ruby_1"), 1);
-    // The tutorial's anchor is on the free socket only.
-    const auto anchored = [](int socket) { return Socket(socket)->GetComponent<FtueComponent>()->IsLive(); };
     EXPECT_FALSE(anchored(0));
     EXPECT_TRUE(anchored(1));
     EXPECT_FALSE(anchored(2));

@@ -33,9 +33,10 @@ void CharacterGemSlotController::Init(const GemSlotConfig& config, SelectAction 
     Button->SetState(config.Unlocked ? ButtonState::IDLE : ButtonState::DISABLED);
     LockText->SetText(config.LockText);
     LockText->Object()->SetActive(!config.LockText.empty());
-    // The guide sends the player to a socket to fill: a full one would open the removal popup under its lock.
+    // The guide sends the player to a socket to fill: a full one would open the removal popup under its lock, and of
+    // two free ones the other would take no tap under it.
     if (const auto anchor = GetComponent<FtueComponent>())
-        anchor->SetEnabled(!_gem && config.Unlocked);
+        anchor->SetEnabled(config.Guided);
 }
 
 }  // namespace UI

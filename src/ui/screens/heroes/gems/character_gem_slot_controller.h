@@ -17,6 +17,8 @@ struct GemSlotConfig {
     Ptr<GemData> Gem;
     bool Unlocked = false;
     std::string LockText;
+    /// The free socket that the guide points at: the first, so that its words and its finger name one.
+    bool Guided = false;
 };
 
 /// A socket: filled, free or locked.

@@ -66,7 +66,7 @@ void CharacterManagementGemsController::Show(const Ptr<Character>& hero)
         if (equipped.HasIndex(socket))
             _gemSlots.Add({.Gem = equipped[socket], .Unlocked = true});
         else if (socket < evolution->GemSlotsUnlocked)
-            _gemSlots.Add({.Unlocked = true});
+            _gemSlots.Add({.Unlocked = true, .Guided = !_gemSlots.Any([](const auto& slot) { return slot.Guided; })});
         else
             _gemSlots.Add({.LockText = LockText(*evolution, socket)});
     }
