@@ -66,8 +66,15 @@ bool IsVeil(const engine::Rect& place)
 void PointerSight::Look()
 {
     drive::PlayerView view;
-    if (const Ref<SceneObject> pointer = PointerShown(view))
-        _drawn = _drawn.Union(engine::DrawnRectOf(pointer));
+    const Ref<SceneObject> pointer = PointerShown(view);
+    if (!pointer)
+        return;
+    _drawn = _drawn.Union(engine::DrawnRectOf(pointer));
+    for (const engine::DrawnGraphic& graphic : engine::DrawnGraphics()) {
+        const Ref<SceneObject> object = graphic.Drawn->Object();
+        if (object == pointer || object->IsChildOf(pointer))
+            _whole = _whole.Union(engine::ScreenRectOf(object));
+    }
 }
 
 List<std::string> PointerSight::Covered() const
@@ -75,6 +82,15 @@ List<std::string> PointerSight::Covered() const
     List<std::string> covered;
     if (_drawn.IsEmpty())
         return covered;
+    // A hand cut off by the window's edge, or pressed against it, looks broken.
+    const engine::Rect window = engine::ScreenRectOf(WindowsManager::Instance()->MainCanvas());
+    constexpr float Clearance = 2;
+    const bool inside = _whole.x >= window.x + Clearance && _whole.y >= window.y + Clearance
+        && _whole.Max().x <= window.Max().x - Clearance && _whole.Max().y <= window.Max().y - Clearance;
+    if (!inside) {
+        covered.Add(fmt::format("the edge of the window, which it reaches at {} {} {} {} in a window of {} by {}",
+            _whole.x, _whole.y, _whole.width, _whole.height, window.width, window.height));
+    }
     const Ref<SceneObject> anchor = AnchorNear(_drawn);
     const Ref<WindowController> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP);
     const bool onPopup = anchor && popup && anchor->IsChildOf(popup->Object());
