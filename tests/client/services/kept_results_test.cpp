@@ -1,0 +1,78 @@
+#include "client/client.h"
+#include "client/client_manager.h"
+#include "client/data/model/progress/campaign_info.h"
+#include "client/kept_results.h"
+#include "client/services/campaign_service.h"
+#include "client/services/event_service.h"
+#include "client/services/pvp_service.h"
+#include "progression/character_manager.h"
+#include "tests/support/client_test.h"
+
+namespace {
+
+using QEL::Client::KeptResults;
+
+struct Result {
+    const char* Path;
+    std::function<void(Completion<> done)> Send;
+};
+
+const Result Results[] = {
+    {"/campaign/complete",
+        [](Completion<> done) {
+            ClientManager::Instance()->CampaignService()->CompleteCampaign(New<CampaignInfo>(1, 1),
+                CharacterManager::Instance()->SelectedCharacter(), "",
+                [done](Ptr<ResponseError> error, auto) { done(error); });
+        }},
+    {"/events/match/complete",
+        [](Completion<> done) {
+            ClientManager::Instance()->EventService()->CompleteMatch(
+                CharacterManager::Instance()->SelectedCharacter()->ID, 1,
+                [done](Ptr<ResponseError> error, auto) { done(error); });
+        }},
+    {"/match/complete",
+        [](Completion<> done) {
+            ClientManager::Instance()->PVPService()->SendMatchComplete(
+                1, 3, [done](Ptr<ResponseError> error, auto) { done(error); });
+        }},
+};
+
+class KeptResult : public SignedInTest, public testing::WithParamInterface<Result> {};
+
+TEST_P(KeptResult, OneLeftUnansweredIsKeptAndGoesAgainUnderItsFirstIdUntilTheServerJudgesIt)
+{
+    const char* path = GetParam().Path;
+    Sandbox.Plan().Drop(path, QEL::Client::Client::MAX_ATTEMPTS);
+    Answer<> first;
+    GetParam().Send(first.Done());
+    ASSERT_TRUE(first.Error());
+    EXPECT_EQ(first.Error()->message, KeptResults::KeptMessage);
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+    EXPECT_FALSE(Manager()->Client()->HasEnded()) << "the session goes on";
+
+    // Any answer says that the server is back.
+    Answer<> heartbeat;
+    Manager()->HeartbeatCall(heartbeat.Done());
+    heartbeat.Wait();
+    ASSERT_TRUE(RunUntil([] { return KeptResults::Stored().Results.IsEmpty(); }, 30));
+    const auto sent = RequestsTo(path);
+    ASSERT_EQ(sent.Count(), QEL::Client::Client::MAX_ATTEMPTS + 1);
+    EXPECT_TRUE(sent.All(
+        [&](const Heard& request) { return request.Header("qel-req-id") == sent.front().Header("qel-req-id"); }));
+
+    // Nothing more goes once the server has had its say.
+    Sandbox.Plan().Fail("/user/heartbeat", 500);
+    Manager()->HeartbeatCall({});
+    RunFor(20);
+    Manager()->HeartbeatCall({});
+    RunFor(5);
+    EXPECT_EQ(RequestsTo(path).Count(), sent.Count());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptResult, testing::ValuesIn(Results), [](const auto& info) {
+    std::string name = info.param.Path;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+}  // namespace
