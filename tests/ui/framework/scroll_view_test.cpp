@@ -24,9 +24,16 @@ struct Numbers : Component, IScrollViewDelegate {
         cell.As<ButtonScrollViewcell>()->Init(std::to_string(index), {this, [this, index] { Tapped.Add(index); }});
     }
 
+    std::optional<float> CellLength(int index, Vec2 size) override
+    {
+        return Lengths.IsEmpty() ? std::nullopt : std::optional(Lengths[index % Lengths.Count()] * size.y);
+    }
+
     int Count = 0;
     List<std::string> Paths;
     List<int> Tapped;
+    /// In shares of the cells' usual length, by turns; empty for the usual length.
+    List<float> Lengths;
 };
 
 class ScrollViews : public WindowTest {
@@ -82,6 +89,28 @@ TEST_F(ScrollViews, CellsFillTheLinesAndKeepTheirShape)
 
     Tap("Cell4");
     EXPECT_THAT(_numbers->Tapped, ElementsAre(4));
+}
+
+TEST_F(ScrollViews, ACellOfItsOwnLengthTakesItsPlaceInTheList)
+{
+    _numbers->Lengths = {0.5f, 1, 2};
+    Show("use: ui/kit/cell_list, padding: 20, gap: 10", 300);
+    // Cells of 560 by 280 in the usual length.
+    EXPECT_EQ(BoxOf(0), Vec4(20, 20, 560, 140));
+    EXPECT_EQ(BoxOf(1), Vec4(20, 170, 560, 280));
+    EXPECT_FALSE(IsVisible("Cell3")) << "which starts below the view";
+    EXPECT_THAT(Area()->Content->Size().y, testing::FloatNear(20 + 100 * (140 + 280 + 560 + 30) - 10 + 20, 0.5f));
+
+    _list->ScrollToIndex(299, true);
+    RunFrames();
+    EXPECT_EQ(BoxOf(299), Vec4(20, -180, 560, 560)) << "The last ends at the bottom, less the padding";
+    EXPECT_FALSE(IsVisible("Cell298")) << "which ends above the view";
+    EXPECT_LE(CellObjects(), 4);
+
+    _numbers->Lengths = {};
+    _list->SetDirty();
+    RunFrames();
+    EXPECT_EQ(BoxOf(1), Vec4(20, 310, 560, 280)) << "All of one length again";
 }
 
 TEST_F(ScrollViews, TenThousandRowsGlideOnAScreenfulOfCells)

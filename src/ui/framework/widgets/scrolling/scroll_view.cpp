@@ -103,15 +103,43 @@ void ScrollView::SetUpScrollView()
     _scrollArea->ScrollsVertically = Direction == ScrollDirection::Vertical;
 }
 
+void ScrollView::MeasureCells(int count)
+{
+    _cellStarts.Clear();
+    _cellLengths.Clear();
+    if (LineCount != 1)
+        return;
+    const float uniform = GetCellSize()[Along()];
+    bool varies = false;
+    for (int index = 0; index < count; ++index) {
+        const float length = std::max(_delegate->CellLength(index, GetCellSize()).value_or(uniform), 1.0f);
+        varies = varies || length != uniform;
+        _cellLengths.Add(length);
+    }
+    if (!varies)
+        return _cellLengths.Clear();
+    float start = 0;
+    for (const float length : _cellLengths) {
+        _cellStarts.Add(start);
+        start += length + CellMargins[Along()];
+    }
+}
+
 float ScrollView::LayOutLines(int lines)
 {
     const float view = ViewSize()[Along()];
     const float gap = CellMargins[Along()];
-    const float length = static_cast<float>(lines) * (GetCellSize()[Along()] + gap);
+    MeasureCells(_delegate->CellCount());
+    const float length = _cellStarts.IsEmpty() ? static_cast<float>(lines) * (GetCellSize()[Along()] + gap)
+                                               : _cellStarts.back() + _cellLengths.back() + gap;
     if (CenterCells) {
         PagedScrollView = view > length;
         if (PagedScrollView)
             GroupsPerPage = lines;
+    }
+    if (PagedScrollView) {
+        _cellStarts.Clear();
+        _cellLengths.Clear();
     }
     if (!PagedScrollView)
         return Padding.Total()[Along()] + length - gap;
@@ -178,6 +206,8 @@ Vec2 ScrollView::CellPosition(int index) const
     Vec2 offset = LeadingPadding() + (*_cellSize + CellMargins) * steps;
     if (PagedScrollView)
         offset[Along()] = _pagedLineStarts[line];
+    else if (index < _cellStarts.Count())
+        offset[Along()] = LeadingPadding()[Along()] + _cellStarts[index];
     return {offset.x, -offset.y};
 }
 
@@ -198,6 +228,13 @@ void ScrollView::UpdateVisibleCells()
 void ScrollView::UpdateCells(float start, float end)
 {
     const float padding = LeadingPadding()[Along()];
+    if (!_cellStarts.IsEmpty()) {
+        // The first cell that ends after the start, to the last that begins before the end.
+        const auto after = std::ranges::upper_bound(_cellStarts, start - padding);
+        const int first = std::max(static_cast<int>(after - _cellStarts.begin()) - 1, 0);
+        const int last = static_cast<int>(std::ranges::lower_bound(_cellStarts, end - padding) - _cellStarts.begin());
+        return ShowLines(first, last);
+    }
     const float step = (*_cellSize + CellMargins)[Along()];
     ShowLines(std::max(ToInt((start - padding) / step), 0), ToInt((end - padding) / step));
 }
@@ -237,6 +274,13 @@ void ScrollView::PlaceCell(int index, bool inFront)
     else
         object->SetAsFirstSibling();
     object->SetLocalPosition({});  // In the pool it has drifted in depth.
+    if (index < _cellLengths.Count()) {
+        Vec2 size = cell->LayoutRect()->SizeDelta();
+        size[Along()] = _cellLengths[index];
+        cell->LayoutRect()->SetSizeDelta(size);
+    } else if (ForceFitCells) {
+        cell->LayoutRect()->SetSizeDelta(*_cellSize);
+    }
     cell->LayoutRect()->SetAnchoredPosition(CellPosition(index));
     _visibleCells.Add(index, cell);
     _delegate->SetCell(index, cell);

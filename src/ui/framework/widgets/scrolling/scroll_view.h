@@ -13,7 +13,8 @@ namespace QEL::Stavik::UI {
 
 /// A list or grid of any length that keeps only a screenful of cells, on the scroll area of its object.
 /// A line is the cells side by side across the scroll axis. All cells have one size, whose proportions are the
-/// `aspect` of the first cell's template.
+/// `aspect` of the first cell's template, unless the delegate gives a cell a length of its own in a list of one cell
+/// to a line that is not paged.
 class ScrollView : public Component, public engine::IDragHandler {
 public:
     enum class ScrollDirection { Horizontal, Vertical };
@@ -72,6 +73,8 @@ private:
     void SetUpScrollView();
     /// The content's length along the axis, with the decision whether it is paged.
     float LayOutLines(int lines);
+    /// Asks the delegate for the cells' lengths, when a list of one cell to a line may hold cells of several.
+    void MeasureCells(int count);
     void SetUpPaging(int lines);
     Vec2 GetCellSize();
     Vec2 FitCell(Vec2 size) const;
@@ -103,6 +106,10 @@ private:
     std::optional<Vec2> _cellSize;
     /// In paged mode, where each line begins along the axis.
     List<float> _pagedLineStarts;
+    /// Where each cell begins along the axis after the padding, and how long it is, when their lengths differ; empty
+    /// when all have the one size.
+    List<float> _cellStarts;
+    List<float> _cellLengths;
     /// The content's position and the view's size when the cells were last updated.
     Vec2 _lastPosition;
     Vec2 _lastViewSize;
