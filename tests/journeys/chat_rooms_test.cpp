@@ -12,6 +12,7 @@
 #include "sandbox/call.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/hub_test.h"
+#include "tests/support/text_sizes.h"
 #include "ui/framework/badges/notifications_manager.h"
 #include "ui/framework/widgets/text/text_input_widget_controller.h"
 #include "ui/screens/social/chat/fizz_chat_cell_base_controller.h"
@@ -355,6 +356,22 @@ TEST_F(ChatRooms, AtFourByThreeEveryRoomAndTheLongestLineStillFit)
     Tap("CloseButton");
     RunFor(1);
     EXPECT_FALSE(IsVisible("NewText"));
+}
+
+TEST_F(ChatRooms, EachBubbleIsAsTallAsItsWords)
+{
+    Arrive();
+    EnterChat();
+    for (const std::string& line : {std::string("Hello there"), std::string(200, 'm')}) {
+        Type("MessageInput", line);
+        ASSERT_TRUE(
+            RunUntil([&] { return !Display()->Messages().IsEmpty() && Display()->Messages().back().Body == line; }));
+        RunFor(0.5);
+        const Ref<FizzChatCellBaseController> bubble = NewestBubble();
+        ASSERT_TRUE(bubble);
+        EXPECT_EQ(HowItMissesItsWords(bubble->Object()->FindChild("Plate"), *bubble->Message), "") << line;
+    }
+    Snapshot("chat_bubbles_fit");
 }
 
 TEST_F(ChatRooms, TranslationsShowForOthersButNeverForThePlayersOwnLines)

@@ -10,6 +10,7 @@
 #include "sandbox/guild.h"
 #include "sandbox/guild_chat.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/text_sizes.h"
 #include "ui/framework/widgets/text/text_input_widget_controller.h"
 
 namespace {
@@ -153,6 +154,23 @@ TEST_F(GuildFeedTest, AMemberChatsAsksForCardsAndLeaves)
     RunFor(1);
     EXPECT_FALSE(IsVisible("20.1.1_GuildFeed"));
     EXPECT_EQ(ClientManager::Instance()->UserStat()->GuildId, "");
+}
+
+TEST_F(GuildFeedTest, EachBubbleOfWordsIsAsTallAsThey)
+{
+    const Mate mate = FoundWithAMate();
+    As(mate, "/chat/connect");
+    EnterTheGuild();
+    for (const std::string& line : {std::string("Hello there"), std::string(100, 'w')}) {
+        As(mate, "/guild/message/send", Json::Object({{"msg", line}}));
+        RunFor(1);
+        ASSERT_TRUE(ChatShows(line));
+        for (const auto& label : Find("MessagesList")->GetComponentsInChildren<engine::Text>()) {
+            if (label->Object()->Name() == "Message" && label->GetText() == line)
+                EXPECT_EQ(HowItMissesItsWords(label->Object()->Parent(), *label), "") << line;
+        }
+    }
+    Snapshot("guild_chat_bubbles_fit");
 }
 
 TEST_F(GuildFeedTest, APlayerWhoIsSentAwayIsToldSo)

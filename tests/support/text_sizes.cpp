@@ -1,5 +1,6 @@
 #include "tests/support/text_sizes.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
 
@@ -22,4 +23,26 @@ List<std::string> TextsShorterThan(float pixels, const Ref<SceneObject>& root)
         }
     }
     return small;
+}
+
+std::string HowItMissesItsWords(const Ref<SceneObject>& frame, const engine::Text& words)
+{
+    const engine::Rect around = engine::ScreenRectOf(frame);
+    const List<engine::Rect> lines = engine::ScreenLinesOf(words);
+    if (lines.IsEmpty())
+        return "no words";
+    float lowest = around.Max().y;
+    for (const engine::Rect& line : lines) {
+        if (line.y < around.y - 0.5f || line.Max().y > around.Max().y + 0.5f || line.x < around.x - 0.5f
+            || line.Max().x > around.Max().x + 0.5f)
+            return fmt::format("a line at {} {} {} {} outside {} {} {} {}", line.x, line.y, line.width, line.height,
+                around.x, around.y, around.width, around.height);
+        lowest = std::min(lowest, line.y);
+    }
+    // The screen counts from the bottom.
+    const float below = lowest - around.y;
+    if (below > lines[0].height * 1.5f)
+        return fmt::format("{:.0f} px below {} lines of {:.0f} px, in a frame {:.0f} px tall", below, lines.Count(),
+            lines[0].height, around.height);
+    return "";
 }

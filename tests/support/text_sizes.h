@@ -8,3 +8,11 @@
 /// One line for each text that shows under `root`, or anywhere on the screen without one, and whose lines stand less
 /// than `pixels` tall on the screen: its words, its path and its height.
 List<std::string> TextsShorterThan(float pixels, const Ref<SceneObject>& root = {});
+
+namespace engine {
+class Text;
+}
+
+/// How a frame misses the words that it holds: a line outside it, or more room left below the last line than a line
+/// and a half; empty when it fits them.
+std::string HowItMissesItsWords(const Ref<SceneObject>& frame, const engine::Text& words);

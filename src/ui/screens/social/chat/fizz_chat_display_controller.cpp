@@ -1,5 +1,7 @@
 #include "ui/screens/social/chat/fizz_chat_display_controller.h"
 
+#include "ui/screens/social/chat_row_length.h"
+
 #include "base/log.h"
 #include "base/text.h"
 #include "base/type.h"
@@ -134,6 +136,20 @@ void FizzChatDisplayController::SendChannelMessage(const std::string& message)
 std::string FizzChatDisplayController::GetCellPath(int)
 {
     return ConstantsManager::CM::FIZZ_CHAT_MESSAGE_CELL_TEMPLATE;
+}
+
+std::optional<float> FizzChatDisplayController::CellLength(int index, Vec2 size)
+{
+    const Message& message = _chatMessages[index];
+    const std::string key = fmt::format("{}|{}|{}", size.x, message.Id, message.Body);
+    if (const auto known = _rowLengths.find(key); known != _rowLengths.end())
+        return known->second;
+    const float length = ChatRowLength(GetCellPath(index), size, Object(), [&](const Ref<SceneObject>& row) {
+        if (const auto line = row->GetComponent<FizzChatMessageCellController>())
+            line->Init(message);
+    });
+    _rowLengths[key] = length;
+    return length;
 }
 
 void FizzChatDisplayController::SetCell(int index, const Ref<ScrollViewCell>& cell)

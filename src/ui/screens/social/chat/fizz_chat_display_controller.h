@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/services/hosted_chat.h"
 #include "ui/framework/widgets/scrolling/scroll_view.h"
 
@@ -30,6 +32,8 @@ public:
     int CellCount() override { return _chatMessages.Count(); }
     std::string GetCellPath(int index) override;
     void SetCell(int index, const Ref<ScrollViewCell>& cell) override;
+    /// Each row as tall as its bubble's words need.
+    std::optional<float> CellLength(int index, Vec2 size) override;
 
     Ref<ScrollView> MessagesList;
     Ref<TextInputWidgetController> MessageInput;
@@ -46,6 +50,8 @@ private:
 
     std::string _channel;
     List<Message> _chatMessages;
+    /// The rows' lengths by the width of the list and the message's id, for they are measured on a row of their own.
+    std::unordered_map<std::string, float> _rowLengths;
     bool _serverDone = true;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/screens/social/guilds/chat/chat_display_controller.h"
 
+#include "ui/screens/social/chat_row_length.h"
+
 #include "base/keep.h"
 #include "base/type.h"
 #include "client/data/constants/data_constants.h"
@@ -116,6 +118,22 @@ void ChatDisplayController::Send(const Ref<TextInputWidgetController>& input)
         if (!error && input)
             input->ClearText();
     }));
+}
+
+std::optional<float> ChatDisplayController::CellLength(int index, Vec2 size)
+{
+    const Ptr<ChatMessage>& message = _chatMessages[index];
+    if (message->MessageType() != GuildMessageTypes::TEXT)
+        return std::nullopt;
+    const std::string key = fmt::format("{}|{}|{}", size.x, message->Timestamp, message->Message);
+    if (const auto known = _rowLengths.find(key); known != _rowLengths.end())
+        return known->second;
+    const float length = ChatRowLength(GetCellPath(index), size, Object(), [&](const Ref<SceneObject>& row) {
+        if (const auto cell = row->GetComponent<ChatMessageCellController>())
+            cell->Init(message);
+    });
+    _rowLengths[key] = length;
+    return length;
 }
 
 std::string ChatDisplayController::GetCellPath(int)

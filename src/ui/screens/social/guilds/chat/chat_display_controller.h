@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "client/data/model/progress/guild.h"
 #include "client/services/chat/chat_message.h"
 #include "ui/framework/widgets/scrolling/scroll_view.h"
@@ -22,6 +24,8 @@ public:
     int CellCount() override { return _chatMessages.Count(); }
     std::string GetCellPath(int index) override;
     void SetCell(int index, const Ref<ScrollViewCell>& cell) override;
+    /// A row of words as tall as they need; the others keep the rows' size.
+    std::optional<float> CellLength(int index, Vec2 size) override;
 
     Ref<ScrollView> MessagesList;
     Ref<TextInputWidgetController> MessageInput;
@@ -39,6 +43,8 @@ private:
 
     Ptr<Guild> _guild;
     List<Ptr<ChatMessage>> _chatMessages;
+    /// The rows' lengths by the width of the list and the message, for they are measured on a row of their own.
+    std::unordered_map<std::string, float> _rowLengths;
     bool _serverDone = true;
     /// A tap on the send button also ends the edit, which must not send the text twice.
     bool _sending = false;
