@@ -157,29 +157,54 @@ void KeptResults::TellSenderItIsKept(const std::string& requestId)
 
 KeptResultList KeptResults::Stored()
 {
+    KeptResultList list;
+    for (const base::Json& record : StoredRecords()) {
+        try {
+            list.Results.Add(base::FromJson<KeptResult>(record));
+        } catch (const base::JsonError& error) {
+            // Another version of the game may have written it: it stays as it is, and blocks nothing.
+            base::LogWarning("A kept result cannot be read, and stays on the device: {}", error.what());
+        }
+    }
+    return list;
+}
+
+std::vector<base::Json> KeptResults::StoredRecords()
+{
     // No check value: the server judges each result anyway, and the game's random source stays the battles'.
-    const std::string stored = platform::Preferences::GetString(KEY);
-    return base::FromJson<KeptResultList>(base::Json::TryParse(stored).value_or(nullptr));
+    const base::Json stored = base::Json::TryParse(platform::Preferences::GetString(KEY)).value_or(nullptr);
+    const base::Json& results = stored.IsObject() ? stored["Results"] : stored;
+    if (!results.IsArray())
+        return {};
+    return {results.Items().begin(), results.Items().end()};
 }
 
 void KeptResults::Store(const KeptResult& result)
 {
-    KeptResultList list = Stored();
-    list.Results.RemoveAll([&](const KeptResult& kept) { return kept.RequestId == result.RequestId; });
-    list.Results.Add(result);
-    Save(list);
+    std::vector<base::Json> records = StoredRecords();
+    std::erase_if(records, [&](const base::Json& kept) { return IsRecordOf(kept, result.RequestId); });
+    records.push_back(base::ToJson(result));
+    Save(records);
 }
 
 void KeptResults::Forget(const std::string& requestId)
 {
-    KeptResultList list = Stored();
-    list.Results.RemoveAll([&](const KeptResult& kept) { return kept.RequestId == requestId; });
-    Save(list);
+    std::vector<base::Json> records = StoredRecords();
+    std::erase_if(records, [&](const base::Json& kept) { return IsRecordOf(kept, requestId); });
+    Save(records);
 }
 
-void KeptResults::Save(const KeptResultList& list)
+bool KeptResults::IsRecordOf(const base::Json& record, const std::string& requestId)
 {
-    platform::Preferences::SetString(KEY, base::ToJson(list).Write());
+    return record.IsObject() && record["RequestId"].IsString() && record["RequestId"].AsString() == requestId;
+}
+
+void KeptResults::Save(const std::vector<base::Json>& records)
+{
+    base::Json results = base::Json::Array();
+    for (const base::Json& record : records)
+        results.Add(record);
+    platform::Preferences::SetString(KEY, base::Json::Object({{"Results", std::move(results)}}).Write());
     platform::Preferences::Save();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/timer.h"
 
 #include <map>
+#include <vector>
 
 namespace base {
 template<class T>
@@ -89,7 +90,10 @@ private:
 
     static void Store(const KeptResult& result);
     static void Forget(const std::string& requestId);
-    static void Save(const KeptResultList& list);
+    /// As stored, also those that this version cannot read.
+    static std::vector<base::Json> StoredRecords();
+    static bool IsRecordOf(const base::Json& record, const std::string& requestId);
+    static void Save(const std::vector<base::Json>& records);
 
     std::map<std::string, Sending> _sending;
     std::map<std::string, LateAnswer> _lateAnswers;

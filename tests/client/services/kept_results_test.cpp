@@ -5,6 +5,7 @@
 #include "client/services/campaign_service.h"
 #include "client/services/event_service.h"
 #include "client/services/pvp_service.h"
+#include "platform/storage/preferences.h"
 #include "progression/character_manager.h"
 #include "tests/support/client_test.h"
 
@@ -74,5 +75,28 @@ INSTANTIATE_TEST_SUITE_P(, KeptResult, testing::ValuesIn(Results), [](const auto
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
 });
+
+}  // namespace
+
+namespace {
+
+class StoredResults : public ClientTest {};
+
+TEST_F(StoredResults, ARecordThatCannotBeReadBlocksNeitherTheLoginNorTheOthers)
+{
+    platform::Preferences::SetString(KeptResults::KEY,
+        R"({"Results":[{"UserId":"someone","Path":"/campaign/complete","RequestId":"1-100","Body":{}},)"
+        R"({"UserId":["not","a","name"],"Path":{},"RequestId":7}]})");
+    SignIn();
+    EXPECT_TRUE(Manager()->IsClientReady());
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+
+    // Keeping another leaves the one that this version cannot read as it was.
+    Sandbox.Plan().Drop("/campaign/complete", QEL::Client::Client::MAX_ATTEMPTS);
+    Answer<> kept;
+    Results[0].Send(kept.Done());
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 2);
+    EXPECT_THAT(platform::Preferences::GetString(KeptResults::KEY), testing::HasSubstr(R"("RequestId":7)"));
+}
 
 }  // namespace
