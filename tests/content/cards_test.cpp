@@ -1,6 +1,7 @@
 #include "battle/actors/ability_controller.h"
 #include "battle/flow/battle_events.h"
 #include "battle/rules/effects/property_controller.h"
+#include "battle/rules/hazards/hazard_manager.h"
 #include "battle/rules/logic/trigger.h"
 #include "battle/rules/triggered/ecfx_controller.h"
 #include "client/data/tables/battle/family_data.h"
@@ -57,8 +58,11 @@ TEST_F(Cards, HaveTheIconsOfTheirFamiliesAndOfTheHazards)
         EXPECT_TRUE(Template("ui_bundle/PropertyIcons/" + family->ID)) << family->ID;
         EXPECT_TRUE(family->Callout == PropertyController::HIDE_CALLOUT || isOnSheet(family->Callout)) << family->ID;
     }
-    for (const auto& hazard : Tables()->Hazards->Items)
+    // A hazard's name begins with its icon drawn inline, as the callouts draw a family's.
+    for (const auto& hazard : Tables()->Hazards->Items) {
         EXPECT_TRUE(Template("ui_bundle/PropertyIcons/" + hazard->Icon)) << hazard->ID;
+        EXPECT_TRUE(isOnSheet(HazardManager::PropertyIconTemplateToCallout(hazard->Icon))) << hazard->ID;
+    }
 }
 
 /// The status lists show a family's row for each effect that lasts, and for each hazard on the status bar.
