@@ -4,6 +4,7 @@
 
 #include "engine/ui/anchoring.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 
@@ -188,12 +189,32 @@ bool DrawsNothing(Graphic& graphic)
 
 }  // namespace
 
+bool IsPicture(const Graphic& graphic, const Rect& pixels, const Rect& screen)
+{
+    // Of the screen's area: a frame larger than this holds other things, and a picture larger than this is a backdrop.
+    constexpr float LargestFrame = 1.0f / 8;
+    constexpr float LargestPicture = 1.0f / 2;
+    // Of the screen's width or height: a frame as long as this is a strip along it, such as a screen's header.
+    constexpr float LongestFrame = 3.0f / 4;
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || !image->GetSprite() || image->Additive || image->FillAmount() == 0 || pixels.IsEmpty())
+        return false;
+    const Sprite& sprite = *image->GetSprite();
+    const float area = pixels.width * pixels.height;
+    if (!sprite.IsSliced() && !sprite.Stretches)
+        return area <= screen.width * screen.height * LargestPicture;
+    return area <= screen.width * screen.height * LargestFrame && pixels.width < screen.width * LongestFrame
+        && pixels.height < screen.height * LongestFrame;
+}
+
 List<DrawnGraphic> DrawnGraphics()
 {
     List<DrawnGraphic> drawn;
     WalkVisible([&](Graphic& graphic, const CanvasState& state, const Canvas& root) {
-        if (!DrawsNothing(graphic))
-            drawn.Add({&graphic, PixelsOf(graphic, state, root), OpenTo(state, root)});
+        if (DrawsNothing(graphic))
+            return;
+        const Rect pixels = PixelsOf(graphic, state, root);
+        drawn.Add({&graphic, pixels, OpenTo(state, root), IsPicture(graphic, pixels, root.PixelRect())});
     });
     return drawn;
 }

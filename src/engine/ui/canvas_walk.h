@@ -43,9 +43,17 @@ struct DrawnGraphic {
     Ref<Graphic> Drawn;
     Rect Pixels;
     Rect Open;
+    /// It shows a picture that a player looks at (see `IsPicture`).
+    bool Picture = false;
 };
 /// The visible graphics, hit areas among them.
 List<DrawnGraphic> DrawnGraphics();
+
+/// Whether an image taking those pixels of the screen shows a picture that a player looks at: an icon, a card, a
+/// gem, a plate or a bar. Not a plain rectangle, which shades or divides, nor added light; nor a backdrop, nor a frame
+/// or wash (a sprite made to stretch) that holds so much of the screen, or runs so far along it, that it is the ground
+/// of other things: a panel, a popup's frame, a screen's header.
+bool IsPicture(const Graphic& graphic, const Rect& pixels, const Rect& screen);
 
 class Text;
 /// Where a text's words lie on the screen, for its rectangle may be far wider than they are: a title's spans its

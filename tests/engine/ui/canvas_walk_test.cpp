@@ -40,5 +40,35 @@ children:
     EXPECT_EQ(DrawnRectOf(SceneObject::Find("List")), taken["Cell"]) << "which draws the hit area nothing";
 }
 
+TEST_F(CanvasWalkTest, APictureIsAnImageOfArtThatIsNoGroundForOthers)
+{
+    // On a screen of 1280 by 720 pixels: a frame of more than an eighth of it, or of three quarters of its width, holds
+    // other things, and a picture of more than half of it is a backdrop.
+    BuildFromYaml(R"(
+use: ui/kit/canvas
+children:
+  Backdrop: {image: woods, Image: {Fit: cover}}
+  Sheet: {rect: {center: [500, 400]}, image: panel}
+  Well: {rect: {center: [300, 300]}, image: well}
+  Card: {rect: {center: [420, 600]}, image: ui_bundle/Art/Store/coin}
+  Plate: {rect: {center: [300, 60], at: [0, 300]}, image: plate}
+  Header: {rect: {top: 80}, image: beam}
+  Icon: {rect: {center: 64, at: [-300, 0]}, image: icon/anvil@gold}
+  Cut: {rect: {center: 64, at: [-660, 0]}, image: icon/anvil@gold}
+  Shade: {rect: {center: 100, at: [300, 0]}, Image: {Color: black/50}}
+  Light: {use: ui/kit/glow, rect: {center: 100, at: [300, 200]}}
+  Empty: {rect: {center: 100, at: [-300, 200]}, image: fill, Image: {FillAmount: 0}}
+  Words: {rect: {center: [200, 40], at: [0, -300]}, text: Go}
+)");
+    std::map<std::string, bool> picture;
+    for (const DrawnGraphic& drawn : DrawnGraphics())
+        picture[drawn.Drawn->Object()->Name()] = drawn.Picture;
+
+    const std::map<std::string, bool> expected{{"Backdrop", false}, {"Sheet", false}, {"Well", true}, {"Card", true},
+        {"Plate", true}, {"Header", false}, {"Icon", true}, {"Cut", true}, {"Shade", false}, {"Light", false},
+        {"Empty", false}, {"Words", false}};
+    EXPECT_EQ(picture, expected);
+}
+
 }  // namespace
 }  // namespace engine
