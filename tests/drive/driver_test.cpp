@@ -145,10 +145,34 @@ children:
         EXPECT_THAT(base::Replace(Command("tree rects"), "canvas(Clone)/", ""),
             HasSubstr(fmt::format("{}Label\t-\t{},{},{},{}\tHi\n", screen, base::RoundToInt(words.x),
                 base::RoundToInt(words.y), base::RoundToInt(words.width), base::RoundToInt(words.height))));
-        EXPECT_EQ(Command("tree rect"), "error: \"rect\" is neither \"rects\" nor nothing\n");
+        EXPECT_EQ(Command("tree rect"), "error: \"rect\" is neither \"rects\", \"rects all\" nor nothing\n");
         Destroy(Find("Panel")->Parent());
         RunFrames();
     }
+}
+
+TEST_F(DriverTest, TreeRectsAllAlsoListsThePictures)
+{
+    OpenYaml(R"(
+children:
+  Sheet: {rect: {center: [800, 500]}, image: panel}
+  Icon: {rect: {topLeft: 64, at: [100, -100]}, image: icon/anvil@gold}
+  Shade: {rect: {center: 100}, Image: {Color: black/50}}
+  Close: {use: ui/kit/close_button, rect: {topRight: 80}}
+)");
+    const auto lines = [](const std::string& tree) {
+        return List<std::string>(base::Split(base::Replace(tree, "canvas(Clone)/Screen1(Clone)/", ""), '\n'));
+    };
+    const List<std::string> all = lines(Command("tree rects all"));
+    // The large frame and the plain shade are no pictures; the close button's plate and cross are, below what takes
+    // the tap.
+    EXPECT_THAT(all.FindAll([](const std::string& line) { return line.find("\tpic\t") != std::string::npos; }),
+        testing::ElementsAre("Icon\tpic\t100,100,64,64\t", "Close/Face/Plate\tpic\t1200,0,80,80\t",
+            "Close/Face/Content/Icon\tpic\t1216,16,48,48\t"));
+    EXPECT_EQ(all.FindAll([](const std::string& line) { return line.find("\tpic\t") == std::string::npos; }),
+        lines(Command("tree rects")))
+        << "the rest is as it was";
+    EXPECT_EQ(Command("tree all"), "error: \"all\" is neither \"rects\", \"rects all\" nor nothing\n");
 }
 
 TEST_F(DriverTest, ATapGoesWhereAFingerCouldReach)

@@ -148,13 +148,14 @@ constexpr Command Commands[] = {
         }},
     {"key", "KEY", "presses a key: space, tab, return or a digit",
         [](Arguments& arguments, std::ostream&) { Driver::PressKey(arguments.LastName()); }},
-    {"tree", "[rects]",
-        "lists what shows text or takes a tap: path, \"tap\" or \"-\", with \"rects\" what it draws as x,y,w,h, text",
+    {"tree", "[rects [all]]",
+        "lists what shows text or takes a tap: path, \"tap\" or \"-\", with \"rects\" what it draws as x,y,w,h, text; "
+        "\"all\" adds each picture, as \"pic\"",
         [](Arguments& arguments, std::ostream& answers) {
             const std::string rest = arguments.Text();
-            if (!rest.empty() && rest != "rects")
-                throw base::Error(fmt::format("\"{}\" is neither \"rects\" nor nothing", rest));
-            answers << Driver::TreeText(rest == "rects");
+            if (!rest.empty() && rest != "rects" && rest != "rects all")
+                throw base::Error(fmt::format("\"{}\" is neither \"rects\", \"rects all\" nor nothing", rest));
+            answers << Driver::TreeText(!rest.empty(), rest == "rects all");
         }},
     {"rect", "NAME", "prints x y w h: the pixels from the top left that the object and all below it draw",
         [](Arguments& arguments, std::ostream& answers) {

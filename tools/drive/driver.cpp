@@ -10,6 +10,8 @@
 #include "engine/input/pointer_routing.h"
 #include "engine/render/display.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/video/movie_encoder.h"
 #include "platform/device/screen.h"
@@ -22,6 +24,7 @@
 #include "tools/drive/stage.h"
 
 #include <fmt/core.h>
+#include <unordered_set>
 
 namespace drive {
 namespace {
@@ -256,13 +259,25 @@ Ref<SceneObject> Driver::Find(std::string_view name)
     return reachable ? reachable : visible.front();
 }
 
-List<TreeLine> Driver::Tree(bool withRects)
+List<TreeLine> Driver::Tree(bool withRects, bool withPictures)
 {
     PlayerView view;
+    std::unordered_set<Ref<SceneObject>> pictures;
+    if (withPictures) {
+        engine::UpdateLayout();
+        for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
+            if (drawn.Picture)
+                pictures.insert(drawn.Drawn->Object());
+        }
+    }
     List<TreeLine> lines;
     for (const Ref<SceneObject>& object : ActiveObjects()) {
-        TreeLine line{.Path = {}, .TakesTap = view.TakesTap(object), .Text = view.TextOf(object), .Drawn = {}};
-        if (!line.TakesTap && line.Text.empty())
+        TreeLine line{.Path = {},
+            .TakesTap = view.TakesTap(object),
+            .Picture = pictures.contains(object),
+            .Text = view.TextOf(object),
+            .Drawn = {}};
+        if (!line.TakesTap && !line.Picture && line.Text.empty())
             continue;
         line.Path = UniquePath(object);
         if (withRects)
@@ -272,13 +287,14 @@ List<TreeLine> Driver::Tree(bool withRects)
     return lines;
 }
 
-std::string Driver::TreeText(bool withRects)
+std::string Driver::TreeText(bool withRects, bool withPictures)
 {
     std::string text;
-    for (const TreeLine& line : Tree(withRects)) {
+    for (const TreeLine& line : Tree(withRects, withPictures)) {
         const std::string oneLine = base::Replace(base::Replace(line.Text, "\n", "\\n"), "\t", " ");
         const std::string rect = !withRects ? "" : line.Drawn.IsEmpty() ? "-\t" : Written(line.Drawn, ",") + "\t";
-        text += fmt::format("{}\t{}\t{}{}\n", line.Path, line.TakesTap ? "tap" : "-", rect, oneLine);
+        const char* kind = line.TakesTap ? "tap" : line.Picture ? "pic" : "-";
+        text += fmt::format("{}\t{}\t{}{}\n", line.Path, kind, rect, oneLine);
     }
     return text;
 }

@@ -13,6 +13,8 @@ namespace drive {
 struct TreeLine {
     std::string Path;
     bool TakesTap = false;
+    /// It draws a picture (see `engine::IsPicture`); only asked for along with the rectangles.
+    bool Picture = false;
     std::string Text;
     /// What it and all below it draw, in whole pixels from the screen's top left; empty when it draws nothing or was
     /// not asked for.
@@ -58,11 +60,12 @@ public:
     static std::string TextOf(std::string_view name);
     /// The visible object of that name.
     static Ref<SceneObject> Find(std::string_view name);
-    /// Every visible object that shows text or takes a tap now; with `withRects` also what each draws.
-    static List<TreeLine> Tree(bool withRects = false);
-    /// One line for each: the path, "tap" or "-", with `withRects` the drawn rectangle as "x,y,w,h" (or "-"), and the
-    /// text, parted by tabs.
-    static std::string TreeText(bool withRects = false);
+    /// Every visible object that shows text or takes a tap now; with `withRects` also what each draws, and with
+    /// `withPictures` also each that draws a picture.
+    static List<TreeLine> Tree(bool withRects = false, bool withPictures = false);
+    /// One line for each: the path, "tap", "pic" for a picture that takes no tap, or "-", with `withRects` the drawn
+    /// rectangle as "x,y,w,h" (or "-"), and the text, parted by tabs.
+    static std::string TreeText(bool withRects = false, bool withPictures = false);
     /// What the visible object of that name and all below it draw, in whole pixels from the screen's top left: every
     /// pixel that is touched lies inside. Throws when it draws nothing on the screen.
     static engine::Rect RectOf(std::string_view name);
