@@ -1115,7 +1115,7 @@ TEST_P(EveryStep, LeavesWhatTheGuideSpeaksOfAndItsWindowInSight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryStep,
-    testing::Values(glm::ivec2{800, 600}, glm::ivec2{1024, 768}, glm::ivec2{1280, 720}),
+    testing::Values(glm::ivec2{800, 600}, glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}),
     [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include "battle/actors/actor_controller.h"
 #include "client/data/tables/all_tables.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "fx/actor/actor_animation_control.h"
 #include "progression/tutorial/ftue_component.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "tools/drive/player_view.h"
+#include "ui/framework/windows/i_top_bar.h"
 #include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -77,6 +80,9 @@ GuideSight GuideSight::Now()
     const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
     if (popup && view.Sees(popup->Object()) && (!anchor || anchor->IsChildOf(popup->Object()))) {
         roots.Add(popup->Object());
+        // And the top bar, whose counts a step on a popup may speak of.
+        if (const auto* bar = dynamic_cast<const Component*>(ITopBar::Current().Get()))
+            roots.Add(bar->Object());
     } else {
         roots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
         // The pages of a book are a canvas of their own.
@@ -89,11 +95,21 @@ GuideSight GuideSight::Now()
             if (const engine::Rect drawn = actor->ScreenRect(); !drawn.IsEmpty() && !isVeil(drawn))
                 sight.Figures.Add({fmt::format("the figure of {}", actor->Object()->Path()), drawn});
         }
+        // And a hero on show, as in the heroes screen.
+        for (const Ref<ActorAnimationControl>& model : engine::FindComponents<ActorAnimationControl>()) {
+            if (const engine::Rect drawn = engine::ScreenRectOfMeshes(model->Object());
+                !model->GetComponentInParent<ActorController>() && !drawn.IsEmpty() && !isVeil(drawn))
+                sight.Figures.Add({fmt::format("the figure of {}", model->Object()->Path()), drawn});
+        }
     }
-    // Of words and buttons, what their masks leave: of a cell scrolled half out of its list, the half that shows.
+    // Of words, buttons and pictures, what their masks leave: of a cell scrolled half out of its list, the half that
+    // shows.
     std::unordered_map<Ref<SceneObject>, engine::Rect> open;
+    std::unordered_map<Ref<SceneObject>, engine::Rect> pictures;
     for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
         open[drawn.Drawn->Object()] = drawn.Open;
+        if (drawn.Picture)
+            pictures[drawn.Drawn->Object()] = drawn.Pixels;
         for (Ref<SceneObject> object = drawn.Drawn->Object()->Parent(); object; object = object->Parent()) {
             if (object->GetComponent<engine::Button>())
                 open[object] = open[object].Union(drawn.Open);
@@ -110,6 +126,8 @@ GuideSight GuideSight::Now()
                         sight.Words.Add({fmt::format("\"{}\" ({})", view.TextOf(object), object->Path()), shown});
                 }
             }
+            if (const auto picture = pictures.find(object); picture != pictures.end())
+                sight.Pictures.Add({fmt::format("the picture {}", object->Path()), picture->second});
             const engine::Rect place = engine::ScreenRectOf(object);
             if (const engine::Rect shown = place.Intersection(open[object]);
                 object->GetComponent<engine::Button>() && !isVeil(place) && !shown.IsEmpty())
@@ -130,7 +148,7 @@ List<std::string> GuideSight::Hidden() const
 {
     List<std::string> hidden;
     for (const Thing& part : Guide) {
-        for (const List<Thing>* things : {&Words, &Buttons, &Anchor, &Pointers, &Figures}) {
+        for (const List<Thing>* things : {&Words, &Buttons, &Pictures, &Anchor, &Pointers, &Figures}) {
             for (const Thing& thing : *things) {
                 if (part.Place.Overlaps(thing.Place))
                     hidden.Add(fmt::format("{}: the {} ({}) lies over {} ({})", Step, part.What, Pixels(part.Place),

@@ -5,10 +5,10 @@
 
 #include <string>
 
-/// What the tutorial's guide shows at the step on screen now, and what it must leave in sight: the words and buttons
-/// of the window that the step is on (the popup on top, or else the screen with what lies over it, such as the top
-/// bar and the battle's callouts, and the fighters on the stage), and what the step points at. Rectangles are in screen
-/// pixels.
+/// What the tutorial's guide shows at the step on screen now, and what it must leave in sight: the words, buttons and
+/// pictures of the window that the step is on (the popup on top, or else the screen with what lies over it, such as
+/// the top bar and the battle's callouts, and the fighters on the stage), and what the step points at. Rectangles are
+/// in screen pixels.
 struct GuideSight {
     struct Thing {
         std::string What;
@@ -26,6 +26,8 @@ struct GuideSight {
     /// Each line of words on its own, as wide as its letters.
     List<Thing> Words;
     List<Thing> Buttons;
+    /// Icons, cards, gems, plates and bars: what `engine::IsPicture` counts, so not a backdrop or a large frame.
+    List<Thing> Pictures;
     /// The anchor that the step points at, when it lies on the interface.
     List<Thing> Anchor;
     /// The speech bubble, and the portrait with its name plate.

@@ -7,6 +7,7 @@
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/anchoring.h"
 #include "engine/ui/canvas.h"
@@ -16,8 +17,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "fx/actor/actor_animation_control.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/i_top_bar.h"
 #include "ui/framework/windows/ui_layer.h"
 #include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
@@ -252,6 +255,14 @@ List<engine::Rect> FTEDialogController::FiguresInSight() const
         if (const engine::Rect drawn = actor->ScreenRect(); !drawn.IsEmpty() && !IsMostOf(drawn, screen))
             figures.Add(drawn);
     }
+    // A hero on show outside battle, as the heroes screen has one.
+    for (const Ref<ActorAnimationControl>& model : engine::FindComponents<ActorAnimationControl>()) {
+        if (model->GetComponentInParent<ActorController>())
+            continue;
+        if (const engine::Rect drawn = engine::ScreenRectOfMeshes(model->Object());
+            !drawn.IsEmpty() && !IsMostOf(drawn, screen))
+            figures.Add(drawn);
+    }
     return figures;
 }
 
@@ -263,6 +274,9 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
     // Behind a popup the screen is dimmed: the popup is what the player reads.
     if (OnAPopup()) {
         windowRoots.Add(windows->TopWindow(UILayer::POPUP)->Object());
+        // And the top bar above it, whose counts a step may speak of, such as the energy that a battle costs.
+        if (const auto* bar = dynamic_cast<const Component*>(ITopBar::Current().Get()))
+            windowRoots.Add(bar->Object());
     } else {
         windowRoots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
         // And the canvases beside the interface's own, such as the pages of the book of cards or of records.
@@ -280,7 +294,8 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
     const engine::Rect screen = engine::ScreenRectOf(Object());
     if (anchor && engine::Canvas::RootOf(anchor) && !IsMostOf(engine::ScreenRectOf(anchor), screen))
         inSight.Add(engine::ScreenRectOf(anchor));
-    // Of words and buttons, what their masks leave: of a cell scrolled half out of its list, the half that shows.
+    // Of words, buttons and pictures, what their masks leave: of a cell scrolled half out of its list, the half that
+    // shows.
     List<std::pair<Ref<SceneObject>, engine::Rect>> buttons;
     std::unordered_map<Ref<SceneObject>, size_t> buttonAt;
     for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
@@ -295,6 +310,9 @@ List<engine::Rect> FTEDialogController::ThingsInSight() const
         }
         if (!windowRoots.Any([&](const Ref<SceneObject>& root) { return root && object->IsChildOf(root); }))
             continue;
+        // Its icons, cards, gems and plates, but not its backdrop or a large frame.
+        if (drawn.Picture)
+            inSight.Add(drawn.Pixels);
         // Its words, and each of its lines as tall as the line, which a large letter may overhang.
         if (const Ref<engine::Text> text = object->GetComponent<engine::Text>(); text && !text->GetText().empty()) {
             engine::Rect words = engine::ScreenInkOf(*text);
@@ -334,8 +352,8 @@ void FTEDialogController::Place(const List<engine::Rect>& inSight, const List<en
     List<engine::Rect> all = inSight;
     all.AddRange(figures);
     _placedAmong = all;
-    // The figures on the stage it leaves in sight where room is left for it, the words and buttons always if it can;
-    // where nothing is clear it hides the least that it can, with the portrait whole.
+    // The figures on the stage it leaves in sight where room is left for it, the words, buttons and pictures always if
+    // it can; where nothing is clear it hides the least that it can, with the portrait whole.
     if (!placed(all) && (figures.IsEmpty() || !placed(inSight)))
         PlaceWith(inSight, shapes.front());
 }

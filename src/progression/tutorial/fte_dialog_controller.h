@@ -29,12 +29,13 @@ public:
     bool ActiveTrigger() const { return _activeTrigger; }
 
     void SetDialogue(const Ptr<FTEData>& data);
-    /// Puts the bubble, with the portrait, where it hides neither what the step points at nor any word or button of
-    /// the window that the step is on: the popup on top, or else the screen and whatever lies over it, and there the
-    /// fighters on the stage too where room is left. It stays near the top right of the screen when it can. Where it
-    /// finds no room it draws itself smaller, only as far as its words stay readable; and failing that, the portrait
-    /// smaller, and then it speaks without it, its words wider, or narrower and taller. While it shows it looks again,
-    /// and moves when something it covers has come under it since.
+    /// Puts the bubble, with the portrait, where it hides neither what the step points at nor any word, button or
+    /// picture (`engine::IsPicture`) of the window that the step is on: the popup on top, or else the screen and
+    /// whatever lies over it, and there the fighters on the stage, or the hero on show, too where room is left. It
+    /// stays near the top right of the screen when it can. Where it finds no room it draws itself smaller, only as far
+    /// as its words stay readable; and failing that, the portrait smaller, and then it speaks without it, its words
+    /// wider, or narrower and taller. While it shows it looks again, and moves when something it covers has come under
+    /// it since.
     void StandClearOf(const Ref<SceneObject>& anchor);
     void SetUpTapAction(Action onTap) { _onTap = std::move(onTap); }
     /// Does nothing while anything fades.
@@ -67,7 +68,7 @@ private:
     void LookAgain();
     /// Where the player reads or taps now, in screen pixels.
     List<engine::Rect> ThingsInSight() const;
-    /// The fighters on the stage as the camera shows them, unless a popup hides them.
+    /// The fighters on the stage, and a hero on show, as the camera shows them, unless a popup hides them.
     List<engine::Rect> FiguresInSight() const;
     /// The step is on the popup on top, not on the screen behind it.
     bool OnAPopup() const;
