@@ -88,7 +88,8 @@ void KeptResults::BeforeRequest(const Ptr<Client>& client, const std::string& us
 bool KeptResults::IsOnItsWay(const std::string& requestId) const
 {
     const auto found = _sending.find(requestId);
-    return found != _sending.end() && found->second.Request && !found->second.Request->IsCanceled();
+    const Ptr<RequestBuilder>& request = found == _sending.end() ? nullptr : found->second.Request;
+    return request && !request->IsCanceled() && !request->HasSessionEnded();
 }
 
 void KeptResults::SendWhatWaits(const Ptr<Client>& client, const std::string& userId)
@@ -148,6 +149,12 @@ void KeptResults::TellSenderItIsKept(const std::string& requestId)
     if (found == _sending.end() || !found->second.Sender)
         return;
     Sending& sending = found->second;
+    // Once its session has ended, nobody is called back, and the session's own alert says what happened. It is
+    // kept, and the next login sends it again.
+    if (sending.Request && (sending.Request->IsCanceled() || sending.Request->HasSessionEnded())) {
+        _sending.erase(found);
+        return;
+    }
     // It goes on without anyone waiting for it.
     if (sending.Request)
         sending.Request->Background();

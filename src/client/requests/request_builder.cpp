@@ -319,6 +319,11 @@ void RequestBuilder::Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResp
     callback(error, envelope);
 }
 
+bool RequestBuilder::HasSessionEnded() const
+{
+    return _client->HasEnded();
+}
+
 void RequestBuilder::DropAfterSessionEnd()
 {
     // Its token belongs to a session that the server has ended, and the player is on the way back to the title.

@@ -91,6 +91,8 @@ public:
     void RetryIfOlderThan(double moment);
     bool IsWaitingForRetry() const { return _retryTimer.IsPending(); }
     bool IsCanceled() const { return _canceled; }
+    /// The session that it belongs to has ended: whatever comes of it, nobody hears.
+    bool HasSessionEnded() const;
 
     const std::string& RequestId() const { return _id; }
     const std::string& Path() const { return _path; }

@@ -1,7 +1,9 @@
 #include "client/client.h"
 #include "client/client_manager.h"
+#include "client/data/localization/localize.h"
 #include "client/data/model/progress/campaign_info.h"
 #include "client/kept_results.h"
+#include "client/response_error.h"
 #include "client/services/campaign_service.h"
 #include "client/services/event_service.h"
 #include "client/services/pvp_service.h"
@@ -97,6 +99,34 @@ TEST_F(StoredResults, ARecordThatCannotBeReadBlocksNeitherTheLoginNorTheOthers)
     Results[0].Send(kept.Done());
     EXPECT_EQ(KeptResults::Stored().Results.Count(), 2);
     EXPECT_THAT(platform::Preferences::GetString(KeptResults::KEY), testing::HasSubstr(R"("RequestId":7)"));
+}
+
+}  // namespace
+
+namespace {
+
+class KeptResultAtSessionEnd : public SignedInTest {};
+
+TEST_F(KeptResultAtSessionEnd, IsKeptAndLeavesTheSessionsAlertAlone)
+{
+    Sandbox.Plan().Fail("/campaign/complete", QEL::Client::ClientErrorCodes::INVALID_SESSION_FORCE_LOGOUT);
+    Answer<> answer;
+    Results[0].Send(answer.Done());
+    RunFor(1);
+    ASSERT_TRUE(IsVisible("Message"));
+    const std::string message = TextOf("Message");
+    EXPECT_EQ(message, Localize("ID_ERROR_INVALID_SESSION"));
+
+    RunFor(KeptResults::LongestWaitSeconds + 5);
+    EXPECT_EQ(TextOf("Message"), message) << "no second alert comes over the session's";
+    EXPECT_EQ(answer.Calls(), 0) << "nobody is called back once the session has ended";
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+
+    // The player signs in again, and the server hears it.
+    Tap("First");
+    SignIn();
+    ASSERT_TRUE(RunUntil([] { return KeptResults::Stored().Results.IsEmpty(); }, 30));
+    EXPECT_EQ(RequestsTo("/campaign/complete").Count(), 2);
 }
 
 }  // namespace
