@@ -399,6 +399,8 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
             "ID_ERROR_PURCHASE_KEPT"},
         {"glassblower_pack", "{statusCode: 422, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
             "ID_ERROR_PURCHASE_KEPT"},
+        {"glassblower_pack", "{statusCode: 460, message: ID_ERROR_SERVER_UNAVAIL}", "ID_GLOBAL_ERROR",
+            "ID_ERROR_PURCHASE_KEPT"},
         // One with emeralds may have been carried out by a server that then failed.
         {"essence_small", "{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", "ID_GLOBAL_ERROR",
             "ID_ERROR_PURCHASE_UNCONFIRMED"},
@@ -423,7 +425,7 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
         WaitUntilGone("GenericPopupDialogue");
         WaitUntilGone(ItemPopup);
     }
-    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(3));
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(4));
 }
 
 TEST_F(Store, AnEmeraldPurchaseWhoseAnswersAreLostSaysToLookAtTheBalance)

@@ -76,10 +76,11 @@ Ptr<RequestBuilder> RequestBuilder::ReportsSessionEnd()
     return this;
 }
 
-Ptr<RequestBuilder> RequestBuilder::UnansweredMessage(std::string message, bool fatal)
+Ptr<RequestBuilder> RequestBuilder::UnansweredMessage(std::string message, bool fatal, int firstKeptStatus)
 {
     _unansweredMessage = std::move(message);
     _unansweredIsFatal = fatal;
+    _firstKeptStatus = firstKeptStatus;
     return this;
 }
 
@@ -298,7 +299,7 @@ void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
         return Retire();
     if (error && _background)
         error->silent = true;
-    if (error && !_unansweredMessage.empty() && (error->statusCode == 0 || error->statusCode >= 500)) {
+    if (error && !_unansweredMessage.empty() && (error->statusCode == 0 || error->statusCode >= _firstKeptStatus)) {
         error->message = _unansweredMessage;
         error->fatal = error->fatal && (_unansweredIsFatal || error->statusCode != 0);
     }

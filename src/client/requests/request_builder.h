@@ -53,8 +53,10 @@ public:
     /// What the player is told when the request ends without the server's verdict on it (it timed out, lost its
     /// connection, or the server failed), for a request whose effect is kept and will still come about. Unless
     /// `fatal`, an attempt that got no answer at all (a time-out, a lost connection) leaves the session as it is; a
-    /// failing server's own word on whether the session is over stands.
-    Ptr<RequestBuilder> UnansweredMessage(std::string message, bool fatal = true);
+    /// failing server's own word on whether the session is over stands. A request whose effect is also kept when the
+    /// server turns it away with some lower status tells that status on as `firstKeptStatus`.
+    Ptr<RequestBuilder> UnansweredMessage(
+        std::string message, bool fatal = true, int firstKeptStatus = ClientErrorCodes::SERVER_ERROR);
     Ptr<RequestBuilder> ForceHTTP();
     Ptr<RequestBuilder> ForceSocket();
     /// For a download: the envelope only holds the `httpResponse`, whatever its status below 500.
@@ -133,6 +135,7 @@ private:
     bool _reportsSessionEnd = false;
     std::string _unansweredMessage;
     bool _unansweredIsFatal = true;
+    int _firstKeptStatus = ClientErrorCodes::SERVER_ERROR;
     std::string _rawBody;
     int _attempt = 0;
     /// Tells the current attempt's answer from that of an attempt that was given up.

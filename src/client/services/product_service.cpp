@@ -44,9 +44,15 @@ void ProductService::Buy(const std::string& productId, bool useFreeTokens, const
     const auto buy = At("/products/buy")->Body(request)->AnalyticsTarget(productId);
     if (inBackground)
         buy->Background();
-    // A receipt is sent once the store has charged the player, and is kept until the server has had its say on it.
-    // A purchase with the game's own money may have been carried out all the same.
-    buy->UnansweredMessage(receipt.empty() ? "ID_ERROR_PURCHASE_UNCONFIRMED" : "ID_ERROR_PURCHASE_KEPT");
+    // A receipt is sent once the store has charged the player, and is kept until the server has judged the receipt
+    // itself (below 420): the words of a server that turns it away for its session or its own trouble would be the
+    // second of two alerts, and might invite the player to pay again. An expired session is renewed without a word,
+    // and the screen tells of the kept receipt. A purchase with the game's own money may have been carried out all
+    // the same.
+    if (receipt.empty())
+        buy->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED");
+    else
+        buy->UnansweredMessage("ID_ERROR_PURCHASE_KEPT", true, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE + 1);
     buy->Post(done);
 }
 
