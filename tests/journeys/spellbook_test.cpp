@@ -1,6 +1,7 @@
 #include "client/data/localization/localize.h"
 #include "core/components/progress_bar.h"
 #include "engine/assets/content_index.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/rect_transform.h"
@@ -313,8 +314,19 @@ TEST_P(SpellbookOnScreen, TheTrayLiesWholeInsideTheWindowWithTheHintBesideIt)
     EXPECT_EQ(hint->PlainText(), Localize("ID_7_1_1_HINT"));
     const List<engine::Rect> lines = engine::ScreenLinesOf(*hint);
     ASSERT_FALSE(lines.IsEmpty());
+    // The desk's lamp shines from beyond the book's right edge, its glow where the desk's model stands it: the words
+    // stand clear of that glow, and of the window's edge by as much as the buttons above and below them.
+    const Ref<engine::Camera> camera = engine::ScreenCameraFor(*Find("Desk"));
+    ASSERT_TRUE(camera);
+    const engine::Rect glow = camera->ScreenRectOf({Find("Desk")->TransformPoint({5.7f, 0.18f, -0.85f}), Vec3(0.9f)});
+    ASSERT_FALSE(glow.IsEmpty());
+    const float edge = engine::DrawnRectOf(Find("ShopButton")).Max().x;
     for (const engine::Rect& line : lines) {
         EXPECT_TRUE(inside(line));
+        EXPECT_FALSE(line.Overlaps(glow)) << fmt::format("the words {} {} {} {} lie over the lamp's glow {} {} {} {}",
+            line.x, line.y, line.width, line.height, glow.x, glow.y, glow.width, glow.height);
+        EXPECT_LE(line.Max().x, edge + 0.5f)
+            << fmt::format("the words reach to {}, the shop to {}", line.Max().x, edge);
         for (const std::string_view other : {"Tray", "AcceptButton", "ShopButton"})
             EXPECT_FALSE(line.Overlaps(engine::DrawnRectOf(Find(other)))) << "The hint lies over " << other;
     }
