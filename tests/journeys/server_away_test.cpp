@@ -1,6 +1,9 @@
+#include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/kept_results.h"
+#include "platform/base64.h"
 #include "progression/campaign_manager.h"
+#include "progression/products_manager.h"
 #include "sandbox/call.h"
 #include "sandbox/deeds.h"
 #include "sandbox/player.h"
@@ -133,6 +136,51 @@ TEST_F(ServerAway, AWinKeptThroughAQuitIsSentAtTheNextLoginUnderItsFirstIdAndCou
     Restart();
     SignIn();
     EXPECT_EQ(Credited().second, before.second + 1);
+}
+
+TEST_F(ServerAway, AReceiptSentAgainAtLoginThatNothingAnswersLetsABattleEndWithItsResult)
+{
+    StartInHub();
+    Give("xp", 50);
+    SkipTo("node_1_4");
+    ProductsManager::StoreLocalPurchase("glassblower_pack",
+        platform::ToBase64(R"({"purchaseInfo": {"orderId": "kept", "productId": "glassblower_pack"}})"));
+    Server().Plan().Stall("/products/buy", Never, sandbox::Faults::Always);
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    OpenChapter(1);
+    TapNode("node_1_4");
+    Tap("NextButton");
+    Tap("FightButton");
+    ASSERT_TRUE(AwaitPlayersTurn());
+
+    // The battle stands at the player's turn past the moment when the receipt's attempts are over, and nothing
+    // interrupts it.
+    bool interrupted = false;
+    for (int second = 0; second < QEL::Client::Client::LongestWaitSeconds() + 10; ++second) {
+        RunFor(1);
+        interrupted = interrupted || IsVisible(AlertText) || ClientErrorManager::FatalErrorActive
+            || GameModeManager::Instance()->CurrentModeType != GameModeType::BattleMode;
+    }
+    EXPECT_FALSE(interrupted);
+    ASSERT_EQ(Battle()->BattlePhase(), BattlePhases::FIGHT);
+    ASSERT_TRUE(RequestsTo(CompletePath).IsEmpty());
+    Ally()->SetAI(true);
+    EXPECT_EQ(RequestsTo("/products/buy").Count(), 3);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            if (Battle()->BattlePhase() == BattlePhases::FIGHT)
+                KillAll(BattleManager::OPPONENT_TAG);
+            return Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY;
+        },
+        600));
+    ASSERT_TRUE(RunUntil(
+        [this] { return !RequestsTo(CompletePath).IsEmpty() && KeptResults::Stored().Results.IsEmpty(); }, 60));
+    EXPECT_GT(StarsOfTheNode(), 0);
+    EXPECT_EQ(RequestIds().size(), 1u);
+    EXPECT_FALSE(IsVisible(AlertText));
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
 }
 
 }  // namespace
