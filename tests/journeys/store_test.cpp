@@ -428,6 +428,20 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
     EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(4));
 }
 
+TEST_F(Store, AFrenchPlayerIsToldOfAKeptPurchaseInFrench)
+{
+    Options.Language = "fr";
+    Options.Size = {1024, 768};
+    Enter("SpecialsButton", 0, 0);
+    Server().Plan().FailWith(BuyPath, base::Json::ParseYaml("{statusCode: 460, silent: true}", "test"));
+    Buy("glassblower_pack");
+    Wait("GenericPopupDialogue");
+    RunFor(0.5);
+    Snapshot("store_purchase_kept_french");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), "Pas encore confirmé");
+    EXPECT_THAT(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), testing::HasSubstr("rien n'est perdu"));
+}
+
 TEST_F(Store, AnEmeraldPurchaseWhoseAnswersAreLostSaysToLookAtTheBalance)
 {
     Enter("EssenceButton", 0, 100);
