@@ -71,9 +71,9 @@ protected:
         EXPECT_THAT(pointer.Covered(), testing::IsEmpty()) << "The pointer of " << Advice.back() << " lies over them";
         ExpectTheGuideHidesNothing();
         if (IsVisible("TutorialFinger(Clone)")) {
-            // The finger shows a card of the book going down to the tray: onto its first card after the innate one.
+            // The finger shows a card of the book going down to the tray: onto a card in its middle, between two others.
             const std::string card = AnchorOfTheStep().substr(std::string_view("book_").size());
-            Carry(InBook(card), Find("Tray/AbilityTray/AbilityTrayButton(Clone)[1]")).Lift();
+            Carry(InBook(card), Find("Tray/AbilityTray/AbilityTrayButton(Clone)[3]")).Lift();
             RunFor(0.5);
             return true;
         }
