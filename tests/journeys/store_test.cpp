@@ -407,6 +407,8 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
         {"essence_small", "{statusCode: 503, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
             "ID_ERROR_PURCHASE_UNCONFIRMED"},
         // A refusal is what it says.
+        {"glassblower_pack", "{statusCode: 403, message: ID_ERROR_BAD_RECEIPT}", "ID_9_5_3_3_PURCHASE_ERROR_TITLE",
+            "ID_9_5_3_3_PURCHASE_ERROR_BODY"},
         {"essence_small", "{statusCode: 403, silent: true}", "ID_9_5_3_3_PURCHASE_ERROR_TITLE",
             "ID_9_5_3_3_PURCHASE_ERROR_BODY"},
     };
