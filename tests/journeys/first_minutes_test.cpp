@@ -71,7 +71,7 @@ protected:
         EXPECT_THAT(pointer.Covered(), testing::IsEmpty()) << "The pointer of " << Advice.back() << " lies over them";
         ExpectTheGuideHidesNothing();
         if (IsVisible("TutorialFinger(Clone)")) {
-            // The finger shows a card of the book going down to the tray: onto a card in its middle, between two others.
+            // The finger shows a card of the book going down to the tray, onto one between two others.
             const std::string card = AnchorOfTheStep().substr(std::string_view("book_").size());
             Carry(InBook(card), Find("Tray/AbilityTray/AbilityTrayButton(Clone)[3]")).Lift();
             RunFor(0.5);
