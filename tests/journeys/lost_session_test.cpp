@@ -5,6 +5,7 @@
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/driver.h"
 
 namespace {
 
@@ -73,6 +74,33 @@ TEST_F(LostSession, TheThirdLossInARowEndsTheSessionBeforeItsPauseAndStillLeadsB
         RunUntil([] { return !ClientErrorManager::FatalErrorActive; });
     }
     WaitForMode(GameModeType::MainMode);
+    EXPECT_TRUE(ClientManager::Instance()->HasClientDataDownloaded());
+}
+
+TEST_F(LostSession, NothingUnderItsAlertGoesOnBeforeItIsAnswered)
+{
+    // The newcomer's first cinematic, whose words go on at a tap anywhere.
+    Start();
+    Tap("ConsentToggle");
+    Tap("ConsentButton");
+    WaitUntilTappable("DialogContainer(Clone)/Background");
+    const std::string line = TextOf("DialogContainer(Clone)/Scene/Bubble/Dialog");
+    ClientErrorManager::HandleFatalError("ID_ERROR_SERVER_UNAVAIL");
+    RunFor(1);
+    const int heard = Requests.Count();
+
+    EXPECT_FALSE(IsTappable("DialogContainer(Clone)/Background"));
+    for (int tap = 0; tap < 8; ++tap) {
+        drive::Driver::Tap("DialogContainer(Clone)/Background");
+        RunFor(1);
+    }
+    EXPECT_EQ(TextOf("DialogContainer(Clone)/Scene/Bubble/Dialog"), line) << "the cinematic went on under the alert";
+    EXPECT_EQ(Requests.Count(), heard);
+
+    // The cinematic plays in the title's mode, and begins again once the player has signed in again.
+    Tap("First");
+    RunUntil([] { return !ClientErrorManager::FatalErrorActive; });
+    WaitUntilTappable("DialogContainer(Clone)/Background");
     EXPECT_TRUE(ClientManager::Instance()->HasClientDataDownloaded());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/framework/windows/windows_manager.h"
 
+#include "base/log.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/constants/ui_constants.h"
 #include "engine/assets/instantiate.h"
@@ -56,6 +57,8 @@ void WindowsManager::BindMainUI()
     _mainUIController = canvas->GetComponent<MainUIController>();
     _dimmerController = canvas->GetComponent<DimmerController>();
     _throbberController = canvas->GetOrAddComponent<ThrobberController>();
+    // The critical layer shows only while a window of its own is open: until then it would hold every touch.
+    _mainUIController->ToggleCriticalComponents(false);
 }
 
 Ref<SceneObject> WindowsManager::LoadPrefab(std::string_view path) const
@@ -190,16 +193,27 @@ void WindowsManager::RefreshDimmer()
 
     float opacity = 0;
     std::optional<Config> dimmed;
+    bool critical = false;
     for (const Config& config : _windowControllers) {
         config.Controller->SetTopMostWindow(false);
         opacity = std::max(opacity, config.Controller->DimmerOpacity);
         if (config.Layer == UILayer::POPUP || config.Layer == UILayer::CRITICAL)
             dimmed = config;
+        critical = critical || config.Layer == UILayer::CRITICAL;
     }
+
+    // The critical layer shows, and holds every touch that its windows leave, while one of them is open.
+    if (!critical) {
+        for (const Ref<SceneObject>& left : LayerRoot(UILayer::CRITICAL)->Children()) {
+            const Ref<WindowController> window = ControllerOf<WindowController>(left);
+            if (left->IsActiveSelf() && !left->IsDoomed() && !(window && window->IsClosing()))
+                base::LogError("The critical layer hides a window that nobody opened: {}", left->Name());
+        }
+    }
+    _mainUIController->ToggleCriticalComponents(critical);
 
     _dimmerController->EnableDimmer(dimmed.has_value());
     if (!dimmed) {
-        _mainUIController->ToggleCriticalComponents(false);
         if (!_windowControllers.IsEmpty())
             _windowControllers.back().Controller->SetTopMostWindow(true);
         return;
@@ -209,8 +223,6 @@ void WindowsManager::RefreshDimmer()
     dimmed->Controller->SetTopMostWindow(true);
     if (dimmed->Layer == UILayer::POPUP)
         dimmed->Controller->Object()->SetAsLastSibling();
-    else
-        _mainUIController->ToggleCriticalComponents(true);
 }
 
 int WindowsManager::ActiveWindows(UILayer layer) const
