@@ -8,9 +8,11 @@
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
 #include "client/server_throbber.h"
+#include "core/main_thread_manager.h"
 #include "engine/scene/frame.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "ui/framework/windows/alert.h"
+#include "ui/framework/windows/alert_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace QEL::Client {
@@ -35,7 +37,7 @@ void CloseWindows()
 }
 
 void ShowAlert(const std::string& title, const std::string& message, const std::string& button,
-    std::function<void()> action, bool lasting)
+    std::function<void()> action, bool lasting, std::function<void()> unanswered = {})
 {
     base::LogInfo("Telling the player of an error: {}", message);
     Alert::Show({
@@ -46,7 +48,33 @@ void ShowAlert(const std::string& title, const std::string& message, const std::
         .ButtonInfo = {Localize(button)},
         .ShowClose = false,
         .Lasting = lasting,
+        .Unanswered = std::move(unanswered),
     });
+}
+
+bool FatalAlertStands()
+{
+    const auto windows = WindowsManager::Instance();
+    const Ref<SceneObject> open
+        = windows ? windows->FindOpenWindow(ConstantsManager::CM::GENERIC_ALERT_TEMPLATE) : nullptr;
+    const auto alert = open ? open->GetComponent<AlertController>() : nullptr;
+    return alert && alert->IsLasting();
+}
+
+/// The session is over and its alert is the player's only way back to the title, so an alert that went without its
+/// Continue comes back once; if that one goes too, the player is taken to the title without it.
+std::function<void()> ComeBack(const std::string& message, bool again)
+{
+    return [message, again] {
+        MainThreadManager::QueueEvent([message, again] {
+            if (!ClientErrorManager::FatalErrorActive || FatalAlertStands() || engine::IsQuitting())
+                return;
+            if (again)
+                return ClientErrorManager::OnConfirmQuit();
+            ShowAlert("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", ClientErrorManager::OnConfirmQuit, true,
+                ComeBack(message, true));
+        });
+    };
 }
 
 void ReturnToTitleScreen()
@@ -112,7 +140,7 @@ void ClientErrorManager::ShowFatalError(const std::string& message)
             Destroy(open);
     }
     // The screens under it live on until the player goes back to the title, and may tell of errors of their own.
-    ShowAlert("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", OnConfirmQuit, true);
+    ShowAlert("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", OnConfirmQuit, true, ComeBack(message, false));
     EndSession();
 }
 

@@ -4,6 +4,7 @@
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
+#include "tests/support/expected_error.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/driver.h"
 
@@ -101,6 +102,29 @@ TEST_F(LostSession, NothingUnderItsAlertGoesOnBeforeItIsAnswered)
     Tap("First");
     RunUntil([] { return !ClientErrorManager::FatalErrorActive; });
     WaitUntilTappable("DialogContainer(Clone)/Background");
+    EXPECT_TRUE(ClientManager::Instance()->HasClientDataDownloaded());
+}
+
+TEST_F(LostSession, AnAlertTakenAwayWithoutItsContinueComesBackOnceAndThenLeadsToTheTitle)
+{
+    StartInHub();
+    ClientErrorManager::HandleFatalError("ID_ERROR_SERVER_UNAVAIL");
+    RunFor(1);
+    const auto sweep = [] { engine::Destroy(Find("UI/Windows/GenericPopupDialogue")); };
+    {
+        const ExpectedError unanswered("went unanswered");
+        sweep();
+        RunFor(1);
+    }
+    EXPECT_EQ(TextOf(AlertMessage), Localize("ID_ERROR_SERVER_UNAVAIL"));
+    EXPECT_TRUE(IsTappable("GenericPopupDialogue/Frame/Body/Buttons/First"));
+    {
+        const ExpectedError unanswered("went unanswered");
+        sweep();
+        RunUntil([] { return GameModeManager::Instance()->CurrentModeType == GameModeType::TitleScreenMode; });
+    }
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_FALSE(ClientErrorManager::FatalErrorActive);
     EXPECT_TRUE(ClientManager::Instance()->HasClientDataDownloaded());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/framework/windows/alert_controller.h"
 
+#include "base/log.h"
 #include "base/type.h"
 #include "client/data/localization/localize.h"
 #include "engine/scene/frame.h"
@@ -21,6 +22,8 @@ void AlertController::Describe(base::Type<AlertController>& type)
 void AlertController::SetUp(const Alert::Config& config)
 {
     _lasting = config.Lasting;
+    _answered = false;
+    _message = config.Message;
     Title->SetText(config.Title);
     Message->SetText(config.Message);
 
@@ -35,6 +38,7 @@ void AlertController::SetUp(const Alert::Config& config)
     SetUpActions(config.WindowActions.Map([this](const Alert::Action& action) -> Alert::Action {
         return [this, action] {
             _unanswered = nullptr;
+            _answered = true;
             if (action)
                 action();
         };
@@ -46,6 +50,9 @@ void AlertController::SetUp(const Alert::Config& config)
 void AlertController::OnDestroyed()
 {
     WindowController::OnDestroyed();
+    // Its button is the only way on, so whatever took it away has left the player with none.
+    if (_lasting && !_answered && !engine::IsQuitting())
+        base::LogError("An alert that had the last word went unanswered: {}", _message);
     // What the game leaves as it quits needs no ending.
     if (const Alert::Action unanswered = std::exchange(_unanswered, nullptr); unanswered && !engine::IsQuitting())
         engine::Guarded("an alert's unanswered action", this, unanswered);

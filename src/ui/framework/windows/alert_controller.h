@@ -32,6 +32,9 @@ private:
     void ShowCloseButton(bool show);
 
     bool _lasting = false;
+    /// One of the actions has run.
+    bool _answered = false;
+    std::string _message;
     /// Until one of the actions runs.
     Alert::Action _unanswered;
 };
