@@ -6,12 +6,15 @@
 #include "base/log.h"
 #include "battle/actors/actor_controller.h"
 #include "battle/flow/battle_manager.h"
+#include "client/client_error_manager.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/input_field.h"
 #include "platform/storage/preferences.h"
+#include "progression/tutorial/ftue_manager.h"
 #include "tools/drive/driver.h"
+#include "ui/framework/loading/throbber_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 #include <fmt/core.h>
@@ -22,6 +25,7 @@ namespace {
 
 constexpr size_t RecentActions = 30;
 constexpr int BackPresses = 3;
+constexpr int StuckDrags = 40;
 
 /// What players type when they are not careful, or are curious.
 constexpr const char* Texts[] = {"", "a", "Hero of the lanterns", "  ", "ÄÖÜ ßé 漢字 한국어 🙂",
@@ -76,6 +80,38 @@ bool ShowsLife(const List<std::string>& tappable)
 bool ShowsLife()
 {
     return ShowsLife(Tappable());
+}
+
+/// What holds the screen where it is, for a stuck player's report: the windows of each layer, what waits or locks the
+/// input, and where the session and the tutorial stand.
+std::string Standing()
+{
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    if (!windows)
+        return "no windows";
+    std::string text;
+    for (const UILayer layer :
+        {UILayer::SCREEN, UILayer::OVERLAY, UILayer::POPUP, UILayer::DIALOGUE, UILayer::LOADING, UILayer::CRITICAL}) {
+        const Ref<SceneObject> root = windows->LayerRoot(layer);
+        if (!root)
+            continue;
+        const Ref<engine::Canvas> canvas = root->GetComponent<engine::Canvas>();
+        text += fmt::format("{}{}{}:", EnumName(layer), root->IsActiveInHierarchy() ? "" : " (hidden)",
+            canvas && !canvas->IsEnabled() ? " (canvas off)" : "");
+        for (const Ref<SceneObject>& child : root->Children())
+            text += fmt::format(" {}{}", child->Name(), child->IsActiveSelf() ? "" : " (off)");
+        text += "\n";
+    }
+    text += "throbbers:";
+    if (const Ref<ThrobberController> throbbers = windows->ThrobberControl()) {
+        for (const auto& [entry, blocks] : throbbers->ThrobberDependencies())
+            text += " " + entry;
+    }
+    const Ref<FtueManager> tutorial = FtueManager::Instance();
+    text += fmt::format("\ninput blocked: {}, tutorial lock: {}, fading: {}, fatal error: {}, tutorial step: {}\n",
+        windows->BlockingInput(), windows->InTutorial(), windows->Fading(), ClientErrorManager::FatalErrorActive,
+        tutorial && tutorial->InTutorial() ? tutorial->CurrentFunnelId() : "none");
+    return text;
 }
 
 }  // namespace
@@ -220,14 +256,23 @@ void Monkey::LookForWayOut()
     _sameFor = state == std::exchange(_state, state) ? _sameFor + 1 : 0;
     if (_sameFor < StuckActions)
         return;
+    // Some ways on are a drag onto one place, such as a lesson's card onto the tray: a player who finds nothing else
+    // to do drags things about for a while before giving up.
+    for (int drag = 0; drag < StuckDrags && State() == state; ++drag) {
+        try {
+            DragSomething();
+        } catch (const base::Error&) {
+        }
+        Driver::Run(0.5);
+    }
     for (int press = 0; press < BackPresses && State() == state; ++press) {
         Driver::Back();
         Driver::Run(1);
     }
     if (State() == state && !engine::RunUntil([state] { return State() != state; }, StuckSeconds))
-        Fail(fmt::format("the player is stuck: for {} actions, {} presses of the back key and {} seconds, nothing "
-                         "changed what can be tapped:\n{}",
-            StuckActions, BackPresses, StuckSeconds, Driver::TreeText()));
+        Fail(fmt::format("the player is stuck: for {} actions, {} drags, {} presses of the back key and {} seconds, "
+                         "nothing changed what can be tapped:\n{}{}",
+            StuckActions, StuckDrags, BackPresses, StuckSeconds, Standing(), Driver::TreeText()));
     _sameFor = 0;
     _tappable = Tappable();
     _state = State(_tappable);
@@ -244,8 +289,8 @@ void Monkey::LookForLife()
     }
     if (!ShowsLife() && !engine::RunUntil([] { return ShowsLife(); }, StuckSeconds))
         Fail(fmt::format("the player is stuck: for {} actions, {} presses of the back key and {} seconds, there was "
-                         "no button, no window and no battle turn going on:\n{}",
-            StuckActions, BackPresses, StuckSeconds, Driver::TreeText()));
+                         "no button, no window and no battle turn going on:\n{}{}",
+            StuckActions, BackPresses, StuckSeconds, Standing(), Driver::TreeText()));
     _lifelessFor = 0;
     _tappable = Tappable();
 }
