@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_hit_tester.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -405,6 +406,30 @@ TEST_F(InputLocks, TheTutorialLockHoldsEveryCanvasOfTheSceneAlsoOneMadeAfterIt)
     RunFrames();
     EXPECT_TRUE(tapped("Before"));
     EXPECT_TRUE(ScreenTakesTaps());
+}
+
+TEST_F(InputLocks, AnAlertDuringALessonIsAnsweredBeforeWhatTheLessonPointsAtTakesATouch)
+{
+    // The lesson points at the screen's button, which passes its lock as the tutorial's anchors do.
+    OpenScreen();
+    const Ref<SceneObject> anchor = Find("Knock");
+    anchor->AddComponent<engine::Canvas>();
+    anchor->AddComponent<engine::CanvasHitTester>()->PassesLock = true;
+    anchor->AddComponent<engine::CanvasGroup>()->IgnoreParentGroups = true;
+    Windows->TriggerTutorial(true);
+    RunFrames();
+    ASSERT_TRUE(ScreenTakesTaps());
+
+    bool answered = false;
+    Alert::Show("Something went wrong", "The server is having trouble.", "Continue", [&] { answered = true; });
+    Settle();
+    EXPECT_FALSE(ScreenTakesTaps()) << "the lesson went on under the alert";
+    ASSERT_TRUE(IsTappable("First")) << "the alert cannot be answered during the lesson:\n" << TreeText();
+    Tap("First");
+    Settle();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(ScreenTakesTaps());
+    EXPECT_FALSE(IsVisible("Message"));
 }
 
 using Fades = WindowStack;
