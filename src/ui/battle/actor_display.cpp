@@ -90,11 +90,15 @@ bool IsMarked(const Ref<ActorController>& actor)
     return actor->Targeted() && acting && (acting->OwnerID == Owners::Player || InMatch());
 }
 
+float HudLine(const Ref<SceneObject>& screenLayer)
+{
+    return RectTransform::Of(screenLayer)->Area().Max().y - (InMatch() ? MatchHudTop : HudTop);
+}
+
 void KeepBelowHud(const Ref<SceneObject>& object, float clearance)
 {
-    const float top = RectTransform::Of(object->Parent())->Area().Max().y;
     Vec3 position = object->LocalPosition();
-    position.y = std::min(position.y, top - (InMatch() ? MatchHudTop : HudTop) - clearance);
+    position.y = std::min(position.y, HudLine(object->Parent()) - clearance);
     object->SetLocalPosition(position);
 }
 

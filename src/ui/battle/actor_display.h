@@ -42,6 +42,8 @@ std::string TypeIconName(const QEL::Client::Gamedata::AbilityData& card);
 
 /// Whether the actor shows as the target. Against the AI, only the player's own choice does.
 bool IsMarked(const Ref<ActorController>& actor);
+/// The line, in the space of the screen layer, below which the HUD leaves the top of the screen free.
+float HudLine(const Ref<engine::SceneObject>& screenLayer);
 /// Moves something on the screen layer down until it is that far below what the HUD has along the top.
 void KeepBelowHud(const Ref<engine::SceneObject>& object, float clearance);
 /// Lays a reticle on the ground under the actor. It starts hidden.

@@ -7,6 +7,7 @@
 #include "engine/ui/art/sprite_sheet.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
 #include "platform/device/screen.h"
 #include "tests/support/battle_test.h"
@@ -276,48 +277,89 @@ TEST_P(CalloutsOnScreen, TheNumbersOfASpecialStayClearOfTheBars)
     EXPECT_THAT(clashes, IsEmpty());
 }
 
-/// The word of the burst hangs under the number, where a fighter's bar is.
-TEST_P(CalloutsOnScreen, TheBurstOfACriticalStaysClearOfItsFightersBar)
+/// The word of a critical's burst ("Critical!", or a graze's) lands from larger than its size under its number, in a
+/// row of fighters whose bars stand at different heights, while the numbers of a blow that struck them all fly beside
+/// it.
+class BurstsOnScreen : public CalloutsOnScreen {};
+
+TEST_P(BurstsOnScreen, TheWordOfACriticalStaysClearOfEveryBarAndNumber)
 {
     platform::Screen::SetDisplay(GetParam());
-    LoadArena("Drowned_Mere_merged");
-    StartBattle({.Player = {"lion"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}});
+    LoadArena("Lantern_Wood_merged");
+    StartBattle({.Player = {"dizuzir"}, .Waves = {{"enemy_bellwarden", "enemy_gloomhound", "enemy_snuffling"}}});
     RunUntil([] { return Shown().IsEmpty(); });
 
     const auto shows = [](const Ref<SceneObject>& object) {
         const Ref<engine::CanvasGroup> group = object->GetComponent<engine::CanvasGroup>();
         return object->IsActiveInHierarchy() && (!group || group->Alpha > 0.1f);
     };
-    std::set<std::string> clashes;
+    const engine::Rect screen{0, 0, static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)};
+    // What the word lay over, with where it and that were when it first did.
+    std::map<std::string, std::string> clashes;
+    const auto clash = [&](const std::string& what, const engine::Rect& word, const engine::Rect& other) {
+        clashes.emplace(what,
+            fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f} on {:.0f},{:.0f} {:.0f}x{:.0f}", word.x, word.y, word.width,
+                word.height, other.x, other.y, other.width, other.height));
+    };
     int bursts = 0;
-    for (int foe = 0; foe < 3; ++foe) {
-        const auto critical = Callout(InfoTypes::DAMAGE, "254");
-        critical->CriticalHit = true;
-        ASSERT_TRUE(CalloutController::ShowCalloutInfo(critical, Foe(foe)));
+    // Each fighter alone, at the row's ends and between the others, then all three at once, as a blow of three does,
+    // and grazed all three.
+    struct Blow {
+        List<int> Struck;
+        bool Grazed = false;
+    };
+    for (const auto& [struck, grazed] : List<Blow>{{{0}}, {{1}}, {{2}}, {{0, 1, 2}}, {{0, 1, 2}, true}}) {
+        const std::string blow = fmt::format("{}{}", fmt::join(struck, "+"), grazed ? "_grazed" : "");
+        for (const int foe : struck) {
+            const auto hit = Callout(InfoTypes::DAMAGE, grazed ? "51" : "254");
+            hit->CriticalHit = !grazed;
+            hit->Dodged = grazed;
+            Battle()->OnActorCalloutInfo(Foe(foe), hit);
+        }
         bool pictured = false;
-        for (const double start = engine::Time::Now(); engine::Time::Now() < start + 1.2;) {
+        for (const double start = engine::Time::Now(); engine::Time::Now() < start + 1.3;) {
             RunFrames();
             if (!pictured && engine::Time::Now() >= start + 0.3) {
-                Snapshot(fmt::format("critical_burst_{}_{}x{}", foe, GetParam().x, GetParam().y));
+                Snapshot(fmt::format("critical_burst_{}_{}x{}", blow, GetParam().x, GetParam().y));
                 pictured = true;
             }
-            for (const auto& burst : engine::FindComponents<CalloutController>()) {
-                if (!burst->Info || burst->Info->InfoType != InfoTypes::CRITICAL || !shows(burst->Object()))
+            const auto callouts = engine::FindComponents<CalloutController>();
+            for (const auto& burst : callouts) {
+                if (!burst->Info || !shows(burst->Object()))
                     continue;
-                ++bursts;
                 const Ref<engine::Text> word = burst->Object()->GetComponentInChildren<engine::Text>();
                 ASSERT_TRUE(word);
+                if (!shows(word->Object()))
+                    continue;
+                ++bursts;
                 const engine::Rect drawn = Drawn(*word);
-                const Ref<UI::EnemyUIController> bar = Battle()->GetActorDisplay(Foe(foe));
-                ASSERT_TRUE(bar && bar->BarContainer);
-                if (shows(bar->Object()) && drawn.Overlaps(engine::ScreenRectOf(bar->BarContainer)))
-                    clashes.insert(fmt::format("over foe {}'s level and health", foe));
+                if (drawn.x < 0 || drawn.y < 0 || drawn.Max().x > screen.width || drawn.Max().y > screen.height)
+                    clash(fmt::format("blow {}: a word off the screen", blow), drawn, screen);
+                for (const auto& bar : engine::FindComponents<UI::EnemyUIController>()) {
+                    if (!bar->BarContainer || !shows(bar->Object()) || !shows(bar->BarContainer))
+                        continue;
+                    if (const engine::Rect other = engine::DrawnRectOf(bar->BarContainer); drawn.Overlaps(other))
+                        clash(fmt::format("blow {}: a word over {}'s bar", blow, bar->ID()), drawn, other);
+                }
+                for (const auto& number : callouts) {
+                    if (!number->DynamicText || number->DynamicText->PlainText().empty() || !shows(number->Object()))
+                        continue;
+                    if (const engine::Rect other = Drawn(*number->DynamicText); drawn.Overlaps(other))
+                        clash(fmt::format("blow {}: a word over {}'s number", blow,
+                                  number->TargetActor ? number->TargetActor->CharacterBase()->ID : "?"),
+                            drawn, other);
+                }
             }
         }
+        RunUntil([] { return Shown().IsEmpty(); });
     }
     EXPECT_GT(bursts, 0);
     EXPECT_THAT(clashes, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BurstsOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_P(CalloutsOnScreen, TheWaveBannerOpensInAFlurryOfStars)
 {

@@ -10,12 +10,16 @@
 #include "client/data/tables/all_tables.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/easing.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/battle/actor_display.h"
+#include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/callouts/hazard_callout_controller.h"
 #include "ui/battle/property_icons_controller.h"
 #include "ui/battle/widgets/enemy_ui_controller.h"
@@ -39,9 +43,26 @@ constexpr float RoomToRise = 100;
 /// How far a callout reaches below its place as it leaps, and above it at the top of its rise.
 constexpr float ReachBelow = 72;
 constexpr float ReachAbove = RoomToRise + 40;
-/// A burst's word ("Critical!", "Grazed") hangs under the number, its middle 56 below, 52 high, and lands from 2.2
-/// times its size.
-constexpr float BurstReachBelow = 56 + 52 * 2.2f / 2;
+/// A number ("StatusText") starts this far below its place, leaps to this far above it and rises on to the top as it
+/// lives; it starts this many times its size and lands at its own in so many seconds.
+constexpr float NumberStart = -40;
+constexpr float NumberLeapTop = 26;
+constexpr float NumberTop = 108;
+constexpr float NumberLeap = 0.18f;
+constexpr float NumberLife = 1.15f;
+constexpr float NumberGrowth = 1.7f;
+constexpr float NumberLanding = 0.2f;
+constexpr float NumberEnd = 0.85f;
+/// A burst's word ("Critical!", "Grazed") shows once its number has leapt from it, this many times its size, lands at
+/// its own in so many seconds, and is gone at the end of the burst.
+constexpr float WordShows = 0.1f;
+constexpr float WordGrowth = 1.3f;
+constexpr float WordLanding = 0.22f;
+constexpr float WordLife = 0.9f;
+/// How finely the word's life is looked at.
+constexpr float WordStep = 1.0f / 30;
+/// The room that a word leaves round what it keeps clear of.
+constexpr float WordMargin = 4;
 constexpr char DodgeSound[] = "battle_dodge";
 
 std::string PathOf(std::string_view templateName)
@@ -105,8 +126,9 @@ Ref<CalloutController> CalloutController::ShowCalloutInfo(
         return {};
 
     const InfoTypes kind = info->InfoType;
+    Ref<CalloutController> burst;
     if (kind == InfoTypes::DAMAGE && (info->CriticalHit || info->Dodged))
-        ShowBurst(info->CriticalHit ? InfoTypes::CRITICAL : InfoTypes::DODGE, target);
+        burst = ShowBurst(info->CriticalHit ? InfoTypes::CRITICAL : InfoTypes::DODGE, target);
     else if (kind == InfoTypes::RESIST || kind == InfoTypes::NULLIFY || kind == InfoTypes::DODGE)
         AudioManager::PlaySound(DodgeSound);
 
@@ -119,20 +141,26 @@ Ref<CalloutController> CalloutController::ShowCalloutInfo(
     callout->TargetActor = target;
     callout->PlaceOver(target);
     callout->PlayOnce();
+    if (burst) {
+        burst->_number = callout;
+        burst->PlaceWord();
+    }
     return callout;
 }
 
-void CalloutController::ShowBurst(InfoTypes kind, const Ref<ActorController>& target)
+Ref<CalloutController> CalloutController::ShowBurst(InfoTypes kind, const Ref<ActorController>& target)
 {
     const bool critical = kind == InfoTypes::CRITICAL;
     const Ref<CalloutController> burst = Spawn(critical ? CM::CRIT_TEMPLATE : CM::DODGETEXT_TEMPLATE);
     if (!burst)
-        return;
+        return {};
     burst->Info = New<CalloutInfo>();
     burst->Info->InfoType = kind;
     burst->PlaceOver(target);
+    burst->PlaceWord();
     burst->PlayOnce();
     AudioManager::PlaySound(critical ? "battle_critical" : DodgeSound);
+    return burst;
 }
 
 Ref<CalloutController> CalloutController::ShowText(const std::string& templateName, Vec3 position, int offset,
@@ -166,7 +194,10 @@ Ref<CalloutController> CalloutController::Spawn(std::string_view templateName)
     if (!object)
         return {};
     WindowsManager::Instance()->AddToCanvas(object, UILayer::SCREEN);
-    return object->GetComponent<CalloutController>();
+    const Ref<CalloutController> callout = object->GetComponent<CalloutController>();
+    if (callout)
+        callout->_shownAt = engine::Time::Now();
+    return callout;
 }
 
 Vec3 CalloutController::ActorPositionToCalloutPosition(Vec3 actorTopPosition)
@@ -181,8 +212,10 @@ void CalloutController::PlaceOver(const Ref<ActorController>& actor)
         ActorPositionToCalloutPosition(WindowsManager::Instance()->SuperCamToUICam(actor->ActorTopPosition())));
     ActorDisplay::KeepBelowHud(Object(), RoomToRise);
     KeepClearOfBar(actor);
-    if (Info)
-        KeepWordClearOfBar(actor);
+    if (_lift > 0) {
+        Object()->SetLocalPosition(Object()->LocalPosition() + Vec3(0, _lift, 0));
+        ActorDisplay::KeepBelowHud(Object(), RoomToRise);
+    }
 }
 
 std::optional<std::pair<float, float>> CalloutController::BarSpan(const Ref<ActorController>& actor) const
@@ -227,24 +260,219 @@ void CalloutController::KeepClearOfBar(const Ref<ActorController>& actor)
         Object()->SetLocalPosition({position.x, bottom - ReachAbove, position.z});
 }
 
-// A burst starts where its number does, and its word hangs lower. Over the bar, the burst stands higher than the
-// number, which it need not leave room to rise: as high as the screen lets it.
-void CalloutController::KeepWordClearOfBar(const Ref<ActorController>& actor)
+namespace {
+
+/// What a text's letters take, about its middle.
+Vec2 LettersOf(const engine::Text& text)
 {
-    const auto span = BarSpan(actor);
-    if (!span)
+    return glm::min(text.Area().Size(), Vec2(text.PreferredWidth(), text.PreferredHeight()));
+}
+
+/// The least upright rectangle that holds the object's rectangle, in the space of another.
+engine::Rect RectIn(const Ref<SceneObject>& space, const Ref<SceneObject>& object)
+{
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vec3& corner : RectTransform::Of(object)->WorldCorners()) {
+        const Vec2 point = space->InverseTransformPoint(corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return engine::Rect::FromCorners(low, high);
+}
+
+engine::Rect Around(Vec2 middle, Vec2 reach)
+{
+    return engine::Rect::FromCorners(middle - reach, middle + reach);
+}
+
+float SharedArea(const engine::Rect& a, const engine::Rect& b)
+{
+    const engine::Rect shared = a.Intersection(b);
+    return shared.IsEmpty() ? 0 : shared.width * shared.height;
+}
+
+/// Where a number stands above its place, and how large it is, as it rises, after its template's curves.
+Vec2 NumberOffsetAt(float age)
+{
+    const float rise = age < NumberLeap
+        ? NumberStart + (NumberLeapTop - NumberStart) * engine::Ease(engine::Easing::Out, age / NumberLeap)
+        : NumberLeapTop
+            + (NumberTop - NumberLeapTop)
+                * engine::Ease(engine::Easing::Out, (age - NumberLeap) / (NumberLife - NumberLeap));
+    return {0, rise};
+}
+
+float NumberScaleAt(float age)
+{
+    return age < NumberLanding
+        ? NumberGrowth + (1 - NumberGrowth) * engine::Ease(engine::Easing::OutBack, age / NumberLanding)
+        : 1 + (NumberEnd - 1) * std::min((age - NumberLanding) / (NumberLife - NumberLanding), 1.0f);
+}
+
+float WordScaleAt(float age)
+{
+    return WordGrowth + (1 - WordGrowth) * engine::Ease(engine::Easing::OutBack, (age - WordShows) / WordLanding);
+}
+
+}  // namespace
+
+// The word of a burst hangs under its number, and lands from larger than it stays. Under a fighter who stands between
+// two others, or whose bar hangs low, it would lie over another fighter's bar, over the number that a blow on it
+// sends up at the same time, or over its own number as that leaps from it. The word takes the place nearest to the
+// template's where it covers none of these, nor the cards, in the whole of its life: lower under its number, to
+// either side, with its number raised to make room below it, or, where a blow on several fighters leaves none, a
+// little smaller; where every place covers some, the one that covers least. The burst's rays stay behind the number,
+// so that the word reads as its.
+void CalloutController::PlaceWord()
+{
+    const Ref<engine::Text> word = Object()->GetComponentInChildren<engine::Text>();
+    const Ref<SceneObject> layer = Object()->Parent();
+    if (!word || !layer)
         return;
-    const auto [top, bottom] = *span;
-    Vec3 position = Object()->LocalPosition();
-    if (position.y < bottom || position.y - BurstReachBelow >= top)
-        return;
-    position.y = top + BurstReachBelow;
-    Object()->SetLocalPosition(position);
-    ActorDisplay::KeepBelowHud(Object(), 0);
+    const Ref<SceneObject> wordObject = word->Object();
+    if (!_wordHome)
+        _wordHome = wordObject->LocalPosition();
+
+    // Half the word's extent at its own size, tilted as it is.
+    const Vec2 letters = LettersOf(*word);
+    const float tilt = glm::radians(wordObject->LocalEulerAngles().z);
+    const Vec2 reach = Vec2(std::abs(std::cos(tilt)) * letters.x + std::abs(std::sin(tilt)) * letters.y,
+                           std::abs(std::sin(tilt)) * letters.x + std::abs(std::cos(tilt)) * letters.y)
+        / 2.0f;
+    const auto inLayer = [&](const Ref<SceneObject>& object, Vec3 local) {
+        return Vec2(layer->InverseTransformPoint(object->TransformPoint(local)));
+    };
+    const auto rectInLayer = [&](const Ref<SceneObject>& object) { return RectIn(layer, object); };
+
+    // What stands still; the other words, and the numbers that fly, with how long they have shown.
+    List<engine::Rect> fixed;
+    List<std::tuple<Vec2, Vec2, float>> words;
+    List<std::tuple<Vec2, Vec2, float, bool>> numbers;
+    const float now = engine::Time::Now();
+    for (const Ref<SceneObject>& sibling : layer->Children()) {
+        if (sibling == Object() || !sibling->IsActiveInHierarchy())
+            continue;
+        if (const Ref<EnemyUIController> bar = sibling->GetComponent<EnemyUIController>()) {
+            if (!bar->BarContainer || !bar->BarContainer->IsActiveInHierarchy()
+                || (bar->CanvasGroup && bar->CanvasGroup->Alpha <= 0))
+                continue;
+            // The level and affinity badges stand out of the bar's ends.
+            engine::Rect area = rectInLayer(bar->BarContainer);
+            for (const Ref<SceneObject>& part : bar->BarContainer->Children()) {
+                if (part->IsActiveSelf())
+                    area = area.Union(rectInLayer(part));
+            }
+            fixed.Add(area);
+            if (const Ref<SceneObject> icons
+                = bar->PropertyIconsControl ? bar->PropertyIconsControl->Object() : nullptr;
+                icons && icons->IsActiveInHierarchy()
+                && icons->Children().Any([](const auto& icon) { return icon->IsActiveSelf(); }))
+                fixed.Add(rectInLayer(icons));
+            continue;
+        }
+        const Ref<CalloutController> other = sibling->GetComponent<CalloutController>();
+        if (!other)
+            continue;
+        if (other->Info && other->_wordHome) {
+            if (const Ref<engine::Text> otherWord = sibling->GetComponentInChildren<engine::Text>()) {
+                words.Add(
+                    {inLayer(otherWord->Object(), Vec3(0)), reach * sibling->LocalScale().x, now - other->_shownAt});
+            }
+        } else if (other->TargetActor && other->DynamicText && !other->DynamicText->GetText().empty()) {
+            numbers.Add({inLayer(sibling, Vec3(0)), LettersOf(*other->DynamicText) / 2.0f, now - other->_shownAt,
+                other == _number});
+        }
+    }
+    if (const Ref<BattleManager> battle = BattleManager::Instance(); battle && battle->BattleHud()) {
+        const Ref<BattleHudController> hud = battle->BattleHud();
+        for (const Ref<SceneObject>& cards : {hud->CardTray, hud->NextContainer, hud->InnateContainer}) {
+            if (cards && cards->IsActiveInHierarchy())
+                fixed.Add(rectInLayer(cards));
+        }
+    }
+
+    // What the screen shows of the battle: not the HUD's top row.
+    engine::Rect open = RectTransform::Of(layer)->Area();
+    open.height = ActorDisplay::HudLine(layer) - open.y;
+
+    // How much of the word lies over something, summed over the rest of its life, with its middle there at that
+    // size, and its number raised by `lift` above its own place.
+    const float age = now - _shownAt;
+    const Vec2 base = Vec2(Object()->LocalPosition()) - Vec2(0, _lift);
+    const auto coveredAt = [&](Vec2 middle, float size, float lift, float enough) {
+        float covered = 0;
+        for (float time = std::max(age, WordShows); time < WordLife && covered <= enough; time += WordStep) {
+            const engine::Rect area = Around(middle, reach * size * WordScaleAt(time) + WordMargin);
+            covered += area.width * area.height - SharedArea(area, open);
+            for (const engine::Rect& other : fixed)
+                covered += SharedArea(area, other);
+            for (const auto& [place, half, shown] : words)
+                covered += SharedArea(area, Around(place, half * WordScaleAt(shown + time - age)));
+            for (const auto& [place, half, shown, own] : numbers) {
+                const float numberAge = shown + time - age;
+                covered += SharedArea(area,
+                    Around(place + Vec2(0, own ? lift - _lift : 0) + NumberOffsetAt(numberAge),
+                        half * NumberScaleAt(numberAge)));
+            }
+        }
+        return covered;
+    };
+
+    const Vec2 home = *_wordHome;
+    const float step = reach.y / 2;
+    const float highest
+        = _number ? ActorDisplay::HudLine(layer) - RoomToRise - (_number->Object()->LocalPosition().y - _lift) : 0;
+    struct Place {
+        Vec2 Word;
+        float Size = 1;
+        float Lift = 0;
+    };
+    std::optional<Place> best;
+    float leastCovered = 0;
+    float leastMoved = 0;
+    for (const float size : {1.0f, 0.8f, 0.65f, 0.5f}) {
+        for (int raise = 0; raise == 0 || (raise <= 6 && static_cast<float>(raise) * step <= highest); ++raise) {
+            const float lift = static_cast<float>(raise) * step;
+            for (int down = -2; down <= 6; ++down) {
+                for (int side = 0; side <= 6; ++side) {
+                    // A quarter of the word's height higher or lower at a time, and a quarter of its width to either
+                    // side.
+                    const float across = static_cast<float>((side + 1) / 2) * (side % 2 ? -1.0f : 1.0f) * reach.x / 2;
+                    const Vec2 offset = home + Vec2(across, -static_cast<float>(down) * step);
+                    // A word beside its number reads less as its own than one below it, or raised with it, and a
+                    // smaller word is the last resort.
+                    const float moved = (std::abs(across) * 1.5f + static_cast<float>(std::abs(down)) * step) * size
+                        + lift + (1 - size) * 2 * reach.x;
+                    if (best && leastCovered == 0 && moved >= leastMoved)
+                        continue;
+                    const float covered = coveredAt(base + Vec2(0, lift) + offset * size, size, lift,
+                        best ? leastCovered : std::numeric_limits<float>::max());
+                    if (!best || covered < leastCovered || (covered == leastCovered && moved < leastMoved)) {
+                        best = Place{offset, size, lift};
+                        leastCovered = covered;
+                        leastMoved = moved;
+                    }
+                }
+            }
+        }
+    }
+
+    wordObject->SetLocalPosition({best->Word, wordObject->LocalPosition().z});
+    Object()->SetLocalScale(Vec3(best->Size, best->Size, 1));
+    Object()->SetLocalPosition({base + Vec2(0, best->Lift), Object()->LocalPosition().z});
+    if (_number && best->Lift != _lift) {
+        _number->Object()->SetLocalPosition(_number->Object()->LocalPosition() + Vec3(0, best->Lift - _lift, 0));
+        _number->_lift = best->Lift;
+    }
+    _lift = best->Lift;
 }
 
 void CalloutController::Tick()
 {
+    // The numbers and bursts of a blow that struck several fighters came after this one, in the same frame.
+    if (Info && !std::exchange(_wordPlacedAgain, true))
+        PlaceWord();
     if (!TargetActor)
         return;
     const Vec3 top = TargetActor->ActorTopPosition();

@@ -90,13 +90,22 @@ private:
     void Tick() override;
 
     static Ref<CalloutController> Spawn(std::string_view templateName);
-    static void ShowBurst(CalloutInfo::InfoTypes kind, const Ref<ActorController>& target);
+    static Ref<CalloutController> ShowBurst(CalloutInfo::InfoTypes kind, const Ref<ActorController>& target);
     void PlaceOver(const Ref<ActorController>& actor);
     void KeepClearOfBar(const Ref<ActorController>& actor);
-    void KeepWordClearOfBar(const Ref<ActorController>& actor);
+    /// Stands a burst's word where it lies over no bar, number or other word.
+    void PlaceWord();
     /// The top and the bottom of the actor's floating bar, in the callout's parent; none without one.
     std::optional<std::pair<float, float>> BarSpan(const Ref<ActorController>& actor) const;
     void PlayOnce(std::function<void()> onComplete = {});
+
+    /// Of a burst: its number, and where the template puts its word.
+    Ref<CalloutController> _number;
+    std::optional<Vec3> _wordHome;
+    bool _wordPlacedAgain = false;
+    float _shownAt = 0;
+    /// How far a critical's number and burst stand above their place, to leave the word room below the number.
+    float _lift = 0;
 };
 
 }  // namespace UI
