@@ -8,6 +8,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_hit_tester.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "progression/tutorial/ftue_manager.h"
@@ -170,6 +172,55 @@ void FtueComponent::ShowDimmer()
 
     TakeOwnCanvas();
     SortAt(_canvas, AnchorSortOrder);
+    // A sorting order lifts the anchor only above what its own canvas draws. One that another camera films, as a
+    // map's medallion, lies under the whole interface, so the dimmer leaves its place open instead.
+    if (const auto root = engine::Canvas::RootOf(Object()); root && root != engine::Canvas::RootOf(_dimmer))
+        CutHole();
+}
+
+void FtueComponent::CutHole()
+{
+    const Ref<engine::Image> whole = _dimmer->GetComponent<engine::Image>();
+    for (const char* side : {"Below", "Above", "Left", "Right"}) {
+        const Ref<SceneObject> pane = SceneObject::Create(side, _dimmer);
+        const Ref<engine::Image> image = pane->AddComponent<engine::Image>();
+        image->SetColor(whole->GetColor());
+        image->TakesHits = whole->TakesHits;
+        _dimmerPanes.Add(engine::RectTransform::Of(pane));
+    }
+    whole->SetEnabled(false);
+    PlaceHole();
+}
+
+void FtueComponent::PlaceHole()
+{
+    if (_dimmerPanes.IsEmpty())
+        return;
+    // Shares of the dimmer's rectangle, from its bottom left; the map's camera may still be on its way.
+    const engine::Rect whole = engine::ScreenRectOf(_dimmer);
+    // All that it and its parts draw, as its own canvas would lift them: a medallion's ribbon reaches out of its
+    // button.
+    engine::Rect drawn;
+    for (const Ref<SceneObject>& part : Object()->SelfAndDescendants(engine::ActiveOnly)) {
+        const auto graphic = part->GetComponent<engine::Graphic>();
+        if (!graphic || !graphic->IsEnabled())
+            continue;
+        const engine::Rect place = engine::ScreenRectOf(part);
+        drawn = drawn.IsEmpty() ? place : place.IsEmpty() ? drawn : drawn.Union(place);
+    }
+    const engine::Rect hole = drawn.Intersection(whole);
+    Vec2 low(0);
+    Vec2 high(0);
+    if (!whole.IsEmpty() && !hole.IsEmpty()) {
+        low = (Vec2(hole.x, hole.y) - Vec2(whole.x, whole.y)) / whole.Size();
+        high = (Vec2(hole.x + hole.width, hole.y + hole.height) - Vec2(whole.x, whole.y)) / whole.Size();
+    }
+    const std::pair<Vec2, Vec2> sides[]
+        = {{{0, 0}, {1, low.y}}, {{0, high.y}, {1, 1}}, {{0, low.y}, {low.x, high.y}}, {{high.x, low.y}, {1, high.y}}};
+    for (int index = 0; index < _dimmerPanes.Count(); ++index) {
+        _dimmerPanes[index]->SetAnchors(sides[index].first, sides[index].second);
+        _dimmerPanes[index]->SetOffsets(Vec2(0), Vec2(0));
+    }
 }
 
 void FtueComponent::ShowArrow()
@@ -238,6 +289,7 @@ void FtueComponent::HideInstruction()
     Destroy(std::exchange(_arrow, {}));
     Destroy(std::exchange(_finger, {}));
     Destroy(std::exchange(_dimmer, {}));
+    _dimmerPanes.Clear();
     Destroy(_hitTester);
     Destroy(_canvas);
 }

@@ -8,6 +8,7 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class CanvasHitTester;
+class RectTransform;
 }
 
 namespace UI {
@@ -42,7 +43,11 @@ public:
 private:
     void OnStarted() override;
     void OnEnabled() override;
-    void LateTick() override { SetArrowPosition(); }
+    void LateTick() override
+    {
+        SetArrowPosition();
+        PlaceHole();
+    }
     void OnDestroyed() override;
 
     void Unregister();
@@ -50,6 +55,8 @@ private:
     void ShowDragFinger(const ::UI::AbilityBase& card);
     void TakeOwnCanvas();
     void ShowDimmer();
+    void CutHole();
+    void PlaceHole();
     void ShowArrow();
     void PlaceFinger();
     Vec3 PointOnInterface() const;
@@ -62,6 +69,8 @@ private:
     Ref<SceneObject> _arrow;
     Ref<SceneObject> _finger;
     Ref<SceneObject> _dimmer;
+    /// Below, above, left and right of the anchor, when the dimmer cannot lie under it.
+    List<Ref<engine::RectTransform>> _dimmerPanes;
     Ref<engine::Canvas> _canvas;
     Ref<engine::CanvasHitTester> _hitTester;
 };
