@@ -14,6 +14,7 @@
 #include "sandbox/json_tools.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/book_play.h"
+#include "tests/support/dimmer_sight.h"
 #include "tests/support/guide_sight.h"
 
 #include "tests/support/journey_test.h"
@@ -70,6 +71,7 @@ protected:
         Picture(Advice.back());
         EXPECT_THAT(pointer.Covered(), testing::IsEmpty()) << "The pointer of " << Advice.back() << " lies over them";
         ExpectTheGuideHidesNothing();
+        EXPECT_THAT(DimmerSight::Now().Faults(), testing::IsEmpty());
         if (IsVisible("TutorialFinger(Clone)")) {
             // The finger shows a card of the book going down to the tray, onto one between two others.
             const std::string card = AnchorOfTheStep().substr(std::string_view("book_").size());

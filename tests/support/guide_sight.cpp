@@ -56,6 +56,7 @@ GuideSight GuideSight::Now()
 
     // The anchor that the step has taken: a live one of its ids, or of an id that the registry numbered on.
     Ref<SceneObject> anchor;
+    bool shown = false;
     for (const Ref<FtueComponent>& component : engine::FindComponents<FtueComponent>()) {
         const bool named = step->ComponentIDs.Any([&](const std::string& id) {
             const std::string_view rest
@@ -64,9 +65,12 @@ GuideSight GuideSight::Now()
                 || (rest.size() > 1 && rest[0] == '_' && std::ranges::all_of(rest.substr(1), ::isdigit)
                     && component->Id.starts_with(id));
         });
-        if (named && component->IsLive() && view.Sees(component->Object())
-            && engine::Canvas::RootOf(component->Object()))
+        // Of a step that names several, the one that it shows on, as a card of the hand among the others.
+        if (named && !shown && component->IsLive() && view.Sees(component->Object())
+            && engine::Canvas::RootOf(component->Object())) {
             anchor = component->Object();
+            shown = component->IsShowingStep();
+        }
     }
     const Ref<WindowsManager> windows = WindowsManager::Instance();
     const engine::Rect screen = engine::ScreenRectOf(windows->LayerRoot(UILayer::SCREEN));
@@ -74,7 +78,7 @@ GuideSight GuideSight::Now()
         = [&](const engine::Rect& place) { return place.width * place.height > screen.width * screen.height / 2; };
     // A veil that takes a tap anywhere is no button to read, nor what the step speaks of.
     if (anchor && !isVeil(engine::ScreenRectOf(anchor)))
-        sight.Anchor.Add({anchor->Path(), engine::ScreenRectOf(anchor)});
+        sight.Anchor.Add({anchor->Path(), engine::ScreenRectOf(anchor), anchor});
 
     List<Ref<SceneObject>> roots;
     const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
@@ -139,7 +143,7 @@ GuideSight GuideSight::Now()
         const std::string& name = object->Name();
         if ((name.starts_with("FTE_finger") || name.starts_with("FtueArrow") || name.starts_with("TutorialFinger"))
             && view.Sees(object))
-            sight.Pointers.Add({name, engine::ScreenRectOf(object)});
+            sight.Pointers.Add({name, engine::ScreenRectOf(object), object});
     }
     return sight;
 }

@@ -2,6 +2,7 @@
 
 #include "base/list.h"
 #include "engine/scene/geometry.h"
+#include "engine/scene/scene_object.h"
 
 #include <string>
 
@@ -13,6 +14,8 @@ struct GuideSight {
     struct Thing {
         std::string What;
         engine::Rect Place;
+        /// Of the anchor and the pointers, which may have siblings of their name.
+        Ref<SceneObject> Object = {};
     };
 
     /// Empty lists when the guide shows nothing.

@@ -24,6 +24,8 @@ public:
     static void Describe(base::Type<FtueComponent>& type);
 
     bool CanReceiveInput() const { return _button != nullptr; }
+    /// A step shows on it: the dimmer, the pointer or the bubble's tap are its own until it is used.
+    bool IsShowingStep() const { return _step != nullptr; }
     /// In sight, and not on a window that is closing.
     bool IsLive() const;
     /// On a card or an enemy's bar, "_" and the id of that card or enemy are added to `Id`.
