@@ -349,6 +349,21 @@ TEST_P(BurstsOnScreen, TheWordOfACriticalStaysClearOfEveryBarAndNumber)
                                   number->TargetActor ? number->TargetActor->CharacterBase()->ID : "?"),
                             drawn, other);
                 }
+                // Of a fighter struck alone, the word reads as the fighter's that it lies over most: a tenth of it
+                // over another is the most that the loose outlines of fighters who stand close leave.
+                const auto over = [&](const engine::Rect& figure) {
+                    const engine::Rect shared = drawn.Intersection(figure);
+                    return shared.IsEmpty() ? 0 : shared.width * shared.height;
+                };
+                for (const auto& fighter : engine::FindComponents<ActorController>()) {
+                    if (struck.Count() != 1 || fighter == Foe(struck[0]))
+                        continue;
+                    if (const engine::Rect figure = fighter->ScreenRect();
+                        over(figure) > drawn.width * drawn.height / 10
+                        && over(figure) > over(Foe(struck[0])->ScreenRect()))
+                        clash(
+                            fmt::format("blow {}: a word over {}", blow, fighter->CharacterBase()->ID), drawn, figure);
+                }
             }
         }
         RunUntil([] { return Shown().IsEmpty(); });

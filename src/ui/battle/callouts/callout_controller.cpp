@@ -13,6 +13,7 @@
 #include "engine/animation/easing.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -156,6 +157,7 @@ Ref<CalloutController> CalloutController::ShowBurst(InfoTypes kind, const Ref<Ac
         return {};
     burst->Info = New<CalloutInfo>();
     burst->Info->InfoType = kind;
+    burst->_struck = target;
     burst->PlaceOver(target);
     burst->PlaceWord();
     burst->PlayOnce();
@@ -392,18 +394,57 @@ void CalloutController::PlaceWord()
         }
     }
 
+    // The figures of the other fighters, and of the one struck: a word that lies more over another's than over its own
+    // reads as the other's.
+    const auto figureInLayer = [&](const Ref<ActorController>& fighter) -> std::optional<engine::Rect> {
+        const engine::Rect drawn = fighter->ScreenRect();
+        if (drawn.IsEmpty())
+            return std::nullopt;
+        const std::optional<Vec2> low = engine::ScreenToLocal(layer, drawn.Min());
+        const std::optional<Vec2> high = engine::ScreenToLocal(layer, drawn.Max());
+        if (!low || !high)
+            return std::nullopt;
+        return engine::Rect::FromCorners(glm::min(*low, *high), glm::max(*low, *high));
+    };
+    List<engine::Rect> others;
+    std::optional<engine::Rect> struck;
+    if (_struck) {
+        struck = figureInLayer(_struck);
+        for (const Ref<ActorController>& fighter : engine::FindComponents<ActorController>()) {
+            if (fighter == _struck)
+                continue;
+            if (const std::optional<engine::Rect> figure = figureInLayer(fighter))
+                others.Add(*figure);
+        }
+    }
+
     // What the screen shows of the battle: not the HUD's top row.
     engine::Rect open = RectTransform::Of(layer)->Area();
     open.height = ActorDisplay::HudLine(layer) - open.y;
 
     // How much of the word lies over something, summed over the rest of its life, with its middle there at that
-    // size, and its number raised by `lift` above its own place.
+    // size, and its number raised by `lift` above its own place; and then how much more of it lies over another
+    // fighter than over the one struck.
+    struct Cover {
+        float Covered = 0;
+        float Astray = 0;
+        bool operator<(const Cover& other) const
+        {
+            return Covered != other.Covered ? Covered < other.Covered : Astray < other.Astray;
+        }
+        bool operator==(const Cover&) const = default;
+    };
     const float age = now - _shownAt;
     const Vec2 base = Vec2(Object()->LocalPosition()) - Vec2(0, _lift);
     const auto coveredAt = [&](Vec2 middle, float size, float lift, float enough) {
-        float covered = 0;
+        Cover cover;
+        float& covered = cover.Covered;
         for (float time = std::max(age, WordShows); time < WordLife && covered <= enough; time += WordStep) {
             const engine::Rect area = Around(middle, reach * size * WordScaleAt(time) + WordMargin);
+            float astray = 0;
+            for (const engine::Rect& other : others)
+                astray = std::max(astray, SharedArea(area, other));
+            cover.Astray += std::max(0.0f, astray - (struck ? SharedArea(area, *struck) : 0));
             covered += area.width * area.height - SharedArea(area, open);
             for (const engine::Rect& other : fixed)
                 covered += SharedArea(area, other);
@@ -416,7 +457,7 @@ void CalloutController::PlaceWord()
                         half * NumberScaleAt(numberAge)));
             }
         }
-        return covered;
+        return cover;
     };
 
     const Vec2 home = *_wordHome;
@@ -429,7 +470,7 @@ void CalloutController::PlaceWord()
         float Lift = 0;
     };
     std::optional<Place> best;
-    float leastCovered = 0;
+    Cover leastCovered;
     float leastMoved = 0;
     for (const float size : {1.0f, 0.8f, 0.65f, 0.5f}) {
         for (int raise = 0; raise == 0 || (raise <= 6 && static_cast<float>(raise) * step <= highest); ++raise) {
@@ -444,10 +485,10 @@ void CalloutController::PlaceWord()
                     // smaller word is the last resort.
                     const float moved = (std::abs(across) * 1.5f + static_cast<float>(std::abs(down)) * step) * size
                         + lift + (1 - size) * 2 * reach.x;
-                    if (best && leastCovered == 0 && moved >= leastMoved)
+                    if (best && leastCovered == Cover{} && moved >= leastMoved)
                         continue;
-                    const float covered = coveredAt(base + Vec2(0, lift) + offset * size, size, lift,
-                        best ? leastCovered : std::numeric_limits<float>::max());
+                    const Cover covered = coveredAt(base + Vec2(0, lift) + offset * size, size, lift,
+                        best ? leastCovered.Covered : std::numeric_limits<float>::max());
                     if (!best || covered < leastCovered || (covered == leastCovered && moved < leastMoved)) {
                         best = Place{offset, size, lift};
                         leastCovered = covered;

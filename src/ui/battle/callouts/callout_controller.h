@@ -99,7 +99,8 @@ private:
     std::optional<std::pair<float, float>> BarSpan(const Ref<ActorController>& actor) const;
     void PlayOnce(std::function<void()> onComplete = {});
 
-    /// Of a burst: its number, and where the template puts its word.
+    /// Of a burst: the fighter struck, its number, and where the template puts its word.
+    Ref<ActorController> _struck;
     Ref<CalloutController> _number;
     std::optional<Vec3> _wordHome;
     bool _wordPlacedAgain = false;
