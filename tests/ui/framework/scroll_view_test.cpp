@@ -91,6 +91,17 @@ TEST_F(ScrollViews, CellsFillTheLinesAndKeepTheirShape)
     EXPECT_THAT(_numbers->Tapped, ElementsAre(4));
 }
 
+TEST_F(ScrollViews, ARowThatKeepsItsLengthFillsTheLineAcrossAlone)
+{
+    _numbers->Paths = {AddTemplate("Test/Row",
+        "{use: ui/kit/button, rect: {center: [300, 60]}, aspect: 2, ButtonScrollViewcell: {ButtonText: Label}}")};
+    Show("use: ui/kit/cell_list, padding: 20, gap: 10, keepLength: true", 20);
+    EXPECT_EQ(BoxOf(0), Vec4(20, 20, 560, 60)) << "not 280 high, as its shape would make it";
+    EXPECT_EQ(BoxOf(4), Vec4(20, 300, 560, 60));
+    EXPECT_TRUE(IsVisible("Cell5"));
+    EXPECT_THAT(Area()->Content->Size().y, testing::FloatNear(20 + 20 * 70 - 10 + 20, 0.5f));
+}
+
 TEST_F(ScrollViews, ACellOfItsOwnLengthTakesItsPlaceInTheList)
 {
     _numbers->Lengths = {0.5f, 1, 2};

@@ -28,6 +28,7 @@ void ScrollView::Describe(base::Type<ScrollView>& type)
         .Field("Padding", &ScrollView::Padding)
         .Field("CellMargins", &ScrollView::CellMargins)
         .Field("ForceFitCells", &ScrollView::ForceFitCells)
+        .Field("KeepCellLength", &ScrollView::KeepCellLength)
         .Field("CenterCells", &ScrollView::CenterCells)
         .Field("Direction", &ScrollView::Direction)
         .Field("LineCount", &ScrollView::LineCount)
@@ -181,6 +182,11 @@ Vec2 ScrollView::GetCellSize()
         const Ref<engine::AspectFitter> fitter = first ? first->GetComponent<engine::AspectFitter>() : nullptr;
         const Vec2 size = fitter ? Vec2(fitter->Ratio(), 1) : SquareCell;
         _cellSize = ForceFitCells ? FitCell(size) : size;
+        if (const Ref<RectTransform> rect = KeepCellLength && first ? RectTransform::Of(first) : nullptr) {
+            // A template that stretches along the axis has no length of its own.
+            if (rect->AnchorMin()[Along()] == rect->AnchorMax()[Along()] && rect->SizeDelta()[Along()] > 0)
+                (*_cellSize)[Along()] = rect->SizeDelta()[Along()];
+        }
     }
     return *_cellSize;
 }

@@ -14,7 +14,7 @@ namespace QEL::Stavik::UI {
 /// A list or grid of any length that keeps only a screenful of cells, on the scroll area of its object.
 /// A line is the cells side by side across the scroll axis. All cells have one size, whose proportions are the
 /// `aspect` of the first cell's template, unless the delegate gives a cell a length of its own in a list of one cell
-/// to a line that is not paged.
+/// to a line that is not paged, or the list keeps the template's length.
 class ScrollView : public Component, public engine::IDragHandler {
 public:
     enum class ScrollDirection { Horizontal, Vertical };
@@ -43,6 +43,9 @@ public:
     Vec2 CellMargins;
     /// Scales the cells so that a line fills the view.
     bool ForceFitCells = true;
+    /// Keeps the first cell template's own length along the axis, however wide a line is: for rows whose content
+    /// keeps its size, which a wide window would otherwise stretch along the list with the line.
+    bool KeepCellLength = false;
     /// Centres a list that fits into the view, as one page. It then decides `PagedScrollView`.
     bool CenterCells = true;
     ScrollDirection Direction = ScrollDirection::Horizontal;
