@@ -5,6 +5,9 @@
 #include "base/format.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
@@ -14,6 +17,7 @@
 #include "tests/support/campaign_test.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/campaign/event/rodevov_erez_main_controller.h"
+#include "ui/screens/campaign/event/rodevov_erez_wave_cell_controller.h"
 
 namespace {
 
@@ -372,5 +376,43 @@ TEST_F(EventJourney, AnEventThatEndsDuringItsLessonLeadsBackToTheHub)
     EXPECT_TRUE(IsInputFree());
     EXPECT_FALSE(FtueManager::Instance()->IsFTEComplete("fte_rodevoverez_first")) << "The next road teaches it again.";
 }
+
+/// On the screens of every shape, from the smallest to the widest.
+class EventRoadOnScreen : public EventJourney, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(EventRoadOnScreen, EachWaveIsAsTallAsItsContentAndTheRoadShowsAsManyAsItHolds)
+{
+    // The wave cell's medallion, and its length with the gap to the next, in the canvas's units.
+    constexpr float Medallion = 88;
+    constexpr float WaveStep = 150 + 8;
+    Options.Size = GetParam();
+    Arrive();
+    EnterTheRoad();
+    RunFor(1);
+    Snapshot(fmt::format("event_road_{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Rect view = engine::ScreenRectOf(Find("WaveScrollView"));
+    float scale = 0;
+    int whole = 0;
+    for (const Ref<RodevovErezWaveCellController>& cell : engine::FindComponents<RodevovErezWaveCellController>()) {
+        const engine::Rect rect = engine::ScreenRectOf(cell);
+        if (rect.Min().y < view.Min().y - 0.5f || rect.Max().y > view.Max().y + 0.5f)
+            continue;
+        ++whole;
+        scale = engine::ScreenRectOf(cell->Icon->Object()).height / Medallion;
+        // Below the wave's words come its enemies, with nothing empty between them.
+        const float words = engine::ScreenRectOf(cell->ModifierText->Object()).Min().y;
+        const float enemies = engine::ScreenRectOf(cell->EnemyContainer).Max().y;
+        EXPECT_LE((words - enemies) / scale, 10) << fmt::format("in a wave {} high", rect.height / scale);
+    }
+    ASSERT_GT(scale, 0) << "no wave shows whole";
+    const int waves = engine::FindComponents<RodevovErezMainController>().front()->CellCount();
+    const int room = static_cast<int>((view.height + 1) / (WaveStep * scale));
+    EXPECT_EQ(whole, std::min(waves, room)) << fmt::format("on a road {} high", view.height / scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EventRoadOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
