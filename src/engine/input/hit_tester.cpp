@@ -21,12 +21,19 @@ auto Rank(const PointerHit& hit)
 
 PointerHit HitTester::TopHit(Vec2 screenPoint)
 {
+    const List<PointerHit> hits = HitsAt(screenPoint);
+    return hits.IsEmpty() ? PointerHit() : hits.front();
+}
+
+List<PointerHit> HitTester::HitsAt(Vec2 screenPoint)
+{
     List<PointerHit> hits;
     for (const Ref<HitTester>& tester : enabledTesters) {
         if (tester->IsOpen())
             tester->HitTest(screenPoint, hits);
     }
-    return hits.IsEmpty() ? PointerHit() : std::ranges::max(hits, {}, Rank);
+    std::ranges::stable_sort(hits, std::ranges::greater(), Rank);
+    return hits;
 }
 
 void HitTester::LockInput(bool on)

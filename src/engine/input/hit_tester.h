@@ -10,6 +10,8 @@ class HitTester : public Component {
 public:
     /// The foremost hit of all enabled testers that the lock leaves open; its `Object` is empty when there is none.
     static PointerHit TopHit(Vec2 screenPoint);
+    /// Every hit of the testers that the lock leaves open, the foremost first: what lies below an overlay too.
+    static List<PointerHit> HitsAt(Vec2 screenPoint);
 
     /// While the input is locked, only a tester that passes the lock, or lies below one that does, takes hits. The
     /// lock holds every other tester, those made while it is on as well as those that were there before it.

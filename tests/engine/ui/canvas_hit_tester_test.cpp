@@ -44,6 +44,9 @@ children:
     EXPECT_EQ(NameAt(Middle + Vec2(0, 110)), "Ground");
     EXPECT_EQ(NameAt({5, 500}), "Turned");
     EXPECT_EQ(NameAt({100, 360}), "Ground");
+    const auto names
+        = HitTester::HitsAt(Middle + Vec2(90, 90)).Map([](const PointerHit& hit) { return hit.Object->Name(); });
+    EXPECT_THAT(names, testing::ElementsAre("Clipped", "Ground")) << "the foremost first, and what lies below it";
 }
 
 TEST_F(CanvasHitTest, NestedCanvasSortsItselfAndNeedsItsOwnTester)
