@@ -15,6 +15,8 @@
 #include "ui/framework/windows/alert_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
+#include <algorithm>
+
 namespace QEL::Client {
 namespace {
 
@@ -26,6 +28,13 @@ const engine::ShutdownStep ForgetErrors{[] {
     ClientErrorManager::FatalErrorActive = false;
     ClientErrorManager::ResetErrorCounter();
 }};
+
+/// Words that tell of something kept, which will still come about, stand under a title that calls nothing a failure.
+std::string TitleFor(std::string_view message)
+{
+    constexpr std::string_view Kept[] = {"ID_ERROR_PURCHASE_KEPT"};
+    return std::ranges::find(Kept, message) != std::end(Kept) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
+}
 
 void CloseWindows()
 {
@@ -71,7 +80,7 @@ std::function<void()> ComeBack(const std::string& message, bool again)
                 return;
             if (again)
                 return ClientErrorManager::OnConfirmQuit();
-            ShowAlert("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", ClientErrorManager::OnConfirmQuit, true,
+            ShowAlert(TitleFor(message), message, "ID_BUTTON_CONTINUE", ClientErrorManager::OnConfirmQuit, true,
                 ComeBack(message, true));
         });
     };
@@ -140,13 +149,13 @@ void ClientErrorManager::ShowFatalError(const std::string& message)
             Destroy(open);
     }
     // The screens under it live on until the player goes back to the title, and may tell of errors of their own.
-    ShowAlert("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", OnConfirmQuit, true, ComeBack(message, false));
+    ShowAlert(TitleFor(message), message, "ID_BUTTON_CONTINUE", OnConfirmQuit, true, ComeBack(message, false));
     EndSession();
 }
 
 void ClientErrorManager::ShowErrorMessage(const std::string& message)
 {
-    ShowErrorMessage("ID_GLOBAL_ERROR", message, "ID_BUTTON_CONTINUE", [] {});
+    ShowErrorMessage(TitleFor(message), message, "ID_BUTTON_CONTINUE", [] {});
 }
 
 void ClientErrorManager::ShowErrorMessage(

@@ -83,7 +83,9 @@ void ProductsManager::PurchaseSucceeded(const Ptr<Product>& product, const std::
 void ProductsManager::PurchaseFailed(const std::string& error)
 {
     _storeTimeout.Cancel();
-    const auto failure = New<ResponseError>(ResponseError{.message = error, .silent = true});
+    // The store takes no second purchase of a product while the server has not confirmed the first.
+    const std::string message = error == platform::Billing::AlreadyOwned ? "ID_ERROR_STORE_ALREADY_OWNED" : error;
+    const auto failure = New<ResponseError>(ResponseError{.message = message, .silent = true});
     Complete(std::exchange(_inAppPurchaseCallback, {}), failure, nullptr);
 }
 
@@ -157,7 +159,10 @@ void ProductsManager::BuyProductCallback(const Ptr<Product>& product, bool useFr
         GetProductsList({});
     Complete(callback, nullptr, response);
     if (product->IsIAP()) {
+        // The store's purchase goes only once the game's own record has: a kill in between leaves it to the store
+        // to lay back at the next start, for the server to confirm again. Until it goes, the store sells no other.
         DeleteLocalPurchase(receipt);
+        platform::Billing::ConsumeProduct(product->ProductBundleId);
         AnalyticsManager::ReportRevenueEvent(product, response->receipt);
     }
 }
@@ -206,11 +211,7 @@ void ProductsManager::ValidateOldReceipts(std::function<void()> done)
         return done();
     // Nobody waits for it, and play goes on meanwhile: a server that does not answer, or fails it, only leaves the
     // receipt pending for the next login, and says nothing.
-    SendPurchase(product, false, pending.Receipt, true, [product, done](Ptr<ResponseError> error, auto) {
-        if (!error)
-            platform::Billing::ConsumeProduct(product->ProductBundleId);
-        done();
-    });
+    SendPurchase(product, false, pending.Receipt, true, [done](Ptr<ResponseError>, auto) { done(); });
 }
 
 void ProductsManager::StoreRestoredPurchases() const

@@ -8,7 +8,7 @@ namespace {
 bool MayStillComeAbout(const std::string& message)
 {
     return message == "ID_ERROR_PURCHASE_KEPT" || message == "ID_ERROR_PURCHASE_UNCONFIRMED"
-        || message == "ID_ERROR_STORE_UNANSWERED";
+        || message == "ID_ERROR_STORE_UNANSWERED" || message == "ID_ERROR_STORE_ALREADY_OWNED";
 }
 
 }  // namespace

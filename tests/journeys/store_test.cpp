@@ -6,6 +6,7 @@
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
 #include "platform/base64.h"
+#include "platform/services/billing.h"
 #include "platform/services/stand_in.h"
 #include "platform/storage/settings.h"
 #include "progression/billing/in_app_purchase_manager.h"
@@ -392,14 +393,16 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
         const char* Message;
     };
     const Case cases[] = {
-        // A paid purchase whose receipt stays pending will arrive at a later login.
-        {"glassblower_pack", "{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", "ID_GLOBAL_ERROR",
+        // A paid purchase whose receipt stays pending will arrive at a later login, and the device's store sells
+        // no other of the product until then.
+        {"glassblower_pack", "{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", "ID_ERROR_NOT_CONFIRMED_TITLE",
             "ID_ERROR_PURCHASE_KEPT"},
+        {"glassblower_pack", nullptr, "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE", "ID_ERROR_STORE_ALREADY_OWNED"},
         {"glassblower_pack", "{statusCode: 500, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
             "ID_ERROR_PURCHASE_KEPT"},
         {"glassblower_pack", "{statusCode: 422, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
             "ID_ERROR_PURCHASE_KEPT"},
-        {"glassblower_pack", "{statusCode: 460, message: ID_ERROR_SERVER_UNAVAIL}", "ID_GLOBAL_ERROR",
+        {"glassblower_pack", "{statusCode: 460, message: ID_ERROR_SERVER_UNAVAIL}", "ID_ERROR_NOT_CONFIRMED_TITLE",
             "ID_ERROR_PURCHASE_KEPT"},
         // One with emeralds may have been carried out by a server that then failed.
         {"essence_small", "{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", "ID_GLOBAL_ERROR",
@@ -414,9 +417,14 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
     };
     Enter("SpecialsButton", 0, 1000);
     for (const Case& check : cases) {
-        SCOPED_TRACE(fmt::format("{} {}", check.Product, check.Failure));
+        SCOPED_TRACE(fmt::format("{} {}", check.Product, check.Failure ? check.Failure : "again"));
         Tap(check.Product == std::string("essence_small") ? "EssenceButton" : "SpecialsButton");
-        Server().Plan().FailWith(BuyPath, base::Json::ParseYaml(check.Failure, "test"));
+        if (check.Failure) {
+            // As if the kept purchase had arrived at a start in between.
+            platform::Billing::ConsumeProduct(
+                ProductsManager::Instance()->GetProductById(check.Product)->ProductBundleId);
+            Server().Plan().FailWith(BuyPath, base::Json::ParseYaml(check.Failure, "test"));
+        }
         Buy(check.Product);
         Wait("GenericPopupDialogue");
         RunFor(0.5);

@@ -62,13 +62,16 @@ protected:
             RunFor(1);
     }
 
-    static std::set<std::string> ChargedOrders()
+    /// The device's store keeps every charge, and marks those consumed.
+    static std::set<std::string> ChargedOrders(bool unconsumedOnly = false)
     {
         std::set<std::string> orders;
         const Json ledger = Json::TryParse(platform::TryReadFile(platform::Billing::LedgerFile()).value_or(""))
                                 .value_or(Json::Array());
-        for (const Json& purchase : ledger.Items())
-            orders.insert(purchase["purchaseInfo"]["orderId"].AsString());
+        for (const Json& purchase : ledger.Items()) {
+            if (!unconsumedOnly || !purchase["consumed"].BoolOr(false))
+                orders.insert(purchase["purchaseInfo"]["orderId"].AsString());
+        }
         return orders;
     }
 
@@ -80,9 +83,10 @@ protected:
     /// Logs in until no receipt waits, and the device's store has consumed every charge. One is settled a login.
     void Settle()
     {
-        const int mostLogins = std::ssize(ChargedOrders()) + ProductsManager::GetLocalPurchases().Purchases.Count() + 2;
+        const int mostLogins
+            = std::ssize(ChargedOrders(true)) + ProductsManager::GetLocalPurchases().Purchases.Count() + 2;
         for (int login = 0; login < mostLogins; ++login) {
-            if (ProductsManager::GetLocalPurchases().Purchases.IsEmpty() && ChargedOrders().empty())
+            if (ProductsManager::GetLocalPurchases().Purchases.IsEmpty() && ChargedOrders(true).empty())
                 return;
             Restart();
             SignIn();

@@ -2,6 +2,7 @@
 #include "platform/base64.h"
 #include "platform/services/billing.h"
 #include "platform/services/stand_in.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -12,6 +13,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <csignal>
+#include <set>
 
 namespace {
 
@@ -74,21 +76,20 @@ TEST_F(Receipts, TheBillingKeyIsUnscrambledWithThePadOfTheSettings)
     EXPECT_EQ(keyReadWith(""), "ZWH");
 }
 
-TEST_F(Receipts, APurchaseIsGrantedAtOnceAndConsumedAtTheNextLogin)
+TEST_F(Receipts, APurchaseIsGrantedAndConsumedAtOnceAndCanBeMadeAgain)
 {
     EXPECT_THAT(BuyPack().Result()->Drops, testing::SizeIs(1));
     EXPECT_EQ(PacksGranted(), 1);
     EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
-    EXPECT_THAT(platform::StandIn::Calls("Billing.ConsumeProduct"), testing::IsEmpty());
+    EXPECT_THAT(platform::StandIn::Calls("Billing.ConsumeProduct"), testing::ElementsAre(Pack));
     RunFor(1);
     EXPECT_THAT(TextOf("Message"), testing::HasSubstr("No money was charged"));
+    EXPECT_THAT(BuyPack().Result()->Drops, testing::SizeIs(1));
+    EXPECT_EQ(PacksGranted(), 2);
 
     LogInAgain();
-    EXPECT_THAT(platform::StandIn::Calls("Billing.ConsumeProduct"), testing::ElementsAre(Pack));
-    Restart();
-    SignIn();
     EXPECT_THAT(RequestsTo(BuyPath), testing::IsEmpty());
-    EXPECT_EQ(PacksGranted(), 1);
+    EXPECT_EQ(PacksGranted(), 2);
 }
 
 TEST_F(Receipts, ACanceledPurchaseIsSilentAndARejectedOneIsDropped)
@@ -137,6 +138,56 @@ TEST_F(Receipts, OneThatTheServerKeepsFailingStarvesNoneBehindIt)
     }
     EXPECT_EQ(Stat()->IAPCurrency, EmeraldsIn(packs[1]) + EmeraldsIn(packs[2]));
     EXPECT_THAT(PendingReceipts(), testing::ElementsAre(pending[0]));
+}
+
+TEST_F(Receipts, NoChargeIsConsumedThatTheServerHasNotConfirmed)
+{
+    // The device's store keeps every charge, and marks those consumed.
+    const auto ledgerOrders = [](bool unconsumedOnly = false) {
+        std::set<std::string> orders;
+        const Json ledger = Json::TryParse(platform::TryReadFile(platform::Billing::LedgerFile()).value_or(""))
+                                .value_or(Json::Array());
+        for (const Json& purchase : ledger.Items()) {
+            if (!unconsumedOnly || !purchase["consumed"].BoolOr(false))
+                orders.insert(purchase["purchaseInfo"]["orderId"].AsString());
+        }
+        return orders;
+    };
+    std::set<std::string> charged;
+
+    // The first charge is refused once, and stays unconsumed at the store; the second is kept for the server.
+    Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 400}, {"message", "ID_ERROR_BAD_RECEIPT"}}));
+    EXPECT_EQ(BuyPack().Error()->statusCode, 400);
+    const std::string refused = LastRequestTo(BuyPath).Body["receipt"].AsString();
+    charged.merge(ledgerOrders());
+    Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 500}}), sandbox::Faults::Always);
+    const Drops second = BuyPack();
+    ASSERT_TRUE(second.Error());
+    Sandbox.Plan().Clear();
+    charged.merge(ledgerOrders());
+    if (charged.size() == 1) {
+        // As a real store, it holds one unconsumed purchase of a product, and says why it takes no second.
+        EXPECT_EQ(second.Error()->message, "ID_ERROR_STORE_ALREADY_OWNED");
+        EXPECT_EQ(RequestsTo(BuyPath).Count(), 1);
+    }
+
+    // The server refuses the first charge at the next two logins as well, and then takes it.
+    bool refusing = true;
+    Sandbox.OnRequest = [&, hear = Sandbox.OnRequest](const sandbox::Request& request) {
+        hear(request);
+        if (refusing && request.Path == BuyPath && request.Body["receipt"] == refused)
+            Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 400}}));
+    };
+    for (int login = 0; login < 6; ++login) {
+        refusing = login < 2;
+        LogInAgain();
+        RunFor(5);
+    }
+    charged.merge(ledgerOrders());
+    const std::set<std::string> unconsumed = ledgerOrders(true);
+    EXPECT_EQ(PacksGranted() + std::ssize(unconsumed), std::ssize(charged)) << "a charge was lost";
+    EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
+    EXPECT_THAT(unconsumed, testing::IsEmpty());
 }
 
 TEST_F(Receipts, AScreenThatWaitsForTheStoreDoesNotHearAnOldReceipt)
@@ -200,7 +251,7 @@ protected:
             _server->Plan().Fail(BuyPath, 500, sandbox::Faults::Always);
 
         for (int purchase = 1; purchase <= Purchases(); ++purchase) {
-            BuyPack();
+            BuyPack(Packs[purchase - 1]);
             if (GetParam() != Mishap::KilledAfterCharge)
                 RunUntil([&] { return posts >= purchase && PendingReceipts().Count() == purchase; });
         }
@@ -221,6 +272,17 @@ protected:
     }
 
     static int Purchases() { return GetParam() == Mishap::ServerFailsTwice ? 2 : 1; }
+
+    /// Two products: the store sells no second of one while the first waits for the server.
+    static constexpr const char* Packs[] = {"emeralds_small", "emeralds_pouch"};
+
+    static int EmeraldsBought()
+    {
+        int emeralds = 0;
+        for (int purchase = 0; purchase < Purchases(); ++purchase)
+            emeralds += EmeraldsIn(Packs[purchase]);
+        return emeralds;
+    }
 
     TempFolder Folder;
 
@@ -245,7 +307,7 @@ TEST_P(KilledWhileBuying, WhatWasPaidIsGrantedExactlyOnce)
         Restart();
         SignIn();
     }
-    EXPECT_EQ(PacksGranted(), Purchases());
+    EXPECT_EQ(ProgressionTest::Stat()->IAPCurrency, EmeraldsBought());
     EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
 }
 

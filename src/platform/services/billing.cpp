@@ -36,6 +36,16 @@ Json PriceOf(const std::string& bundleId)
     return Settings::Get("billing.prices")[bundleId];
 }
 
+bool IsUnconsumed(const Json& purchase)
+{
+    return !purchase["consumed"].BoolOr(false);
+}
+
+bool IsOwned(const Json& purchase, const std::string& bundleId)
+{
+    return IsUnconsumed(purchase) && purchase["purchaseInfo"]["productId"] == bundleId;
+}
+
 std::string Charge(const std::string& bundleId)
 {
     const Json info = Json::Object({{"orderId", Guid::New().ToText()}, {"packageName", Settings::Get("app.package")},
@@ -69,8 +79,10 @@ void GetInitialProducts()
 {
     StandIn::Record("Billing.GetInitialProducts");
     const Json ledger = ReadLedger();
-    for (const Json& purchase : ledger.Items())
-        Send("CacheOldProducts", purchase.Write());
+    for (const Json& purchase : ledger.Items()) {
+        if (IsUnconsumed(purchase))
+            Send("CacheOldProducts", purchase.Write());
+    }
     Send("StartupProductsReady");
 }
 
@@ -92,6 +104,8 @@ void GetProducts(const std::string& bundleIds)
 void PurchaseProduct(const std::string& bundleId)
 {
     StandIn::Record("Billing.PurchaseProduct", bundleId);
+    if (std::ranges::any_of(ReadLedger().Items(), [&](const Json& purchase) { return IsOwned(purchase, bundleId); }))
+        return Send("PurchaseCallback", std::string(AlreadyOwned));
     const Json outcome = Settings::Get("billing.outcome");
     if (outcome == "stall")
         return;
@@ -108,11 +122,11 @@ void ConsumeProduct(const std::string& bundleId)
     StandIn::Record("Billing.ConsumeProduct", bundleId);
     Json ledger = ReadLedger();
     Json::ItemList& purchases = ledger.EditItems();
-    const auto oldest = std::ranges::find_if(
-        purchases, [&](const Json& purchase) { return purchase["purchaseInfo"]["productId"] == bundleId; });
-    if (oldest == purchases.end())
+    const auto owned
+        = std::ranges::find_if(purchases, [&](const Json& purchase) { return IsOwned(purchase, bundleId); });
+    if (owned == purchases.end())
         return;
-    purchases.erase(oldest);
+    owned->Set("consumed", true);
     WriteFile(LedgerFile(), ledger.Write());
 }
 

@@ -3,12 +3,17 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 /// The device's store, as the app's activity offers it. It answers with named messages, each with one text.
 ///
 /// The desktop's stand-in charges no money. It sells what the setting "billing.prices" lists, ends a purchase as
-/// "billing.outcome" says, and keeps each purchase in a ledger until it is consumed.
+/// "billing.outcome" says, and keeps each purchase in a ledger, marked once it is consumed. Like the stores of phones,
+/// it holds at most one unconsumed purchase of a product, which is what lets a consumption name only the product.
 namespace platform::Billing {
+
+/// The answer to a purchase of a product whose last purchase has not been consumed.
+inline constexpr std::string_view AlreadyOwned = "Error: the product is already owned";
 
 using Receiver = std::function<void(const std::string& message, const std::string& text)>;
 
@@ -21,12 +26,13 @@ bool IsBillingAvailable();
 void GetInitialProducts();
 /// Takes a JSON array of ids. Answers "ProductCallback" with the prices of those that the store knows.
 void GetProducts(const std::string& bundleIds);
-/// Answers "PurchaseCallback" with the purchase, or with a text that holds "Error". A purchase that cost nothing is
-/// also announced as "TestPurchase".
+/// Answers "PurchaseCallback" with the purchase, or with a text that holds "Error", such as `AlreadyOwned`. A
+/// purchase that cost nothing is also announced as "TestPurchase".
 void PurchaseProduct(const std::string& bundleId);
-/// Ends the oldest purchase of the product.
+/// Ends the unconsumed purchase of the product, after which the product can be bought again.
 void ConsumeProduct(const std::string& bundleId);
 
+/// A JSON array of purchases {"purchaseInfo", "consumed"}, in the order they were charged.
 std::filesystem::path LedgerFile();
 
 }  // namespace platform::Billing
