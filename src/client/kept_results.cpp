@@ -1,5 +1,6 @@
 #include "client/kept_results.h"
 
+#include "base/clock.h"
 #include "base/json_binding.h"
 #include "base/keep.h"
 #include "base/log.h"
@@ -26,6 +27,19 @@ bool HasVerdict(const Ptr<ResponseError>& error)
 Ptr<ResponseError> Kept()
 {
     return New<ResponseError>(ResponseError{.message = KeptResults::KeptMessage, .retriable = true});
+}
+
+/// What a request that waited for a result is told when the server has not judged it: what the server's silence or
+/// failure would have told that request itself. An error of the session has been dealt with on the result's own.
+Ptr<ResponseError> Unjudged(const Ptr<ResponseError>& error)
+{
+    if (error->statusCode == 0)
+        return ResponseError::NoConnection();
+    if (error->statusCode >= ClientErrorCodes::SERVER_ERROR)
+        return ResponseError::ServerUnavailable(error->statusCode);
+    auto told = New<ResponseError>(*error);
+    told->silent = true;
+    return told;
 }
 
 }  // namespace
@@ -69,6 +83,8 @@ void KeptResults::OnLateAnswer(std::string path, LateAnswer handler)
 void KeptResults::SendKept(const Ptr<Client>& client, const std::string& userId)
 {
     _serverAway = false;
+    // Whatever waited belonged to a session that has ended, and was canceled with it.
+    _waiters.clear();
     SendWhatWaits(client, userId);
 }
 
@@ -83,6 +99,43 @@ void KeptResults::BeforeRequest(const Ptr<Client>& client, const std::string& us
 {
     if (_serverAway && request.Attempt() == 0 && !request.IsBackground() && !_sending.contains(request.RequestId()))
         SendWhatWaits(client, userId);
+}
+
+void KeptResults::WhenJudged(
+    const Ptr<Client>& client, const std::string& userId, const std::string& path, Completion<> go)
+{
+    Waiter waiter{.Go = std::move(go)};
+    for (const KeptResult& result : Stored().Results) {
+        if (result.UserId == userId && result.Path == path)
+            waiter.RequestIds.insert(result.RequestId);
+    }
+    if (waiter.RequestIds.empty())
+        return waiter.Go(nullptr);
+
+    SendWhatWaits(client, userId);
+    // An attempt that the player's own request would have replaced is made again now: the server may be back, and
+    // what was sent while it was away may never be answered.
+    for (const std::string& id : waiter.RequestIds) {
+        if (const auto found = _sending.find(id); found != _sending.end() && found->second.Request)
+            found->second.Request->RetryIfOlderThan(base::Clock::Seconds());
+    }
+    _waiters.push_back(std::move(waiter));
+}
+
+void KeptResults::TellWaiters(const std::string& requestId, const Ptr<ResponseError>& error)
+{
+    std::vector<std::pair<Completion<>, Ptr<ResponseError>>> ready;
+    for (auto waiter = _waiters.begin(); waiter != _waiters.end();) {
+        const bool waitsForMore = HasVerdict(error) && waiter->RequestIds.size() > 1;
+        if (!waiter->RequestIds.erase(requestId) || waitsForMore) {
+            ++waiter;
+            continue;
+        }
+        ready.emplace_back(std::move(waiter->Go), HasVerdict(error) ? nullptr : Unjudged(error));
+        waiter = _waiters.erase(waiter);
+    }
+    for (const auto& [go, unjudged] : ready)
+        go(unjudged);
 }
 
 bool KeptResults::IsOnItsWay(const std::string& requestId) const
@@ -136,11 +189,13 @@ void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError
     else
         base::LogInfo("{} is kept on the device until the server has heard it", sending.Result.Path);
 
-    if (sending.Sender)
-        return sending.Sender(error, result);
-    const auto late = _lateAnswers.find(sending.Result.Path);
-    if (!error && late != _lateAnswers.end())
+    if (sending.Sender) {
+        sending.Sender(error, result);
+    } else if (const auto late = _lateAnswers.find(sending.Result.Path); !error && late != _lateAnswers.end()) {
         late->second(sending.Result.Body, result);
+    }
+    // Once the answer is applied, what may now follow it sets out.
+    TellWaiters(requestId, error);
 }
 
 void KeptResults::TellSenderItIsKept(const std::string& requestId)

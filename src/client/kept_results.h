@@ -7,6 +7,7 @@
 #include "platform/timer.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace base {
@@ -70,6 +71,12 @@ public:
     /// that the server, if it is back, hears the result before whatever the player does next.
     void BeforeRequest(const Ptr<Client>& client, const std::string& userId, const RequestBuilder& request);
 
+    /// Calls `go` once the server has judged each of the player's results of that path, which go again now if they
+    /// are not on their way: a request that could make the server refuse one as stale (the start of a new battle
+    /// replaces the one that it is of) must not overtake it on a slower line. When one is left without a verdict,
+    /// `go` gets the error that a request of the player's would have got.
+    void WhenJudged(const Ptr<Client>& client, const std::string& userId, const std::string& path, Completion<> go);
+
     bool IsOnItsWay(const std::string& requestId) const;
 
     static KeptResultList Stored();
@@ -83,7 +90,14 @@ private:
         platform::Timer Patience;
     };
 
+    /// Something that waits for the server's verdicts on these results.
+    struct Waiter {
+        std::set<std::string> RequestIds;
+        Completion<> Go;
+    };
+
     void Transmit(const Ptr<Client>& client, Sending& sending);
+    void TellWaiters(const std::string& requestId, const Ptr<ResponseError>& error);
     void OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result);
     void TellSenderItIsKept(const std::string& requestId);
     void SendWhatWaits(const Ptr<Client>& client, const std::string& userId);
@@ -97,6 +111,7 @@ private:
 
     std::map<std::string, Sending> _sending;
     std::map<std::string, LateAnswer> _lateAnswers;
+    std::vector<Waiter> _waiters;
     bool _serverAway = false;
 };
 

@@ -138,6 +138,34 @@ TEST_F(ServerAway, AWinKeptThroughAQuitIsSentAtTheNextLoginUnderItsFirstIdAndCou
     EXPECT_EQ(Credited().second, before.second + 1);
 }
 
+/// Whether the socket opens again when the server comes back; without it every request goes over HTTP.
+class KeptWinThenFight : public ServerAway, public testing::WithParamInterface<bool> {};
+
+TEST_P(KeptWinThenFight, TheNextBattleStartsOnlyOnceTheServerHasCountedTheKeptWinOnASlowLine)
+{
+    WinWhileAway();
+    const auto before = Credited();
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    WaitForMode(GameModeType::MainMode);
+    DismissAlert();
+    OpenChapter(1);
+    TapNode("node_1_4");
+    Tap("NextButton");
+
+    // The server comes back as the player taps Fight, on a line on which the result takes longer than the start.
+    Server().Plan().Clear();
+    Server().Plan().Stall(CompletePath, 3);
+    Server().DropSockets(GetParam());
+    Tap("FightButton");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 60));
+    EXPECT_EQ(Credited().second, before.second + 1) << "the kept win is counted";
+    EXPECT_GT(StarsOfTheNode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptWinThenFight, testing::Values(false, true),
+    [](const auto& info) { return info.param ? "OverTheSocket" : "OverHttp"; });
+
 TEST_F(ServerAway, AReceiptSentAgainAtLoginThatNothingAnswersLetsABattleEndWithItsResult)
 {
     StartInHub();

@@ -126,6 +126,12 @@ Ptr<RequestBuilder> RequestBuilder::DownloadProgresss(ProgressHandler handler)
     return this;
 }
 
+Ptr<RequestBuilder> RequestBuilder::WaitFor(Gate gate)
+{
+    _gate = std::move(gate);
+    return this;
+}
+
 const std::string& RequestBuilder::Host() const
 {
     return _client->URI;
@@ -168,7 +174,23 @@ void RequestBuilder::Start(std::string_view method, const base::TypeInfo& envelo
     _method = method;
     _envelopeType = &envelopeType;
     _callback = std::move(callback);
+    if (const Gate gate = std::exchange(_gate, nullptr))
+        return gate(Keep(this, [this](Ptr<ResponseError> error) { OnGateAnswered(error); }));
     StartAttempt();
+}
+
+void RequestBuilder::OnGateAnswered(const Ptr<ResponseError>& error)
+{
+    if (_done || _canceled)
+        return;
+    if (!error)
+        return StartAttempt();
+    if (_client->HasEnded())
+        return DropAfterSessionEnd();
+    _done = true;
+    if (_background)
+        error->silent = true;
+    QueueUnlessCanceled([this, error] { Deliver(error, nullptr); });
 }
 
 void RequestBuilder::StartAttempt()

@@ -27,6 +27,8 @@ concept EnvelopePtr = base::IsA<T, Ptr> && std::is_base_of_v<BaseResponseWrapper
 class RequestBuilder : public base::Object {
 public:
     using ProgressHandler = std::function<void(int64_t downloaded, int64_t length)>;
+    /// Lets a request leave, by calling `go` with no error, or ends it unsent with the error given.
+    using Gate = std::function<void(Completion<> go)>;
 
     static constexpr std::string_view GET = "GET";
     static constexpr std::string_view POST = "POST";
@@ -66,6 +68,9 @@ public:
     Ptr<RequestBuilder> Timeout(int seconds);
     Ptr<RequestBuilder> AnalyticsTarget(std::string label);
     Ptr<RequestBuilder> DownloadProgresss(ProgressHandler handler);
+    /// The first attempt waits until the gate lets it go. An error that the gate gives ends the request as if its
+    /// last attempt had ended with it.
+    Ptr<RequestBuilder> WaitFor(Gate gate);
 
     /// The completion may be empty.
     template<class T>
@@ -111,6 +116,7 @@ private:
     using EnvelopeCompletion = Completion<Ptr<BaseResponseWrapper>>;
 
     void Start(std::string_view method, const base::TypeInfo& envelopeType, EnvelopeCompletion callback);
+    void OnGateAnswered(const Ptr<ResponseError>& error);
     void StartAttempt();
     void Transmit();
     void SendHTTP();
@@ -151,6 +157,7 @@ private:
     bool _rawResponse = false;
     bool _done = false;
     ProgressHandler _downloadProgressDelegate;
+    Gate _gate;
     std::string _analyticsTarget = "placeholder";
 
     const base::TypeInfo* _envelopeType = nullptr;

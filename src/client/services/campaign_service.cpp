@@ -14,6 +14,8 @@ namespace {
 using base::Json;
 using base::ToJson;
 
+constexpr auto CompletePath = "/campaign/complete";
+
 auto AfterDrops(std::string source, CampaignService::ResultCompletion done)
 {
     return After<CampaignCompletedResponse>(
@@ -31,16 +33,15 @@ const char* AnalyticsPrefix(const CampaignData& node)
 
 CampaignService::CampaignService()
 {
-    ClientManager::Instance()->KeptResults()->OnLateAnswer(
-        "/campaign/complete", [](const Json& body, const Json& answer) {
-            const auto result = base::FromJson<Ptr<CampaignCompletedResponse>>(answer);
-            const auto campaign = base::FromJson<Ptr<CampaignInfo>>(body["campaign"]);
-            if (!result || !campaign)
-                return;
-            Consumables::UpdateClientWithDrops(result->Drops(), "campaign_complete");
-            if (const auto campaigns = CampaignManager::Instance())
-                campaigns->TakeLateResult(campaign, result);
-        });
+    ClientManager::Instance()->KeptResults()->OnLateAnswer(CompletePath, [](const Json& body, const Json& answer) {
+        const auto result = base::FromJson<Ptr<CampaignCompletedResponse>>(answer);
+        const auto campaign = base::FromJson<Ptr<CampaignInfo>>(body["campaign"]);
+        if (!result || !campaign)
+            return;
+        Consumables::UpdateClientWithDrops(result->Drops(), "campaign_complete");
+        if (const auto campaigns = CampaignManager::Instance())
+            campaigns->TakeLateResult(campaign, result);
+    });
 }
 
 std::string CampaignService::GetAnalyticsTargetForNode(const Ptr<CampaignInfo>& campaign)
@@ -54,18 +55,22 @@ std::string CampaignService::GetAnalyticsTargetForNode(const Ptr<CampaignInfo>& 
 void CampaignService::StartCampaign(const Ptr<CampaignInfo>& campaign, const Ptr<Character>& selectedCharacter,
     Completion<Ptr<StartCampaignResponse>> done)
 {
-    At("/campaign/start")->Body({{"campaign", ToJson(campaign)}, {"chr_id", selectedCharacter->ID}})->Post(done);
+    At("/campaign/start")
+        ->Body({{"campaign", ToJson(campaign)}, {"chr_id", selectedCharacter->ID}})
+        ->WaitFor(AfterKept(CompletePath))
+        ->Post(done);
 }
 
 void CampaignService::ReviveBattle(const std::string& battleId, Completion<> done)
 {
-    At("/campaign/revive")->Body({{"battle_id", battleId}})->Post(done);
+    // A revive lifts the defeat that the battle's result reported, and must come after it.
+    At("/campaign/revive")->Body({{"battle_id", battleId}})->WaitFor(AfterKept(CompletePath))->Post(done);
 }
 
 void CampaignService::CompleteCampaign(const Ptr<CampaignInfo>& campaign, const Ptr<Character>& selectedCharacter,
     const std::string& battleId, ResultCompletion done, int healthUsed)
 {
-    const auto request = At("/campaign/complete")
+    const auto request = At(CompletePath)
                              ->Body({
                                  {"campaign", ToJson(campaign)},
                                  {"chr_id", selectedCharacter->ID},

@@ -3,6 +3,11 @@
 #include "client/services/service.h"
 
 namespace QEL::Client::Service {
+namespace {
+
+constexpr auto CompletePath = "/events/match/complete";
+
+}  // namespace
 
 void EventService::ListEvents(Completion<List<Ptr<EventInfo>>> done)
 {
@@ -11,13 +16,14 @@ void EventService::ListEvents(Completion<List<Ptr<EventInfo>>> done)
 
 void EventService::RequestMatch(const std::string& characterId, Completion<Ptr<MatchStartResponse>> done)
 {
-    At("/events/match/request")->Body({{"chr_id", characterId}})->Post(done);
+    // A new match replaces the one whose result may still be kept.
+    At("/events/match/request")->Body({{"chr_id", characterId}})->WaitFor(AfterKept(CompletePath))->Post(done);
 }
 
 void EventService::CompleteMatch(
     const std::string& characterId, int battleResult, Completion<Ptr<MatchCompleteResponse>> done)
 {
-    PostKept(At("/events/match/complete")->Body({{"battle_result", battleResult}, {"chr_id", characterId}}), done);
+    PostKept(At(CompletePath)->Body({{"battle_result", battleResult}, {"chr_id", characterId}}), done);
 }
 
 void EventService::GetLeaderboard(Completion<Ptr<LeaderboardWrapper>> done)

@@ -16,6 +16,9 @@ namespace QEL::Client::Service {
 namespace {
 
 constexpr double MillisecondsInSecond = 1000;
+/// A player seated in a new match leaves the old one, which the server then counts as lost: a new match request waits
+/// until the old match's result has been judged.
+constexpr auto CompletePath = "/match/complete";
 
 Ptr<Client> Connection()
 {
@@ -48,20 +51,20 @@ void PVPService::SendMatchRequest(MatchFoundCallback callback, const Team& team)
               else if (match && match->IsAsync)
                   takeMatch(error, match);
           };
-    At("/match/request")->Body(team)->ForceSocket()->Background()->Post(onAnswer);
+    At("/match/request")->Body(team)->WaitFor(AfterKept(CompletePath))->ForceSocket()->Background()->Post(onAnswer);
 }
 
 void PVPService::SendAsyncMatchRequest(const Team& team)
 {
     _isReady = true;
-    At("/match/request/async")->Body(team)->ForceHTTP()->Post(TakeMatch());
+    At("/match/request/async")->Body(team)->WaitFor(AfterKept(CompletePath))->ForceHTTP()->Post(TakeMatch());
 }
 
 void PVPService::SendTrainingMatchRequest(MatchFoundCallback callback, const Team& team)
 {
     BeginSearch(std::move(callback));
     _isReady = true;
-    At("/match/request/train")->Body(team)->Post(TakeMatch());
+    At("/match/request/train")->Body(team)->WaitFor(AfterKept(CompletePath))->Post(TakeMatch());
 }
 
 Completion<Ptr<MatchFoundResponse>> PVPService::TakeMatch()
@@ -211,7 +214,7 @@ void PVPService::SendMatchComplete(int result, int stars, ResultCallback callbac
     Unsubscribe();
     StopTurnTimer();
     _heldActions.Clear();
-    PostKept(At("/match/complete")
+    PostKept(At(CompletePath)
                  ->Body({{"match_id", _matchID}, {"result", result}, {"stars", stars}, {"opp_stars", 0},
                      {"char", base::ToJson(CharacterManager::Instance()->SelectedCharacter())}}),
         callback);

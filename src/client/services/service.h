@@ -37,6 +37,18 @@ void PostKept(const Ptr<RequestBuilder>& request, Completion<T> done)
         });
 }
 
+/// Holds a request that could make the server refuse a kept result of `path` as stale, such as the start of a new
+/// battle, until the server has judged that result (`KeptResults::WhenJudged`).
+inline RequestBuilder::Gate AfterKept(std::string path)
+{
+    return [path](Completion<> go) {
+        const auto manager = ClientManager::Instance();
+        if (const auto user = manager->User())
+            return manager->KeptResults()->WhenJudged(manager->Client(), user->Id, path, go);
+        go(nullptr);
+    };
+}
+
 /// Calls a completion that may be empty.
 template<class... Result>
 void Complete(const Completion<Result...>& done, Ptr<ResponseError> error, std::type_identity_t<Result>... result)

@@ -130,3 +130,74 @@ TEST_F(KeptResultAtSessionEnd, IsKeptAndLeavesTheSessionsAlertAlone)
 }
 
 }  // namespace
+
+namespace {
+
+/// A request that could make the server refuse a kept result as stale, and the result that it must not overtake.
+struct Follower {
+    const char* Path;
+    size_t Kept;
+    std::function<void()> Send;
+
+    friend void PrintTo(const Follower& follower, std::ostream* out) { *out << follower.Path; }
+};
+
+const Follower Followers[] = {
+    {"/campaign/start", 0,
+        [] {
+            ClientManager::Instance()->CampaignService()->StartCampaign(
+                New<CampaignInfo>(1, 1), CharacterManager::Instance()->SelectedCharacter(), {});
+        }},
+    {"/campaign/revive", 0, [] { ClientManager::Instance()->CampaignService()->ReviveBattle("battle", {}); }},
+    {"/events/match/request", 1,
+        [] {
+            ClientManager::Instance()->EventService()->RequestMatch(
+                CharacterManager::Instance()->SelectedCharacter()->ID, {});
+        }},
+    {"/match/request/async", 2, [] { ClientManager::Instance()->PVPService()->SendAsyncMatchRequest({}); }},
+};
+
+class KeptResultAhead : public SignedInTest, public testing::WithParamInterface<Follower> {
+public:
+    void Dismiss()
+    {
+        ASSERT_TRUE(RunUntil([] { return IsVisible("First"); }, 5));
+        Tap("First");
+        ASSERT_TRUE(RunUntil([] { return !IsVisible("Message"); }, 5));
+    }
+};
+
+TEST_P(KeptResultAhead, WhatCouldSupersedeItLeavesOnlyOnceTheServerHasJudgedIt)
+{
+    const Result& kept = Results[GetParam().Kept];
+    Sandbox.Plan().Drop(kept.Path, QEL::Client::Client::MAX_ATTEMPTS);
+    Answer<> first;
+    kept.Send(first.Done());
+    ASSERT_TRUE(first.Error());
+    Dismiss();
+
+    // While the server is still away, it stays behind the result, and the player hears why, as of any request that
+    // finds no server.
+    Sandbox.Plan().Drop(kept.Path, QEL::Client::Client::MAX_ATTEMPTS);
+    GetParam().Send();
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Message"); }, QEL::Client::Client::LongestWaitSeconds()));
+    EXPECT_EQ(TextOf("Message"), Localize("ID_ERROR_CONNECTION_NOT_AVAIL"));
+    EXPECT_TRUE(RequestsTo(GetParam().Path).IsEmpty());
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+    Dismiss();
+
+    // Back, on a line on which the result is the slower: it goes again at the login, and the player goes on at once.
+    Sandbox.Plan().Stall(kept.Path, 3);
+    SignIn();
+    GetParam().Send();
+    ASSERT_TRUE(RunUntil([&] { return !RequestsTo(GetParam().Path).IsEmpty(); }, 30));
+    EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty()) << "the server judged the result first";
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptResultAhead, testing::ValuesIn(Followers), [](const auto& info) {
+    std::string name = info.param.Path;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+}  // namespace
