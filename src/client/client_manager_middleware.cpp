@@ -101,6 +101,10 @@ void ClientManager::HandleResponse(const Ptr<ResponseError>& error, const Ptr<Ba
         _client->RetryRequestsOlderThan(envelope->OriginalRequest->LatestAttemptStartedAt());
         if (_hasClientDatadownloaded && _user)
             _keptResults->OnAnswered(_client, _user->Id);
+        // What reached it while it was away may have been carried out without a word back, a purchase that the
+        // player was told to check in the balance among them.
+        if (_hasClientDatadownloaded && _user && !envelope->stat)
+            _client->At("/user/stat")->Background()->Get();
     }
     if (error)
         return HandleResponseError(*error);

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "client/client.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
@@ -467,6 +468,47 @@ TEST_F(Store, AnEmeraldPurchaseWhoseAnswersAreLostSaysToLookAtTheBalance)
     Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
     WaitForMode(GameModeType::MainMode);
     EXPECT_EQ(Stat()->SoftCurrency, 1000);
+}
+
+TEST_F(Store, AnEmeraldPurchaseCarriedOutAfterAnOutageShowsInTheBalanceAsSoonAsTheServerAnswers)
+{
+    constexpr auto Emeralds = "GlobalTopBar_v2/Strip/StatsGroup/Emeralds/Face/Amount";
+    Enter("SpecialsButton", 0, 1000);
+    ASSERT_TRUE(RunUntil([] { return TextOf(Emeralds) == "1000"; }, 5));
+
+    // While the back end is away, what stands before it answers for it that it is unavailable.
+    Server().Plan().FailWith("*", base::Json::ParseYaml("{statusCode: 503, message: ID_ERROR_SERVER_UNAVAIL}", "test"),
+        sandbox::Faults::Always);
+    const double away = base::Clock::Seconds();
+    Buy("apothecary_pack");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 250));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_PURCHASE_UNCONFIRMED"));
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitUntilGone("GenericPopupDialogue");
+    RunFor(away + 300 - base::Clock::Seconds());
+
+    // It comes back, and carries out the purchase that had reached it. The player, told to look at the balance,
+    // leaves the store and comes back to it, and sees the charge before buying again.
+    Server().Plan().Clear();
+    OnServer([](sandbox::Call& call) { call.Me().Stat().Set("premium", 910); });
+    while (IsVisible("GenericPopupDialogue")) {
+        Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+        WaitUntilGone("GenericPopupDialogue");
+    }
+    Tap("9.2_Store/Frame/CloseButton");
+    WaitUntilGone("9.2_Store");
+    const int heartbeats = RequestsTo("/user/heartbeat").Count();
+    const int asked = RequestsTo("/user/stat").Count();
+    Tap("StoreButton");
+    EXPECT_TRUE(RunUntil([] { return TextOf(Emeralds) == "910"; }, 5)) << "the top bar shows " << TextOf(Emeralds);
+    EXPECT_EQ(RequestsTo("/user/heartbeat").Count(), heartbeats) << "the heartbeat told it";
+    // Once, not at every answer.
+    RunFor(10);
+    Tap("9.2_Store/Frame/CloseButton");
+    WaitUntilGone("9.2_Store");
+    Tap("StoreButton");
+    RunFor(2);
+    EXPECT_EQ(RequestsTo("/user/stat").Count(), asked + 1);
 }
 
 TEST_F(Store, AStoreThatNeverAnswersIsWaitedForAsLongAsTheServerWouldBe)
