@@ -8,12 +8,15 @@ find_package(benchmark CONFIG REQUIRED)
 include_directories(SYSTEM ${system_INCLUDE_DIRS})
 set(ZANTH_LIBRARIES ${system_LINK_LIBRARIES})
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tools/package.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tools/package.json tools/package-lock.json)
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tools/node-modules
     OUTPUT_VARIABLE node_modules OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE node_modules_failed)
 if(node_modules_failed)
     message(FATAL_ERROR "The npm packages of tools/package.json are missing; the lines above say why.")
 endif()
-add_compile_definitions(
-    ZANTH_NODE_MODULES="${node_modules}"
+# The folder changes with the lockfile, so only the files that read it are told where it is: new packages recompile
+# those alone.
+set_property(SOURCE src/engine/ui/art/icon_set.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     ZANTH_ICONS_FILE="${node_modules}/@iconify-json/game-icons/icons.json")
+set_property(SOURCE tests/client/real_server_test.cpp tests/journeys/two_clients_test.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS ZANTH_NODE_MODULES="${node_modules}")
