@@ -302,6 +302,20 @@ TEST_F(Store, WithoutBillingTheCellsStillExplainThemselves)
     EXPECT_EQ(RequestsTo(BuyPath).Count(), purchases);
 }
 
+TEST_F(Store, WithoutTheDevicesStoreTheVaultSaysThatNothingCanBeBoughtHere)
+{
+    constexpr auto Word = "9.2_Store/Frame/Body/Shelf/NoBillingContainer";
+    platform::Settings::Override("billing.available", false);
+    Enter("EmeraldsButton", 0, 0);
+    RunFor(0.5);
+    Snapshot("store_vault_without_billing");
+    EXPECT_FALSE(IsVisible("ScrollView/Content/StoreWidget(Clone)"));
+    EXPECT_EQ(TextOf(Word), Localize("ID_STORE_NO_BILLING"));
+    Tap("EssenceButton");
+    RunFor(0.3);
+    EXPECT_FALSE(IsVisible(Word));
+}
+
 TEST_F(Store, ASecondTapBuysNothingAndARefusalShowsNoSuccess)
 {
     Enter("EssenceButton", 0, 100);

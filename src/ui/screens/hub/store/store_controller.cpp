@@ -13,6 +13,7 @@
 #include "core/game_events_manager.h"
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
+#include "progression/billing/in_app_purchase_manager.h"
 #include "progression/currency_text.h"
 #include "progression/event_battle_utility.h"
 #include "progression/fyber_utils.h"
@@ -45,6 +46,7 @@ void StoreController::Describe(base::Type<StoreController>& type)
         .Field("ScrollView", &StoreController::ScrollView)
         .Field("Header", &StoreController::Header)
         .Field("NoSpecialsContainer", &StoreController::NoSpecialsContainer)
+        .Field("NoBillingContainer", &StoreController::NoBillingContainer)
         .Field("ShopTimerWidget", &StoreController::ShopTimerWidget)
         .Field("RefreshCost", &StoreController::RefreshCost)
         .Field("SpecialsButton", &StoreController::SpecialsButton)
@@ -212,6 +214,9 @@ void StoreController::RefreshButtons()
     for (const auto& [filter, button] : tabs)
         button->SetState(filter == _filter ? ButtonState::SELECTED : ButtonState::IDLE);
     NoSpecialsContainer->SetActive(_filter == StoreFilter::Specials && _products.IsEmpty());
+    const auto billing = InAppPurchaseManager::Instance();
+    NoBillingContainer->SetActive(
+        _filter == StoreFilter::Vault && _products.IsEmpty() && !(billing && billing->IsBillingAvailable()));
 }
 
 void StoreController::TogglePrismFilter(bool on, bool isRainbow)

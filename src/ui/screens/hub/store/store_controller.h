@@ -48,6 +48,8 @@ public:
     Ref<::ScrollView> ScrollView;
     Ref<engine::Text> Header;
     Ref<SceneObject> NoSpecialsContainer;
+    /// Shown on the Vault's tab when the device's store is not available, which leaves the Vault empty.
+    Ref<SceneObject> NoBillingContainer;
     /// Its children are all that belongs to the prism shop's tab alone.
     Ref<TimerWidgetController> ShopTimerWidget;
     Ref<engine::Text> RefreshCost;
