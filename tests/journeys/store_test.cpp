@@ -443,6 +443,7 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
         Buy(check.Product);
         Wait("GenericPopupDialogue");
         RunFor(0.5);
+        Snapshot(fmt::format("store_{}_{}", check.Message, check.Title));
         EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), Localize(check.Title));
         EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize(check.Message));
         Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
@@ -515,6 +516,7 @@ TEST_F(Store, AnEmeraldPurchaseCarriedOutAfterAnOutageShowsInTheBalanceAsSoonAsT
     const int asked = RequestsTo("/user/stat").Count();
     Tap("StoreButton");
     EXPECT_TRUE(RunUntil([] { return TextOf(Emeralds) == "910"; }, 5)) << "the top bar shows " << TextOf(Emeralds);
+    Snapshot("store_balance_after_outage");
     EXPECT_EQ(RequestsTo("/user/heartbeat").Count(), heartbeats) << "the heartbeat told it";
     // Once, not at every answer.
     RunFor(10);
