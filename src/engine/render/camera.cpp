@@ -5,6 +5,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader_values.h"
 #include "engine/scene/guarded.h"
 #include "platform/device/screen.h"
 
@@ -42,7 +43,8 @@ void Camera::Describe(base::Type<Camera>& type)
         .Field("OrthographicSize", &Camera::OrthographicSize)
         .Field("FieldOfView", &Camera::FieldOfView)
         .Field("NearClip", &Camera::NearClip)
-        .Field("FarClip", &Camera::FarClip);
+        .Field("FarClip", &Camera::FarClip)
+        .Field("DepthTexture", &Camera::DepthTexture);
 }
 
 Ref<Camera> Camera::Main()
@@ -143,12 +145,15 @@ void Camera::CopyFrom(const Camera& other)
     NearClip = other.NearClip;
     FarClip = other.FarClip;
     TargetTexture = other.TargetTexture;
+    DepthTexture = other.DepthTexture;
     Object()->SetPosition(other.Object()->Position());
     Object()->SetRotation(other.Object()->Rotation());
 }
 
 void Camera::Render()
 {
+    static const PropertyId SceneDepth = "_SceneDepth";
+
     for (const Ref<ImageEffect>& effect : EnabledEffects(*this))
         Guarded("OnPreRender", effect.Get(), [&] { effect->OnPreRender(); });
 
@@ -158,12 +163,18 @@ void Camera::Render()
 
     const List<Ref<ImageEffect>> effects = EnabledEffects(*this);
     const Ptr<RenderTexture> destination = Destination();
-    const Ptr<RenderTexture> picture = Workspace(destination, !effects.IsEmpty());
+    const bool keepsDepth = DepthTexture == DepthTextureMode::Depth;
+    const Ptr<RenderTexture> picture = Workspace(destination, !effects.IsEmpty(), keepsDepth);
     DrawInto(*picture, view, draws);
+    if (keepsDepth)
+        ShaderGlobals().SetTexture(SceneDepth, picture->DepthTexture());
     if (!effects.IsEmpty())
         ApplyEffects(effects, picture, destination);
     else if (picture != destination)
         Graphics::Blit(picture, destination);
+    // A later camera must not read this one's depth, and the picture goes back to the pool.
+    if (keepsDepth)
+        ShaderGlobals().SetTexture(SceneDepth, nullptr);
 }
 
 void Camera::RenderWithShader(const Ptr<Shader>& shader, std::string_view tag)
@@ -197,15 +208,15 @@ Ptr<RenderTexture> Camera::Destination() const
     return TargetTexture ? TargetTexture : Display::Picture();
 }
 
-Ptr<RenderTexture> Camera::Workspace(const Ptr<RenderTexture>& destination, bool hasEffects) const
+Ptr<RenderTexture> Camera::Workspace(const Ptr<RenderTexture>& destination, bool hasEffects, bool keepsDepth) const
 {
     const bool startsAfresh = Clear == ClearMode::Color;
     const int samples = startsAfresh && !Orthographic ? Display::Samples() : 1;
-    if (!hasEffects && samples <= destination->Samples() && destination->HasDepth())
+    if (!hasEffects && !keepsDepth && samples <= destination->Samples() && destination->HasDepth())
         return destination;
 
-    const Ptr<RenderTexture> picture
-        = RenderTexture::Temporary(destination->Width(), destination->Height(), true, samples);
+    const Ptr<RenderTexture> picture = RenderTexture::Temporary(destination->Width(), destination->Height(), true,
+        samples, keepsDepth ? DepthSampling::On : DepthSampling::Off);
     if (!startsAfresh) {
         Graphics::Blit(destination, picture);
         Graphics::Clear(*picture, std::nullopt, true);

@@ -10,6 +10,10 @@ namespace engine {
 enum class ClearMode { Color, Depth, Nothing };
 DESCRIBE_ENUM(ClearMode, Color, Depth, Nothing);
 
+/// What a camera keeps of its picture besides the colours, for its image effects to sample.
+enum class DepthTextureMode { None, Depth };
+DESCRIBE_ENUM(DepthTextureMode, None, Depth);
+
 /// Films the scene along its object's z axis. Every frame the enabled cameras draw by rising `Depth`.
 /// Screen points are in pixels from the bottom-left corner, and viewport points in fractions of the screen;
 /// the z of both is the distance in front of the camera.
@@ -62,6 +66,10 @@ public:
     float FarClip = 1000;
     /// The screen, when empty.
     Ptr<RenderTexture> TargetTexture;
+    /// With `Depth`, the picture that `Render` hands its image effects has a `DepthTexture`, which their shaders also
+    /// see as the global `_SceneDepth` while they run. It costs a texture as large as the picture, and a copy into the
+    /// destination when no image effect is enabled.
+    DepthTextureMode DepthTexture = DepthTextureMode::None;
 
 protected:
     void OnEnabled() override;
@@ -72,7 +80,7 @@ private:
     View MakeView();
     Ptr<RenderTexture> Destination() const;
     /// The picture to draw into: the destination, unless anti-aliasing or an image effect has to come between.
-    Ptr<RenderTexture> Workspace(const Ptr<RenderTexture>& destination, bool hasEffects) const;
+    Ptr<RenderTexture> Workspace(const Ptr<RenderTexture>& destination, bool hasEffects, bool keepsDepth) const;
     void DrawInto(RenderTexture& target, const View& view, DrawList& draws) const;
 };
 

@@ -20,22 +20,51 @@ const ShutdownStep EmptyPool{[] { pool.clear(); }};
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, bool hasDepth, int samples)
+/// Shows the depth picture of its render texture's storage. Once that is gone it shows nothing.
+class RenderTexture::DepthView : public Texture {
+public:
+    explicit DepthView(RenderTexture& owner)
+        : Texture(owner.Width(), owner.Height())
+        , _owner(&owner)
+    {
+        Filter = TextureFilter::Point;
+    }
+
+    void Forget() { _owner = nullptr; }
+
+protected:
+    platform::gpu::Texture& OnDevice() override
+    {
+        return _owner ? _owner->Storage().DepthPicture() : Texture::OnDevice();
+    }
+
+private:
+    RenderTexture* _owner;
+};
+
+RenderTexture::RenderTexture(int width, int height, bool hasDepth, int samples, DepthSampling depthSampling)
     : Texture(std::max(width, 1), std::max(height, 1))
-    , _hasDepth(hasDepth)
+    , _hasDepth(hasDepth || depthSampling == DepthSampling::On)
     , _samples(std::max(samples, 1))
 {
+    if (depthSampling == DepthSampling::On)
+        _depthTexture = New<DepthView>(*this);
 }
 
-RenderTexture::~RenderTexture() = default;
-
-Ptr<RenderTexture> RenderTexture::Temporary(int width, int height, bool hasDepth, int samples)
+RenderTexture::~RenderTexture()
 {
-    const Ptr<RenderTexture> wanted = New<RenderTexture>(width, height, hasDepth, samples);
+    if (_depthTexture)
+        _depthTexture.As<DepthView>()->Forget();
+}
+
+Ptr<RenderTexture> RenderTexture::Temporary(
+    int width, int height, bool hasDepth, int samples, DepthSampling depthSampling)
+{
+    const Ptr<RenderTexture> wanted = New<RenderTexture>(width, height, hasDepth, samples, depthSampling);
     const auto free = std::ranges::find_if(pool, [&](const Pooled& pooled) {
         const RenderTexture& texture = *pooled.texture;
-        return !texture.IsShared() && texture.Size() == wanted->Size() && texture._hasDepth == hasDepth
-            && texture._samples == wanted->_samples;
+        return !texture.IsShared() && texture.Size() == wanted->Size() && texture._hasDepth == wanted->_hasDepth
+            && texture._samples == wanted->_samples && !texture._depthTexture == !wanted->_depthTexture;
     });
     if (free == pool.end())
         return pool.emplace_back(wanted).texture;
@@ -67,7 +96,7 @@ platform::gpu::Target& RenderTexture::Storage()
 {
     Create();
     if (!_storage || !_storage->IsValid())
-        _storage = std::make_unique<platform::gpu::Target>(Size(), _hasDepth, _samples);
+        _storage = std::make_unique<platform::gpu::Target>(Size(), _hasDepth, _samples, _depthTexture != nullptr);
     return *_storage;
 }
 

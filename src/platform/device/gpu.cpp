@@ -46,14 +46,15 @@ void Apply(DrawState state)
     glDepthMask(state.DepthMode == Depth::Write);
 }
 
-void CopyFrame(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize)
+/// Depth is only copied between frames of one size.
+void CopyFrame(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, bool withDepth = false)
 {
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
-        fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y,
+        GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0), fromSize == toSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
 
@@ -119,11 +120,16 @@ bool Resource::IsValid() const
     return _context == currentContext;
 }
 
-Texture::Texture(glm::ivec2 size)
+Texture::Texture(glm::ivec2 size, bool holdsDepth)
+    : _holdsDepth(holdsDepth)
 {
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (holdsDepth)
+        glTexImage2D(
+            GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 Texture::~Texture()
@@ -143,6 +149,9 @@ void Texture::Write(const Bitmap& bitmap, glm::ivec2 corner)
 
 void Texture::Bind(int unit, Sampling sampling)
 {
+    // Without this a depth texture is incomplete, and reads as black.
+    if (_holdsDepth)
+        sampling.Smooth = sampling.Mipmaps = false;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _id);
     if (sampling.Mipmaps && std::exchange(_mipmapsStale, false))
@@ -157,9 +166,10 @@ void Texture::Bind(int unit, Sampling sampling)
         glTexParameteri(GL_TEXTURE_2D, axis, sampling.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-Target::Target(glm::ivec2 size, bool hasDepth, int samples)
+Target::Target(glm::ivec2 size, bool hasDepth, int samples, bool depthSampled)
     : _size(size)
     , _picture(size)
+    , _depthPicture(depthSampled ? std::make_unique<Texture>(size, true) : nullptr)
 {
     GLint bound = 0;
     GLint maxSamples = 0;
@@ -170,13 +180,16 @@ Target::Target(glm::ivec2 size, bool hasDepth, int samples)
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture._id, 0);
-    Clear(glm::vec4(0), false);
+    if (_depthPicture)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depthPicture->_id, 0);
+    Clear(glm::vec4(0), _depthPicture != nullptr);
     if (samples > 0) {
         glGenFramebuffers(1, &_sampledFrame);
         glBindFramebuffer(GL_FRAMEBUFFER, _sampledFrame);
         _sampledColor = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
     }
-    if (hasDepth)
+    // Multisampled depth is drawn into a buffer of its own, and resolved into the depth picture with the colours.
+    if ((hasDepth || _depthPicture) && (samples > 0 || !_depthPicture))
         _depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
@@ -210,13 +223,21 @@ void Target::Bind()
 void Target::Resolve()
 {
     if (std::exchange(_unresolved, false))
-        CopyFrame(_sampledFrame, _size, _frame, _size);
+        CopyFrame(_sampledFrame, _size, _frame, _size, _depthPicture != nullptr);
 }
 
 Texture& Target::Picture()
 {
     Resolve();
     return _picture;
+}
+
+Texture& Target::DepthPicture()
+{
+    if (!_depthPicture)
+        throw std::logic_error("This target keeps no depth picture");
+    Resolve();
+    return *_depthPicture;
 }
 
 Bitmap Target::Read()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -70,7 +71,9 @@ private:
 /// A picture that shaders can sample.
 class Texture : public Resource {
 public:
-    explicit Texture(glm::ivec2 size);
+    /// A depth texture holds, in red, the depth of what was drawn: 0 on the near plane, 1 on the far. It is only ever
+    /// sampled point by point, for depths cannot be blended.
+    explicit Texture(glm::ivec2 size, bool holdsDepth = false);
     ~Texture();
 
     /// Puts the bitmap's bottom-left corner at `corner`.
@@ -81,6 +84,7 @@ private:
     friend class Target;
 
     unsigned _id = 0;
+    bool _holdsDepth;
     std::optional<Sampling> _sampling;
     bool _mipmapsStale = true;
 };
@@ -88,13 +92,16 @@ private:
 /// A texture that can be drawn into.
 class Target : public Resource {
 public:
-    Target(glm::ivec2 size, bool hasDepth, int samples);
+    /// With `depthSampled`, the depth buffer is kept where shaders can sample it, as `DepthPicture`.
+    Target(glm::ivec2 size, bool hasDepth, int samples, bool depthSampled = false);
     ~Target();
 
     /// Sends the following draws here.
     void Bind();
     /// What has been drawn so far.
     Texture& Picture();
+    /// The depth of what has been drawn so far; only with `depthSampled`.
+    Texture& DepthPicture();
     Bitmap Read();
     void CopyTo(Target& other);
     /// Scales the picture onto the window.
@@ -106,6 +113,7 @@ private:
 
     glm::ivec2 _size;
     Texture _picture;
+    std::unique_ptr<Texture> _depthPicture;
     unsigned _frame = 0;
     /// Only with multisampling: where the draws go until they are resolved into `_frame`.
     unsigned _sampledFrame = 0;

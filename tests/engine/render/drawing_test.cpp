@@ -8,6 +8,7 @@
 #include "engine/render/lens_flare_batch.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/thrown_message.h"
 
@@ -46,6 +47,28 @@ class Negative : public ImageEffect {
     {
         Graphics::Blit(source, destination, New<Material>(New<Shader>(NegativeSource, "negative.shader")), 1);
     }
+};
+
+constexpr std::string_view DepthShadeSource = R"(
+#depth off
+#property sampler2D _MainTex
+#global sampler2D _SceneDepth
+varying vec2 v_Uv;
+#vertex
+void main() { v_Uv = a_Uv; gl_Position = vec4(a_Position, 1.0); }
+#fragment
+void main() { o_Color = vec4(vec3(texture(_SceneDepth, v_Uv).r), 1.0); })";
+
+/// Paints the camera's depth in grey, white where there is none.
+class DepthShade : public ImageEffect {
+public:
+    void OnRenderImage(const Ptr<RenderTexture>& source, const Ptr<RenderTexture>& destination) override
+    {
+        sourceHadDepth = source->DepthTexture() != nullptr;
+        Graphics::Blit(source, destination, New<Material>(New<Shader>(DepthShadeSource, "depth_shade.shader")));
+    }
+
+    bool sourceHadDepth = false;
 };
 
 class RenderingTest : public DrawingTest {
@@ -124,6 +147,34 @@ TEST_F(RenderingTest, CamerasStackByDepthEachWithItsLayersAndEffects)
     effect->SetEnabled(false);
     above->AddComponent<Negative>();
     EXPECT_THAT(Middle(), IsColor(128, 128, 255));
+}
+
+TEST_F(RenderingTest, ACameraKeepsItsDepthForItsEffectsOnlyWhenItAsks)
+{
+    AddSquare({-1, 0, 3}, _solid);
+    AddSquare({3, 0, 10}, _solid)->OwnMaterial()->SetColor("_Color", Color::Blue);
+    const Ref<DepthShade> shade = _camera->AddComponent<DepthShade>();
+    const auto redAt = [](int x) { return Display::Screenshot().At(x, 32).R; };
+    for (const int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        Quality::SetAntiAliasing(samples);
+        _camera->DepthTexture = DepthTextureMode::None;
+        EXPECT_EQ(redAt(16), 255);
+        EXPECT_FALSE(shade->sourceHadDepth);
+
+        _camera->DepthTexture = DepthTextureMode::Depth;
+        // A perspective camera from 0.3 to 1000 keeps 3 as 0.900 and 10 as 0.970, as a depth buffer does.
+        EXPECT_NEAR(redAt(16), 230, 3);
+        EXPECT_NEAR(redAt(48), 247, 3);
+        EXPECT_EQ(redAt(32), 255) << "Nothing drawn is as far as can be.";
+        EXPECT_TRUE(shade->sourceHadDepth);
+        EXPECT_FALSE(ShaderGlobals().GetTexture("_SceneDepth")) << "Only while the camera's effects run.";
+
+        shade->SetEnabled(false);
+        EXPECT_THAT(Display::Screenshot().At(16, 32), IsColor(255, 0, 0));
+        EXPECT_THAT(Display::Screenshot().At(48, 32), IsColor(0, 0, 255));
+        shade->SetEnabled(true);
+    }
 }
 
 TEST_F(RenderingTest, RendersIntoATextureThatCanBeDrawnWith)
