@@ -5,21 +5,29 @@
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "engine/scene/frame.h"
+#include "presentation/render/post_effects_controller.h"
 #include "presentation/render/render_manager.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-/// A whole frame of an arena with six figures, their shadows and the post effects at 1280 x 720.
+/// A whole frame of an arena with six figures, their shadows and the post effects at 1280 x 720, with the rig's camera
+/// keeping its depth or not, as a profile with distortion makes it.
 /// Thirty a second leave it 33 ms. `main_ms` is what the main thread spends of it; the software renderer's threads
 /// do the rest of the process's CPU time.
 void DrawFullStage(benchmark::State& state)
 {
     base::Clock::Simulate();
-    engine::Quality::SetAntiAliasing(static_cast<int>(state.range()));
+    engine::Quality::SetAntiAliasing(static_cast<int>(state.range(0)));
     RenderManager::SetShaderKeyword("SHADOWS_ON", true);
     engine::LoadScene("Parade");
+    const bool keepsDepth = state.range(1) != 0;
+    const Ref<PostEffectsController> effects = engine::FindComponent<PostEffectsController>();
+    effects->enableDistortion = keepsDepth;
+    engine::RunFrame();
+    if ((effects->GetComponent<engine::Camera>()->DepthTexture == engine::DepthTextureMode::Depth) != keepsDepth)
+        state.SkipWithError("The post effects' start did not set the camera's depth as asked");
     engine::Display::Screenshot();
     const Ptr<engine::RenderTexture> pixel = New<engine::RenderTexture>(1, 1);
     const double start = ThreadSeconds();
@@ -37,9 +45,8 @@ void DrawFullStage(benchmark::State& state)
 
 BENCHMARK(DrawFullStage)
     ->Name("render/full_stage")
-    ->ArgName("samples")
-    ->Arg(0)
-    ->Arg(4)
+    ->ArgNames({"samples", "depth"})
+    ->ArgsProduct({{0, 4}, {0, 1}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

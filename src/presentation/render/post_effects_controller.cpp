@@ -53,6 +53,10 @@ void PostEffectsController::Describe(base::Type<PostEffectsController>& type)
 
 void PostEffectsController::OnStarted()
 {
+    // Distortion needs the depth of the scene: whether the profile asks for it as the controller starts decides, once,
+    // whether the camera keeps it.
+    if (const Ref<Camera> camera = GetComponent<Camera>())
+        camera->DepthTexture = enableDistortion ? DepthTextureMode::Depth : DepthTextureMode::None;
     enableDistortion = false;
     if (const Ref<RenderGlobals> globals = RenderGlobals::Instance())
         globals->RegisterPostEffectsController(this);

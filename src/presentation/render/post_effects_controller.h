@@ -20,7 +20,8 @@ public:
     /// Bloom is added in the vignette's pass, so it needs both.
     bool enableBloom = true;
     bool enableVignette = true;
-    /// No pass draws distortion; the flag is cleared again before each picture.
+    /// Set when the controller starts, it makes the camera keep its depth (`DepthTextureMode::Depth`). No pass draws
+    /// distortion; the flag is cleared then, and again before each picture.
     bool enableDistortion = false;
     bool enableShadows = true;
     bool blitShadowsOnly = false;

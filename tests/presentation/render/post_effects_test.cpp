@@ -1,6 +1,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/assets/scene_loading.h"
 #include "engine/render/display.h"
+#include "engine/render/graphics.h"
 #include "platform/device/screen.h"
 #include "presentation/render/lights/character_point_light_controller.h"
 #include "presentation/render/post_effects_controller.h"
@@ -62,6 +63,45 @@ TEST_F(PostEffectsTest, FiguresCastShadowsAlsoAfterTheWindowChangesShape)
 
     platform::Screen::SetDisplay({128, 64});
     EXPECT_LT(RedAt(88, 32), lit - 20);
+}
+
+/// Notes whether the camera's depth reached the effects before it.
+class DepthProbe : public engine::ImageEffect {
+public:
+    void OnRenderImage(const Ptr<engine::RenderTexture>& source, const Ptr<engine::RenderTexture>& destination) override
+    {
+        sawDepth = engine::ShaderGlobals().GetTexture("_SceneDepth") != nullptr;
+        engine::Graphics::Blit(source, destination);
+    }
+
+    bool sawDepth = false;
+};
+
+TEST_F(PostEffectsTest, ItsCameraKeepsItsDepthOnlyWhenDistortionIsOnAsItStarts)
+{
+    RenderProfile profile;
+    for (const bool distortion : {false, true}) {
+        SCOPED_TRACE(distortion);
+        const Ref<engine::Camera> camera = Spawn<engine::Camera>();
+        camera->DepthTexture = engine::DepthTextureMode::Depth;  // The start's choice replaces the template's.
+        const Ref<PostEffectsController> started = camera->AddComponent<PostEffectsController>();
+        const Ref<DepthProbe> probe = camera->AddComponent<DepthProbe>();
+        profile.postfx_distortion = distortion;
+        RenderManager::SetupCameraFromRenderProfile(camera, profile, false);
+        EXPECT_EQ(started->enableDistortion, distortion);
+
+        RunFrames();
+        engine::Display::Screenshot();
+        const auto expected = distortion ? engine::DepthTextureMode::Depth : engine::DepthTextureMode::None;
+        EXPECT_EQ(camera->DepthTexture, expected);
+        EXPECT_FALSE(started->enableDistortion);
+        EXPECT_EQ(probe->sawDepth, distortion);
+
+        started->enableDistortion = !distortion;
+        RunFrames();
+        EXPECT_EQ(camera->DepthTexture, expected) << "Only the start decides.";
+        engine::Destroy(camera->Object());
+    }
 }
 
 TEST_F(PostEffectsTest, APointLightColoursWhatIsNear)
