@@ -148,7 +148,7 @@ bool KeptResults::IsOnItsWay(const std::string& requestId) const
 void KeptResults::SendWhatWaits(const Ptr<Client>& client, const std::string& userId)
 {
     for (const KeptResult& result : Stored().Results) {
-        if (result.UserId != userId || IsOnItsWay(result.RequestId))
+        if (result.UserId != userId || IsOnItsWay(result.RequestId) || IsHeld(result.RequestId))
             continue;
         Sending& sending = _sending[result.RequestId];
         // The session that sent it has ended, and with it the screen that waited.
@@ -165,17 +165,34 @@ void KeptResults::Transmit(const Ptr<Client>& client, Sending& sending)
     const KeptResult& result = sending.Result;
     if (!sending.Request)
         sending.Request = client->At(result.Path, result.RequestId)->Body(result.Body);
-    sending.Request->UnansweredMessage(KeptMessage, false);
+    sending.Request->UnansweredMessage(KeptMessage, false)->ReportsSessionEnd();
     // Nobody waits for it any more: it is silent, and brings up no busy indicator.
-    if (!sending.Sender)
+    const bool goesAgain = !sending.Sender;
+    if (goesAgain)
         sending.Request->Background();
     const Ptr<RequestBuilder> request = sending.Request;
     request->Post<base::Json>(
-        Keep(this, [this, id = result.RequestId, request](Ptr<ResponseError> error, base::Json answer) {
+        Keep(this, [this, id = result.RequestId, request, goesAgain](Ptr<ResponseError> error, base::Json answer) {
             const auto found = _sending.find(id);
-            if (found != _sending.end() && found->second.Request == request)
-                OnAnswer(id, error, answer);
+            if (found == _sending.end() || found->second.Request != request)
+                return;
+            if (request->HasSessionEnded())
+                return OnSessionEnded(id, goesAgain);
+            OnAnswer(id, error, answer);
         }));
+}
+
+void KeptResults::OnSessionEnded(const std::string& requestId, bool wentAgain)
+{
+    // Nobody is called back: the session's own alert, or the new sign-in, tells what happened. It is kept, and the
+    // next login sends it again. But if it went again by itself, that login's would only end the session once more,
+    // and again at every login after it, as a server does that calls every token expired: then the player could
+    // never play. It waits for the next start instead.
+    _sending.erase(requestId);
+    if (!wentAgain)
+        return;
+    _held.insert(requestId);
+    base::LogWarning("A kept result ended the session as it went again, and waits for the next start of the game");
 }
 
 void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result)

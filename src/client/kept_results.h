@@ -41,7 +41,7 @@ struct KeptResultList {
 
 /// Sends the results that must not be lost. Each is stored on the device before it leaves, and goes again, under its
 /// first request id, whenever the server answers after it has been away and at each login, until the server has
-/// either taken it or refused it.
+/// either taken it or refused it. One whose going again ended the session waits for the next start of the game.
 ///
 /// The one who sends it waits at most `LongestWaitSeconds`: then, or when the request has ended without the
 /// server's verdict, it is told that the result is kept, and the player is told so too. An answer that comes later
@@ -78,6 +78,8 @@ public:
     void WhenJudged(const Ptr<Client>& client, const std::string& userId, const std::string& path, Completion<> go);
 
     bool IsOnItsWay(const std::string& requestId) const;
+    /// Its going again ended the session, and it stays on the device until the next start of the game.
+    bool IsHeld(const std::string& requestId) const { return _held.contains(requestId); }
 
     static KeptResultList Stored();
 
@@ -99,6 +101,7 @@ private:
     void Transmit(const Ptr<Client>& client, Sending& sending);
     void TellWaiters(const std::string& requestId, const Ptr<ResponseError>& error);
     void OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result);
+    void OnSessionEnded(const std::string& requestId, bool wentAgain);
     void TellSenderItIsKept(const std::string& requestId);
     void SendWhatWaits(const Ptr<Client>& client, const std::string& userId);
 
@@ -112,6 +115,7 @@ private:
     std::map<std::string, Sending> _sending;
     std::map<std::string, LateAnswer> _lateAnswers;
     std::vector<Waiter> _waiters;
+    std::set<std::string> _held;
     bool _serverAway = false;
 };
 

@@ -44,6 +44,14 @@ inline constexpr int STATUS_FORCE_UPDATE = 440;
 inline constexpr int INVALID_SESSION_FORCE_LOGOUT = 450;
 /// This and all above it say that the server itself failed.
 inline constexpr int SERVER_ERROR = 500;
+
+/// An answer with this status ends the session, and the game signs in again: at once, or once the player has read
+/// why.
+constexpr bool EndsSession(int status)
+{
+    return status == TOKEN_EXPIRE_STATUS_CODE || status == STATUS_MAINTENANCE_MODE
+        || status == INVALID_SESSION_FORCE_LOGOUT;
+}
 }  // namespace ClientErrorCodes
 
 /// How a call to the back end ends, on the main thread: with an error, or with the result if it has one.

@@ -9,6 +9,8 @@
 #include "platform/timer.h"
 #include "progression/billing/receipts.h"
 
+#include <set>
+
 /// The store: its catalogue, the prism shop, purchases and rewarded advertising. Each load replaces the products and
 /// the prism shop, so read them anew after a purchase. A callback may be empty.
 class ProductsManager : public Singleton<ProductsManager> {
@@ -88,7 +90,8 @@ public:
     void PurchaseSucceeded(const Ptr<Product>& product, const std::string& receipt);
     void PurchaseFailed(const std::string& error);
     void ResetIAPCallback();
-    /// Posts one of the pending receipts again.
+    /// Posts one of the pending receipts again: the first, of those whose posting again has not yet ended a session
+    /// since the game started.
     void ValidateOldReceipts(std::function<void()> done);
 
     static LocalPurchaseData GetLocalPurchases();
@@ -168,6 +171,9 @@ private:
     /// Waits for the device's store.
     DropsCompletion _inAppPurchaseCallback;
     platform::Timer _storeTimeout;
+
+    /// The pending receipts that wait for the next start of the game: posted again, they ended the session.
+    std::set<std::string> _heldReceipts;
 
     DropsCompletion _tapdaqCallBack;
     std::string _tapdaqRequestProductId;

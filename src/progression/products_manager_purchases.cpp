@@ -1,5 +1,6 @@
 #include "app/analytics/analytics_manager.h"
 #include "base/keep.h"
+#include "base/log.h"
 #include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/data/consumables.h"
@@ -204,14 +205,21 @@ void ProductsManager::ClaimSubscription(const Ptr<Product>& product, DropsComple
 void ProductsManager::ValidateOldReceipts(std::function<void()> done)
 {
     StoreRestoredPurchases();
-    const LocalPurchase pending = GetLocalPurchases().Purchases.Find(
-        [this](const LocalPurchase& purchase) { return _productsMap.Contains(purchase.ProductId); });
+    const LocalPurchase pending = GetLocalPurchases().Purchases.Find([this](const LocalPurchase& purchase) {
+        return _productsMap.Contains(purchase.ProductId) && !_heldReceipts.contains(purchase.Receipt);
+    });
     const auto product = _productsMap.Get(pending.ProductId);
     if (!product)
         return done();
     // Nobody waits for it, and play goes on meanwhile: a server that does not answer, or fails it, only leaves the
-    // receipt pending for the next login, and says nothing.
-    SendPurchase(product, false, pending.Receipt, true, [done](Ptr<ResponseError>, auto) { done(); });
+    // receipt pending for the next login, and says nothing. One that turns it away for its session would do so at
+    // every login, and the player would only ever see the title or the session's alert: it waits for the next start.
+    const auto onAnswer = [this, receipt = pending.Receipt, done](Ptr<ResponseError> error, auto) {
+        if (error && ClientErrorCodes::EndsSession(error->statusCode) && _heldReceipts.insert(receipt).second)
+            base::LogWarning("A pending receipt ended the session as it went again, and waits for the next start");
+        done();
+    };
+    SendPurchase(product, false, pending.Receipt, true, Keep(this, onAnswer));
 }
 
 void ProductsManager::StoreRestoredPurchases() const

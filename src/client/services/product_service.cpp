@@ -42,8 +42,10 @@ void ProductService::Buy(const std::string& productId, bool useFreeTokens, const
 {
     const BuyProductRequest request{productId, receipt, useFreeTokens};
     const auto buy = At("/products/buy")->Body(request)->AnalyticsTarget(productId);
+    // Its sender learns even of an answer that ended the session, which a receipt sent again at every login may do
+    // at every login.
     if (inBackground)
-        buy->Background();
+        buy->Background()->ReportsSessionEnd();
     // A receipt is sent once the store has charged the player, and is kept until the server has judged the receipt
     // itself (below 420): the words of a server that turns it away for its session or its own trouble would be the
     // second of two alerts, and might invite the player to pay again. An expired session is renewed without a word,

@@ -1,0 +1,186 @@
+#include "client/client_error_manager.h"
+#include "client/client_manager.h"
+#include "client/data/localization/localize.h"
+#include "client/kept_results.h"
+#include "progression/campaign_manager.h"
+#include "progression/character_manager.h"
+#include "progression/products_manager.h"
+#include "tests/support/campaign_test.h"
+#include "tests/support/store_journey.h"
+#include "tools/drive/driver.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr auto BuyPath = "/products/buy";
+constexpr auto Alert = "GenericPopupDialogue";
+constexpr auto AlertMessage = "GenericPopupDialogue/Frame/Body/Note/Message";
+constexpr auto AlertButton = "GenericPopupDialogue/Frame/Body/Buttons/First";
+constexpr auto CompletePath = "/campaign/complete";
+
+using QEL::Client::KeptResults;
+
+/// What a player saw over a stretch of play in which they only answered the alerts.
+struct Stretch {
+    int Logins = 0;
+    std::vector<std::string> Alerts;
+    /// The seconds from the start of the stretch at which each login went out.
+    std::vector<double> LoginTimes;
+    bool EndedInTheHub = false;
+};
+
+int LoginCount(const JourneyTest& game)
+{
+    return game.RequestsTo("/user/login/guest").Count() + game.RequestsTo("/user/login/token").Count();
+}
+
+/// Plays on for that long as a player who only answers each alert with its button.
+Stretch PlayFor(const JourneyTest& game, double seconds)
+{
+    constexpr double Step = 0.25;
+    Stretch stretch;
+    const int loginsBefore = LoginCount(game);
+    bool alertShowing = false;
+    for (double at = 0; at < seconds; at += Step) {
+        JourneyTest::RunFor(Step);
+        for (int login = loginsBefore + stretch.Logins; login < LoginCount(game); ++login)
+            stretch.LoginTimes.push_back(at);
+        stretch.Logins = LoginCount(game) - loginsBefore;
+        const bool showing = JourneyTest::IsVisible(AlertMessage);
+        if (showing && !alertShowing)
+            stretch.Alerts.push_back(JourneyTest::TextOf(AlertMessage));
+        alertShowing = showing;
+        if (showing && JourneyTest::IsTappable(AlertButton))
+            drive::Driver::Tap(AlertButton);
+    }
+    const auto modes = GameModeManager::Instance();
+    stretch.EndedInTheHub = modes->CurrentModeType == GameModeType::MainMode && !modes->IsBusy()
+        && ClientManager::Instance()->HasClientDataDownloaded();
+    return stretch;
+}
+
+/// The server refuses something that the game sends again by itself at every login, for a reason that is not the
+/// request's own: a token that it calls expired, or a session that it calls over.
+class RefusedAtLogin : public StoreJourney, public testing::WithParamInterface<int> {
+public:
+    /// A paid purchase whose answer fails, so that its receipt is kept. The player then quits.
+    void KeepAPurchase()
+    {
+        StartInHub();
+        Tap("StoreButton");
+        Tap("SpecialsButton");
+        Server().Plan().Fail(BuyPath, 500, sandbox::Faults::Always);
+        BringUpProduct("glassblower_pack");
+        Tap("Cell");
+        Tap("BuyButton");
+        ASSERT_TRUE(RunUntil(
+            [] { return IsVisible(AlertMessage) && TextOf(AlertMessage) == Localize("ID_ERROR_PURCHASE_KEPT"); }, 250));
+        Server().Plan().Clear();
+        ASSERT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
+    }
+};
+
+/// The same for a battle's result.
+class ResultRefusedAtLogin : public CampaignTest, public testing::WithParamInterface<int> {
+public:
+    /// A campaign win whose result the server never answers, so that it is kept. The player then quits.
+    void KeepAWin()
+    {
+        StartInHub();
+        Give("xp", 50);
+        SkipTo("node_1_4");
+        OpenChapter(1);
+        TapNode("node_1_4");
+        Tap("NextButton");
+        Tap("FightButton");
+        ASSERT_TRUE(AwaitPlayersTurn());
+        Server().Plan().Stall(CompletePath, 1e7, sandbox::Faults::Always);
+        Ally()->SetAI(true);
+        ASSERT_TRUE(RunUntil(
+            [] {
+                if (Battle()->BattlePhase() == BattlePhases::FIGHT)
+                    KillAll(BattleManager::OPPONENT_TAG);
+                return Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY;
+            },
+            600));
+        ASSERT_TRUE(RunUntil([] { return IsVisible(AlertMessage); }, KeptResults::LongestWaitSeconds + 5));
+        Server().Plan().Clear();
+        ASSERT_EQ(KeptResults::Stored().Results.Count(), 1);
+    }
+
+    static int StarsOfTheNode() { return CampaignManager::Instance()->GetNodeStars(1, 1, 4); }
+};
+
+TEST_P(RefusedAtLogin, AReceiptRefusedAtEveryLoginForItsSessionLetsTheHubComeAndArrivesOnceTheServerTakesIt)
+{
+    const int status = GetParam();
+    KeepAPurchase();
+    Server().Plan().Fail(BuyPath, status, sandbox::Faults::Always);
+    Restart();
+    const Stretch stretch = PlayFor(*this, 600);
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    EXPECT_LE(stretch.Logins, 2) << "the game signed in again and again";
+    EXPECT_LE(stretch.Alerts.size(), 1u) << testing::PrintToString(stretch.Alerts);
+    EXPECT_LE(RequestsTo(BuyPath).Count(), 2);
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
+    EXPECT_FALSE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+
+    // The next start sends it again, and once the server takes it, it arrives.
+    Server().Plan().Clear();
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    ASSERT_TRUE(RunUntil([] { return ProductsManager::GetLocalPurchases().Purchases.IsEmpty(); }, 60));
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+    EXPECT_FALSE(IsVisible(Alert));
+}
+
+TEST_P(ResultRefusedAtLogin, AKeptWinRefusedAtEveryLoginForItsSessionLetsTheHubComeAndIsCountedOnceTheServerTakesIt)
+{
+    const int status = GetParam();
+    KeepAWin();
+    Server().Plan().Fail(CompletePath, status, sandbox::Faults::Always);
+    Restart();
+    const Stretch stretch = PlayFor(*this, 600);
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    EXPECT_LE(stretch.Logins, 2) << "the game signed in again and again";
+    EXPECT_LE(stretch.Alerts.size(), 1u) << testing::PrintToString(stretch.Alerts);
+    EXPECT_LE(RequestsTo(CompletePath).Count(), 1);
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+
+    // The next start sends it again, and once the server takes it, it is counted.
+    Server().Plan().Clear();
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    ASSERT_TRUE(RunUntil([] { return KeptResults::Stored().Results.IsEmpty(); }, 60));
+    EXPECT_GT(StarsOfTheNode(), 0);
+    EXPECT_FALSE(IsVisible(Alert));
+}
+
+TEST_P(ResultRefusedAtLogin, AKeptWinThatWaitsForTheNextStartGoesBeforeTheNextBattleAndIsCountedOnceTheServerTakesIt)
+{
+    KeepAWin();
+    Server().Plan().Fail(CompletePath, GetParam(), sandbox::Faults::Always);
+    Restart();
+    ASSERT_TRUE(PlayFor(*this, 30).EndedInTheHub);
+    const int sent = RequestsTo(CompletePath).Count();
+
+    // The player asks for what could replace it: it goes again first, and the battle starts once it is counted.
+    Server().Plan().Clear();
+    OpenChapter(1);
+    TapNode("node_1_4");
+    Tap("NextButton");
+    Tap("FightButton");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    EXPECT_EQ(RequestsTo(CompletePath).Count(), sent + 1);
+    EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
+    EXPECT_GT(StarsOfTheNode(), 0);
+}
+
+const auto StatusName = [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); };
+INSTANTIATE_TEST_SUITE_P(Statuses, RefusedAtLogin, testing::Values(420, 450), StatusName);
+INSTANTIATE_TEST_SUITE_P(Statuses, ResultRefusedAtLogin, testing::Values(420, 450), StatusName);
+
+}  // namespace
