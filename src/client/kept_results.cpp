@@ -111,6 +111,9 @@ void KeptResults::WhenJudged(
     }
     if (waiter.RequestIds.empty())
         return waiter.Go(nullptr);
+    // One that waits for the next start goes again all the same, now that the player asks for what could replace it.
+    for (const std::string& id : waiter.RequestIds)
+        _held.erase(id);
 
     SendWhatWaits(client, userId);
     // An attempt that the player's own request would have replaced is made again now: the server may be back, and

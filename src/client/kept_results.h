@@ -78,7 +78,8 @@ public:
     void WhenJudged(const Ptr<Client>& client, const std::string& userId, const std::string& path, Completion<> go);
 
     bool IsOnItsWay(const std::string& requestId) const;
-    /// Its going again ended the session, and it stays on the device until the next start of the game.
+    /// Its going again ended the session, and it stays on the device until the next start of the game, or until the
+    /// player asks for something that must wait for it.
     bool IsHeld(const std::string& requestId) const { return _held.contains(requestId); }
 
     static KeptResultList Stored();
