@@ -22,6 +22,7 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool IsEmpty() const { return width <= 0 || height <= 0; }
+    float Area() const { return IsEmpty() ? 0 : width * height; }
     /// The least edges belong to the rectangle, the greatest do not.
     bool Contains(Vec2 point) const;
     bool Overlaps(const Rect& other) const;

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/free_room.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
@@ -70,16 +71,6 @@ bool IsMostOf(const engine::Rect& part, const engine::Rect& whole)
     return part.width * part.height > whole.width * whole.height / 2;
 }
 
-float CoveredArea(const engine::Rect& box, const List<engine::Rect>& places)
-{
-    float area = 0;
-    for (const engine::Rect& place : places) {
-        const engine::Rect shared = box.Intersection(place);
-        area += shared.IsEmpty() ? 0 : shared.width * shared.height;
-    }
-    return area;
-}
-
 /// The edges at which a box of that length may start along one axis: against either end of the screen, or just past
 /// something in sight.
 List<float> Starts(float low, float high, float length, float gap, const List<engine::Rect>& places, bool alongX)
@@ -97,6 +88,11 @@ List<float> Starts(float low, float high, float length, float gap, const List<en
     return starts;
 }
 
+List<engine::Place> PlacesOf(const List<engine::Rect>& boxes)
+{
+    return boxes.Map([](const engine::Rect& box) { return engine::Place{{&box, 1}}; });
+}
+
 /// The largest size at which the bubble hides nothing in sight, and of the places where it does not, the nearest to
 /// the top right corner. Where none is clear, the smallest size where it hides the least.
 Spot FindSpot(const engine::Rect& screen, Vec2 size, float margin, float smallest, const List<engine::Rect>& inSight)
@@ -105,45 +101,27 @@ Spot FindSpot(const engine::Rect& screen, Vec2 size, float margin, float smalles
     const float right = screen.x + screen.width - margin;
     const float bottom = screen.y + margin;
     const float top = screen.y + screen.height - margin;
-    std::optional<Spot> leastCovering;
-    float leastCovered = 0;
+    const List<engine::KeepClear> keepClear
+        = inSight.Map([](const engine::Rect& place) { return engine::KeepClear{place}; });
     for (float scale = 1;; scale = std::max(smallest, scale - ScaleStep)) {
         const Vec2 extent = size * scale;
         const Vec2 favourite(right - extent.x, top - extent.y);
-        const List<float> xs = Starts(left, right, extent.x, margin, inSight, true);
-        const List<float> ys = Starts(bottom, top, extent.y, margin, inSight, false);
-        std::optional<Spot> nearest;
-        float nearestDistance = 0;
-        for (const float x : xs) {
-            // What lies in this column is all that the rows need to be tried against.
-            const List<engine::Rect> column = inSight.FindAll(
-                [&](const engine::Rect& place) { return place.x < x + extent.x && x < place.x + place.width; });
-            for (const float y : ys) {
-                const float distance = glm::distance(Vec2(x, y), favourite);
-                if (nearest && distance >= nearestDistance)
-                    continue;
-                const engine::Rect box{x, y, extent.x, extent.y};
-                if (!column.Any([&](const engine::Rect& place) { return box.Overlaps(place); })) {
-                    nearest = Spot{{x, y}, scale};
-                    nearestDistance = distance;
-                }
-            }
+        List<engine::Rect> boxes;
+        for (const float x : Starts(left, right, extent.x, margin, inSight, true)) {
+            for (const float y : Starts(bottom, top, extent.y, margin, inSight, false))
+                boxes.Add({x, y, extent.x, extent.y});
         }
-        if (nearest)
-            return *nearest;
-        if (scale <= smallest) {
-            for (const float x : xs) {
-                for (const float y : ys) {
-                    const float covered = CoveredArea({x, y, extent.x, extent.y}, inSight);
-                    if (!leastCovering || covered < leastCovered) {
-                        leastCovering = Spot{{x, y}, scale, false};
-                        leastCovered = covered;
-                    }
-                }
-            }
-            // A screen too small for the bubble at all.
-            return leastCovering.value_or(Spot{favourite, scale, false});
-        }
+        List<engine::Rect> nearestFirst = boxes;
+        nearestFirst.SortBy([&](const engine::Rect& box) { return glm::distance(box.Min(), favourite); });
+        if (const auto room = engine::FindRoom(PlacesOf(nearestFirst), keepClear, screen); room && room->Covered <= 0)
+            return Spot{nearestFirst[room->Index].Min(), scale};
+        if (scale > smallest)
+            continue;
+        // Of those that hide the least, the first from the left.
+        if (const auto room = engine::FindRoom(PlacesOf(boxes), keepClear, screen))
+            return Spot{boxes[room->Index].Min(), scale, false};
+        // A screen too small for the bubble at all.
+        return Spot{favourite, scale, false};
     }
 }
 

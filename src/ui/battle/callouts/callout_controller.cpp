@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/free_room.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
@@ -288,12 +289,6 @@ engine::Rect Around(Vec2 middle, Vec2 reach)
     return engine::Rect::FromCorners(middle - reach, middle + reach);
 }
 
-float SharedArea(const engine::Rect& a, const engine::Rect& b)
-{
-    const engine::Rect shared = a.Intersection(b);
-    return shared.IsEmpty() ? 0 : shared.width * shared.height;
-}
-
 /// Where a number stands above its place, and how large it is, as it rises, after its template's curves.
 Vec2 NumberOffsetAt(float age)
 {
@@ -418,60 +413,47 @@ void CalloutController::PlaceWord()
         }
     }
 
+    // The rest of the word's life, moment by moment, and what it keeps clear of: what stands still, and the other
+    // words and the numbers where they are at each moment. Its own number goes up with it where a place raises it.
+    const float age = now - _shownAt;
+    List<float> moments;
+    for (float time = std::max(age, WordShows); time < WordLife; time += WordStep)
+        moments.Add(time);
+    List<engine::KeepClear> keepClear = fixed.Map([](const engine::Rect& box) { return engine::KeepClear{box}; });
+    for (int moment = 0; moment < moments.Count(); ++moment) {
+        const float time = moments[moment];
+        for (const auto& [place, half, shown] : words)
+            keepClear.Add({Around(place, half * WordScaleAt(shown + time - age)), 1, moment});
+        for (const auto& [place, half, shown, own] : numbers) {
+            const float numberAge = shown + time - age;
+            keepClear.Add(
+                {Around(place - Vec2(0, own ? _lift : 0) + NumberOffsetAt(numberAge), half * NumberScaleAt(numberAge)),
+                    1, moment, own});
+        }
+    }
     // What the screen shows of the battle: not the HUD's top row.
     engine::Rect open = RectTransform::Of(layer)->Area();
     open.height = ActorDisplay::HudLine(layer) - open.y;
-
-    // How much of the word lies over something, summed over the rest of its life, with its middle there at that
-    // size, and its number raised by `lift` above its own place; and then how much more of it lies over another
-    // fighter than over the one struck.
-    struct Cover {
-        float Covered = 0;
-        float Astray = 0;
-        bool operator<(const Cover& other) const
-        {
-            return Covered != other.Covered ? Covered < other.Covered : Astray < other.Astray;
-        }
-        bool operator==(const Cover&) const = default;
-    };
-    const float age = now - _shownAt;
-    const Vec2 base = Vec2(Object()->LocalPosition()) - Vec2(0, _lift);
-    const auto coveredAt = [&](Vec2 middle, float size, float lift, float enough) {
-        Cover cover;
-        float& covered = cover.Covered;
-        for (float time = std::max(age, WordShows); time < WordLife && covered <= enough; time += WordStep) {
-            const engine::Rect area = Around(middle, reach * size * WordScaleAt(time) + WordMargin);
-            float astray = 0;
-            for (const engine::Rect& other : others)
-                astray = std::max(astray, SharedArea(area, other));
-            cover.Astray += std::max(0.0f, astray - (struck ? SharedArea(area, *struck) : 0));
-            covered += area.width * area.height - SharedArea(area, open);
-            for (const engine::Rect& other : fixed)
-                covered += SharedArea(area, other);
-            for (const auto& [place, half, shown] : words)
-                covered += SharedArea(area, Around(place, half * WordScaleAt(shown + time - age)));
-            for (const auto& [place, half, shown, own] : numbers) {
-                const float numberAge = shown + time - age;
-                covered += SharedArea(area,
-                    Around(place + Vec2(0, own ? lift - _lift : 0) + NumberOffsetAt(numberAge),
-                        half * NumberScaleAt(numberAge)));
-            }
-        }
-        return cover;
-    };
 
     const Vec2 home = *_wordHome;
     const float step = reach.y / 2;
     const float highest
         = _number ? ActorDisplay::HudLine(layer) - RoomToRise - (_number->Object()->LocalPosition().y - _lift) : 0;
-    struct Place {
+    const Vec2 base = Vec2(Object()->LocalPosition()) - Vec2(0, _lift);
+    struct Try {
         Vec2 Word;
         float Size = 1;
         float Lift = 0;
+        /// Summed over its moments, how much more of the word lies over another fighter than over the one struck.
+        float Astray = 0;
+        /// A word beside its number reads less as its own than one below it, or raised with it, and a smaller word is
+        /// the last resort.
+        float Moved = 0;
     };
-    std::optional<Place> best;
-    Cover leastCovered;
-    float leastMoved = 0;
+    // The places to try: the word's middle there at that size, with its number raised by `lift` above its own place,
+    // and the word's box at each moment.
+    List<Try> tries;
+    List<engine::Rect> boxes;
     for (const float size : {1.0f, 0.8f, 0.65f, 0.5f}) {
         for (int raise = 0; raise == 0 || (raise <= 6 && static_cast<float>(raise) * step <= highest); ++raise) {
             const float lift = static_cast<float>(raise) * step;
@@ -481,23 +463,35 @@ void CalloutController::PlaceWord()
                     // side.
                     const float across = static_cast<float>((side + 1) / 2) * (side % 2 ? -1.0f : 1.0f) * reach.x / 2;
                     const Vec2 offset = home + Vec2(across, -static_cast<float>(down) * step);
-                    // A word beside its number reads less as its own than one below it, or raised with it, and a
-                    // smaller word is the last resort.
-                    const float moved = (std::abs(across) * 1.5f + static_cast<float>(std::abs(down)) * step) * size
-                        + lift + (1 - size) * 2 * reach.x;
-                    if (best && leastCovered == Cover{} && moved >= leastMoved)
-                        continue;
-                    const Cover covered = coveredAt(base + Vec2(0, lift) + offset * size, size, lift,
-                        best ? leastCovered.Covered : std::numeric_limits<float>::max());
-                    if (!best || covered < leastCovered || (covered == leastCovered && moved < leastMoved)) {
-                        best = Place{offset, size, lift};
-                        leastCovered = covered;
-                        leastMoved = moved;
+                    Try place{offset, size, lift};
+                    place.Moved = (std::abs(across) * 1.5f + static_cast<float>(std::abs(down)) * step) * size + lift
+                        + (1 - size) * 2 * reach.x;
+                    const Vec2 middle = base + Vec2(0, lift) + offset * size;
+                    for (const float time : moments) {
+                        const engine::Rect area = Around(middle, reach * size * WordScaleAt(time) + WordMargin);
+                        float astray = 0;
+                        for (const engine::Rect& other : others)
+                            astray = std::max(astray, area.Intersection(other).Area());
+                        place.Astray += std::max(0.0f, astray - (struck ? area.Intersection(*struck).Area() : 0));
+                        boxes.Add(area);
                     }
+                    tries.Add(place);
                 }
             }
         }
     }
+    // Of the places that cover least, the one that strays least onto the other fighters, and then moves least.
+    List<int> order(tries.Count());
+    std::iota(order.begin(), order.end(), 0);
+    order.Sort([&](int a, int b) {
+        return std::tie(tries[a].Astray, tries[a].Moved) < std::tie(tries[b].Astray, tries[b].Moved);
+    });
+    const List<engine::Place> places = order.Map([&](int index) {
+        return engine::Place{
+            std::span(boxes).subspan(index * moments.Count(), moments.Count()), Vec2(0, tries[index].Lift)};
+    });
+    const std::optional<engine::Room> room = engine::FindRoom(places, keepClear, open);
+    const Try* best = &tries[order[room ? room->Index : 0]];
 
     wordObject->SetLocalPosition({best->Word, wordObject->LocalPosition().z});
     Object()->SetLocalScale(Vec3(best->Size, best->Size, 1));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/geometry.h"
+
+#include <optional>
+#include <span>
+
+namespace engine {
+
+/// Something that a box laid on the screen should leave in sight.
+struct KeepClear {
+    Rect Box;
+    /// What each unit of its area under the box counts.
+    float Weight = 1;
+    /// Of something that moves, the moment of the box's life at which it lies there; none for what stays.
+    std::optional<int> At;
+    /// It moves with the place tried, by that place's `Carry`, as a number raised to leave its word room below it.
+    bool Carried = false;
+};
+
+/// One place to try for a box.
+struct Place {
+    /// The box at each moment of its life: one for a box that stands still, more for one that moves or grows as it
+    /// shows, each weighed against what lies there at that moment.
+    std::span<const Rect> Boxes;
+    Vec2 Carry{0};
+};
+
+/// The place that a search took.
+struct Room {
+    int Index = 0;
+    /// None for a place that leaves all in sight.
+    float Covered = 0;
+};
+
+/// Of the places, in the order in which they are wanted, the first that covers least: the area of its boxes outside
+/// the bounds, and over each thing to keep clear times that thing's weight, summed over the box's moments. None
+/// when there is no place to try.
+std::optional<Room> FindRoom(std::span<const Place> places, std::span<const KeepClear> keepClear, const Rect& bounds);
+
+}  // namespace engine
