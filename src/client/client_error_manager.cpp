@@ -32,7 +32,7 @@ const engine::ShutdownStep ForgetErrors{[] {
 /// Words that tell of something kept, which will still come about, stand under a title that calls nothing a failure.
 std::string TitleFor(std::string_view message)
 {
-    constexpr std::string_view Kept[] = {"ID_ERROR_PURCHASE_KEPT"};
+    constexpr std::string_view Kept[] = {"ID_ERROR_PURCHASE_KEPT", "ID_ERROR_RESULT_KEPT"};
     return std::ranges::find(Kept, message) != std::end(Kept) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
 }
 

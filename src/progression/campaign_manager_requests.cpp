@@ -1,4 +1,8 @@
+#include "base/format.h"
 #include "base/keep.h"
+#include "base/text.h"
+#include "client/data/consumables.h"
+#include "client/data/localization/localize.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "client/services/campaign_service.h"
 #include "client/services/service.h"
@@ -7,6 +11,7 @@
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
 #include "progression/inventory_manager.h"
+#include "ui/framework/windows/alert.h"
 
 namespace {
 
@@ -32,6 +37,32 @@ Ptr<CampaignInfo> Result(const Ptr<CampaignData>& node, int value)
     const auto info = New<CampaignInfo>(node);
     info->Value = value;
     return info;
+}
+
+/// What a result brought the player: the essence and experience that the node gives, and the drops.
+std::vector<std::string> Gains(const CampaignData& node, bool won, const CampaignCompletedResponse& result)
+{
+    KeyValueList granted;
+    if (const int essence = won ? node.CurrencyWin : node.CurrencyLose; essence > 0)
+        granted.Add({.Key = "sc", ._value = std::to_string(essence)});
+    if (won && node.PlayerXP > 0)
+        granted.Add({.Key = "xp", ._value = std::to_string(node.PlayerXP)});
+    List<Ptr<IConsumable>> all = Consumables::GetRewardConsumables(granted);
+    all.AddRange(result.Drops());
+    std::vector<std::string> gains;
+    for (const auto& gain : all)
+        gains.push_back(Format("{0} {1}", gain->GetQuantity(), gain->GetLocalizedName()));
+    return gains;
+}
+
+/// The player missed the results screen of a result that the server has only now counted, and is told of it here.
+void TellCounted(const CampaignData& node, bool won, const CampaignCompletedResponse& result)
+{
+    const std::vector<std::string> gains = Gains(node, won, result);
+    const std::string message = gains.empty()
+        ? Format(Localize("ID_RESULT_COUNTED_ALONE"), node.GetLocalizedName())
+        : Format(Localize("ID_RESULT_COUNTED"), node.GetLocalizedName(), base::Join(gains, ", "));
+    Alert::Show(Localize("ID_RESULT_COUNTED_TITLE"), message, Localize("ID_BUTTON_CONTINUE"), [] {});
 }
 
 List<Ptr<CampaignInfo>> EventChapters()
@@ -115,8 +146,11 @@ void CampaignManager::CompleteCampaign(const CompleteCampaignConfig& config, int
 
 void CampaignManager::TakeLateResult(const Ptr<CampaignInfo>& node, const Ptr<CampaignCompletedResponse>& result)
 {
-    if (const auto data = Tables()->Campaign->GetCampaignData(node->Chapter, node->Difficulty, node->Node))
-        UpdateCampaigns(result, data, true);
+    const auto data = Tables()->Campaign->GetCampaignData(node->Chapter, node->Difficulty, node->Node);
+    if (!data)
+        return;
+    UpdateCampaigns(result, data, true);
+    TellCounted(*data, node->Value > 0, *result);
 }
 
 void CampaignManager::CompleteGate(const Ptr<CampaignData>& data, int value, ResultCompletion callback)

@@ -147,6 +147,10 @@ TEST_F(CampaignJourney, AFatalErrorLeadsToANewSignInWithNothingBlocked)
         WaitForMode(GameModeType::TitleScreenMode);
         WaitForMode(GameModeType::MainMode);
     }
+    // The treasure's result was kept, and the new sign-in has it counted: the player is told what it brought.
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue/Frame/Body/Note/Message"); }, 10));
+    EXPECT_THAT(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), testing::HasSubstr("20 Emeralds"));
+    DismissAlert();
     WalkToTheFirstChapter();
 }
 

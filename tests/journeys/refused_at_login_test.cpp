@@ -156,7 +156,9 @@ TEST_P(ResultRefusedAtLogin, AKeptWinRefusedAtEveryLoginForItsSessionLetsTheHubC
     WaitForMode(GameModeType::MainMode);
     ASSERT_TRUE(RunUntil([] { return KeptResults::Stored().Results.IsEmpty(); }, 60));
     EXPECT_GT(StarsOfTheNode(), 0);
-    EXPECT_FALSE(IsVisible(Alert));
+    // The one alert says that the win has been counted, as its results screen was missed.
+    ASSERT_TRUE(RunUntil([] { return IsVisible(Alert); }, 5));
+    EXPECT_THAT(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), testing::HasSubstr("has now been counted"));
 }
 
 TEST_P(ResultRefusedAtLogin, AKeptWinThatWaitsForTheNextStartGoesBeforeTheNextBattleAndIsCountedOnceTheServerTakesIt)

@@ -17,6 +17,7 @@ using QEL::Client::KeptResults;
 
 constexpr auto CompletePath = "/campaign/complete";
 constexpr auto AlertText = "GenericPopupDialogue/Frame/Body/Note/Message";
+constexpr auto AlertTitle = "GenericPopupDialogue/Frame/Ribbon/Title";
 /// Longer than any test runs: a request that reached the server while it was away is never answered.
 constexpr double Never = 1e7;
 
@@ -99,6 +100,7 @@ TEST_F(ServerAway, AWinWhileTheServerIsAwayIsKeptSaidSoAndCountedOnceWhenItAnswe
     ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
     WaitForMode(GameModeType::MainMode);
     EXPECT_THAT(TextOf(AlertText), testing::HasSubstr("kept on this device"));
+    EXPECT_EQ(TextOf(AlertTitle), "Not confirmed yet");
     DismissAlert();
     EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
     RunFor(120);
@@ -111,6 +113,13 @@ TEST_F(ServerAway, AWinWhileTheServerIsAwayIsKeptSaidSoAndCountedOnceWhenItAnswe
     EXPECT_EQ(after.second, before.second + 1);
     EXPECT_GT(StarsOfTheNode(), 0) << "the late answer is applied";
     EXPECT_EQ(RequestIds().size(), 1u);
+    // The results screen was missed, so the player hears what the win brought.
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, 5));
+    EXPECT_EQ(TextOf(AlertTitle), "Result counted");
+    EXPECT_THAT(TextOf(AlertText),
+        testing::AllOf(testing::HasSubstr("The Old Footbridge"), testing::HasSubstr("140 Essence"),
+            testing::HasSubstr("70 Experience"), testing::HasSubstr("2 Tallow")));
+    DismissAlert();
 
     // Nor does what waited on a connection made while it was away end in an alert now that it is back.
     RunFor(200);
@@ -131,6 +140,8 @@ TEST_F(ServerAway, AWinKeptThroughAQuitIsSentAtTheNextLoginUnderItsFirstIdAndCou
     ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 60));
     EXPECT_EQ(Credited().second, before.second + 1);
     EXPECT_EQ(RequestIds().size(), 1u);
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_TRUE(IsVisible(AlertText) && TextOf(AlertTitle) == "Result counted") << "in the hub, once signed in";
     RequestIds();
     RunFor(100);
     Restart();
@@ -161,6 +172,7 @@ TEST_P(KeptWinThenFight, TheNextBattleStartsOnlyOnceTheServerHasCountedTheKeptWi
     ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 60));
     EXPECT_EQ(Credited().second, before.second + 1) << "the kept win is counted";
     EXPECT_GT(StarsOfTheNode(), 0);
+    EXPECT_TRUE(IsVisible(AlertText) && TextOf(AlertTitle) == "Result counted");
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeptWinThenFight, testing::Values(false, true),
