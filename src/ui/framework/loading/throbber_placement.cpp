@@ -1,0 +1,162 @@
+#include "ui/framework/loading/throbber_placement.h"
+
+#include "base/clock.h"
+#include "base/type.h"
+#include "engine/input/hit_tester.h"
+#include "engine/input/pointer_routing.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/control.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace QEL::Stavik::UI {
+namespace {
+
+/// In seconds. The throbbers' kit keeps a sign unseen for its first quarter of a second, which leaves the screen
+/// beneath time to settle before the sign takes a place that it then keeps.
+constexpr double ChoiceInterval = 0.25;
+constexpr double Unseen = 0.25;
+/// Where a control that a place overlaps is tried, in fractions of the overlap.
+constexpr float Probes[] = {0.1f, 0.5f, 0.9f};
+
+}  // namespace
+
+REGISTER_TYPE(ThrobberPlacement);
+
+void ThrobberPlacement::Describe(base::Type<ThrobberPlacement>& type)
+{
+    type.Base<Component>().Field("Sign", &ThrobberPlacement::Sign).Field("Places", &ThrobberPlacement::Places);
+}
+
+void ThrobberPlacement::OnEnabled()
+{
+    _enabledAt = base::Clock::Seconds();
+    _place = nullptr;
+    Choose();
+}
+
+void ThrobberPlacement::LateTick()
+{
+    const double now = base::Clock::Seconds();
+    if (now - _enabledAt < Unseen || now - _chosenAt >= ChoiceInterval)
+        Choose();
+}
+
+void ThrobberPlacement::Choose()
+{
+    _chosenAt = base::Clock::Seconds();
+    if (!Sign || Places.IsEmpty() || !Places.All([](const Ref<RectTransform>& place) { return place; }))
+        return;
+    engine::UpdateLayout();
+    const List<Shown> controls = ControlsUnderPlaces();
+    const auto holdsControl
+        = [&](const Ref<RectTransform>& place) { return HoldsControl(engine::ScreenRectOf(place), controls); };
+    // A sign that moved whenever words came and went would draw the eye; once seen, it moves only off a control that
+    // comes under it.
+    if (_place && _chosenAt - _enabledAt >= Unseen && !holdsControl(_place))
+        return;
+    const List<engine::Rect> words = WordsOnPlaces();
+    const auto holdsWords = [&](const Ref<RectTransform>& place) {
+        const engine::Rect pixels = engine::ScreenRectOf(place);
+        return words.Any([&](const engine::Rect& word) { return word.Overlaps(pixels); });
+    };
+    // Words that a passing number or banner brings may hold every place for a moment; a control must never be held.
+    Ref<RectTransform> place
+        = Places.Find([&](const auto& place) { return !holdsWords(place) && !holdsControl(place); });
+    if (!place)
+        place = Places.Find([&](const auto& place) { return !holdsControl(place); });
+    Place(place ? place : Places.front());
+}
+
+void ThrobberPlacement::Place(const Ref<RectTransform>& place)
+{
+    _place = place;
+    Sign->SetAnchors(place->AnchorMin(), place->AnchorMax());
+    Sign->SetPivot(place->Pivot());
+    Sign->SetSizeDelta(place->SizeDelta());
+    Sign->SetAnchoredPosition(place->AnchoredPosition());
+}
+
+List<ThrobberPlacement::Shown> ThrobberPlacement::ControlsUnderPlaces() const
+{
+    const List<engine::Rect> places
+        = Places.Map([](const Ref<RectTransform>& place) { return engine::ScreenRectOf(place); });
+    List<Shown> shown;
+    for (const Ref<engine::Control>& control : engine::FindComponents<engine::Control>()) {
+        if (!control->IsEnabled() || !control->IsInteractable() || IsWaiting(control->Object()))
+            continue;
+        // A control takes taps wherever its graphics lie, its hit areas among them: the hub's tree is one.
+        engine::Rect pixels = engine::ScreenRectOf(control->Object());
+        for (const Ref<engine::Graphic>& graphic : control->GetComponentsInChildren<engine::Graphic>())
+            pixels = pixels.Union(engine::ScreenRectOf(graphic->Object()));
+        if (places.Any([&](const engine::Rect& place) { return place.Overlaps(pixels); }))
+            shown.Add({control, pixels});
+    }
+    return shown;
+}
+
+List<engine::Rect> ThrobberPlacement::WordsOnPlaces() const
+{
+    const List<engine::Rect> places
+        = Places.Map([](const Ref<RectTransform>& place) { return engine::ScreenRectOf(place); });
+    List<engine::Rect> words;
+    for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
+        const Ref<SceneObject> object = drawn.Drawn->Object();
+        if (!dynamic_cast<const engine::Text*>(drawn.Drawn.Get()) || IsWaiting(object)
+            || !places.Any([&](const engine::Rect& place) { return place.Overlaps(drawn.Pixels); }))
+            continue;
+        if (!IsHidden(object, drawn.Pixels.Center()))
+            words.Add(drawn.Pixels);
+    }
+    return words;
+}
+
+bool ThrobberPlacement::HoldsControl(const engine::Rect& place, const List<Shown>& controls) const
+{
+    for (const Shown& shown : controls) {
+        const engine::Rect overlap = shown.Pixels.Intersection(place);
+        if (overlap.IsEmpty())
+            continue;
+        for (const float x : Probes) {
+            for (const float y : Probes) {
+                if (Reaches(overlap.Min() + Vec2(x, y) * overlap.Size(), shown.Control))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ThrobberPlacement::Reaches(Vec2 point, const Ref<engine::Control>& control) const
+{
+    for (const engine::PointerHit& hit : engine::HitTester::HitsAt(point)) {
+        if (!hit.Object || IsWaiting(hit.Object))
+            continue;
+        return engine::FindHandler<engine::IPressHandler>(hit.Object) == control->Object();
+    }
+    return false;
+}
+
+bool ThrobberPlacement::IsHidden(const Ref<SceneObject>& object, Vec2 point) const
+{
+    const Ref<WindowController> own = object->GetComponentInParent<WindowController>();
+    for (const engine::PointerHit& hit : engine::HitTester::HitsAt(point)) {
+        if (!hit.Object || IsWaiting(hit.Object))
+            continue;
+        const Ref<WindowController> window = hit.Object->GetComponentInParent<WindowController>();
+        return window && window != own;
+    }
+    return false;
+}
+
+bool ThrobberPlacement::IsWaiting(const Ref<SceneObject>& object) const
+{
+    // The throbbers and their input blocker lie beside this window, over everything that waits.
+    const Ref<SceneObject> waiting = Object()->Parent() ? Object()->Parent() : Object();
+    return object == waiting || object->IsChildOf(waiting);
+}
+
+}  // namespace QEL::Stavik::UI

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/geometry.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+class Control;
+}
+
+namespace QEL::Stavik::UI {
+
+/// Stands a throbber's sign, which shows over whatever screen the player is waiting on, at the first of its places
+/// that covers no words and no control that a finger could reach there once the wait is over: the corner of the hub
+/// holds its main button. Where words hold every place it may cover them, and where controls do it keeps to the
+/// first.
+class ThrobberPlacement : public Component {
+public:
+    static void Describe(base::Type<ThrobberPlacement>& type);
+
+    Ref<RectTransform> Sign;
+    /// Rectangles of the sign's size, in the order of preference.
+    List<Ref<RectTransform>> Places;
+
+private:
+    struct Shown {
+        Ref<engine::Control> Control;
+        engine::Rect Pixels;
+    };
+
+    void OnEnabled() override;
+    void LateTick() override;
+
+    void Choose();
+    void Place(const Ref<RectTransform>& place);
+    List<Shown> ControlsUnderPlaces() const;
+    List<engine::Rect> WordsOnPlaces() const;
+    bool HoldsControl(const engine::Rect& place, const List<Shown>& controls) const;
+    /// Whether a tap at that point of the screen would reach the control, under the waiting's own windows.
+    bool Reaches(Vec2 point, const Ref<engine::Control>& control) const;
+    /// Whether another window lies over that point of the object, as a popup over the hub's words.
+    bool IsHidden(const Ref<SceneObject>& object, Vec2 point) const;
+    bool IsWaiting(const Ref<SceneObject>& object) const;
+
+    /// Where the sign stands; empty until it is first shown.
+    Ref<RectTransform> _place;
+    /// The game times of the last choice and of the sign's coming: the screen beneath may change while it shows.
+    double _chosenAt = 0;
+    double _enabledAt = 0;
+};
+
+}  // namespace QEL::Stavik::UI
+
+using QEL::Stavik::UI::ThrobberPlacement;
