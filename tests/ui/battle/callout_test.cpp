@@ -3,6 +3,7 @@
 #include "battle/rules/effects/property_controller.h"
 #include "battle/rules/outputs/output_data.h"
 #include "client/data/tables/all_tables.h"
+#include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/art/sprite_sheet.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +14,7 @@
 #include "tests/support/battle_test.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/callouts/callout_controller.h"
+#include "ui/battle/callouts/callout_motion.h"
 #include "ui/battle/widgets/enemy_ui_controller.h"
 
 namespace {
@@ -157,6 +159,55 @@ TEST_F(Callouts, EachActorsShowInTurnAndThenGo)
     EXPECT_EQ(Shown().back(), "quick");
     RunFor(2);
     EXPECT_THAT(Shown(), IsEmpty());
+}
+
+// A critical's word looks for room where its number, and it itself, will be as they play: from the curves of their
+// templates, which the animators follow.
+TEST_F(Callouts, AWordLooksForRoomWhereTheTemplatesCurvesTakeItAndTheNumbers)
+{
+    StartQuietly();
+    const auto critical = Callout(InfoTypes::DAMAGE, "150");
+    critical->CriticalHit = true;
+    for (const InfoTypes kind : {InfoTypes::DAMAGE, InfoTypes::MANA}) {
+        SCOPED_TRACE(EnumName(kind));
+        const auto hit = kind == InfoTypes::DAMAGE ? critical : Callout(kind, "2");
+        const Ref<CalloutController> number = CalloutController::ShowCalloutInfo(hit, Foe());
+        ASSERT_TRUE(number);
+        const auto bursts = engine::FindComponents<CalloutController>().FindAll([](const auto& c) { return c->Info; });
+        const Ref<CalloutController> burst = bursts.IsEmpty() ? nullptr : bursts.back();
+        const Ref<SceneObject> body = number->DynamicText->Object()->Parent();
+        const Ref<SceneObject> word
+            = burst ? burst->Object()->GetComponentInChildren<engine::Text>()->Object() : nullptr;
+        const UI::CalloutMotion rise(number->TextAnimator, number->DynamicText->Object());
+        const std::optional<UI::CalloutMotion> lands
+            = burst ? std::optional(UI::CalloutMotion(burst->TextAnimator, word)) : std::nullopt;
+
+        RunUntil([&] { return number->TextAnimator->IsInState("Play"); });
+        std::optional<float> rest;
+        int frames = 0;
+        while (number && number->TextAnimator->IsInState("Play")) {
+            const engine::AnimatorStateInfo state = number->TextAnimator->CurrentState();
+            const float age = state.NormalizedTime * state.Length;
+            EXPECT_FLOAT_EQ(rise.Life(), state.Length);
+            // The number stands where its place and its rise put it, at its size.
+            if (!rest)
+                rest = body->LocalPosition().y - rise.OffsetAt(age).y;
+            EXPECT_NEAR(body->LocalPosition().y, *rest + rise.OffsetAt(age).y, 0.01f) << age;
+            EXPECT_NEAR(body->LocalScale().x, rise.ScaleAt(age), 0.0001f) << age;
+            if (lands && burst && burst->TextAnimator->IsInState("Play")) {
+                const engine::AnimatorStateInfo its = burst->TextAnimator->CurrentState();
+                const float wordAge = its.NormalizedTime * its.Length;
+                EXPECT_FLOAT_EQ(lands->Life(), its.Length);
+                EXPECT_NEAR(word->LocalScale().x, lands->ScaleAt(wordAge), 0.0001f) << wordAge;
+                EXPECT_EQ(word->GetComponent<engine::CanvasGroup>()->Alpha > 0, wordAge > lands->Shows()) << wordAge;
+            }
+            ++frames;
+            RunFrames();
+        }
+        EXPECT_GT(frames, 20);
+        EXPECT_EQ(kind == InfoTypes::DAMAGE, lands.has_value());
+        RunUntil([] { return Shown().IsEmpty(); });
+    }
 }
 
 TEST_F(Callouts, OverTheDeadOnlyDamageShows)

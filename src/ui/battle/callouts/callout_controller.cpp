@@ -10,7 +10,6 @@
 #include "client/data/tables/all_tables.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/easing.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +21,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "ui/battle/actor_display.h"
 #include "ui/battle/battle_hud_controller.h"
+#include "ui/battle/callouts/callout_motion.h"
 #include "ui/battle/callouts/hazard_callout_controller.h"
 #include "ui/battle/property_icons_controller.h"
 #include "ui/battle/widgets/enemy_ui_controller.h"
@@ -45,22 +45,6 @@ constexpr float RoomToRise = 100;
 /// How far a callout reaches below its place as it leaps, and above it at the top of its rise.
 constexpr float ReachBelow = 72;
 constexpr float ReachAbove = RoomToRise + 40;
-/// A number ("StatusText") starts this far below its place, leaps to this far above it and rises on to the top as it
-/// lives; it starts this many times its size and lands at its own in so many seconds.
-constexpr float NumberStart = -40;
-constexpr float NumberLeapTop = 26;
-constexpr float NumberTop = 108;
-constexpr float NumberLeap = 0.18f;
-constexpr float NumberLife = 1.15f;
-constexpr float NumberGrowth = 1.7f;
-constexpr float NumberLanding = 0.2f;
-constexpr float NumberEnd = 0.85f;
-/// A burst's word ("Critical!", "Grazed") shows once its number has leapt from it, this many times its size, lands at
-/// its own in so many seconds, and is gone at the end of the burst.
-constexpr float WordShows = 0.1f;
-constexpr float WordGrowth = 1.3f;
-constexpr float WordLanding = 0.22f;
-constexpr float WordLife = 0.9f;
 /// How finely the word's life is looked at.
 constexpr float WordStep = 1.0f / 30;
 /// The room that a word leaves round what it keeps clear of.
@@ -289,29 +273,6 @@ engine::Rect Around(Vec2 middle, Vec2 reach)
     return engine::Rect::FromCorners(middle - reach, middle + reach);
 }
 
-/// Where a number stands above its place, and how large it is, as it rises, after its template's curves.
-Vec2 NumberOffsetAt(float age)
-{
-    const float rise = age < NumberLeap
-        ? NumberStart + (NumberLeapTop - NumberStart) * engine::Ease(engine::Easing::Out, age / NumberLeap)
-        : NumberLeapTop
-            + (NumberTop - NumberLeapTop)
-                * engine::Ease(engine::Easing::Out, (age - NumberLeap) / (NumberLife - NumberLeap));
-    return {0, rise};
-}
-
-float NumberScaleAt(float age)
-{
-    return age < NumberLanding
-        ? NumberGrowth + (1 - NumberGrowth) * engine::Ease(engine::Easing::OutBack, age / NumberLanding)
-        : 1 + (NumberEnd - 1) * std::min((age - NumberLanding) / (NumberLife - NumberLanding), 1.0f);
-}
-
-float WordScaleAt(float age)
-{
-    return WordGrowth + (1 - WordGrowth) * engine::Ease(engine::Easing::OutBack, (age - WordShows) / WordLanding);
-}
-
 }  // namespace
 
 // The word of a burst hangs under its number, and lands from larger than it stays. Under a fighter who stands between
@@ -344,8 +305,8 @@ void CalloutController::PlaceWord()
 
     // What stands still; the other words, and the numbers that fly, with how long they have shown.
     List<engine::Rect> fixed;
-    List<std::tuple<Vec2, Vec2, float>> words;
-    List<std::tuple<Vec2, Vec2, float, bool>> numbers;
+    List<std::tuple<Vec2, Vec2, float, CalloutMotion>> words;
+    List<std::tuple<Vec2, Vec2, float, CalloutMotion, bool>> numbers;
     const float now = engine::Time::Now();
     for (const Ref<SceneObject>& sibling : layer->Children()) {
         if (sibling == Object() || !sibling->IsActiveInHierarchy())
@@ -373,12 +334,12 @@ void CalloutController::PlaceWord()
             continue;
         if (other->Info && other->_wordHome) {
             if (const Ref<engine::Text> otherWord = sibling->GetComponentInChildren<engine::Text>()) {
-                words.Add(
-                    {inLayer(otherWord->Object(), Vec3(0)), reach * sibling->LocalScale().x, now - other->_shownAt});
+                words.Add({inLayer(otherWord->Object(), Vec3(0)), reach * sibling->LocalScale().x,
+                    now - other->_shownAt, CalloutMotion(other->TextAnimator, otherWord->Object())});
             }
         } else if (other->TargetActor && other->DynamicText && !other->DynamicText->GetText().empty()) {
             numbers.Add({inLayer(sibling, Vec3(0)), LettersOf(*other->DynamicText) / 2.0f, now - other->_shownAt,
-                other == _number});
+                CalloutMotion(other->TextAnimator, other->DynamicText->Object()), other == _number});
         }
     }
     if (const Ref<BattleManager> battle = BattleManager::Instance(); battle && battle->BattleHud()) {
@@ -416,19 +377,20 @@ void CalloutController::PlaceWord()
     // The rest of the word's life, moment by moment, and what it keeps clear of: what stands still, and the other
     // words and the numbers where they are at each moment. Its own number goes up with it where a place raises it.
     const float age = now - _shownAt;
+    const CalloutMotion motion(TextAnimator, wordObject);
     List<float> moments;
-    for (float time = std::max(age, WordShows); time < WordLife; time += WordStep)
+    for (float time = std::max(age, motion.Shows()); time < motion.Life(); time += WordStep)
         moments.Add(time);
     List<engine::KeepClear> keepClear = fixed.Map([](const engine::Rect& box) { return engine::KeepClear{box}; });
     for (int moment = 0; moment < moments.Count(); ++moment) {
         const float time = moments[moment];
-        for (const auto& [place, half, shown] : words)
-            keepClear.Add({Around(place, half * WordScaleAt(shown + time - age)), 1, moment});
-        for (const auto& [place, half, shown, own] : numbers) {
+        for (const auto& [place, half, shown, its] : words)
+            keepClear.Add({Around(place, half * its.ScaleAt(shown + time - age)), 1, moment});
+        for (const auto& [place, half, shown, its, own] : numbers) {
             const float numberAge = shown + time - age;
             keepClear.Add(
-                {Around(place - Vec2(0, own ? _lift : 0) + NumberOffsetAt(numberAge), half * NumberScaleAt(numberAge)),
-                    1, moment, own});
+                {Around(place - Vec2(0, own ? _lift : 0) + its.OffsetAt(numberAge), half * its.ScaleAt(numberAge)), 1,
+                    moment, own});
         }
     }
     // What the screen shows of the battle: not the HUD's top row.
@@ -468,7 +430,7 @@ void CalloutController::PlaceWord()
                         + (1 - size) * 2 * reach.x;
                     const Vec2 middle = base + Vec2(0, lift) + offset * size;
                     for (const float time : moments) {
-                        const engine::Rect area = Around(middle, reach * size * WordScaleAt(time) + WordMargin);
+                        const engine::Rect area = Around(middle, reach * size * motion.ScaleAt(time) + WordMargin);
                         float astray = 0;
                         for (const engine::Rect& other : others)
                             astray = std::max(astray, area.Intersection(other).Area());
