@@ -1,12 +1,14 @@
 #include "client/client_manager.h"
 
 #include "app/setup.h"
+#include "base/clock.h"
 #include "base/keep.h"
 #include "client/achievement_received.h"
 #include "client/app_version.h"
 #include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/client_listener.h"
+#include "client/data/localization/localize.h"
 #include "client/kept_results.h"
 #include "client/server_throbber.h"
 #include "client/services/achievement_service.h"
@@ -127,10 +129,26 @@ void ClientManager::Connect()
     SetState(ConnectionState::CONNECTING, true);
     GetOrAddComponent<ClientErrorManager>();
 
+    _signInWait.Stop();
+    if (const double wait = _signInNotBefore - base::Clock::Seconds(); wait > 0)
+        _signInWait = StartRoutine(FindServerAfter(static_cast<float>(wait)));
+    else
+        FindServer();
+}
+
+void ClientManager::FindServer()
+{
     if (serverChosenByHand)
         SetupClient();
     else
         GetServerURI();
+}
+
+Routine ClientManager::FindServerAfter(float seconds)
+{
+    AppendLoginLog(Localize("ID_SIGN_IN_AGAIN_SOON"));
+    co_await RealSeconds(seconds);
+    FindServer();
 }
 
 void ClientManager::GetServerURI()

@@ -163,6 +163,10 @@ public:
     void SwitchAccount();
     /// Forgets the access token and returns to the title screen, which logs in again.
     void RenewToken();
+    /// The first wait of a sign-in that a refused token forces, in seconds. Each after it waits twice as long.
+    static constexpr double FirstWaitAfterRefusedToken = 3;
+    /// Sign-ins forced by refused tokens, in a row with no answer to anything after them: then the player is told.
+    static constexpr int MostSignInsAfterRefusedTokens = 3;
 
     static std::string GetAccessToken();
     static void SetAccessToken(std::string_view token);
@@ -211,6 +215,8 @@ protected:
 private:
     using LoginStep = void (ClientManager::*)();
 
+    void FindServer();
+    Routine FindServerAfter(float seconds);
     void GetServerURI();
     void OnServerConfiguration(Ptr<ResponseError> error, Ptr<BaseResponseWrapper> answer);
     void CancelDiscovery();
@@ -225,6 +231,7 @@ private:
     void AddHeaders(const Ptr<RequestBuilder>& request) const;
     void HandleResponse(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope);
     void HandleResponseError(const ResponseError& error);
+    void OnTokenRefused();
     void ApplyEnvelope(const BaseResponseWrapper& envelope);
     void ApplyStat(const Ptr<Model::UserStat>& stat);
     static void OnForceUpdate();
@@ -303,6 +310,11 @@ private:
     bool _hasClientDatadownloaded = false;
     /// A request has ended without an answer since the server last answered.
     bool _serverAway = false;
+    /// The sign-ins in a row that a refused token has forced, with no answer between them once a login had finished.
+    int _signInsAfterRefusedTokens = 0;
+    /// On `base::Clock::Seconds`: a forced sign-in waits until then.
+    double _signInNotBefore = 0;
+    RoutineHandle _signInWait;
     Ref<SceneObject> _welcomeDitty;
     RoutineHandle _heartbeatCoroutine;
     double pauseStartTime = 0;

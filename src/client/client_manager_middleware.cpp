@@ -1,6 +1,7 @@
 #include "app/analytics/analytics_manager.h"
 #include "app/device/platform_helper.h"
 #include "base/clock.h"
+#include "base/log.h"
 #include "client/app_version.h"
 #include "client/client.h"
 #include "client/client_error_manager.h"
@@ -17,6 +18,8 @@
 #include "progression/billing/in_app_purchase_manager.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
+
+#include <cmath>
 
 namespace QEL::Client {
 namespace {
@@ -108,6 +111,9 @@ void ClientManager::HandleResponse(const Ptr<ResponseError>& error, const Ptr<Ba
     }
     if (error)
         return HandleResponseError(*error);
+    // The session works: a refused token that comes later is the first of its kind again.
+    if (_hasClientDatadownloaded)
+        _signInsAfterRefusedTokens = 0;
     const bool isRepeat = !envelope->ResponseId.empty() && !_receivedMessages.insert(envelope->ResponseId).second;
     if (isRepeat)
         return;
@@ -126,7 +132,7 @@ void ClientManager::HandleResponseError(const ResponseError& error)
         return ClientErrorManager::ShowErrorMessage("ID_ERROR_FORCE_UPDATE_TITLE", "ID_ERROR_FORCE_UPDATE_MESSAGE",
             "ID_ERROR_FORCE_UPDATE_BUTTON", OnForceUpdate);
     case ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE:
-        return RenewToken();
+        return OnTokenRefused();
     }
 
     if (error.silent)
@@ -135,6 +141,21 @@ void ClientManager::HandleResponseError(const ResponseError& error)
         ClientErrorManager::HandleFatalError(error.message);
     else
         ClientErrorManager::ShowErrorMessage(error.message);
+}
+
+void ClientManager::OnTokenRefused()
+{
+    // A server whose clock is off calls every token expired. Signing in again at once, at every refusal, would hammer
+    // it, and the player would only watch the title and the loading come and go: each sign-in waits twice as long as
+    // the one before, and after a few the player is told, and signs in again when they choose.
+    if (++_signInsAfterRefusedTokens > MostSignInsAfterRefusedTokens) {
+        DeleteAccessToken();
+        return ClientErrorManager::HandleFatalError("ID_ERROR_SIGN_IN_REFUSED");
+    }
+    const double wait = FirstWaitAfterRefusedToken * std::pow(2.0, _signInsAfterRefusedTokens - 1);
+    base::LogInfo("The server refused the token: signing in again in {} seconds", wait);
+    _signInNotBefore = base::Clock::Seconds() + wait;
+    RenewToken();
 }
 
 void ClientManager::OnForceUpdate()

@@ -21,37 +21,41 @@ constexpr auto CompletePath = "/campaign/complete";
 
 using QEL::Client::KeptResults;
 
-/// What a player saw over a stretch of play in which they only answered the alerts.
+/// What a player saw over a stretch of play.
 struct Stretch {
-    int Logins = 0;
+    /// The paths of the requests that the server heard, with the seconds from the start of the stretch.
+    std::vector<std::pair<double, std::string>> Heard;
     std::vector<std::string> Alerts;
-    /// The seconds from the start of the stretch at which each login went out.
-    std::vector<double> LoginTimes;
     bool EndedInTheHub = false;
+
+    std::vector<double> TimesOf(std::string_view path) const
+    {
+        std::vector<double> times;
+        for (const auto& [at, heard] : Heard) {
+            if (heard == path || (path == "login" && heard.starts_with("/user/login/")))
+                times.push_back(at);
+        }
+        return times;
+    }
+    int Logins() const { return static_cast<int>(TimesOf("login").size()); }
 };
 
-int LoginCount(const JourneyTest& game)
-{
-    return game.RequestsTo("/user/login/guest").Count() + game.RequestsTo("/user/login/token").Count();
-}
-
-/// Plays on for that long as a player who only answers each alert with its button.
-Stretch PlayFor(const JourneyTest& game, double seconds)
+/// Plays on for that long as a player who only answers each alert with its button, unless `answers` is false.
+Stretch PlayFor(const JourneyTest& game, double seconds, bool answers = true)
 {
     constexpr double Step = 0.25;
     Stretch stretch;
-    const int loginsBefore = LoginCount(game);
+    int heard = game.Requests.Count();
     bool alertShowing = false;
     for (double at = 0; at < seconds; at += Step) {
         JourneyTest::RunFor(Step);
-        for (int login = loginsBefore + stretch.Logins; login < LoginCount(game); ++login)
-            stretch.LoginTimes.push_back(at);
-        stretch.Logins = LoginCount(game) - loginsBefore;
+        for (; heard < game.Requests.Count(); ++heard)
+            stretch.Heard.emplace_back(at, game.Requests[heard].Path);
         const bool showing = JourneyTest::IsVisible(AlertMessage);
         if (showing && !alertShowing)
             stretch.Alerts.push_back(JourneyTest::TextOf(AlertMessage));
         alertShowing = showing;
-        if (showing && JourneyTest::IsTappable(AlertButton))
+        if (answers && showing && JourneyTest::IsTappable(AlertButton))
             drive::Driver::Tap(AlertButton);
     }
     const auto modes = GameModeManager::Instance();
@@ -120,7 +124,7 @@ TEST_P(RefusedAtLogin, AReceiptRefusedAtEveryLoginForItsSessionLetsTheHubComeAnd
     Restart();
     const Stretch stretch = PlayFor(*this, 600);
     EXPECT_TRUE(stretch.EndedInTheHub);
-    EXPECT_LE(stretch.Logins, 2) << "the game signed in again and again";
+    EXPECT_LE(stretch.Logins(), 2) << "the game signed in again and again";
     EXPECT_LE(stretch.Alerts.size(), 1u) << testing::PrintToString(stretch.Alerts);
     EXPECT_LE(RequestsTo(BuyPath).Count(), 2);
     EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
@@ -144,7 +148,7 @@ TEST_P(ResultRefusedAtLogin, AKeptWinRefusedAtEveryLoginForItsSessionLetsTheHubC
     Restart();
     const Stretch stretch = PlayFor(*this, 600);
     EXPECT_TRUE(stretch.EndedInTheHub);
-    EXPECT_LE(stretch.Logins, 2) << "the game signed in again and again";
+    EXPECT_LE(stretch.Logins(), 2) << "the game signed in again and again";
     EXPECT_LE(stretch.Alerts.size(), 1u) << testing::PrintToString(stretch.Alerts);
     EXPECT_LE(RequestsTo(CompletePath).Count(), 1);
     EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
@@ -179,6 +183,47 @@ TEST_P(ResultRefusedAtLogin, AKeptWinThatWaitsForTheNextStartGoesBeforeTheNextBa
     EXPECT_EQ(RequestsTo(CompletePath).Count(), sent + 1);
     EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
     EXPECT_GT(StarsOfTheNode(), 0);
+}
+
+/// A server whose clock is off calls every token expired. This one lets the sign-in itself through, and refuses
+/// the first request of the player's after it.
+class RefusedTokens : public JourneyTest {};
+
+TEST_F(RefusedTokens, EachSignInThatARefusalForcesWaitsTwiceAsLongAsTheLastAndAfterAFewThePlayerIsToldOnce)
+{
+    constexpr auto RefusedPath = "/campaign/progress";
+    StartInHub();
+    Server().Plan().Fail(RefusedPath, 420, sandbox::Faults::Always);
+    Restart();
+    const Stretch stretch = PlayFor(*this, 300, false);
+
+    // From each refusal to the next login.
+    const std::vector<double> refusals = stretch.TimesOf(RefusedPath);
+    const std::vector<double> logins = stretch.TimesOf("login");
+    ASSERT_EQ(logins.size(), refusals.size()) << "a refusal that led to no sign-in, or two";
+    std::vector<double> waits;
+    for (size_t i = 1; i < logins.size(); ++i)
+        waits.push_back(logins[i] - refusals[i - 1]);
+    // The one at the start, and a few after it.
+    EXPECT_GE(stretch.Logins(), 3) << testing::PrintToString(logins);
+    EXPECT_LE(stretch.Logins(), 5) << testing::PrintToString(logins);
+    ASSERT_FALSE(waits.empty());
+    EXPECT_GE(waits[0], 2.5) << "it signed in again at once";
+    bool doubles = true;
+    for (size_t i = 1; i < waits.size(); ++i)
+        doubles = doubles && waits[i] >= 2 * waits[i - 1] - 0.5;
+    EXPECT_TRUE(doubles) << testing::PrintToString(waits);
+    ASSERT_EQ(stretch.Alerts.size(), 1u) << testing::PrintToString(stretch.Alerts);
+    EXPECT_EQ(stretch.Alerts[0], Localize("ID_ERROR_SIGN_IN_REFUSED"));
+    EXPECT_GT(stretch.Heard.back().first, 0) << "nothing was heard";
+    EXPECT_LT(stretch.Heard.back().first, 120) << "requests went out under the alert";
+
+    // The player signs in when they choose, and once the server takes the token again, plays.
+    Server().Plan().Clear();
+    Tap(AlertButton);
+    WaitForMode(GameModeType::MainMode);
+    EXPECT_TRUE(ClientManager::Instance()->HasClientDataDownloaded());
+    EXPECT_FALSE(IsVisible(AlertMessage));
 }
 
 const auto StatusName = [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); };
