@@ -2,7 +2,10 @@
 
 #include "sandbox/refusal.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace sandbox {
 namespace {
@@ -15,6 +18,17 @@ void Faults::Fail(std::string path, int status, int times)
 {
     const Refusal refusal(status >= Status::ServerError ? "ID_ERROR_SERVER_UNAVAIL" : "ID_ERROR_REFUSED", status);
     FailWith(std::move(path), refusal.ToJson(), times);
+}
+
+void Faults::Refuse(std::string_view pathAndStatus)
+{
+    const size_t equals = pathAndStatus.rfind('=');
+    const std::string status = equals == std::string_view::npos ? "" : std::string(pathAndStatus.substr(equals + 1));
+    const bool isStatus = !status.empty() && status.size() <= 3
+        && std::ranges::all_of(status, [](char c) { return c >= '0' && c <= '9'; });
+    if (equals == 0 || !isStatus)
+        throw std::invalid_argument(fmt::format("\"{}\" is no PATH=STATUS", pathAndStatus));
+    Fail(std::string(pathAndStatus.substr(0, equals)), std::stoi(status), Always);
 }
 
 void Faults::FailWith(std::string path, base::Json error, int times)

@@ -36,6 +36,9 @@ public:
     void LoseAnswer(std::string path, int times = 1);
     /// Answers with this text in place of an envelope, without serving the request.
     void Replace(std::string path, std::string answer, int times = 1);
+    /// Fails every request to a path with a status, from the text "PATH=STATUS" as a command line gives it.
+    /// Throws `std::invalid_argument` for any other text.
+    void Refuse(std::string_view pathAndStatus);
     /// Makes that share of the requests that nothing else was planned for fail, stall or be dropped, at random.
     /// The seed makes the draws repeatable, as far as the requests come in the same order.
     void AtRandom(double share, uint32_t seed);

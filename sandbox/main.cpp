@@ -16,6 +16,7 @@ volatile std::sig_atomic_t stopping = 0;
 struct FaultOptions {
     double Share = 0;
     uint32_t Seed = 1;
+    std::vector<std::string> Refusals;
 };
 
 void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed, const FaultOptions& faults)
@@ -27,6 +28,8 @@ void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed, 
     if (matchSeed)
         server.Data().SetConstant("match_seed", *matchSeed);
     server.Plan().AtRandom(faults.Share, faults.Seed);
+    for (const std::string& refusal : faults.Refusals)
+        server.Plan().Refuse(refusal);
     std::cout << server.ConfigurationUrl() << std::endl;
     while (!stopping) {
         platform::Network::Wait(LongestSleepMilliseconds);
@@ -51,6 +54,8 @@ int main(int argc, char** argv)
     app.add_option("--faults", faults.Share, "The share of requests that fail, stall or are dropped, to try the game")
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--fault-seed", faults.Seed, "Chooses which requests those are");
+    app.add_option(
+        "--refuse", faults.Refusals, "Answers every request to a path with an error: PATH=STATUS, as often as needed");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -50,5 +50,20 @@ TEST(RandomFaults, ComeAfterPlannedOnesAndEndWithClear)
     EXPECT_EQ(faults.Take("/user/stat"), std::nullopt);
 }
 
+TEST(Refusals, FailEveryRequestToTheirPathWithTheirStatusAndTakeNothingElse)
+{
+    Faults faults;
+    faults.Refuse("/products/buy=420");
+    for (int request = 0; request < 3; ++request) {
+        const std::optional<Fault> fault = faults.Take("/products/buy");
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->What, Kind::Fail);
+        EXPECT_EQ(fault->Detail["statusCode"].AsInt(), 420);
+    }
+    EXPECT_EQ(faults.Take("/user/stat"), std::nullopt);
+    for (const char* wrong : {"/products/buy", "/products/buy=", "=420", "/products/buy=4x0", "/a=99999"})
+        EXPECT_THROW(faults.Refuse(wrong), std::invalid_argument) << wrong;
+}
+
 }  // namespace
 }  // namespace sandbox

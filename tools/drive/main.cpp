@@ -24,6 +24,7 @@ namespace {
 struct FaultOptions {
     double Share = 0;
     uint32_t Seed = 1;
+    std::vector<std::string> Refusals;
 };
 
 bool Drive(LaunchOptions options, const FaultOptions& faults)
@@ -34,6 +35,8 @@ bool Drive(LaunchOptions options, const FaultOptions& faults)
         if (options.Server.empty()) {
             options.Server = sandbox.emplace(sandbox::ServerOptions{Application::SandboxFolder()}).ConfigurationUrl();
             sandbox->Plan().AtRandom(faults.Share, faults.Seed);
+            for (const std::string& refusal : faults.Refusals)
+                sandbox->Plan().Refuse(refusal);
             options.SocketIo = 2;
         }
         Application::Boot(options);
@@ -56,6 +59,8 @@ int main(int argc, char** argv)
         .add_option("--faults", faults.Share, "The share of requests that the built-in sandbox fails, stalls or drops")
         ->check(CLI::Range(0.0, 1.0));
     commandLine.add_option("--fault-seed", faults.Seed, "Chooses which requests those are");
+    commandLine.add_option("--refuse", faults.Refusals,
+        "Has the built-in sandbox answer every request to a path with an error: PATH=STATUS");
     bool advanced = false;
     commandLine.add_flag("--advanced", advanced,
         "Make each account of the built-in sandbox a player who has come a long way, at its next login");
