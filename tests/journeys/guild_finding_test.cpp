@@ -5,6 +5,8 @@
 #include "client/data/model/account/user_stat.h"
 #include "client/services/guild_service.h"
 #include "client/services/user_service.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sandbox/accounts.h"
 #include "tests/support/expected_error.h"
@@ -327,6 +329,33 @@ TEST_F(GuildFinding, AClosedGuildIsAskedAndItsLeaderLetsThePlayerIn)
 }  // namespace
 
 namespace {
+
+/// The guild area on the screens of every shape, from the smallest to the widest.
+class GuildRowsOnScreen : public GuildFinding, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override
+    {
+        Options.Size = GetParam();
+        GuildFinding::SetUp();
+    }
+};
+
+TEST_P(GuildRowsOnScreen, AGuildsRowIsAsTallAsItsTemplateHoweverWideTheList)
+{
+    // The row template's height, in the canvas's units.
+    constexpr float RowHeight = 84;
+    FoundedByAStranger("Kettle Crew", "Hello");
+    OpenGuilds();
+    Snapshot(fmt::format("guilds_recommended_{}x{}", GetParam().x, GetParam().y));
+    const Ref<SceneObject> canvas = Find("MainUICanvas");
+    const float scale = engine::ScreenRectOf(canvas).height / RectTransform::Of(canvas)->Size().y;
+    const engine::Rect row = engine::ScreenRectOf(Find("GuildGroupCell(Clone)"));
+    EXPECT_NEAR(row.height / scale, RowHeight, 1) << fmt::format("in a list {} wide", row.width / scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuildRowsOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 class PlayerProfiles : public GuildFinding {
 protected:
