@@ -127,12 +127,12 @@ TEST_F(Gacha, ASlowPullShowsTheLanternAfterThreeSeconds)
     Server().Plan().Stall(BuyPath, 10);
     Tap("Cell/BannerButton");
     RunFor(2.5);
-    EXPECT_FALSE(IsVisible("ConnectionCornerThrobber/Spinner"));
+    EXPECT_FALSE(IsVisible("ConnectionCornerThrobber/Sign/Spinner"));
     RunFor(1.5);
     Snapshot("gacha_slow");
-    EXPECT_TRUE(IsVisible("ConnectionCornerThrobber/Spinner"));
+    EXPECT_TRUE(IsVisible("ConnectionCornerThrobber/Sign/Spinner"));
     Collect();
-    EXPECT_FALSE(IsVisible("ConnectionCornerThrobber/Spinner"));
+    EXPECT_FALSE(IsVisible("ConnectionCornerThrobber/Sign/Spinner"));
 }
 
 TEST_F(Gacha, TheBannersComeBackWhenThePullAndTheReloadFail)
