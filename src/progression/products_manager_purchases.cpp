@@ -39,6 +39,16 @@ Ptr<ResponseError> Kept(const Ptr<ResponseError>& error)
     return kept;
 }
 
+/// What the screens hear of a paid purchase that the server has turned away: the device's store still holds the
+/// charge, since only a confirmed purchase is consumed, and lays it back at the next start. Trying again now would only
+/// meet the store's refusal of a second purchase of the product.
+Ptr<ResponseError> HeldByTheStore(const Ptr<ResponseError>& error)
+{
+    auto held = New<ResponseError>(*error);
+    held->message = "ID_ERROR_PURCHASE_REFUSED_HELD";
+    return held;
+}
+
 LocalPurchaseData PurchasesWithout(const std::string& receipt)
 {
     LocalPurchaseData data = ProductsManager::GetLocalPurchases();
@@ -148,7 +158,7 @@ void ProductsManager::BuyProductCallback(const Ptr<Product>& product, bool useFr
             return Complete(callback, error, nullptr);
         if (IsRejection(*error)) {
             DeleteLocalPurchase(receipt);
-            return Complete(callback, error, nullptr);
+            return Complete(callback, HeldByTheStore(error), nullptr);
         }
         return Complete(callback, Kept(error), nullptr);
     }

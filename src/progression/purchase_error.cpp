@@ -15,6 +15,9 @@ bool MayStillComeAbout(const std::string& message)
 
 void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error)
 {
+    // Not "please try again": the device's store still holds the charge, and takes no second until it is settled.
+    if (error && error->message == "ID_ERROR_PURCHASE_REFUSED_HELD")
+        return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", error->message);
     if (!error || !MayStillComeAbout(error->message))
         return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", "ID_9_5_3_3_PURCHASE_ERROR_BODY");
     // "Please try again" would charge the player twice.

@@ -424,9 +424,10 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
             "ID_ERROR_PURCHASE_UNCONFIRMED"},
         {"essence_small", "{statusCode: 503, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
             "ID_ERROR_PURCHASE_UNCONFIRMED"},
-        // A refusal is what it says.
+        // A refusal is what it says. Of a paid one the device's store still holds the charge, and sells no other.
         {"glassblower_pack", "{statusCode: 403, message: ID_ERROR_BAD_RECEIPT}", "ID_9_5_3_3_PURCHASE_ERROR_TITLE",
-            "ID_9_5_3_3_PURCHASE_ERROR_BODY"},
+            "ID_ERROR_PURCHASE_REFUSED_HELD"},
+        {"glassblower_pack", nullptr, "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE", "ID_ERROR_STORE_ALREADY_OWNED"},
         {"essence_small", "{statusCode: 403, silent: true}", "ID_9_5_3_3_PURCHASE_ERROR_TITLE",
             "ID_9_5_3_3_PURCHASE_ERROR_BODY"},
     };

@@ -101,7 +101,8 @@ TEST_F(Receipts, ACanceledPurchaseIsSilentAndARejectedOneIsDropped)
     Drops forged;
     Store()->CallBuyProduct(Store()->GetProductById("emeralds_large"), false, ReceiptOf("cheap"), forged.Done());
     EXPECT_THAT(PendingReceipts(), testing::SizeIs(1));
-    EXPECT_EQ(forged.Error()->message, "ID_ERROR_BAD_RECEIPT");
+    EXPECT_EQ(forged.Error()->statusCode, 400);
+    EXPECT_EQ(forged.Error()->message, "ID_ERROR_PURCHASE_REFUSED_HELD");
     EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
 }
 
