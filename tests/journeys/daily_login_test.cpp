@@ -125,4 +125,19 @@ TEST_F(DailyLogin, AClaimEffectThatCannotPlayLeavesInputFree)
     EXPECT_FALSE(WindowsManager::Instance()->BlockingInput());
 }
 
+TEST_F(DailyLogin, AClaimEffectWhoseCellIsPutAwayStillEndsTheClaim)
+{
+    LogInOnTheFirst();
+    const Ref<FXUIController> effect = engine::FindComponent<DailyLoginController>()->DailyCellClaimFXController;
+    Tap("ClaimButton");
+    ASSERT_TRUE(effect->IsECPlaying());
+    // The list takes the cell back while it is scrolled away, and gives it out again later.
+    const Ref<SceneObject> cell = effect->Object()->Parent();
+    cell->SetActive(false);
+    RunFor(1);
+    cell->SetActive(true);
+    RunUntil([] { return IsVisible("Veil"); });
+    EXPECT_FALSE(WindowsManager::Instance()->BlockingInput());
+}
+
 }  // namespace

@@ -122,8 +122,8 @@ void FXUIController::LateTick()
 
 void FXUIController::OnDisabled()
 {
-    if (PlayOnEnable)
-        StopEC();
+    // The watch of a play stops with this, and the play could then never report its end to those who wait for it.
+    StopEC();
 }
 
 /// Ends by itself when that play was stopped, or another has taken its place.
