@@ -121,11 +121,11 @@ Routine BattleManager::PVPOpponentQuitRoutine()
     const Ref<WindowsManager> windows = WindowsManager::Instance();
     ShowPVPForfeit();
     windows->CloseAllWindows(UILayer::POPUP);
-    windows->ToggleInputBlock(true);
+    windows->ToggleInputBlock(this, true);
     co_await Seconds(OpponentQuitNoticeTime);
 
     HidePVPForfeit();
-    windows->ToggleInputBlock(false);
+    windows->ToggleInputBlock(this, false);
     KillActor(0, OPPONENT_TAG);
 }
 

@@ -359,14 +359,44 @@ TEST_F(InputLocks, ABusyCompletionEndsTheWaitEvenAfterItsWindowHasGone)
 
 TEST_F(InputLocks, TheInputBlockerAndTheTutorialLockStopTaps)
 {
-    OpenScreen();
-    for (const auto lock : {&WindowsManager::ToggleInputBlock, &WindowsManager::TriggerTutorial}) {
-        ((*Windows).*lock)(true);
+    const auto screen = OpenScreen();
+    using Lock = std::function<void(bool)>;
+    for (const Lock& lock : {Lock([&](bool on) { Windows->ToggleInputBlock(screen.Get(), on); }),
+             Lock([&](bool on) { Windows->TriggerTutorial(on); })}) {
+        lock(true);
         EXPECT_FALSE(ScreenTakesTaps());
-        ((*Windows).*lock)(false);
+        lock(false);
         RunFrames();
         EXPECT_TRUE(ScreenTakesTaps());
     }
+}
+
+TEST_F(InputLocks, TheInputBlockerStandsWhileAnyHolderStillAliveHoldsIt)
+{
+    const auto screen = OpenScreen();
+    const auto popup = OpenWindow(Left, UILayer::POPUP);
+    Settle();
+    Windows->ToggleInputBlock(screen.Get(), true);
+    Windows->ToggleInputBlock(popup.Get(), true);
+    Windows->ToggleInputBlock(popup.Get(), true);
+
+    // One holder's release, however often, lifts no other's hold.
+    Windows->ToggleInputBlock(popup.Get(), false);
+    Windows->ToggleInputBlock(popup.Get(), false);
+    RunFrames();
+    EXPECT_TRUE(Windows->BlockingInput());
+
+    // Nor does a layer sweep: the blocker stands again at once.
+    Windows->CloseAllWindows(UILayer::DIALOGUE);
+    RunFrames();
+    EXPECT_TRUE(Windows->BlockingInput());
+    EXPECT_THAT(Stack("DialogueLayer"), ElementsAre("InputBlocker(Clone)"));
+
+    // A holder that goes away without letting go lets go with it.
+    engine::Destroy(screen->Object());
+    RunFrames(2);
+    EXPECT_FALSE(Windows->BlockingInput());
+    EXPECT_THAT(Stack("DialogueLayer"), IsEmpty());
 }
 
 TEST_F(InputLocks, TheTutorialLockHoldsEveryCanvasOfTheSceneAlsoOneMadeAfterIt)

@@ -97,7 +97,7 @@ void AbilityCardDraggableController::OnBeginDrag(const PointerEvent&)
     _startPosition = Object()->Position();
     SetUpDragObject();
     _DragObject->ToggleVisibility(false);
-    WindowsManager::Instance()->ToggleInputBlock(true);
+    WindowsManager::Instance()->ToggleInputBlock(this, true);
 }
 
 void AbilityCardDraggableController::SetUpDragObject()
@@ -160,7 +160,7 @@ void AbilityCardDraggableController::EndDrag(bool drop)
     _DragObject->ToggleVisibility(true);
     CleanDragObject();
     GameEventsManager::Instance()->BroadcastMessage(ON_CARD_RELEASED);
-    WindowsManager::Instance()->ToggleInputBlock(false);
+    WindowsManager::Instance()->ToggleInputBlock(this, false);
     ReportHeld(false);
 }
 

@@ -81,6 +81,8 @@ bool MainUIController::IgnoreBackButton()
 
 void MainUIController::Tick()
 {
+    if (const Ref<WindowsManager> windows = WindowsManager::Instance())
+        windows->SyncInputBlock();
     if (!Input::WasKeyReleased(platform::Key::Escape) || IgnoreBackButton())
         return;
     BackButtonEventManager::Instance();  // It must listen even if no back button has ever registered.

@@ -82,8 +82,12 @@ public:
     /// Shows or hides the layers below `LOADING`.
     void ForceToggleLayers(bool toggle, UILayer ignoreLayer = UILayer::NONE);
 
-    void ToggleInputBlock(bool on);
+    /// Holds or lets go of the full-screen input blocker for `holder`. It stands while any holder still alive holds
+    /// it: a holder's release lifts no other's hold, and one that goes away without letting go lets go with it.
+    void ToggleInputBlock(base::Object* holder, bool on);
     bool BlockingInput() const;
+    /// Drops the holds of holders gone, and stands the blocker again if a layer sweep took it from live ones.
+    void SyncInputBlock();
     /// While on, neither the main canvas nor any canvas of the scene takes touches, however late it was made; only what
     /// the tutorial shows does.
     void TriggerTutorial(bool on);
@@ -152,6 +156,8 @@ private:
     Ref<SceneObject> _loadingView;
     std::string _loadingPrefab;
     Ref<SceneObject> _inputBlocker;
+    /// Those that hold the input blocker, each once.
+    List<Ref<base::Object>> _inputBlockHolders;
     /// In the order in which they were opened.
     List<Config> _windowControllers;
     /// By path, which is also the name of a window's object.

@@ -50,9 +50,23 @@ void WindowsManager::SendSlowConnectionTelemetry() const
         {.eventType = "slow_connection", .str_1 = EnumName(GameModeManager::Instance()->CurrentModeType)});
 }
 
-void WindowsManager::ToggleInputBlock(bool on)
+void WindowsManager::ToggleInputBlock(base::Object* holder, bool on)
 {
-    if (!on)
+    // One that is gone holds nothing any more, and is dropped with the others gone.
+    if (holder && holder->IsAlive()) {
+        const Ref<base::Object> who = holder;
+        if (on && !_inputBlockHolders.Contains(who))
+            _inputBlockHolders.Add(who);
+        else if (!on)
+            _inputBlockHolders.Remove(who);
+    }
+    SyncInputBlock();
+}
+
+void WindowsManager::SyncInputBlock()
+{
+    _inputBlockHolders.RemoveAll([](const Ref<base::Object>& holder) { return !holder; });
+    if (_inputBlockHolders.IsEmpty())
         Destroy(std::exchange(_inputBlocker, nullptr));
     else if (_inputBlocker && !_inputBlocker->IsDoomed())
         _inputBlocker->SetActive(true);
@@ -62,7 +76,8 @@ void WindowsManager::ToggleInputBlock(bool on)
 
 bool WindowsManager::BlockingInput() const
 {
-    return _throbberController->BlockingInput() || _inputBlocker;
+    return _throbberController->BlockingInput()
+        || _inputBlockHolders.Any([](const Ref<base::Object>& holder) { return static_cast<bool>(holder); });
 }
 
 void WindowsManager::TriggerTutorial(bool on)

@@ -106,7 +106,7 @@ void DailyLoginController::OnDisabled()
 void DailyLoginController::OnDestroyed()
 {
     if (std::exchange(_afterEffect, {}) && WindowsManager::Instance())
-        WindowsManager::Instance()->ToggleInputBlock(false);
+        WindowsManager::Instance()->ToggleInputBlock(this, false);
     WindowController::OnDestroyed();
 }
 
@@ -280,13 +280,13 @@ void DailyLoginController::AwaitEffect(const Ref<FXUIController>& effect, Action
         return onComplete();
     _afterEffect = std::move(onComplete);
     effect->RegisterCallback({this, &DailyLoginController::OnEffectEnded});
-    WindowsManager::Instance()->ToggleInputBlock(true);
+    WindowsManager::Instance()->ToggleInputBlock(this, true);
 }
 
 void DailyLoginController::OnEffectEnded()
 {
     if (const Action next = std::exchange(_afterEffect, {})) {
-        WindowsManager::Instance()->ToggleInputBlock(false);
+        WindowsManager::Instance()->ToggleInputBlock(this, false);
         next();
     }
 }

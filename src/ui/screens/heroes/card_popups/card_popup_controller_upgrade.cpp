@@ -155,7 +155,7 @@ void CardPopupController::PreUpgrade()
 void CardPopupController::BlockInput(bool on)
 {
     if (std::exchange(_blocksInput, on) != on && WindowsManager::Instance())
-        WindowsManager::Instance()->ToggleInputBlock(on);
+        WindowsManager::Instance()->ToggleInputBlock(this, on);
 }
 
 void CardPopupController::UpgradeCallback(int oldCardLevel, int oldPlayerLevel)

@@ -25,13 +25,13 @@ namespace {
 
 constexpr auto SoundBank = "charactermanagement";
 
-void SetBusy(bool busy)
+void SetBusy(base::Object* screen, bool busy)
 {
     if (busy)
         ShowBusy();
     else
         HideBusy();
-    WindowsManager::Instance()->ToggleInputBlock(busy);
+    WindowsManager::Instance()->ToggleInputBlock(screen, busy);
 }
 
 }  // namespace
@@ -149,11 +149,11 @@ Routine CharacterManagementEvolveController::GlowPreviewedPip()
 
 void CharacterManagementEvolveController::OnClickEvolve()
 {
-    SetBusy(true);
+    SetBusy(this, true);
     CharacterManager::Instance()->EvolveCharacter(
         Hero(), Keep(this, [this, before = New<Character>(Hero())](Ptr<ResponseError> error) {
             if (error || !IsAlive())
-                SetBusy(false);
+                SetBusy(this, false);
             else
                 PlayEvolution(before);
         }));
@@ -166,7 +166,7 @@ void CharacterManagementEvolveController::PlayEvolution(const Ptr<Character>& be
     Management()->EvolveCharacter(Hero(), Keep(this, [this, before] {
         if (IsAlive())
             ShowSummary(before);
-        SetBusy(false);
+        SetBusy(this, false);
     }));
 }
 

@@ -93,12 +93,12 @@ void CharacterManagementInfoController::OnPotionSelected(const Ptr<InventoryItem
 
 void CharacterManagementInfoController::UsePotionOnCharacter()
 {
-    WindowsManager::Instance()->ToggleInputBlock(true);
+    WindowsManager::Instance()->ToggleInputBlock(this, true);
     Drink(_selectedPotion, Keep(this, [this, before = New<Character>(Hero())] {
         if (IsAlive())
             StartRoutine(ShowGain(before));
         else
-            WindowsManager::Instance()->ToggleInputBlock(false);
+            WindowsManager::Instance()->ToggleInputBlock(this, false);
     }));
 }
 
@@ -115,7 +115,7 @@ Routine CharacterManagementInfoController::ShowGain(Ptr<Character> before)
         WindowsManager::Open<LevelUpPopupController>(CM::CHARACTER_LEVEL_UP_TEMPLATE, UILayer::POPUP)
             ->Init(hero->Level, before, hero);
     }
-    WindowsManager::Instance()->ToggleInputBlock(false);
+    WindowsManager::Instance()->ToggleInputBlock(this, false);
 }
 
 }  // namespace UI

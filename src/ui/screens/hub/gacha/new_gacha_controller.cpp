@@ -110,12 +110,12 @@ void NewGachaController::OnDestroyed()
 void NewGachaController::Refresh()
 {
     TakeOverMusic();
-    WindowsManager::Instance()->ToggleInputBlock(true);
+    WindowsManager::Instance()->ToggleInputBlock(this, true);
     OnPurchase(Keep(this, [this] {
         if (IsAlive())
             OnProductsLoaded();
         else
-            WindowsManager::Instance()->ToggleInputBlock(false);
+            WindowsManager::Instance()->ToggleInputBlock(this, false);
     }));
 }
 
@@ -147,8 +147,8 @@ void NewGachaController::BringBannersIn()
     if (FtueManager::Instance() && FtueManager::Instance()->InTutorial())
         GameEventsManager::Instance()->BroadcastMessage("FTE_GACHA_ON_LOAD");
     TellMode("AnimateTopBarIn");
-    Show([] {
-        WindowsManager::Instance()->ToggleInputBlock(false);
+    Show([this] {
+        WindowsManager::Instance()->ToggleInputBlock(this, false);
         TellMode("GachaReady");
     });
 }
@@ -161,7 +161,7 @@ Routine NewGachaController::PullForFree(std::string productId)
         BringBannersIn();
         co_return;
     }
-    WindowsManager::Instance()->ToggleInputBlock(false);
+    WindowsManager::Instance()->ToggleInputBlock(this, false);
     banner->Pull();
 }
 

@@ -149,9 +149,9 @@ void NewGachaWidgetController::OnPurchase()
 void NewGachaWidgetController::LeaveAndPull()
 {
     NewGachaController::TellMode("AnimateTopBarOut");
-    WindowsManager::Instance()->ToggleInputBlock(true);
+    WindowsManager::Instance()->ToggleInputBlock(this, true);
     _gacha->Hide(Keep(this, [this] {
-        WindowsManager::Instance()->ToggleInputBlock(false);
+        WindowsManager::Instance()->ToggleInputBlock(this, false);
         Pull();
     }));
     OnSelect();
