@@ -7,6 +7,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/duelist.h"
 #include "tools/drive/monkey.h"
+#include "tools/drive/server_control.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -209,6 +210,11 @@ constexpr Command Commands[] = {
             if (errors > 0)
                 throw base::Error(fmt::format("the game logged {} errors", errors));
         }},
+    {"server", "WHAT",
+        "the built-in sandbox: \"away\" answers nothing and drops the sockets, \"back [http]\" answers again (refusing "
+        "sockets with http) and ends all planned faults, \"slow PATH SECONDS\" delays the next answer to that path, "
+        "\"heard [PATH]\" prints the requests (to it) and logins heard",
+        [](Arguments& arguments, std::ostream& answers) { ServerControl::Run(arguments.Text(), answers); }},
     {"show", "ID", "ends the game and shows one template or scene alone",
         [](Arguments& arguments, std::ostream&) { Driver::Show(arguments.LastName()); }},
     {"portraits", "FOLDER", "ends the game and saves the portraits of all figures",

@@ -5,6 +5,7 @@
 #include "platform/storage/settings.h"
 #include "sandbox/server.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/server_control.h"
 
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -37,10 +38,12 @@ bool Drive(LaunchOptions options, const FaultOptions& faults)
             sandbox->Plan().AtRandom(faults.Share, faults.Seed);
             for (const std::string& refusal : faults.Refusals)
                 sandbox->Plan().Refuse(refusal);
+            drive::ServerControl::Attach(&*sandbox);
             options.SocketIo = 2;
         }
         Application::Boot(options);
     });
+    drive::ServerControl::Attach(nullptr);
     engine::Shutdown();
     return allWentWell;
 }
