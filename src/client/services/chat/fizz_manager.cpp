@@ -131,7 +131,9 @@ std::string FizzManager::GetChannelMessagePrefixs(const std::string& channelId) 
 
 void FizzManager::Listener_OnConnected(bool syncRequired)
 {
-    if (!syncRequired)
+    // The session may have ended while the chat connected, and with it the player whose rooms these were: the next
+    // login connects the chat anew.
+    if (!syncRequired || !ClientManager::Instance()->User())
         return;
     guildChannel = nullptr;
     previewChannelId.clear();
