@@ -7,15 +7,19 @@
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
+#include "client/kept_results.h"
 #include "client/server_throbber.h"
 #include "core/main_thread_manager.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/text.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/alert_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 namespace QEL::Client {
 namespace {
@@ -29,11 +33,42 @@ const engine::ShutdownStep ForgetErrors{[] {
     ClientErrorManager::ResetErrorCounter();
 }};
 
-/// Words that tell of something kept, which will still come about, stand under a title that calls nothing a failure.
+/// Words that tell of something kept, which will still come about once the server answers again.
+constexpr std::string_view Kept[] = {"ID_ERROR_PURCHASE_KEPT", "ID_ERROR_RESULT_KEPT"};
+/// Words that say no more than that the server is away or failing.
+constexpr std::string_view ServerAway[]
+    = {"ID_ERROR_CONNECTION_NOT_AVAIL", "ID_ERROR_CANNOT_CONNECT", "ID_ERROR_SERVER_UNAVAIL"};
+
+bool IsAmong(std::span<const std::string_view> messages, std::string_view message)
+{
+    return std::ranges::find(messages, message) != messages.end();
+}
+
+/// What is kept stands under a title that calls nothing a failure.
 std::string TitleFor(std::string_view message)
 {
-    constexpr std::string_view Kept[] = {"ID_ERROR_PURCHASE_KEPT", "ID_ERROR_RESULT_KEPT"};
-    return std::ranges::find(Kept, message) != std::end(Kept) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
+    return IsAmong(Kept, message) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
+}
+
+/// The words of the alert of ours that stands on top telling of something kept, if one does.
+std::optional<std::string> StandingKeptWords()
+{
+    const auto windows = WindowsManager::Instance();
+    const Ref<WindowController> top = windows ? windows->TopWindow(UILayer::CRITICAL) : nullptr;
+    const auto alert = top ? top->GetComponent<AlertController>() : nullptr;
+    if (!alert || alert->IsLasting() || !alert->Message)
+        return std::nullopt;
+    for (const std::string_view kept : Kept) {
+        if (alert->Message->GetText() == Localize(kept))
+            return std::string(kept);
+    }
+    return std::nullopt;
+}
+
+bool IsResultAwaited()
+{
+    const auto client = ClientManager::Instance();
+    return client && client->KeptResults() && client->KeptResults()->IsAwaited();
 }
 
 void CloseWindows()
@@ -142,14 +177,21 @@ void ClientErrorManager::ShowFatalError(const std::string& message)
 {
     // The requests that are about to be canceled will never hide their throbbers.
     WindowsManager::ClearThrobbers();
+    // What is kept until the server answers again holds as well for a server that has gone away: an alert that
+    // says so stays as it reads, so that its words do not change under the player, and one who waits for a result
+    // is told that it is kept. Either becomes the session's last word.
+    const bool isServerAway = IsAmong(ServerAway, message);
+    const std::optional<std::string> standing = isServerAway ? StandingKeptWords() : std::nullopt;
+    const bool isAwaited = isServerAway && IsResultAwaited();
+    const std::string told = standing ? *standing : isAwaited ? KeptResults::KeptMessage : message;
     // A screen's alert on the same template would be set up again where it stands, in a layer that the next mode
     // change sweeps away, which would leave the player in a game without a session. This one goes on top.
-    if (const auto windows = WindowsManager::Instance()) {
+    if (const auto windows = WindowsManager::Instance(); windows && !standing) {
         if (const Ref<SceneObject> open = windows->FindOpenWindow(ConstantsManager::CM::GENERIC_ALERT_TEMPLATE))
             Destroy(open);
     }
     // The screens under it live on until the player goes back to the title, and may tell of errors of their own.
-    ShowAlert(TitleFor(message), message, "ID_BUTTON_CONTINUE", OnConfirmQuit, true, ComeBack(message, false));
+    ShowAlert(TitleFor(told), told, "ID_BUTTON_CONTINUE", OnConfirmQuit, true, ComeBack(told, false));
     EndSession();
 }
 

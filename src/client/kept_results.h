@@ -6,6 +6,7 @@
 #include "client/response_error.h"
 #include "platform/timer.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -78,6 +79,11 @@ public:
     void WhenJudged(const Ptr<Client>& client, const std::string& userId, const std::string& path, Completion<> go);
 
     bool IsOnItsWay(const std::string& requestId) const;
+    /// A screen waits for the server's verdict on a result, as a battle's end does.
+    bool IsAwaited() const
+    {
+        return std::ranges::any_of(_sending, [](const auto& sending) { return sending.second.Sender != nullptr; });
+    }
     /// Its going again ended the session, and it stays on the device until the next start of the game, or until the
     /// player asks for something that must wait for it.
     bool IsHeld(const std::string& requestId) const { return _held.contains(requestId); }

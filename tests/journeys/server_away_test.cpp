@@ -1,6 +1,8 @@
 #include "client/client.h"
 #include "client/client_error_manager.h"
+#include "client/client_manager.h"
 #include "client/kept_results.h"
+#include "client/services/user_service.h"
 #include "platform/base64.h"
 #include "progression/campaign_manager.h"
 #include "progression/products_manager.h"
@@ -30,6 +32,20 @@ public:
         Server().DropSockets(false);
     }
 
+    /// The server's process is gone: nothing listens, so every connection fails at once.
+    void Die()
+    {
+        Server().Plan().Drop("*", sandbox::Faults::Always);
+        Server().DropSockets(false);
+    }
+
+    /// The same, with the battle's result on a connection that the server took before it died, and never answers.
+    void DieWithTheResultOnTheWire()
+    {
+        Server().Plan().Stall(CompletePath, Never, sandbox::Faults::Always);
+        Die();
+    }
+
     void ComeBack()
     {
         Server().Plan().Clear();
@@ -37,7 +53,7 @@ public:
     }
 
     /// Fights node 1_4 to a win while the server is away.
-    void WinWhileAway()
+    void WinWhileAway(void (ServerAway::*leave)() = &ServerAway::GoAway)
     {
         StartInHub();
         Give("xp", 50);
@@ -47,7 +63,7 @@ public:
         Tap("NextButton");
         Tap("FightButton");
         ASSERT_TRUE(AwaitPlayersTurn());
-        GoAway();
+        (this->*leave)();
         Ally()->SetAI(true);
         // Wave after wave.
         ASSERT_TRUE(RunUntil(
@@ -148,6 +164,51 @@ TEST_F(ServerAway, AWinKeptThroughAQuitIsSentAtTheNextLoginUnderItsFirstIdAndCou
     SignIn();
     EXPECT_EQ(Credited().second, before.second + 1);
 }
+
+/// How the server dies: before the result leaves, so that the result fails first, or with the result on a
+/// connection that it never answers, while another request of the player's fails and ends the session.
+struct Death {
+    const char* Name;
+    void (ServerAway::*Die)();
+    bool AnotherRequestFails;
+};
+
+const Death Deaths[] = {
+    {"BeforeTheResult", &ServerAway::Die, false},
+    {"WithTheResultOnItsWay", &ServerAway::DieWithTheResultOnTheWire, true},
+};
+
+class ServerDead : public ServerAway, public testing::WithParamInterface<Death> {};
+
+TEST_P(ServerDead, AWinIsToldInOneAlertThatSaysItIsKeptAndWhoseWordsStayUntilTheyAreRead)
+{
+    WinWhileAway(GetParam().Die);
+    if (GetParam().AnotherRequestFails)
+        ClientManager::Instance()->UserService()->GetUserStat({});
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    const std::string words = TextOf(AlertText);
+    EXPECT_THAT(words, testing::HasSubstr("kept on this device"));
+
+    // Other requests fail as well, and end the session, while the player has not tapped yet.
+    for (int second = 0; second < 60; ++second) {
+        RunFor(1);
+        ASSERT_TRUE(IsVisible(AlertText));
+        ASSERT_EQ(TextOf(AlertText), words) << "after " << second << " s";
+        ASSERT_EQ(TextOf(AlertTitle), "Not confirmed yet");
+    }
+    EXPECT_TRUE(ClientErrorManager::FatalErrorActive);
+
+    // Its button leads where the session's end does, and the win is counted at the next sign-in.
+    DismissAlert();
+    WaitForMode(GameModeType::TitleScreenMode);
+    ComeBack();
+    ASSERT_TRUE(RunUntil([] { return GameModeManager::Instance()->CurrentModeType == GameModeType::MainMode; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 60));
+    EXPECT_GT(StarsOfTheNode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ServerDead, testing::ValuesIn(Deaths), [](const auto& info) { return std::string(info.param.Name); });
 
 /// Whether the socket opens again when the server comes back; without it every request goes over HTTP.
 class KeptWinThenFight : public ServerAway, public testing::WithParamInterface<bool> {};
