@@ -62,7 +62,13 @@ void TellCounted(const CampaignData& node, bool won, const CampaignCompletedResp
     const std::string message = gains.empty()
         ? Format(Localize("ID_RESULT_COUNTED_ALONE"), node.GetLocalizedName())
         : Format(Localize("ID_RESULT_COUNTED"), node.GetLocalizedName(), base::Join(gains, ", "));
-    Alert::Show(Localize("ID_RESULT_COUNTED_TITLE"), message, Localize("ID_BUTTON_CONTINUE"), [] {});
+    Alert::Show({
+        .Title = Localize("ID_RESULT_COUNTED_TITLE"),
+        .Message = message,
+        .WindowActions = {[] {}},
+        .ButtonInfo = {Localize("ID_BUTTON_CONTINUE")},
+        .ShowClose = false,
+    });
 }
 
 List<Ptr<CampaignInfo>> EventChapters()
