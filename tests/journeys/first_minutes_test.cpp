@@ -5,6 +5,7 @@
 #include "client/data/tables/all_tables.h"
 #include "core/random_utility.h"
 #include "engine/scene/random.h"
+#include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
@@ -23,6 +24,7 @@
 #include "ui/battle/rewards/team_xp.h"
 #include "ui/framework/widgets/buttons/button_base_controller.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
+#include "ui/framework/windows/i_top_bar.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/campaign/map/map_camera_controller.h"
 #include "ui/screens/hub/gacha/new_gacha_widget_controller.h"
@@ -827,6 +829,40 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
             "fte_pvp_chest_1", "fte_pvp_chest_2"));
     EXPECT_EQ(RequestsTo("/products/chest/timer/start").Count() + RequestsTo("/products/timer/start").Count(), 1);
 }
+
+/// Back in the village from the well, the guide speaks of the arena while the top bar slides in.
+class BackFromTheWell : public FirstMinutes, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(BackFromTheWell, TheGuideStandsClearOfWhereTheTopBarComesToRest)
+{
+    Options.Size = GetParam();
+    ReachTheHub();
+    FollowAdviceTo(GameModeType::BattleMode);
+    WinTheBattle();
+    FollowAdviceUntil([] { return Completed("fte_gacha_revealed"); }, "the end of the first pull");
+    RunUntil([] { return FtueManager::Instance()->CurrentFunnelId() == "fte_hub_arena_1" && IsVisible("Advice"); });
+
+    const Ref<SceneObject> bar = dynamic_cast<const Component&>(*ITopBar::Current()).Object();
+    // Where it stands, apart from how its fade draws it.
+    const Ref<SceneObject> bubble = SceneObject::Find("DialogObject");
+    const auto place = [&] { return std::pair(RectTransform::Of(bubble)->AnchoredPosition(), bubble->LocalScale()); };
+    const auto first = place();
+    std::set<std::string> over;
+    for (const double shown = engine::Time::Now(); engine::Time::Now() < shown + 0.8;) {
+        EXPECT_EQ(place(), first) << "It moved " << engine::Time::Now() - shown << " s after it showed";
+        for (const GuideSight::Thing& part : GuideSight::Now().Guide) {
+            for (const char* counter : {"Energy", "Essence", "Emeralds"}) {
+                if (part.Place.Overlaps(engine::ScreenRectOf(bar->FindDescendant(counter))))
+                    over.insert(fmt::format("{} over {} at {:.2f} s", part.What, counter, engine::Time::Now() - shown));
+            }
+        }
+        RunFrames();
+    }
+    EXPECT_THAT(over, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BackFromTheWell, testing::Values(glm::ivec2{800, 600}, glm::ivec2{1280, 720}),
+    [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(FirstMinutes, AfterLosingTheFirstMatchesTheGuideSendsBackToBattleThenToTheBookOfRecordsAndTheFirstWinToItsChest)
 {

@@ -95,6 +95,18 @@ void ClipPlayer::SkipToEnd()
         Sample(clip, clip->Length);
 }
 
+void ClipPlayer::AtItsEnd(const std::function<void()>& measure)
+{
+    const Ptr<AnimationClip> clip = _clip;
+    if (!clip || clip->Wrap != WrapMode::Once) {
+        measure();
+        return;
+    }
+    Sample(clip, clip->Length);
+    measure();
+    Sample(clip, clip->Wrapped(_time.value_or(0)));
+}
+
 void ClipPlayer::Sample(const Ptr<AnimationClip>& clip, float time)
 {
     _pose.Mix(Object(), clip, time);

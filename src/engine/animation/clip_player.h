@@ -28,9 +28,14 @@ public:
     /// Nothing counts as playing while the player is disabled or its object inactive.
     bool IsPlaying() const;
     bool IsPlaying(std::string_view name) const;
+    /// A clip plays that ends by itself.
+    bool IsPlayingToAnEnd() const { return IsPlaying() && _clip->Wrap == WrapMode::Once; }
 
     /// Shows the playing clip's last frame, then stops.
     void SkipToEnd();
+    /// Calls `measure` with the object posed as the playing clip will leave it, then poses it as it is: for what must
+    /// make room for something that is still on its way in. One that plays on without end is measured as it is.
+    void AtItsEnd(const std::function<void()>& measure);
     void Sample(const Ptr<AnimationClip>& clip, float time);
 
     /// Plays the default clip whenever the player is enabled.

@@ -6,6 +6,7 @@
 #include "client/data/localization/localize.h"
 #include "core/animator_extension.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
@@ -123,6 +124,15 @@ Spot FindSpot(const engine::Rect& screen, Vec2 size, float margin, float smalles
         // A screen too small for the bubble at all.
         return Spot{favourite, scale, false};
     }
+}
+
+/// Calls `measure` with each of the players' objects posed as its clip will leave it.
+void AtRest(std::span<const Ref<engine::ClipPlayer>> players, const std::function<void()>& measure)
+{
+    if (players.empty())
+        measure();
+    else
+        players.front()->AtItsEnd([&] { AtRest(players.subspan(1), measure); });
 }
 
 Routine Play(Ref<engine::Animator> animator, std::string state, std::function<void()> then = {})
@@ -245,6 +255,27 @@ List<engine::Rect> FTEDialogController::FiguresInSight() const
 }
 
 List<engine::Rect> FTEDialogController::ThingsInSight() const
+{
+    // What slides or fades in, as the top bar does back in the village, is kept clear of where it comes to rest too:
+    // placed against where it is now, the bubble would stand over it a moment later, and then jump. What fades out,
+    // as the map's caption does, shows until then.
+    List<engine::Rect> inSight = ThingsInSightNow();
+    const List<Ref<engine::ClipPlayer>> moving
+        = engine::FindComponents<engine::ClipPlayer>().FindAll([&](const Ref<engine::ClipPlayer>& player) {
+              return player->IsPlayingToAnEnd() && engine::Canvas::RootOf(player)
+                  && !player->Object()->IsChildOf(Object());
+          });
+    if (moving.IsEmpty())
+        return inSight;
+    AtRest(moving, [&] {
+        // What stays where it is counts once.
+        for (const engine::Rect& place : ThingsInSightNow())
+            inSight.AddUnique(place);
+    });
+    return inSight;
+}
+
+List<engine::Rect> FTEDialogController::ThingsInSightNow() const
 {
     const Ref<SceneObject>& anchor = *_standsClearOf;
     const Ref<WindowsManager> windows = WindowsManager::Instance();

@@ -66,8 +66,9 @@ private:
     void ShowPortrait(const std::string& portrait);
     /// Moves the bubble when something it covers has come under it.
     void LookAgain();
-    /// Where the player reads or taps now, in screen pixels.
+    /// Where the player reads or taps, in screen pixels, once what is on its way in has come to rest.
     List<engine::Rect> ThingsInSight() const;
+    List<engine::Rect> ThingsInSightNow() const;
     /// The fighters on the stage, and a hero on show, as the camera shows them, unless a popup hides them.
     List<engine::Rect> FiguresInSight() const;
     /// The step is on the popup on top, not on the screen behind it.
