@@ -3,6 +3,7 @@
 #include "client/data/tables/progress/fte_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/geometry.h"
+#include "ui/framework/layout/speech_bubble_layout.h"
 
 namespace engine {
 class Animator;
@@ -55,8 +56,6 @@ public:
     Ref<engine::Image> PresenterImage;
 
 private:
-    struct Shape;
-
     void Tick() override;
     bool IsAnimating() const { return _textFade.IsRunning() || _presenterFade.IsRunning(); }
     /// The new fade takes over from one that runs.
@@ -66,21 +65,9 @@ private:
     void ShowPortrait(const std::string& portrait);
     /// Moves the bubble when something it covers has come under it.
     void LookAgain();
-    /// Where the player reads or taps, in screen pixels, once what is on its way in has come to rest.
-    List<engine::Rect> ThingsInSight() const;
-    List<engine::Rect> ThingsInSightNow() const;
     /// The fighters on the stage, and a hero on show, as the camera shows them, unless a popup hides them.
     List<engine::Rect> FiguresInSight() const;
-    /// The step is on the popup on top, not on the screen behind it.
-    bool OnAPopup() const;
     void Place(const List<engine::Rect>& inSight, const List<engine::Rect>& figures);
-    /// Says whether the place found, with the bubble drawn in that shape, hides nothing.
-    bool PlaceWith(const List<engine::Rect>& inSight, const Shape& shape);
-    /// Draws the bubble about as large as the words that it is about to show need, and the portrait to match, in that
-    /// shape.
-    void FitTo(const std::string& words, const Shape& shape);
-    engine::Rect ScreenRect() const;
-    bool Covers(const List<engine::Rect>& places) const;
     void FadeOutBoth(Action then);
     void HideAtOnce();
     Routine AwaitStillness(Action onComplete);
@@ -95,16 +82,7 @@ private:
     List<engine::Rect> _placedAmong;
     /// The words of the step, which the bubble shows once the last ones have faded.
     std::string _words;
-    /// The sizes that the template gives, in canvas units, for the longest words: the bubble with its portrait, the
-    /// words' box, the portrait.
-    std::optional<Vec2> _fullSize;
-    Vec2 _fullWords{0};
-    float _fullPortrait = 0;
-    /// The corners of the words' parchment, from those of the bubble.
-    Vec2 _bubbleMin{0};
-    Vec2 _bubbleMax{0};
-    /// The bubble speaks without the portrait, for want of room.
-    bool _alone = false;
+    std::optional<SpeechBubbleLayout> _layout;
     RoutineHandle _textFade;
     RoutineHandle _presenterFade;
 };
