@@ -38,4 +38,9 @@ struct Room {
 /// when there is no place to try.
 std::optional<Room> FindRoom(std::span<const Place> places, std::span<const KeepClear> keepClear, const Rect& bounds);
 
+/// Of the places, in the order in which they are wanted, the first that covers nothing, as `FindRoom` counts it; none
+/// when each covers something. Much cheaper than `FindRoom` where only a clear place will do, as it gives up on a
+/// place at the first thing that it finds under it.
+std::optional<int> FirstClear(std::span<const Place> places, std::span<const KeepClear> keepClear, const Rect& bounds);
+
 }  // namespace engine

@@ -94,8 +94,8 @@ Spot FindSpot(const engine::Rect& screen, Vec2 size, float margin, float smalles
         }
         List<engine::Rect> nearestFirst = boxes;
         nearestFirst.SortBy([&](const engine::Rect& box) { return glm::distance(box.Min(), favourite); });
-        if (const auto room = engine::FindRoom(PlacesOf(nearestFirst), keepClear, screen); room && room->Covered <= 0)
-            return Spot{nearestFirst[room->Index].Min(), scale};
+        if (const std::optional<int> clear = engine::FirstClear(PlacesOf(nearestFirst), keepClear, screen))
+            return Spot{nearestFirst[*clear].Min(), scale};
         if (scale > smallest)
             continue;
         // Of those that hide the least, the first from the left.

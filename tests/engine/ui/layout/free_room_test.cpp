@@ -48,6 +48,11 @@ TEST(FreeRoom, TakesThePlaceWantedMostOfThoseThatCoverLeast)
         for (const Try& place : test.Places)
             places.Add({place.Boxes, place.Carry});
         const std::optional<Room> room = FindRoom(places, test.KeepClear, screen);
+        // The cheap search for a clear place agrees with the full one.
+        const bool clear = test.Expected && test.Expected->Covered == 0;
+        EXPECT_EQ(
+            FirstClear(places, test.KeepClear, screen), clear ? std::optional(test.Expected->Index) : std::nullopt)
+            << test.What;
         ASSERT_EQ(room.has_value(), test.Expected.has_value()) << test.What;
         if (!room)
             continue;
