@@ -66,9 +66,9 @@ public:
     float FarClip = 1000;
     /// The screen, when empty.
     Ptr<RenderTexture> TargetTexture;
-    /// With `Depth`, the picture that `Render` hands its image effects has a `DepthTexture`, which their shaders also
-    /// see as the global `_SceneDepth` while they run. It costs a texture as large as the picture, and a copy into the
-    /// destination when no image effect is enabled.
+    /// With `Depth`, the picture that `Render` hands its first image effect has a `DepthTexture`, which the shaders of
+    /// all of them see as the global `_SceneDepth` while they run. It costs a texture as large as the picture, and a
+    /// copy into the destination when no image effect is enabled.
     DepthTextureMode DepthTexture = DepthTextureMode::None;
 
 protected:

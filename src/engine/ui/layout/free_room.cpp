@@ -1,6 +1,5 @@
 #include "engine/ui/layout/free_room.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -64,9 +63,7 @@ std::optional<int> FirstClear(std::span<const Place> places, std::span<const Kee
 std::optional<Room> FindRoom(std::span<const Place> places, std::span<const KeepClear> keepClear, const Rect& bounds)
 {
     // Nothing counts less than nothing, so the first clear place is the one, and a cheap pass finds it.
-    const bool noneCountsLess
-        = std::ranges::all_of(keepClear, [](const KeepClear& thing) { return thing.Weight >= 0; });
-    if (const std::optional<int> clear = noneCountsLess ? FirstClear(places, keepClear, bounds) : std::nullopt)
+    if (const std::optional<int> clear = FirstClear(places, keepClear, bounds))
         return Room{*clear, 0};
 
     std::optional<Room> best;
@@ -81,7 +78,7 @@ std::optional<Room> FindRoom(std::span<const Place> places, std::span<const Keep
             for (const KeepClear& thing : keepClear) {
                 if (const std::optional<Rect> there = Where(thing, place, moment))
                     covered += CoveredOf(box, *there, thing.Weight);
-                if (noneCountsLess && covered > enough)
+                if (covered > enough)
                     break;
             }
         }

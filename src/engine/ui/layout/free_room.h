@@ -10,11 +10,12 @@ namespace engine {
 /// Something that a box laid on the screen should leave in sight.
 struct KeepClear {
     Rect Box;
-    /// What each unit of its area under the box counts.
+    /// What each unit of its area under the box counts: zero or more, for the search gives up on a place once it
+    /// covers more than the best so far.
     float Weight = 1;
     /// Of something that moves, the moment of the box's life at which it lies there; none for what stays.
     std::optional<int> At;
-    /// It moves with the place tried, by that place's `Carry`, as a number raised to leave its word room below it.
+    /// It moves with the place tried, by that place's `Carry`: something that the place itself shifts.
     bool Carried = false;
 };
 
@@ -23,13 +24,14 @@ struct Place {
     /// The box at each moment of its life: one for a box that stands still, more for one that moves or grows as it
     /// shows, each weighed against what lies there at that moment.
     std::span<const Rect> Boxes;
+    /// How far this place shifts the things to keep clear that are `Carried`.
     Vec2 Carry{0};
 };
 
 /// The place that a search took.
 struct Room {
     int Index = 0;
-    /// None for a place that leaves all in sight.
+    /// What it covers, as the search counts it; 0 for a place that leaves all in sight.
     float Covered = 0;
 };
 
