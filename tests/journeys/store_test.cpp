@@ -253,6 +253,23 @@ TEST_F(Store, AVideoThatIsCoolingDownSaysWhenTheNextIsReadyAndPlaysNone)
     Wait("9.5.2.1_BundleInfo");
 }
 
+TEST_F(Store, AVideoWhoseRewardTheServerNeverConfirmsSaysSoWithinHalfAMinute)
+{
+    Enter("SpecialsButton", 0, 0);
+    Server().Plan().Refuse("/products/video-ad/ready=500");
+    BringUpProduct("ad_emeralds");
+    Tap("Cell");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 45));
+    RunFor(0.5);
+    Snapshot("store_video_unconfirmed");
+    EXPECT_FALSE(IsVisible("CenterThrobber"));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_CANNOT_CONNECT"));
+    EXPECT_EQ(RequestsTo("/products/video-ad/ready").Count(), 6);
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitUntilGone("GenericPopupDialogue");
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::MainMode);
+}
+
 TEST_F(Store, WithoutBillingTheCellsStillExplainThemselves)
 {
     Enter("SpecialsButton", 0, 0);

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "platform/storage/settings.h"
 #include "progression/fyber_utils.h"
 #include "tests/support/progression_test.h"
@@ -67,6 +68,20 @@ TEST_F(RewardedAds, ARewardIsAskedForSixTimesAndAnsweredOnce)
     // The server grants nothing during the cool-down.
     EXPECT_EQ(WatchVideo().Error()->message, "ID_ERROR_CANNOT_CONNECT");
     EXPECT_THAT(RequestsTo(PollPath), testing::SizeIs(12));
+}
+
+TEST_F(RewardedAds, AServerThatFailsEveryCheckEndsInTheTimeOutAfterSixChecks)
+{
+    Sandbox.Plan().Refuse(PollPath + "=500");
+    const double watched = base::Clock::Seconds();
+    const Drops answer = WatchVideo();
+    ASSERT_TRUE(answer.Error());
+    const double waited = base::Clock::Seconds() - watched;
+    EXPECT_EQ(answer.Error()->message, "ID_ERROR_CANNOT_CONNECT");
+    // One request a check, five seconds apart: the player is not kept waiting for two minutes.
+    EXPECT_THAT(RequestsTo(PollPath), testing::SizeIs(6));
+    EXPECT_GE(waited, 30);
+    EXPECT_LT(waited, 40);
 }
 
 TEST_F(RewardedAds, AVideoThatIsClosedOrMissingAbortsTheRequestOnce)

@@ -125,6 +125,9 @@ void ProductService::IsTapdaqRewardsReady(const std::string& productId, Completi
         ->Body({{"productId", productId}})
         ->AnalyticsTarget(productId)
         ->Background()
+        // Each check is one attempt: the poll itself asks again, a few seconds later, and a server that fails every
+        // check must lead to the time-out within half a minute, not to two minutes under the busy indicator.
+        ->MaxAttempts(1)
         ->Post(done);
 }
 

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "client/client_error_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
@@ -39,6 +40,9 @@ bool ReportPurchase(const Ptr<Product>& product, const Ptr<ResponseError>& error
     const bool wasRewarded = Emeralds() > emeraldsBefore;
     if (wasRewarded)
         StoreUtilities::ShowPurchaseConfirmation(FXFlyingType::EMERALDS);
+    // A video that was closed or missing ends silently; a server that never confirmed the reward is told of.
+    else if (error && !error->silent)
+        ClientErrorManager::ShowErrorMessage(error->message);
     return wasRewarded;
 }
 
