@@ -11,7 +11,6 @@
 #include "client/server_throbber.h"
 #include "core/main_thread_manager.h"
 #include "engine/scene/frame.h"
-#include "engine/ui/text.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/alert_controller.h"
@@ -34,7 +33,7 @@ const engine::ShutdownStep ForgetErrors{[] {
 }};
 
 /// Words that tell of something kept, which will still come about once the server answers again.
-constexpr std::string_view Kept[] = {"ID_ERROR_PURCHASE_KEPT", "ID_ERROR_RESULT_KEPT"};
+const std::string_view Kept[] = {KeptResults::KeptPurchaseMessage, KeptResults::KeptMessage};
 /// Words that say no more than that the server is away or failing.
 constexpr std::string_view ServerAway[]
     = {"ID_ERROR_CONNECTION_NOT_AVAIL", "ID_ERROR_CANNOT_CONNECT", "ID_ERROR_SERVER_UNAVAIL"};
@@ -50,19 +49,15 @@ std::string TitleFor(std::string_view message)
     return IsAmong(Kept, message) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
 }
 
-/// The words of the alert of ours that stands on top telling of something kept, if one does.
+/// The message of the alert of ours that stands on top telling of something kept, if one does.
 std::optional<std::string> StandingKeptWords()
 {
     const auto windows = WindowsManager::Instance();
     const Ref<WindowController> top = windows ? windows->TopWindow(UILayer::CRITICAL) : nullptr;
     const auto alert = top ? top->GetComponent<AlertController>() : nullptr;
-    if (!alert || alert->IsLasting() || !alert->Message)
+    if (!alert || alert->IsLasting() || !IsAmong(Kept, alert->MessageKey()))
         return std::nullopt;
-    for (const std::string_view kept : Kept) {
-        if (alert->Message->GetText() == Localize(kept))
-            return std::string(kept);
-    }
-    return std::nullopt;
+    return alert->MessageKey();
 }
 
 bool IsResultAwaited()
@@ -87,6 +82,7 @@ void ShowAlert(const std::string& title, const std::string& message, const std::
     Alert::Show({
         .Title = Localize(title),
         .Message = Localize(message),
+        .MessageKey = message,
         .PrefabName = "UI/Windows/GenericPopupDialogue",
         .WindowActions = {std::move(action)},
         .ButtonInfo = {Localize(button)},

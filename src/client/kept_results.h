@@ -53,6 +53,8 @@ public:
     static constexpr double LongestWaitSeconds = 30;
     /// What the player reads while the server has not yet had its say on a result.
     static inline const std::string KeptMessage = "ID_ERROR_RESULT_KEPT";
+    /// The same of a paid purchase, whose receipt is kept on the device until the server has judged it.
+    static inline const std::string KeptPurchaseMessage = "ID_ERROR_PURCHASE_KEPT";
 
     /// Applies an answer that came after its sender had been told that the result was kept.
     using LateAnswer = std::function<void(const base::Json& body, const base::Json& result)>;

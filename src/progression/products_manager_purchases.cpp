@@ -6,6 +6,7 @@
 #include "client/data/consumables.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/easy_timer.h"
+#include "client/kept_results.h"
 #include "client/services/service.h"
 #include "core/encrypted_player_prefs.h"
 #include "core/main_thread_manager.h"
@@ -30,11 +31,10 @@ bool IsRejection(const ResponseError& error)
 /// time-out or a failed server already says so, and the connection has told the player unless it was silent.
 Ptr<ResponseError> Kept(const Ptr<ResponseError>& error)
 {
-    constexpr std::string_view KeptMessage = "ID_ERROR_PURCHASE_KEPT";
-    if (error->message == KeptMessage)
+    if (error->message == QEL::Client::KeptResults::KeptPurchaseMessage)
         return error;
     auto kept = New<ResponseError>(*error);
-    kept->message = KeptMessage;
+    kept->message = QEL::Client::KeptResults::KeptPurchaseMessage;
     kept->silent = true;  // what the connection told, if anything, was another word
     return kept;
 }

@@ -1,5 +1,6 @@
 #include "progression/purchase_error.h"
 
+#include "client/kept_results.h"
 #include "ui/framework/windows/alert.h"
 
 namespace UI::StoreUtilities {
@@ -7,7 +8,7 @@ namespace {
 
 bool MayStillComeAbout(const std::string& message)
 {
-    return message == "ID_ERROR_PURCHASE_KEPT" || message == "ID_ERROR_PURCHASE_UNCONFIRMED"
+    return message == QEL::Client::KeptResults::KeptPurchaseMessage || message == "ID_ERROR_PURCHASE_UNCONFIRMED"
         || message == "ID_ERROR_STORE_UNANSWERED" || message == "ID_ERROR_STORE_ALREADY_OWNED";
 }
 

@@ -1,6 +1,7 @@
 #include "client/services/product_service.h"
 
 #include "base/type.h"
+#include "client/kept_results.h"
 #include "client/services/service.h"
 
 namespace QEL::Client::Service {
@@ -54,7 +55,7 @@ void ProductService::Buy(const std::string& productId, bool useFreeTokens, const
     if (receipt.empty())
         buy->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED");
     else
-        buy->UnansweredMessage("ID_ERROR_PURCHASE_KEPT", true, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE + 1);
+        buy->UnansweredMessage(KeptResults::KeptPurchaseMessage, true, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE + 1);
     buy->Post(done);
 }
 

@@ -43,7 +43,10 @@ void Alert::Show(std::string title, std::string message, std::string button, Act
 
 void Alert::Tell(std::string_view titleId, std::string_view messageId)
 {
-    Show({.Title = Localize(titleId), .Message = Localize(messageId), .UILayer = UILayer::POPUP});
+    Show({.Title = Localize(titleId),
+        .Message = Localize(messageId),
+        .MessageKey = std::string(messageId),
+        .UILayer = UILayer::POPUP});
 }
 
 }  // namespace QEL::Stavik::UI

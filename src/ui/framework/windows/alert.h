@@ -19,6 +19,9 @@ public:
     struct Config {
         std::string Title;
         std::string Message;
+        /// The id that `Message` was localised from, when it was: code tells by it which alert stands, as the words
+        /// on screen depend on the language and may be formatted.
+        std::string MessageKey;
         /// Empty for the usual template.
         std::string PrefabName;
         /// Each runs after its button has closed the alert. Without any, there is one button, "Continue".

@@ -24,6 +24,7 @@ void AlertController::SetUp(const Alert::Config& config)
     _lasting = config.Lasting;
     _answered = false;
     _message = config.Message;
+    _messageKey = config.MessageKey;
     Title->SetText(config.Title);
     Message->SetText(config.Message);
 

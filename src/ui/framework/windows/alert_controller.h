@@ -17,6 +17,8 @@ public:
     /// Replaces all that an earlier call has set up, and then runs the earlier configuration's `Unanswered`.
     virtual void SetUp(const Alert::Config& config);
     bool IsLasting() const { return _lasting; }
+    /// The id of the message it shows, or empty when it was given as words.
+    const std::string& MessageKey() const { return _messageKey; }
 
     Ref<SceneObject> CloseButton;
     Ref<engine::Text> Title;
@@ -35,6 +37,7 @@ private:
     /// One of the actions has run.
     bool _answered = false;
     std::string _message;
+    std::string _messageKey;
     /// Until one of the actions runs.
     Alert::Action _unanswered;
 };
