@@ -161,4 +161,20 @@ TEST_F(StarterData, TranslationsMatchTheEnglishTexts)
     }
 }
 
+TEST_F(StarterData, TheTitleTheOptionsAndEveryErrorAreWholeInFrench)
+{
+    // What a French player meets before the first screen, on the title and in the options, and every refusal. Only
+    // Korean players are shown the Korean terms.
+    const std::set<std::string_view> whole = {"title", "options", "time", "boot", "connection", "loading"};
+    const Json french = TextsOf("fr");
+    for (const engine::ContentFile* file : engine::ContentIndex::Files("texts/en/", ".yaml")) {
+        const std::string_view path = file->Path();
+        const std::string_view name = path.substr(path.rfind('/') + 1, path.size() - path.rfind('/') - 6);
+        for (const auto& [id, text] : file->Yaml().Members()) {
+            if ((whole.contains(name) && !id.starts_with("ID_KOREA_")) || id.starts_with("ID_ERROR_"))
+                EXPECT_TRUE(french.Has(id)) << text.Place() << ": there is no French " << id;
+        }
+    }
+}
+
 }  // namespace
