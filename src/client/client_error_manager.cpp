@@ -33,7 +33,8 @@ const engine::ShutdownStep ForgetErrors{[] {
 }};
 
 /// Words that tell of something kept, which will still come about once the server answers again.
-const std::string_view Kept[] = {KeptResults::KeptPurchaseMessage, KeptResults::KeptMessage};
+const std::string_view Kept[]
+    = {KeptResults::KeptPurchaseMessage, KeptResults::KeptMessage, KeptResults::KeptBeforeNextMessage};
 /// Words that say no more than that the server is away or failing.
 constexpr std::string_view ServerAway[]
     = {"ID_ERROR_CONNECTION_NOT_AVAIL", "ID_ERROR_CANNOT_CONNECT", "ID_ERROR_SERVER_UNAVAIL"};

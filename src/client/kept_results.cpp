@@ -30,13 +30,16 @@ Ptr<ResponseError> Kept()
 }
 
 /// What a request that waited for a result is told when the server has not judged it: what the server's silence or
-/// failure would have told that request itself. An error of the session has been dealt with on the result's own.
+/// failure would have told that request itself, in words that say that the result it waited for is kept. An error of
+/// the session has been dealt with on the result's own.
 Ptr<ResponseError> Unjudged(const Ptr<ResponseError>& error)
 {
-    if (error->statusCode == 0)
-        return ResponseError::NoConnection();
-    if (error->statusCode >= ClientErrorCodes::SERVER_ERROR)
-        return ResponseError::ServerUnavailable(error->statusCode);
+    if (error->statusCode == 0 || error->statusCode >= ClientErrorCodes::SERVER_ERROR) {
+        auto told = error->statusCode == 0 ? ResponseError::NoConnection()
+                                           : ResponseError::ServerUnavailable(error->statusCode);
+        told->message = KeptResults::KeptBeforeNextMessage;
+        return told;
+    }
     auto told = New<ResponseError>(*error);
     told->silent = true;
     return told;

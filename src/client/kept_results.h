@@ -53,6 +53,9 @@ public:
     static constexpr double LongestWaitSeconds = 30;
     /// What the player reads while the server has not yet had its say on a result.
     static inline const std::string KeptMessage = "ID_ERROR_RESULT_KEPT";
+    /// What the player reads when what they asked for, such as the next battle, waits for a result that the server
+    /// has not yet had its say on.
+    static inline const std::string KeptBeforeNextMessage = "ID_ERROR_RESULT_KEPT_BEFORE_NEXT";
     /// The same of a paid purchase, whose receipt is kept on the device until the server has judged it.
     static inline const std::string KeptPurchaseMessage = "ID_ERROR_PURCHASE_KEPT";
 

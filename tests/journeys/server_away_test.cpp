@@ -1,6 +1,7 @@
 #include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
+#include "client/data/localization/localize.h"
 #include "client/kept_results.h"
 #include "client/services/user_service.h"
 #include "platform/base64.h"
@@ -209,6 +210,25 @@ TEST_P(ServerDead, AWinIsToldInOneAlertThatSaysItIsKeptAndWhoseWordsStayUntilThe
 
 INSTANTIATE_TEST_SUITE_P(
     , ServerDead, testing::ValuesIn(Deaths), [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ServerAway, FightTappedWhileTheServerIsStillAwaySaysThatTheKeptWinComesFirst)
+{
+    WinWhileAway();
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    WaitForMode(GameModeType::MainMode);
+    DismissAlert();
+    OpenChapter(1);
+    TapNode("node_1_4");
+    Tap("NextButton");
+    Tap("FightButton");
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, QEL::Client::Client::LongestWaitSeconds() + 30));
+    RunFor(0.5);
+    Snapshot("kept_win_before_the_next_battle");
+    // Not only that the server cannot be reached: the battle waits for the kept win, which is not lost.
+    EXPECT_EQ(TextOf(AlertTitle), "Not confirmed yet");
+    EXPECT_EQ(TextOf(AlertText), Localize(KeptResults::KeptBeforeNextMessage));
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+}
 
 /// Whether the socket opens again when the server comes back; without it every request goes over HTTP.
 class KeptWinThenFight : public ServerAway, public testing::WithParamInterface<bool> {};

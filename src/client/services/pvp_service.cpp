@@ -1,15 +1,19 @@
 #include "client/services/pvp_service.h"
 
 #include "app/setup.h"
+#include "base/format.h"
+#include "base/json_binding.h"
 #include "base/keep.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
 #include "client/data/tables/constant_data.h"
 #include "client/easy_timer.h"
+#include "client/kept_results.h"
 #include "client/services/service.h"
 #include "core/main_thread_manager.h"
 #include "core/random_utility.h"
 #include "progression/character_manager.h"
+#include "ui/framework/windows/alert.h"
 
 namespace QEL::Client::Service {
 
@@ -25,7 +29,30 @@ Ptr<Client> Connection()
     return ClientManager::Instance()->Client();
 }
 
+/// The player missed the post-battle screen of a result that the server has only now counted, and is told of it here,
+/// as of a campaign battle's.
+void TellCounted(const base::Json& answer)
+{
+    const auto result = base::FromJson<Ptr<PVPMatchCompleteResponse>>(answer);
+    const int trophies = result ? result->TrophyDelta : 0;
+    Alert::Show({
+        .Title = Localize("ID_RESULT_COUNTED_TITLE"),
+        .Message = Format(
+            Localize("ID_RESULT_COUNTED_ARENA"), trophies > 0 ? Format("+{0}", trophies) : Format("{0}", trophies)),
+        .MessageKey = "ID_RESULT_COUNTED_ARENA",
+        .WindowActions = {[] {}},
+        .ButtonInfo = {Localize("ID_BUTTON_CONTINUE")},
+        .ShowClose = false,
+    });
+}
+
 }  // namespace
+
+PVPService::PVPService()
+{
+    ClientManager::Instance()->KeptResults()->OnLateAnswer(
+        CompletePath, [](const base::Json&, const base::Json& answer) { TellCounted(answer); });
+}
 
 void PVPService::BeginSearch(MatchFoundCallback callback)
 {

@@ -43,6 +43,9 @@ public:
     static constexpr char ACTION_STUNNED[] = "stunned";
     static constexpr char ACTION_TIMEDOUT[] = "timedout";
 
+    /// Tells the player of a kept match result that the server counted only after the results screen had gone.
+    PVPService();
+
     // Finding a match, and ending it
 
     /// Looks for a live opponent, and settles for an asynchronous match when none turns up.

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "client/client.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
@@ -133,6 +134,27 @@ TEST_F(KeptResultAtSessionEnd, IsKeptAndLeavesTheSessionsAlertAlone)
 
 namespace {
 
+class KeptArenaResult : public SignedInTest {};
+
+TEST_F(KeptArenaResult, ThatTheServerCountsOnlyLaterIsToldOf)
+{
+    Sandbox.Plan().Drop("/match/complete", QEL::Client::Client::MAX_ATTEMPTS);
+    // As the server answers a match that it knows of.
+    Sandbox.Plan().Replace("/match/complete", R"({"result": {"match_id": "m", "trophy_delta": 12, "drops": []}})");
+    Answer<> first;
+    Results[2].Send(first.Done());
+    ASSERT_TRUE(first.Error());
+    ASSERT_TRUE(RunUntil([] { return IsVisible("First"); }, 5));
+    Tap("First");
+    ASSERT_TRUE(RunUntil([] { return !IsVisible("Message"); }, 5));
+
+    Manager()->HeartbeatCall({});
+    ASSERT_TRUE(RunUntil([] { return KeptResults::Stored().Results.IsEmpty(); }, 30));
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Message"); }, 5));
+    EXPECT_EQ(TextOf("Title"), Localize("ID_RESULT_COUNTED_TITLE"));
+    EXPECT_EQ(TextOf("Message"), Format(Localize("ID_RESULT_COUNTED_ARENA"), "+12"));
+}
+
 /// A request that could make the server refuse a kept result as stale, and the result that it must not overtake.
 struct Follower {
     const char* Path;
@@ -176,12 +198,12 @@ TEST_P(KeptResultAhead, WhatCouldSupersedeItLeavesOnlyOnceTheServerHasJudgedIt)
     ASSERT_TRUE(first.Error());
     Dismiss();
 
-    // While the server is still away, it stays behind the result, and the player hears why, as of any request that
-    // finds no server.
+    // While the server is still away, it stays behind the result, and the player hears why: the result it waits for
+    // is kept, and not lost.
     Sandbox.Plan().Drop(kept.Path, QEL::Client::Client::MAX_ATTEMPTS);
     GetParam().Send();
     ASSERT_TRUE(RunUntil([] { return IsVisible("Message"); }, QEL::Client::Client::LongestWaitSeconds()));
-    EXPECT_EQ(TextOf("Message"), Localize("ID_ERROR_CONNECTION_NOT_AVAIL"));
+    EXPECT_EQ(TextOf("Message"), Localize(KeptResults::KeptBeforeNextMessage));
     EXPECT_TRUE(RequestsTo(GetParam().Path).IsEmpty());
     EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
     Dismiss();
