@@ -14,14 +14,10 @@
 namespace QEL::Client {
 namespace {
 
-constexpr int FirstRefusal = 400;
-
-/// The server has judged the result itself: taken it, or refused it for good. From 420 on, the trouble lies with the
-/// session or the server, and the result may still be counted.
+/// The server has judged the result itself: taken it, or refused it for good.
 bool HasVerdict(const Ptr<ResponseError>& error)
 {
-    return !error
-        || (error->statusCode >= FirstRefusal && error->statusCode < ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE);
+    return !error || ClientErrorCodes::IsFinalRefusal(error->statusCode);
 }
 
 Ptr<ResponseError> Kept()
@@ -89,6 +85,12 @@ void KeptResults::SendKept(const Ptr<Client>& client, const std::string& userId)
     // Whatever waited belonged to a session that has ended, and was canceled with it.
     _waiters.clear();
     SendWhatWaits(client, userId);
+    _held.OnLogin(Keep(this, [this, client, userId] {
+        MainThreadManager::QueueEvent(Keep(this, [this, client, userId] {
+            if (!client->HasEnded())
+                SendWhatWaits(client, userId);
+        }));
+    }));
 }
 
 void KeptResults::OnAnswered(const Ptr<Client>& client, const std::string& userId)
@@ -116,7 +118,7 @@ void KeptResults::WhenJudged(
         return waiter.Go(nullptr);
     // One that waits for the next start goes again all the same, now that the player asks for what could replace it.
     for (const std::string& id : waiter.RequestIds)
-        _held.erase(id);
+        _held.Release(id);
 
     SendWhatWaits(client, userId);
     // An attempt that the player's own request would have replaced is made again now: the server may be back, and
@@ -191,14 +193,11 @@ void KeptResults::Transmit(const Ptr<Client>& client, Sending& sending)
 void KeptResults::OnSessionEnded(const std::string& requestId, bool wentAgain)
 {
     // Nobody is called back: the session's own alert, or the new sign-in, tells what happened. It is kept, and the
-    // next login sends it again. But if it went again by itself, that login's would only end the session once more,
-    // and again at every login after it, as a server does that calls every token expired: then the player could
-    // never play. It waits for the next start instead.
+    // next login sends it again. But if it went again by itself, that login's might only end the session once more,
+    // and again at every login after it: it is held.
     _sending.erase(requestId);
-    if (!wentAgain)
-        return;
-    _held.insert(requestId);
-    base::LogWarning("A kept result ended the session as it went again, and waits for the next start of the game");
+    if (wentAgain)
+        _held.Hold(requestId);
 }
 
 void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result)
@@ -207,9 +206,10 @@ void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError
     Sending sending = std::move(found->second);
     _sending.erase(found);
     sending.Patience.Cancel();
-    if (HasVerdict(error))
+    if (HasVerdict(error)) {
         Forget(requestId);
-    else
+        _held.Release(requestId);
+    } else
         base::LogInfo("{} is kept on the device until the server has heard it", sending.Result.Path);
 
     if (sending.Sender) {

@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/list.h"
 #include "base/object.h"
+#include "client/held_requests.h"
 #include "client/response_error.h"
 #include "platform/timer.h"
 
@@ -42,7 +43,7 @@ struct KeptResultList {
 
 /// Sends the results that must not be lost. Each is stored on the device before it leaves, and goes again, under its
 /// first request id, whenever the server answers after it has been away and at each login, until the server has
-/// either taken it or refused it. One whose going again ended the session waits for the next start of the game.
+/// either taken it or refused it. One whose going again ended the session is held (`HeldRequests`).
 ///
 /// The one who sends it waits at most `LongestWaitSeconds`: then, or when the request has ended without the
 /// server's verdict, it is told that the result is kept, and the player is told so too. An answer that comes later
@@ -89,9 +90,9 @@ public:
     {
         return std::ranges::any_of(_sending, [](const auto& sending) { return sending.second.Sender != nullptr; });
     }
-    /// Its going again ended the session, and it stays on the device until the next start of the game, or until the
-    /// player asks for something that must wait for it.
-    bool IsHeld(const std::string& requestId) const { return _held.contains(requestId); }
+    /// Its going again ended the session, and it stays on the device until its hold is over, or until the player asks
+    /// for something that must wait for it.
+    bool IsHeld(const std::string& requestId) const { return _held.IsHeld(requestId); }
 
     static KeptResultList Stored();
 
@@ -127,7 +128,7 @@ private:
     std::map<std::string, Sending> _sending;
     std::map<std::string, LateAnswer> _lateAnswers;
     std::vector<Waiter> _waiters;
-    std::set<std::string> _held;
+    HeldRequests _held;
     bool _serverAway = false;
 };
 

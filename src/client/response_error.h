@@ -35,6 +35,7 @@ struct ResponseError {
 
 /// The status codes with a fixed meaning.
 namespace ClientErrorCodes {
+inline constexpr int BAD_REQUEST = 400;
 inline constexpr int FORBIDDEN = 403;
 inline constexpr int NOT_FOUND = 404;
 inline constexpr int CONFLICT = 409;
@@ -51,6 +52,14 @@ constexpr bool EndsSession(int status)
 {
     return status == TOKEN_EXPIRE_STATUS_CODE || status == STATUS_MAINTENANCE_MODE
         || status == INVALID_SESSION_FORCE_LOGOUT;
+}
+
+/// The server's final word on the request itself: it has judged it and turned it away for good, and the same request
+/// would meet the same answer. From the token's refusal on, the trouble lies with the session or the server, and the
+/// request may still be taken.
+constexpr bool IsFinalRefusal(int status)
+{
+    return status >= BAD_REQUEST && status < TOKEN_EXPIRE_STATUS_CODE;
 }
 }  // namespace ClientErrorCodes
 

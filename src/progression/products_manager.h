@@ -2,14 +2,13 @@
 
 #include "base/ordered_map.h"
 #include "client/data/tables/store/catalog_data.h"
+#include "client/held_requests.h"
 #include "client/services/product_service.h"
 #include "engine/scene/singleton.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/offer_wall.h"
 #include "platform/timer.h"
 #include "progression/billing/receipts.h"
-
-#include <set>
 
 /// The store: its catalogue, the prism shop, purchases and rewarded advertising. Each load replaces the products and
 /// the prism shop, so read them anew after a purchase. A callback may be empty.
@@ -90,8 +89,7 @@ public:
     void PurchaseSucceeded(const Ptr<Product>& product, const std::string& receipt);
     void PurchaseFailed(const std::string& error);
     void ResetIAPCallback();
-    /// Posts one of the pending receipts again: the first, of those whose posting again has not yet ended a session
-    /// since the game started.
+    /// At a login: posts one of the pending receipts again, the first of those that are not held (`HeldRequests`).
     void ValidateOldReceipts(std::function<void()> done);
 
     static LocalPurchaseData GetLocalPurchases();
@@ -141,6 +139,7 @@ private:
         const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback);
     void UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens);
     void StoreRestoredPurchases() const;
+    void SendPendingReceipt(std::function<void()> done);
     /// Ends the wait of the screen that buys with real money, when the device's store keeps it waiting for longer
     /// than the server could.
     void WaitForTheStore();
@@ -172,8 +171,8 @@ private:
     DropsCompletion _inAppPurchaseCallback;
     platform::Timer _storeTimeout;
 
-    /// The pending receipts that wait for the next start of the game: posted again, they ended the session.
-    std::set<std::string> _heldReceipts;
+    /// The pending receipts whose posting again ended the session.
+    QEL::Client::HeldRequests _heldReceipts;
 
     DropsCompletion _tapdaqCallBack;
     std::string _tapdaqRequestProductId;

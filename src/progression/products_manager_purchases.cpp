@@ -19,14 +19,6 @@ namespace {
 using QEL::Client::Service::After;
 using QEL::Client::Service::Complete;
 
-constexpr int FirstRejection = 400;
-
-/// The server has judged the receipt itself. From 420 on, the trouble lies with the session or the server.
-bool IsRejection(const ResponseError& error)
-{
-    return error.statusCode >= FirstRejection && error.statusCode < ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE;
-}
-
 /// What the screens hear of a paid purchase whose receipt stays pending: that it will arrive, never to try again. A
 /// time-out or a failed server already says so, and the connection has told the player unless it was silent.
 Ptr<ResponseError> Kept(const Ptr<ResponseError>& error)
@@ -156,7 +148,7 @@ void ProductsManager::BuyProductCallback(const Ptr<Product>& product, bool useFr
         const Ptr<ResponseError> error = err ? err : ResponseError::ParsingError();
         if (!product->IsIAP())
             return Complete(callback, error, nullptr);
-        if (IsRejection(*error)) {
+        if (ClientErrorCodes::IsFinalRefusal(error->statusCode)) {
             DeleteLocalPurchase(receipt);
             return Complete(callback, HeldByTheStore(error), nullptr);
         }
@@ -215,18 +207,33 @@ void ProductsManager::ClaimSubscription(const Ptr<Product>& product, DropsComple
 void ProductsManager::ValidateOldReceipts(std::function<void()> done)
 {
     StoreRestoredPurchases();
+    // A receipt held in the last session goes once this one has stood for a while, over this session's client.
+    const auto client = ClientManager::Instance()->Client();
+    _heldReceipts.OnLogin(Keep(this, [this, client] {
+        MainThreadManager::QueueEvent(Keep(this, [this, client] {
+            if (client && !client->HasEnded() && ClientManager::Instance()->Client() == client)
+                SendPendingReceipt([] {});
+        }));
+    }));
+    SendPendingReceipt(std::move(done));
+}
+
+void ProductsManager::SendPendingReceipt(std::function<void()> done)
+{
     const LocalPurchase pending = GetLocalPurchases().Purchases.Find([this](const LocalPurchase& purchase) {
-        return _productsMap.Contains(purchase.ProductId) && !_heldReceipts.contains(purchase.Receipt);
+        return _productsMap.Contains(purchase.ProductId) && !_heldReceipts.IsHeld(purchase.Receipt);
     });
     const auto product = _productsMap.Get(pending.ProductId);
     if (!product)
         return done();
     // Nobody waits for it, and play goes on meanwhile: a server that does not answer, or fails it, only leaves the
-    // receipt pending for the next login, and says nothing. One that turns it away for its session would do so at
-    // every login, and the player would only ever see the title or the session's alert: it waits for the next start.
+    // receipt pending for the next login, and says nothing. One that turns it away for its session might do so at
+    // every login, and the player would only ever see the title or the session's alert: it is held.
     const auto onAnswer = [this, receipt = pending.Receipt, done](Ptr<ResponseError> error, auto) {
-        if (error && ClientErrorCodes::EndsSession(error->statusCode) && _heldReceipts.insert(receipt).second)
-            base::LogWarning("A pending receipt ended the session as it went again, and waits for the next start");
+        if (error && ClientErrorCodes::EndsSession(error->statusCode))
+            _heldReceipts.Hold(receipt);
+        else if (!error || ClientErrorCodes::IsFinalRefusal(error->statusCode))
+            _heldReceipts.Release(receipt);
         done();
     };
     SendPurchase(product, false, pending.Receipt, true, Keep(this, onAnswer));

@@ -1,6 +1,7 @@
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
+#include "client/held_requests.h"
 #include "client/kept_results.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
@@ -19,6 +20,7 @@ constexpr auto AlertMessage = "GenericPopupDialogue/Frame/Body/Note/Message";
 constexpr auto AlertButton = "GenericPopupDialogue/Frame/Body/Buttons/First";
 constexpr auto CompletePath = "/campaign/complete";
 
+using QEL::Client::HeldRequests;
 using QEL::Client::KeptResults;
 
 /// What a player saw over a stretch of play.
@@ -62,6 +64,22 @@ Stretch PlayFor(const JourneyTest& game, double seconds, bool answers = true)
     stretch.EndedInTheHub = modes->CurrentModeType == GameModeType::MainMode && !modes->IsBusy()
         && ClientManager::Instance()->HasClientDataDownloaded();
     return stretch;
+}
+
+/// A server that refuses, for its session, what goes again at every login: the player plays on in the hub, signed in
+/// again a few times, each after a session that stood for a while, and told of the session's end no more often.
+void ExpectFewSpacedSignIns(const Stretch& stretch, std::string_view path)
+{
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    const std::vector<double> logins = stretch.TimesOf("login");
+    const std::vector<double> refusals = stretch.TimesOf(path);
+    EXPECT_EQ(logins.size(), 1u + HeldRequests::MostHolds) << "the game signed in again and again";
+    ASSERT_EQ(refusals.size(), size_t{HeldRequests::MostHolds}) << testing::PrintToString(refusals);
+    ASSERT_GE(logins.size(), 2u);
+    // The first goes at the first login; the next only once the session after it has stood (the server hears the
+    // sign-in some seconds before the session stands).
+    EXPECT_GE(refusals[1] - logins[1], HeldRequests::WaitAfterLoginSeconds - 5) << testing::PrintToString(refusals);
+    EXPECT_LE(stretch.Alerts.size(), size_t{HeldRequests::MostHolds}) << testing::PrintToString(stretch.Alerts);
 }
 
 /// The server refuses something that the game sends again by itself at every login, for a reason that is not the
@@ -122,11 +140,7 @@ TEST_P(RefusedAtLogin, AReceiptRefusedAtEveryLoginForItsSessionLetsTheHubComeAnd
     KeepAPurchase();
     Server().Plan().Fail(BuyPath, status, sandbox::Faults::Always);
     Restart();
-    const Stretch stretch = PlayFor(*this, 600);
-    EXPECT_TRUE(stretch.EndedInTheHub);
-    EXPECT_LE(stretch.Logins(), 2) << "the game signed in again and again";
-    EXPECT_LE(stretch.Alerts.size(), 1u) << testing::PrintToString(stretch.Alerts);
-    EXPECT_LE(RequestsTo(BuyPath).Count(), 2);
+    ExpectFewSpacedSignIns(PlayFor(*this, 600), BuyPath);
     EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
     EXPECT_FALSE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 
@@ -146,11 +160,7 @@ TEST_P(ResultRefusedAtLogin, AKeptWinRefusedAtEveryLoginForItsSessionLetsTheHubC
     KeepAWin();
     Server().Plan().Fail(CompletePath, status, sandbox::Faults::Always);
     Restart();
-    const Stretch stretch = PlayFor(*this, 600);
-    EXPECT_TRUE(stretch.EndedInTheHub);
-    EXPECT_LE(stretch.Logins(), 2) << "the game signed in again and again";
-    EXPECT_LE(stretch.Alerts.size(), 1u) << testing::PrintToString(stretch.Alerts);
-    EXPECT_LE(RequestsTo(CompletePath).Count(), 1);
+    ExpectFewSpacedSignIns(PlayFor(*this, 600), CompletePath);
     EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
 
     // The next start sends it again, and once the server takes it, it is counted.
@@ -181,6 +191,32 @@ TEST_P(ResultRefusedAtLogin, AKeptWinThatWaitsForTheNextStartGoesBeforeTheNextBa
     Tap("FightButton");
     ASSERT_TRUE(AwaitPlayersTurn());
     EXPECT_EQ(RequestsTo(CompletePath).Count(), sent + 1);
+    EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
+    EXPECT_GT(StarsOfTheNode(), 0);
+}
+
+TEST_P(RefusedAtLogin, AReceiptRefusedOnceForItsSessionAsItGoesAgainArrivesOnceTheNewSessionHasStood)
+{
+    KeepAPurchase();
+    Server().Plan().Fail(BuyPath, GetParam(), 1);
+    Restart();
+    const Stretch stretch = PlayFor(*this, HeldRequests::WaitAfterLoginSeconds + 60);
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    EXPECT_EQ(stretch.Logins(), 2);
+    EXPECT_THAT(stretch.TimesOf(BuyPath), testing::SizeIs(2));
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::IsEmpty());
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+}
+
+TEST_P(ResultRefusedAtLogin, AKeptWinRefusedOnceForItsSessionAsItGoesAgainIsCountedOnceTheNewSessionHasStood)
+{
+    KeepAWin();
+    Server().Plan().Fail(CompletePath, GetParam(), 1);
+    Restart();
+    const Stretch stretch = PlayFor(*this, HeldRequests::WaitAfterLoginSeconds + 60);
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    EXPECT_EQ(stretch.Logins(), 2);
+    EXPECT_THAT(stretch.TimesOf(CompletePath), testing::SizeIs(2));
     EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
     EXPECT_GT(StarsOfTheNode(), 0);
 }
