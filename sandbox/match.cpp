@@ -10,7 +10,7 @@
 #include <random>
 
 // A match's document holds two seats, by slot. A seat has its "player", its "report" in the form that a rejoin
-// takes, and the flags "awaited" (by the open handshake), "left" and "completed".
+// takes, and the flags "awaited" (by the open handshake), "left", "completed" and "won".
 
 namespace sandbox {
 namespace {
@@ -261,12 +261,20 @@ void Match::Leave()
 Json Match::Complete(bool won, int stars)
 {
     Require(!Mine()["completed"].BoolOr(false), NotInMatch);
-    won = won && IsPlaying(Mine());
+    // A match between two players has one winner. Once their battles have parted, each fights the AI in the
+    // other's place, and both may lose or both win: the battle that ends first decides the match.
+    const bool betweenTwo = Is(Kind::Live) || Is(Kind::Friendly);
+    if (betweenTwo && Theirs()["completed"].BoolOr(false))
+        won = !Theirs()["won"].BoolOr(false);
+    else
+        won = won && IsPlaying(Mine());
     Mine().Set("completed", true);
+    Mine().Set("won", won);
 
     const bool isRanked = Is(Kind::Live) || Is(Kind::Async);
     Json answer = isRanked ? Arena::Reward(_call, won, stars, Theirs()["player"]) : Json();
     answer.Set("match_id", _document["id"]);
+    answer.Set("result", won ? 1 : 0);
     return answer;
 }
 

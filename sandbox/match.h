@@ -35,7 +35,8 @@ public:
     Json Rejoin();
     /// Gives the match up, and with it the win to a peer who is still there.
     void Leave();
-    /// Ends it for the caller, and answers with what the result is worth. A second report is refused.
+    /// Ends it for the caller, and answers with what the result is worth and, as "result", the result that counts:
+    /// a peer's report that came first holds for both. A second report is refused.
     Json Complete(bool won, int stars);
 
 private:

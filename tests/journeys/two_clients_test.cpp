@@ -120,6 +120,17 @@ public:
         return record;
     }
 
+    /// What the sandbox has counted of each player's arena matches, by nickname: {arena_match, arena_win}.
+    Json ArenaDeeds()
+    {
+        Json deeds = Json::Object();
+        _backDoor.Run("", [&](sandbox::Call& call) {
+            for (const sandbox::Player& player : call.AllPlayers())
+                deeds.Set(player.Nickname(), player.Section("achievements")["EVER"]["deeds"]);
+        });
+        return deeds;
+    }
+
 private:
     static std::vector<std::string> PeerOptions(bool throughRelay)
     {
@@ -249,6 +260,50 @@ TEST_P(TwoClients, PlayOnAfterOneWasKilledAndHasRejoined)
     }
 
     EXPECT_TRUE(duel.FightToTheEnd());
+    EXPECT_TRUE(duel.First.Quit());
+    EXPECT_TRUE(duel.Second.Quit());
+}
+
+/// The text of the first object on the peer's screen whose path ends so.
+std::string TextOf(Peer& peer, std::string_view pathEnd)
+{
+    for (const std::string& line : base::Split(peer.Do("tree"), '\n')) {
+        const std::vector<std::string> columns = base::Split(line, '\t');
+        if (columns.size() == 3 && columns[0].ends_with(pathEnd))
+            return columns[2];
+    }
+    return {};
+}
+
+TEST_P(TwoClients, ARejoinedMatchThatEndsAgainstTheAIHasOneWinner)
+{
+    Duel duel(GetParam());
+    duel.FightToTurn(9);
+    duel.First.Kill();
+    for (int looks = 0; looks < MostLooks && duel.Second.Battle()["turn"].IntOr(0) < 22; ++looks)
+        duel.Second.Do("fight 1");
+    duel.First.Restart();
+    ASSERT_TRUE(duel.FightToTheEnd());
+    // The battles have parted, so that each peer has fought the AI in the other's place.
+    ASSERT_TRUE(duel.Record()["desynced"].BoolOr(false));
+    duel.Pass(SecondsBetweenLooks, "run");
+
+    const Json deeds = duel.ArenaDeeds();
+    EXPECT_EQ(deeds.Size(), 2);
+    int wins = 0;
+    for (const auto& [nickname, counted] : deeds.Members()) {
+        EXPECT_EQ(counted["arena_match"], 1) << nickname;
+        wins += counted["arena_win"].AsInt();
+    }
+    EXPECT_EQ(wins, 1) << deeds;
+
+    for (Peer* peer : {&duel.First, &duel.Second}) {
+        for (const std::string side : {"PlayerWidget", "OpponentWidget"}) {
+            const std::string nickname = TextOf(*peer, side + "/PlayerInfo/PlayerUsernameTxt");
+            const char* outcome = deeds[nickname]["arena_win"] == 1 ? "Victory!" : "Defeat";
+            EXPECT_EQ(TextOf(*peer, side + "/OutcomeTxt"), outcome) << nickname;
+        }
+    }
     EXPECT_TRUE(duel.First.Quit());
     EXPECT_TRUE(duel.Second.Quit());
 }

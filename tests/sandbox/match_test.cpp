@@ -167,6 +167,26 @@ TEST_F(SandboxMatch, WhoLeavesBeforeTheStartReleasesThePeerAndCannotWin)
     EXPECT_TRUE(Ask(Bob, "/match/complete", win).Has("error"));
 }
 
+TEST_F(SandboxMatch, ReportsOfBattlesThatHavePartedCountTheFirstOneForBoth)
+{
+    for (const int firstResult : {0, 1}) {
+        Begin();
+        Report(Ann, "/match/act", 2, Json::Array({Output(1, 5)}));
+        Report(Bob, "/match/act", 3, Json::Array({Output(1, 6)}));
+        ASSERT_THAT(Heard(Ann), ElementsAre("pvpAction", "desync"));
+
+        // Each fought the AI in the other's place, and both ended alike.
+        const Json report = Json::Object({{"result", firstResult}, {"stars", 1}});
+        const Json first = Ask(Ann, "/match/complete", report)["result"];
+        const Json second = Ask(Bob, "/match/complete", report)["result"];
+        EXPECT_EQ(first["result"], firstResult);
+        EXPECT_EQ(second["result"], 1 - firstResult);
+        EXPECT_EQ(first["trophy_delta"].AsInt() > 0, firstResult == 1);
+        EXPECT_EQ(second["trophy_delta"].AsInt() > 0, firstResult == 0);
+        EXPECT_EQ(second["drops"].Size(), 1 - firstResult) << "a winner's chest";
+    }
+}
+
 TEST_F(SandboxMatch, WinsBringTrophiesLeaguesStarsAndChestsWhileThereIsRoom)
 {
     std::vector<int> stars;

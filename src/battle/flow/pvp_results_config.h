@@ -4,10 +4,13 @@
 
 /// How a match ended; also known as `PVPPostBattleController::PVPResultsConfig`.
 struct PVPResultsConfig {
-    /// A report that failed has none.
+    /// A report that failed has none. Where the server counts the match otherwise than the battle ended here, the
+    /// screen tells what the server counts.
     void TakeAnswer(const Ptr<PVPMatchCompleteResponse>& answer)
     {
         matchResponse = answer;
+        if (answer && answer->Result)
+            win = *answer->Result == 1;
         TrophyDelta = answer ? answer->TrophyDelta : 0;
         StarsReceived = answer ? answer->StarsReceived : 0;
     }

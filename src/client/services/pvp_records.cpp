@@ -63,6 +63,7 @@ void PVPMatchCompleteResponse::Describe(base::Type<PVPMatchCompleteResponse>& ty
     type.Field("match_id", &PVPMatchCompleteResponse::match_id)
         .Field("drops", &PVPMatchCompleteResponse::_drops)
         .Field("trophy_delta", &PVPMatchCompleteResponse::TrophyDelta)
+        .Field("result", &PVPMatchCompleteResponse::Result)
         .Field("received", &PVPMatchCompleteResponse::DropsRewarded)
         .Field("stars_received", &PVPMatchCompleteResponse::StarsReceived)
         .Field("guild_pos", &PVPMatchCompleteResponse::GuildPosition)

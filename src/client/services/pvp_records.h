@@ -84,6 +84,9 @@ struct PVPMatchCompleteResponse {
     std::string match_id;
     std::optional<KeyValueList> _drops;  ///< Absent only when the answer has no drop list at all.
     int TrophyDelta = 0;
+    /// The result that the server counts, 1 for a win: where the peers' battles have parted, the one that ended
+    /// first decides. Absent from a server that believes every report.
+    std::optional<int> Result;
     bool DropsRewarded = false;  ///< False when no chest slot was free.
     int StarsReceived = 0;
     int GuildPosition = 0;
