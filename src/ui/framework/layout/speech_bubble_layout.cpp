@@ -4,10 +4,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/layout/free_room.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "ui/framework/layout/bubble_spot.h"
 #include "ui/framework/windows/i_top_bar.h"
 #include "ui/framework/windows/ui_layer.h"
 #include "ui/framework/windows/window_controller.h"
@@ -22,7 +22,6 @@ namespace {
 /// Smaller, and the words would be hard to read on a phone.
 constexpr float SmallestScale = 0.65f;
 constexpr float SmallestTextPixels = 17;
-constexpr float ScaleStep = 0.05f;
 /// From the screen's edges and from what it stands clear of, in canvas units.
 constexpr float Margin = 14;
 /// Room that the words keep in their box, in canvas units.
@@ -39,71 +38,9 @@ constexpr float WiderWords[] = {1.3f, 1.6f, 2};
 constexpr float PortraitShares[] = {0.8f, 0.65f};
 constexpr float LoneWordsShares[] = {1, 0.8f, 0.6f, 0.45f, 0.35f, 1.4f, 1.8f};
 
-/// A place for the bubble: its lower left corner on the screen, and its scale.
-struct Spot {
-    Vec2 Corner;
-    float Scale = 1;
-    /// It hides nothing in sight.
-    bool Clear = true;
-};
-
 bool IsMostOf(const engine::Rect& part, const engine::Rect& whole)
 {
     return part.width * part.height > whole.width * whole.height / 2;
-}
-
-/// The edges at which a box of that length may start along one axis: against either end of the screen, or just past
-/// something in sight.
-List<float> Starts(float low, float high, float length, float gap, const List<engine::Rect>& places, bool alongX)
-{
-    List<float> starts{low, high - length};
-    for (const engine::Rect& place : places) {
-        const float from = alongX ? place.x : place.y;
-        const float to = from + (alongX ? place.width : place.height);
-        starts.AddRange({to + gap, from - gap - length});
-    }
-    starts = starts.FindAll([&](float start) { return start >= low && start + length <= high; });
-    // A grid of cells shares its edges: each start needs trying once.
-    std::ranges::sort(starts);
-    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    return starts;
-}
-
-List<engine::Place> PlacesOf(const List<engine::Rect>& boxes)
-{
-    return boxes.Map([](const engine::Rect& box) { return engine::Place{{&box, 1}}; });
-}
-
-/// The largest size at which the bubble hides nothing in sight, and of the places where it does not, the nearest to
-/// the top right corner. Where none is clear, the smallest size where it hides the least.
-Spot FindSpot(const engine::Rect& screen, Vec2 size, float margin, float smallest, const List<engine::Rect>& inSight)
-{
-    const float left = screen.x + margin;
-    const float right = screen.x + screen.width - margin;
-    const float bottom = screen.y + margin;
-    const float top = screen.y + screen.height - margin;
-    const List<engine::KeepClear> keepClear
-        = inSight.Map([](const engine::Rect& place) { return engine::KeepClear{place}; });
-    for (float scale = 1;; scale = std::max(smallest, scale - ScaleStep)) {
-        const Vec2 extent = size * scale;
-        const Vec2 favourite(right - extent.x, top - extent.y);
-        List<engine::Rect> boxes;
-        for (const float x : Starts(left, right, extent.x, margin, inSight, true)) {
-            for (const float y : Starts(bottom, top, extent.y, margin, inSight, false))
-                boxes.Add({x, y, extent.x, extent.y});
-        }
-        List<engine::Rect> nearestFirst = boxes;
-        nearestFirst.SortBy([&](const engine::Rect& box) { return glm::distance(box.Min(), favourite); });
-        if (const std::optional<int> clear = engine::FirstClear(PlacesOf(nearestFirst), keepClear, screen))
-            return Spot{nearestFirst[*clear].Min(), scale};
-        if (scale > smallest)
-            continue;
-        // Of those that hide the least, the first from the left.
-        if (const auto room = engine::FindRoom(PlacesOf(boxes), keepClear, screen))
-            return Spot{boxes[room->Index].Min(), scale, false};
-        // A screen too small for the bubble at all.
-        return Spot{favourite, scale, false};
-    }
 }
 
 /// Calls `measure` with each of the players' objects posed as its clip will leave it.
@@ -266,7 +203,7 @@ bool SpeechBubbleLayout::PlaceWith(const std::string& words, const List<engine::
     const Vec2 overhang = engine::ScreenRectOf(_bubble).Min() - drawn.Min();
     const float smallest
         = std::min(1.0f, std::max(SmallestScale, SmallestTextPixels / (_words->FontSize() * pixelsPerUnit)));
-    const Spot spot = FindSpot(screen, drawn.Size(), Margin * pixelsPerUnit, smallest, inSight);
+    const BubbleSpot spot = FindBubbleSpot(screen, drawn.Size(), Margin * pixelsPerUnit, smallest, inSight);
     rect->SetAnchoredPosition((spot.Corner + overhang * spot.Scale - screen.Min()) / pixelsPerUnit);
     _bubble->SetLocalScale(Vec3(spot.Scale, spot.Scale, 1));
     return spot.Clear;
