@@ -28,15 +28,10 @@ List<float> Starts(float low, float high, float length, float gap, std::span<con
     return starts;
 }
 
-List<engine::Place> PlacesOf(const List<engine::Rect>& boxes)
-{
-    return boxes.Map([](const engine::Rect& box) { return engine::Place{{&box, 1}}; });
-}
-
 }  // namespace
 
-BubbleSpot FindBubbleSpot(
-    const engine::Rect& screen, Vec2 size, float margin, float smallest, std::span<const engine::Rect> inSight)
+BubbleSpot FindBubbleSpot(const engine::Rect& screen, Vec2 size, float margin, float smallest,
+    std::span<const engine::Rect> inSight, bool clearOnly)
 {
     const float left = screen.x + margin;
     const float right = screen.x + screen.width - margin;
@@ -48,20 +43,18 @@ BubbleSpot FindBubbleSpot(
     for (float scale = 1;; scale = std::max(smallest, scale - ScaleStep)) {
         const Vec2 extent = size * scale;
         const Vec2 favourite(right - extent.x, top - extent.y);
-        List<engine::Rect> boxes;
-        for (const float x : Starts(left, right, extent.x, margin, inSight, true)) {
-            for (const float y : Starts(bottom, top, extent.y, margin, inSight, false))
-                boxes.Add({x, y, extent.x, extent.y});
-        }
-        List<engine::Rect> nearestFirst = boxes;
-        nearestFirst.SortBy([&](const engine::Rect& box) { return glm::distance(box.Min(), favourite); });
-        if (const std::optional<int> clear = engine::FirstClear(PlacesOf(nearestFirst), keepClear, screen))
-            return BubbleSpot{nearestFirst[*clear].Min(), scale};
+        const List<float> xs = Starts(left, right, extent.x, margin, inSight, true);
+        const List<float> ys = Starts(bottom, top, extent.y, margin, inSight, false);
+        const engine::Grid grid{xs, ys, extent};
+        if (const std::optional<int> clear = engine::NearestClear(grid, favourite, keepClear, screen))
+            return BubbleSpot{grid.Box(*clear).Min(), scale};
         if (scale > smallest)
             continue;
+        if (clearOnly)
+            return BubbleSpot{favourite, scale, false};
         // Of those that hide the least, the first from the left.
-        if (const auto room = engine::FindRoom(PlacesOf(boxes), keepClear, screen))
-            return BubbleSpot{boxes[room->Index].Min(), scale, false};
+        if (const auto room = engine::FindRoom(grid, keepClear, screen))
+            return BubbleSpot{grid.Box(room->Index).Min(), scale, false};
         // A screen too small for the bubble at all.
         return BubbleSpot{favourite, scale, false};
     }

@@ -20,8 +20,9 @@ struct BubbleSpot {
 /// a `margin` inside the screen, and of the places where it does not, the nearest to the top right corner; the places
 /// tried lie against the screen's edges or a margin past something in sight. Where none is clear, at the smallest scale
 /// the place that hides the least, the first from the left of those; and where even that finds no place (a screen too
-/// small for the bubble), the top right corner, not clear.
-BubbleSpot FindBubbleSpot(
-    const engine::Rect& screen, Vec2 size, float margin, float smallest, std::span<const engine::Rect> inSight);
+/// small for the bubble), the top right corner, not clear. With `clearOnly`, which looks only for a clear place, the
+/// search for the least hidden is left out, and the spot that is not clear is that corner.
+BubbleSpot FindBubbleSpot(const engine::Rect& screen, Vec2 size, float margin, float smallest,
+    std::span<const engine::Rect> inSight, bool clearOnly = false);
 
 }  // namespace UI

@@ -177,18 +177,20 @@ void SpeechBubbleLayout::Place(
         shapes.Add({portrait, 1});
     for (const float words : LoneWordsShares)
         shapes.Add({0, words});
+    // Each shape is tried for a clear place alone: the place that the last one tried sets is the one that stays.
     const auto placed = [&](const List<engine::Rect>& clearOf) {
-        return shapes.Any([&](const Shape& shape) { return PlaceWith(words, clearOf, shape); });
+        return shapes.Any([&](const Shape& shape) { return PlaceWith(words, clearOf, shape, true); });
     };
     List<engine::Rect> all = inSight;
     all.AddRange(figures);
     // The figures on the stage it leaves in sight where room is left for it, the words, buttons and pictures always if
     // it can; where nothing is clear it hides the least that it can, with the portrait whole.
     if (!placed(all) && (figures.IsEmpty() || !placed(inSight)))
-        PlaceWith(words, inSight, shapes.front());
+        PlaceWith(words, inSight, shapes.front(), false);
 }
 
-bool SpeechBubbleLayout::PlaceWith(const std::string& words, const List<engine::Rect>& inSight, const Shape& shape)
+bool SpeechBubbleLayout::PlaceWith(
+    const std::string& words, const List<engine::Rect>& inSight, const Shape& shape, bool clearOnly)
 {
     const Ref<engine::RectTransform> rect = engine::RectTransform::Of(_bubble);
     // Placed by its lower left corner, in the pixels of the screen.
@@ -203,7 +205,7 @@ bool SpeechBubbleLayout::PlaceWith(const std::string& words, const List<engine::
     const Vec2 overhang = engine::ScreenRectOf(_bubble).Min() - drawn.Min();
     const float smallest
         = std::min(1.0f, std::max(SmallestScale, SmallestTextPixels / (_words->FontSize() * pixelsPerUnit)));
-    const BubbleSpot spot = FindBubbleSpot(screen, drawn.Size(), Margin * pixelsPerUnit, smallest, inSight);
+    const BubbleSpot spot = FindBubbleSpot(screen, drawn.Size(), Margin * pixelsPerUnit, smallest, inSight, clearOnly);
     rect->SetAnchoredPosition((spot.Corner + overhang * spot.Scale - screen.Min()) / pixelsPerUnit);
     _bubble->SetLocalScale(Vec3(spot.Scale, spot.Scale, 1));
     return spot.Clear;

@@ -36,8 +36,9 @@ private:
     struct Shape;
 
     static List<engine::Rect> ThingsInSightNow(const Ref<SceneObject>& own, const Ref<SceneObject>& anchor);
-    /// Says whether the place found, with the bubble drawn in that shape, hides nothing.
-    bool PlaceWith(const std::string& words, const List<engine::Rect>& inSight, const Shape& shape);
+    /// Says whether the place found, with the bubble drawn in that shape, hides nothing. With `clearOnly` a place
+    /// that hides something is not searched for, as another shape will be tried.
+    bool PlaceWith(const std::string& words, const List<engine::Rect>& inSight, const Shape& shape, bool clearOnly);
     /// Draws the bubble about as large as the words that it is about to show need, and the portrait to match, in that
     /// shape.
     void FitTo(const std::string& words, const Shape& shape);
