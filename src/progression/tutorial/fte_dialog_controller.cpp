@@ -26,10 +26,23 @@ constexpr char Shown[] = "InIdle";
 constexpr char Hidden[] = "OutIdle";
 
 constexpr float LookAgainAfter = 0.25f;
+/// In screen pixels, how far something may lie from where it lay when the bubble was placed and still count as there:
+/// a figure that breathes, a pointer that bobs.
+constexpr float StillWithin = 4;
 
-bool FillsMostOf(const engine::Rect& part, const engine::Rect& whole)
+bool LiesNear(const engine::Rect& one, const engine::Rect& other)
 {
-    return part.Area() > whole.Area() / 2;
+    const Vec4 apart
+        = glm::abs(Vec4(one.x, one.y, one.width, one.height) - Vec4(other.x, other.y, other.width, other.height));
+    return glm::all(glm::lessThanEqual(apart, Vec4(StillWithin)));
+}
+
+/// Each thing lies near where it lay, in the same order.
+bool LieNear(const List<engine::Rect>& now, const List<engine::Rect>& then)
+{
+    return now.Count() == then.Count()
+        && std::equal(now.begin(), now.end(), then.begin(),
+            [](const auto& one, const auto& other) { return LiesNear(one, other); });
 }
 
 Routine Play(Ref<engine::Animator> animator, std::string state, std::function<void()> then = {})
@@ -101,7 +114,9 @@ void FTEDialogController::Place(const List<engine::Rect>& inSight, const List<en
         _layout.emplace(DialogObject, DialogueAnimator->Object(), PresenterAnimator->Object(), Text);
     _placedAmong = inSight;
     _placedAmong.AddRange(figures);
+    _placedOn = engine::ScreenRectOf(Object());
     _layout->Place(_words, inSight, figures);
+    _coveredWhenPlaced = _layout->Covered(_placedAmong);
 }
 
 void FTEDialogController::LookAgain()
@@ -115,10 +130,17 @@ void FTEDialogController::LookAgain()
     _sinceLook = 0;
     const List<engine::Rect> inSight = SpeechBubbleLayout::ThingsInSight(Object(), *_standsClearOf);
     const List<engine::Rect> figures = FiguresInSight();
-    // Where nothing has moved since, the search would only find the same place again.
     List<engine::Rect> all = inSight;
     all.AddRange(figures);
-    if ((_layout->Covers(inSight) || _layout->Covers(figures)) && all != _placedAmong)
+    const List<engine::Rect> covered = _layout->Covered(all);
+    if (covered.IsEmpty())
+        return;
+    // Where nothing has moved further than a figure breathes, nor come under the bubble that it did not lie over then,
+    // the search would only find the same place again, or one a few pixels off.
+    const bool newlyCovered = covered.Any([&](const engine::Rect& place) {
+        return !_coveredWhenPlaced.Any([&](const engine::Rect& then) { return LiesNear(place, then); });
+    });
+    if (newlyCovered || !LieNear(all, _placedAmong) || engine::ScreenRectOf(Object()) != _placedOn)
         Place(inSight, figures);
 }
 
@@ -131,7 +153,8 @@ List<engine::Rect> FTEDialogController::FiguresInSight() const
     List<engine::Rect> figures;
     for (const Ref<ActorController>& actor : engine::FindComponents<ActorController>()) {
         // Not one that the camera has come so close to that it fills the screen.
-        if (const engine::Rect drawn = actor->ScreenRect(); !drawn.IsEmpty() && !FillsMostOf(drawn, screen))
+        if (const engine::Rect drawn = actor->ScreenRect();
+            !drawn.IsEmpty() && !SpeechBubbleLayout::FillsMostOf(drawn, screen))
             figures.Add(drawn);
     }
     // A hero on show outside battle, as the heroes screen has one.
@@ -139,7 +162,7 @@ List<engine::Rect> FTEDialogController::FiguresInSight() const
         if (model->GetComponentInParent<ActorController>())
             continue;
         if (const engine::Rect drawn = engine::ScreenRectOfMeshes(model->Object());
-            !drawn.IsEmpty() && !FillsMostOf(drawn, screen))
+            !drawn.IsEmpty() && !SpeechBubbleLayout::FillsMostOf(drawn, screen))
             figures.Add(drawn);
     }
     return figures;

@@ -78,8 +78,11 @@ private:
     /// What the step points at, once the bubble has been placed for it.
     std::optional<Ref<SceneObject>> _standsClearOf;
     float _sinceLook = 0;
-    /// What lay in sight when the bubble was last placed.
+    /// What lay in sight when the bubble was last placed, and of that what it covered, for want of room, and the
+    /// screen that it was placed on.
     List<engine::Rect> _placedAmong;
+    List<engine::Rect> _coveredWhenPlaced;
+    engine::Rect _placedOn;
     /// The words of the step, which the bubble shows once the last ones have faded.
     std::string _words;
     std::optional<SpeechBubbleLayout> _layout;

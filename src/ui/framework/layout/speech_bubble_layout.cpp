@@ -38,11 +38,6 @@ constexpr float WiderWords[] = {1.3f, 1.6f, 2};
 constexpr float PortraitShares[] = {0.8f, 0.65f};
 constexpr float LoneWordsShares[] = {1, 0.8f, 0.6f, 0.45f, 0.35f, 1.4f, 1.8f};
 
-bool IsMostOf(const engine::Rect& part, const engine::Rect& whole)
-{
-    return part.width * part.height > whole.width * whole.height / 2;
-}
-
 /// Calls `measure` with each of the players' objects posed as its clip will leave it.
 void AtRest(std::span<const Ref<engine::ClipPlayer>> players, const std::function<void()>& measure)
 {
@@ -122,7 +117,7 @@ List<engine::Rect> SpeechBubbleLayout::ThingsInSightNow(const Ref<SceneObject>& 
     // A world anchor lies under the interface only as the camera sees it, and those steps keep it clear.
     // Nor is a veil that takes a tap anywhere what the step speaks of.
     const engine::Rect screen = engine::ScreenRectOf(own);
-    if (anchor && engine::Canvas::RootOf(anchor) && !IsMostOf(engine::ScreenRectOf(anchor), screen))
+    if (anchor && engine::Canvas::RootOf(anchor) && !FillsMostOf(engine::ScreenRectOf(anchor), screen))
         inSight.Add(engine::ScreenRectOf(anchor));
     // Of words, buttons and pictures, what their masks leave: of a cell scrolled half out of its list, the half that
     // shows.
@@ -134,7 +129,7 @@ List<engine::Rect> SpeechBubbleLayout::ThingsInSightNow(const Ref<SceneObject>& 
             continue;
         if (pointers && object->IsChildOf(pointers)) {
             // Not the dimmer, which spans the screen.
-            if (const engine::Rect place = engine::ScreenRectOf(object); !IsMostOf(place, screen))
+            if (const engine::Rect place = engine::ScreenRectOf(object); !FillsMostOf(place, screen))
                 inSight.Add(place);
             continue;
         }
@@ -161,7 +156,7 @@ List<engine::Rect> SpeechBubbleLayout::ThingsInSightNow(const Ref<SceneObject>& 
     for (const auto& [button, open] : buttons) {
         // Not a veil that takes a tap anywhere.
         const engine::Rect place = engine::ScreenRectOf(button);
-        if (const engine::Rect shown = place.Intersection(open); !shown.IsEmpty() && !IsMostOf(place, screen))
+        if (const engine::Rect shown = place.Intersection(open); !shown.IsEmpty() && !FillsMostOf(place, screen))
             inSight.Add(shown);
     }
     return inSight;
@@ -273,10 +268,15 @@ engine::Rect SpeechBubbleLayout::ScreenRect() const
     return box;
 }
 
-bool SpeechBubbleLayout::Covers(const List<engine::Rect>& places) const
+List<engine::Rect> SpeechBubbleLayout::Covered(const List<engine::Rect>& places) const
 {
     const engine::Rect bubble = ScreenRect();
-    return places.Any([&](const engine::Rect& place) { return bubble.Overlaps(place); });
+    return places.FindAll([&](const engine::Rect& place) { return bubble.Overlaps(place); });
+}
+
+bool SpeechBubbleLayout::FillsMostOf(const engine::Rect& part, const engine::Rect& screen)
+{
+    return part.Area() > screen.Area() / 2;
 }
 
 }  // namespace UI

@@ -30,7 +30,11 @@ public:
     /// itself smaller, only as far as its words stay readable; and failing that, the portrait smaller, and then it
     /// speaks without it, its words wider, or narrower and taller.
     void Place(const std::string& words, const List<engine::Rect>& inSight, const List<engine::Rect>& figures);
-    bool Covers(const List<engine::Rect>& places) const;
+    /// Of the places, those that the bubble as drawn lies over.
+    List<engine::Rect> Covered(const List<engine::Rect>& places) const;
+    /// Too large to be what the player reads or taps: a veil that takes a tap anywhere, the dimmer, or a figure that
+    /// the camera has come so close to that it fills the screen.
+    static bool FillsMostOf(const engine::Rect& part, const engine::Rect& screen);
 
 private:
     struct Shape;
