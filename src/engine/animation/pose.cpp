@@ -99,6 +99,14 @@ void Pose::Apply(Unkeyed unkeyed)
         _properties[i].Apply(unkeyed);
 }
 
+std::optional<Pose::Driven> Pose::DrivenBy(const Ref<SceneObject>& root, const Track& track)
+{
+    const std::optional<Property> property = Locate(root, track);
+    if (!property)
+        return std::nullopt;
+    return Driven{property->Target, property->Owner};
+}
+
 std::optional<Pose::Property> Pose::Locate(const Ref<SceneObject>& root, const Track& track)
 {
     const Ref<SceneObject> object = FindTarget(root, track.Path);

@@ -24,6 +24,15 @@ public:
     /// Looks for the clips' objects again, for a hierarchy that has changed.
     void Rebind() { _bindings.clear(); }
 
+    /// What a track of a clip played on `root` writes, as a mix binds it: the object, and the component whose field it
+    /// keys, of the class that the track names; none for the object's own position, rotation, scale or activity.
+    struct Driven {
+        Ref<SceneObject> Object;
+        Ref<Component> Owner;
+    };
+    /// None where the track finds nothing to drive.
+    static std::optional<Driven> DrivenBy(const Ref<SceneObject>& root, const Track& track);
+
 private:
     struct Property {
         enum class Kind { Position, Rotation, Scale, Active, Field };

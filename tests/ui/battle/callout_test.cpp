@@ -4,6 +4,7 @@
 #include "battle/rules/outputs/output_data.h"
 #include "client/data/tables/all_tables.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/art/sprite_sheet.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "platform/device/screen.h"
 #include "tests/support/battle_test.h"
+#include "tests/support/engine_test.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/callouts/callout_controller.h"
 #include "ui/battle/callouts/callout_motion.h"
@@ -208,6 +210,29 @@ TEST_F(Callouts, AWordLooksForRoomWhereTheTemplatesCurvesTakeItAndTheNumbers)
         EXPECT_EQ(kind == InfoTypes::DAMAGE, lands.has_value());
         RunUntil([] { return Shown().IsEmpty(); });
     }
+}
+
+using CalloutMotions = EngineTest;
+
+TEST_F(CalloutMotions, ReadTheTracksThatTheAnimatorPlaysOnThePart)
+{
+    // A track may name the component that it keys by any class of it, as the animator binds it.
+    const Ref<engine::Animator> animator = Spawn<engine::Animator>();
+    animator->SetController(engine::AnimatorController::FromJson(base::Json::ParseYaml(R"(
+states:
+  Play: {length: 1, Word: {Component.alpha: {0: 0, 0.25: 0, 0.5: 1}, grow: {0: 2, 1: 1}}, Body: {move.y: {0: 0, 1: 30}}}
+)",
+        "play.yaml")));
+    const Ref<SceneObject> body = SceneObject::Create("Body", animator->Object());
+    const Ref<SceneObject> word = SceneObject::Create("Word", body);
+    word->AddComponent<engine::CanvasGroup>();
+
+    const UI::CalloutMotion motion(animator, word);
+    EXPECT_FLOAT_EQ(motion.Life(), 1);
+    EXPECT_FLOAT_EQ(motion.Shows(), 0.25f);
+    EXPECT_FLOAT_EQ(motion.ScaleAt(0), 2);
+    // Its parent's rise carries it.
+    EXPECT_FLOAT_EQ(motion.OffsetAt(1).y, 30);
 }
 
 TEST_F(Callouts, OverTheDeadOnlyDamageShows)

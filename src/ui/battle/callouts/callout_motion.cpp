@@ -4,6 +4,8 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 
 namespace UI {
 
@@ -13,9 +15,13 @@ CalloutMotion::CalloutMotion(const Ref<engine::Animator>& animator, const Ref<Sc
     _clip = controller ? controller->ClipFor(ConstantsManager::CM::TRIGGER_PLAY) : nullptr;
     if (!_clip || !part)
         return;
-    _rise = Find(animator->Object(), part, "", "position");
-    _growth = Find(animator->Object(), part, "", "scale");
-    _fade = Find(animator->Object(), part, "CanvasGroup", "alpha");
+    // Its own place and size, which an anchored part keeps in its rectangle, and the alpha of its group.
+    const auto own
+        = [](const engine::Pose::Driven& driven) { return !driven.Owner || driven.Owner.Is<engine::RectTransform>(); };
+    _rise = Find(animator->Object(), part, "position", own);
+    _growth = Find(animator->Object(), part, "scale", own);
+    _fade = Find(animator->Object(), part, "alpha",
+        [](const engine::Pose::Driven& driven) { return driven.Owner.Is<engine::CanvasGroup>(); });
 }
 
 Vec2 CalloutMotion::OffsetAt(float age) const
@@ -43,14 +49,14 @@ float CalloutMotion::Life() const
 }
 
 const engine::Track* CalloutMotion::Find(const Ref<SceneObject>& root, const Ref<SceneObject>& part,
-    std::string_view component, std::string_view property) const
+    std::string_view property, const std::function<bool(const engine::Pose::Driven&)>& drives) const
 {
     for (Ref<SceneObject> at = part; at && at->IsChildOf(root); at = at->Parent()) {
         for (const engine::Track& track : _clip->Tracks) {
-            // As the animator finds what a track drives.
-            const Ref<SceneObject> child = track.Path == "." ? root : root->FindChild(track.Path);
-            const Ref<SceneObject> driven = child ? child : root->FindDescendant(track.Path);
-            if (driven == at && track.ComponentName == component && track.Property == property)
+            if (track.Property != property)
+                continue;
+            if (const std::optional<engine::Pose::Driven> driven = engine::Pose::DrivenBy(root, track);
+                driven && driven->Object == at && drives(*driven))
                 return &track;
         }
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/animation/pose.h"
 #include "engine/scene/component.h"
+
+#include <functional>
 
 namespace engine {
 class AnimationClip;
 class Animator;
-struct Track;
 }
 
 namespace UI {
@@ -24,9 +26,10 @@ public:
     float Life() const;
 
 private:
-    /// The track that drives that property of the part, or of the nearest of its parents.
-    const engine::Track* Find(const Ref<SceneObject>& root, const Ref<SceneObject>& part, std::string_view component,
-        std::string_view property) const;
+    /// The track that drives what `drives` tells of that property of the part, or of the nearest of its parents that
+    /// has one, as the animator binds it.
+    const engine::Track* Find(const Ref<SceneObject>& root, const Ref<SceneObject>& part, std::string_view property,
+        const std::function<bool(const engine::Pose::Driven&)>& drives) const;
 
     Ptr<engine::AnimationClip> _clip;
     const engine::Track* _rise = nullptr;
