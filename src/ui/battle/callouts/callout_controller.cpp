@@ -273,7 +273,237 @@ engine::Rect Around(Vec2 middle, Vec2 reach)
     return engine::Rect::FromCorners(middle - reach, middle + reach);
 }
 
+/// Something on the layer that moves as its template's clip takes it: its middle, half its extent at its own size, how
+/// long it has shown, and how it moves.
+struct Mover {
+    Vec2 Place;
+    Vec2 Half;
+    float Shown = 0;
+    CalloutMotion Motion;
+    /// Of a number: it is the word's own, which goes up with the word where a place raises it.
+    bool Own = false;
+};
+
+/// The fighters' figures in the layer: of the one struck, and of the others.
+struct Figures {
+    std::optional<engine::Rect> Struck;
+    List<engine::Rect> Others;
+};
+
+/// How much more of the area lies over another fighter than over the one struck.
+float Astray(const engine::Rect& area, const Figures& figures)
+{
+    float astray = 0;
+    for (const engine::Rect& other : figures.Others)
+        astray = std::max(astray, area.Intersection(other).Area());
+    return std::max(0.0f, astray - (figures.Struck ? area.Intersection(*figures.Struck).Area() : 0));
+}
+
+/// A place to try for the word: its middle there at that size, with its number raised by `Lift` above its own place.
+struct WordTry {
+    Vec2 Word;
+    float Size = 1;
+    float Lift = 0;
+    /// Summed over its moments, how much more of the word lies over another fighter than over the one struck.
+    float Astray = 0;
+    /// A word beside its number reads less as its own than one below it, or raised with it, and a smaller word is
+    /// the last resort.
+    float Moved = 0;
+};
+
+/// What the search for the word's place goes by.
+struct WordSearch {
+    /// Where the template puts the word, and the callout's place with its number's lift taken off.
+    Vec2 Home;
+    Vec2 Base;
+    /// Half the word's extent at its own size.
+    Vec2 Reach;
+    /// How far its number may rise below the HUD's top row.
+    float Highest = 0;
+    const CalloutMotion& Motion;
+    /// The rest of the word's life, moment by moment.
+    std::span<const float> Moments;
+    const Figures& Fighters;
+};
+
+/// Half the word's extent at its own size, tilted as it is.
+Vec2 ReachOf(const engine::Text& word)
+{
+    const Vec2 letters = LettersOf(word);
+    const float tilt = glm::radians(word.Object()->LocalEulerAngles().z);
+    return Vec2(std::abs(std::cos(tilt)) * letters.x + std::abs(std::sin(tilt)) * letters.y,
+               std::abs(std::sin(tilt)) * letters.x + std::abs(std::cos(tilt)) * letters.y)
+        / 2.0f;
+}
+
+/// The figures of the other fighters, and of the one struck: a word that lies more over another's than over its own
+/// reads as the other's. None without a fighter struck.
+Figures FiguresIn(const Ref<SceneObject>& layer, const Ref<ActorController>& struck)
+{
+    const auto figureInLayer = [&](const Ref<ActorController>& fighter) -> std::optional<engine::Rect> {
+        const engine::Rect drawn = fighter->ScreenRect();
+        if (drawn.IsEmpty())
+            return std::nullopt;
+        const std::optional<Vec2> low = engine::ScreenToLocal(layer, drawn.Min());
+        const std::optional<Vec2> high = engine::ScreenToLocal(layer, drawn.Max());
+        if (!low || !high)
+            return std::nullopt;
+        return engine::Rect::FromCorners(glm::min(*low, *high), glm::max(*low, *high));
+    };
+    Figures figures;
+    if (!struck)
+        return figures;
+    figures.Struck = figureInLayer(struck);
+    for (const Ref<ActorController>& fighter : engine::FindComponents<ActorController>()) {
+        if (fighter == struck)
+            continue;
+        if (const std::optional<engine::Rect> figure = figureInLayer(fighter))
+            figures.Others.Add(*figure);
+    }
+    return figures;
+}
+
+/// From the word's age, or from when it first shows, to the end of its life.
+List<float> MomentsOf(const CalloutMotion& motion, float age)
+{
+    List<float> moments;
+    for (float time = std::max(age, motion.Shows()); time < motion.Life(); time += WordStep)
+        moments.Add(time);
+    return moments;
+}
+
+/// The places to try, and the word's box in each at each moment, one after another: lower or higher under its
+/// number, to either side, with its number raised, at smaller sizes.
+List<WordTry> TriesOf(const WordSearch& search, List<engine::Rect>& boxes)
+{
+    const float step = search.Reach.y / 2;
+    List<WordTry> tries;
+    for (const float size : {1.0f, 0.8f, 0.65f, 0.5f}) {
+        for (int raise = 0; raise == 0 || (raise <= 6 && static_cast<float>(raise) * step <= search.Highest); ++raise) {
+            const float lift = static_cast<float>(raise) * step;
+            for (int down = -2; down <= 6; ++down) {
+                for (int side = 0; side <= 6; ++side) {
+                    // A quarter of the word's height higher or lower at a time, and a quarter of its width to either
+                    // side.
+                    const float across
+                        = static_cast<float>((side + 1) / 2) * (side % 2 ? -1.0f : 1.0f) * search.Reach.x / 2;
+                    const Vec2 offset = search.Home + Vec2(across, -static_cast<float>(down) * step);
+                    WordTry place{offset, size, lift};
+                    place.Moved = (std::abs(across) * 1.5f + static_cast<float>(std::abs(down)) * step) * size + lift
+                        + (1 - size) * 2 * search.Reach.x;
+                    const Vec2 middle = search.Base + Vec2(0, lift) + offset * size;
+                    for (const float time : search.Moments) {
+                        const engine::Rect area
+                            = Around(middle, search.Reach * size * search.Motion.ScaleAt(time) + WordMargin);
+                        place.Astray += Astray(area, search.Fighters);
+                        boxes.Add(area);
+                    }
+                    tries.Add(place);
+                }
+            }
+        }
+    }
+    return tries;
+}
+
+/// Of the places that cover least, the one that strays least onto the other fighters, and then moves least.
+WordTry FindWordPlace(const WordSearch& search, std::span<const engine::KeepClear> keepClear, const engine::Rect& open)
+{
+    List<engine::Rect> boxes;
+    const List<WordTry> tries = TriesOf(search, boxes);
+    List<int> order(tries.Count());
+    std::iota(order.begin(), order.end(), 0);
+    order.Sort([&](int a, int b) {
+        return std::tie(tries[a].Astray, tries[a].Moved) < std::tie(tries[b].Astray, tries[b].Moved);
+    });
+    const size_t moments = search.Moments.size();
+    const List<engine::Place> places = order.Map([&](int index) {
+        return engine::Place{std::span(boxes).subspan(index * moments, moments), Vec2(0, tries[index].Lift)};
+    });
+    const std::optional<engine::Room> room = engine::FindRoom(places, keepClear, open);
+    return tries[order[room ? room->Index : 0]];
+}
+
 }  // namespace
+
+/// What a burst's word keeps clear of: what stands still, the other words and the numbers that fly.
+struct CalloutController::Surroundings {
+    /// At each of the word's moments, as the search counts them: the other words and the numbers where they are then.
+    /// Its own number goes up with it where a place raises it, from `lift`, where it stands now.
+    List<engine::KeepClear> At(std::span<const float> moments, float age, float lift) const
+    {
+        List<engine::KeepClear> keepClear = Fixed.Map([](const engine::Rect& box) { return engine::KeepClear{box}; });
+        for (int moment = 0; moment < static_cast<int>(moments.size()); ++moment) {
+            const float time = moments[moment];
+            for (const Mover& word : Words)
+                keepClear.Add(
+                    {Around(word.Place, word.Half * word.Motion.ScaleAt(word.Shown + time - age)), 1, moment});
+            for (const Mover& number : Numbers) {
+                const float numberAge = number.Shown + time - age;
+                keepClear.Add({Around(number.Place - Vec2(0, number.Own ? lift : 0) + number.Motion.OffsetAt(numberAge),
+                                   number.Half * number.Motion.ScaleAt(numberAge)),
+                    1, moment, number.Own});
+            }
+        }
+        return keepClear;
+    }
+
+    List<engine::Rect> Fixed;
+    List<Mover> Words;
+    List<Mover> Numbers;
+};
+
+CalloutController::Surroundings CalloutController::SurroundingsOf(
+    const Ref<SceneObject>& layer, Vec2 reach, float now) const
+{
+    const auto inLayer = [&](const Ref<SceneObject>& object, Vec3 local) {
+        return Vec2(layer->InverseTransformPoint(object->TransformPoint(local)));
+    };
+    const auto rectInLayer = [&](const Ref<SceneObject>& object) { return RectIn(layer, object); };
+    Surroundings around;
+    for (const Ref<SceneObject>& sibling : layer->Children()) {
+        if (sibling == Object() || !sibling->IsActiveInHierarchy())
+            continue;
+        if (const Ref<EnemyUIController> bar = sibling->GetComponent<EnemyUIController>()) {
+            if (!bar->BarContainer || !bar->BarContainer->IsActiveInHierarchy()
+                || (bar->CanvasGroup && bar->CanvasGroup->Alpha <= 0))
+                continue;
+            // The level and affinity badges stand out of the bar's ends.
+            engine::Rect area = rectInLayer(bar->BarContainer);
+            for (const Ref<SceneObject>& part : bar->BarContainer->Children()) {
+                if (part->IsActiveSelf())
+                    area = area.Union(rectInLayer(part));
+            }
+            around.Fixed.Add(area);
+            if (const Ref<SceneObject> icons
+                = bar->PropertyIconsControl ? bar->PropertyIconsControl->Object() : nullptr;
+                icons && icons->IsActiveInHierarchy()
+                && icons->Children().Any([](const auto& icon) { return icon->IsActiveSelf(); }))
+                around.Fixed.Add(rectInLayer(icons));
+            continue;
+        }
+        const Ref<CalloutController> other = sibling->GetComponent<CalloutController>();
+        if (!other)
+            continue;
+        if (other->Info && other->_wordHome) {
+            if (const Ref<engine::Text> otherWord = sibling->GetComponentInChildren<engine::Text>()) {
+                around.Words.Add({inLayer(otherWord->Object(), Vec3(0)), reach * sibling->LocalScale().x,
+                    now - other->_shownAt, CalloutMotion(other->TextAnimator, otherWord->Object())});
+            }
+        } else if (other->TargetActor && other->DynamicText && !other->DynamicText->GetText().empty()) {
+            around.Numbers.Add({inLayer(sibling, Vec3(0)), LettersOf(*other->DynamicText) / 2.0f, now - other->_shownAt,
+                CalloutMotion(other->TextAnimator, other->DynamicText->Object()), other == _number});
+        }
+    }
+    if (const Ref<BattleManager> battle = BattleManager::Instance(); battle && battle->BattleHud()) {
+        const Ref<BattleHudController> hud = battle->BattleHud();
+        for (const Ref<SceneObject>& cards : {hud->CardTray, hud->NextContainer, hud->InnateContainer}) {
+            if (cards && cards->IsActiveInHierarchy())
+                around.Fixed.Add(rectInLayer(cards));
+        }
+    }
+    return around;
+}
 
 // The word of a burst hangs under its number, and lands from larger than it stays. Under a fighter who stands between
 // two others, or whose bar hangs low, it would lie over another fighter's bar, over the number that a blow on it
@@ -292,177 +522,32 @@ void CalloutController::PlaceWord()
     if (!_wordHome)
         _wordHome = wordObject->LocalPosition();
 
-    // Half the word's extent at its own size, tilted as it is.
-    const Vec2 letters = LettersOf(*word);
-    const float tilt = glm::radians(wordObject->LocalEulerAngles().z);
-    const Vec2 reach = Vec2(std::abs(std::cos(tilt)) * letters.x + std::abs(std::sin(tilt)) * letters.y,
-                           std::abs(std::sin(tilt)) * letters.x + std::abs(std::cos(tilt)) * letters.y)
-        / 2.0f;
-    const auto inLayer = [&](const Ref<SceneObject>& object, Vec3 local) {
-        return Vec2(layer->InverseTransformPoint(object->TransformPoint(local)));
-    };
-    const auto rectInLayer = [&](const Ref<SceneObject>& object) { return RectIn(layer, object); };
-
-    // What stands still; the other words, and the numbers that fly, with how long they have shown.
-    List<engine::Rect> fixed;
-    List<std::tuple<Vec2, Vec2, float, CalloutMotion>> words;
-    List<std::tuple<Vec2, Vec2, float, CalloutMotion, bool>> numbers;
+    const Vec2 reach = ReachOf(*word);
     const float now = engine::Time::Now();
-    for (const Ref<SceneObject>& sibling : layer->Children()) {
-        if (sibling == Object() || !sibling->IsActiveInHierarchy())
-            continue;
-        if (const Ref<EnemyUIController> bar = sibling->GetComponent<EnemyUIController>()) {
-            if (!bar->BarContainer || !bar->BarContainer->IsActiveInHierarchy()
-                || (bar->CanvasGroup && bar->CanvasGroup->Alpha <= 0))
-                continue;
-            // The level and affinity badges stand out of the bar's ends.
-            engine::Rect area = rectInLayer(bar->BarContainer);
-            for (const Ref<SceneObject>& part : bar->BarContainer->Children()) {
-                if (part->IsActiveSelf())
-                    area = area.Union(rectInLayer(part));
-            }
-            fixed.Add(area);
-            if (const Ref<SceneObject> icons
-                = bar->PropertyIconsControl ? bar->PropertyIconsControl->Object() : nullptr;
-                icons && icons->IsActiveInHierarchy()
-                && icons->Children().Any([](const auto& icon) { return icon->IsActiveSelf(); }))
-                fixed.Add(rectInLayer(icons));
-            continue;
-        }
-        const Ref<CalloutController> other = sibling->GetComponent<CalloutController>();
-        if (!other)
-            continue;
-        if (other->Info && other->_wordHome) {
-            if (const Ref<engine::Text> otherWord = sibling->GetComponentInChildren<engine::Text>()) {
-                words.Add({inLayer(otherWord->Object(), Vec3(0)), reach * sibling->LocalScale().x,
-                    now - other->_shownAt, CalloutMotion(other->TextAnimator, otherWord->Object())});
-            }
-        } else if (other->TargetActor && other->DynamicText && !other->DynamicText->GetText().empty()) {
-            numbers.Add({inLayer(sibling, Vec3(0)), LettersOf(*other->DynamicText) / 2.0f, now - other->_shownAt,
-                CalloutMotion(other->TextAnimator, other->DynamicText->Object()), other == _number});
-        }
-    }
-    if (const Ref<BattleManager> battle = BattleManager::Instance(); battle && battle->BattleHud()) {
-        const Ref<BattleHudController> hud = battle->BattleHud();
-        for (const Ref<SceneObject>& cards : {hud->CardTray, hud->NextContainer, hud->InnateContainer}) {
-            if (cards && cards->IsActiveInHierarchy())
-                fixed.Add(rectInLayer(cards));
-        }
-    }
-
-    // The figures of the other fighters, and of the one struck: a word that lies more over another's than over its own
-    // reads as the other's.
-    const auto figureInLayer = [&](const Ref<ActorController>& fighter) -> std::optional<engine::Rect> {
-        const engine::Rect drawn = fighter->ScreenRect();
-        if (drawn.IsEmpty())
-            return std::nullopt;
-        const std::optional<Vec2> low = engine::ScreenToLocal(layer, drawn.Min());
-        const std::optional<Vec2> high = engine::ScreenToLocal(layer, drawn.Max());
-        if (!low || !high)
-            return std::nullopt;
-        return engine::Rect::FromCorners(glm::min(*low, *high), glm::max(*low, *high));
-    };
-    List<engine::Rect> others;
-    std::optional<engine::Rect> struck;
-    if (_struck) {
-        struck = figureInLayer(_struck);
-        for (const Ref<ActorController>& fighter : engine::FindComponents<ActorController>()) {
-            if (fighter == _struck)
-                continue;
-            if (const std::optional<engine::Rect> figure = figureInLayer(fighter))
-                others.Add(*figure);
-        }
-    }
-
-    // The rest of the word's life, moment by moment, and what it keeps clear of: what stands still, and the other
-    // words and the numbers where they are at each moment. Its own number goes up with it where a place raises it.
     const float age = now - _shownAt;
     const CalloutMotion motion(TextAnimator, wordObject);
-    List<float> moments;
-    for (float time = std::max(age, motion.Shows()); time < motion.Life(); time += WordStep)
-        moments.Add(time);
-    List<engine::KeepClear> keepClear = fixed.Map([](const engine::Rect& box) { return engine::KeepClear{box}; });
-    for (int moment = 0; moment < moments.Count(); ++moment) {
-        const float time = moments[moment];
-        for (const auto& [place, half, shown, its] : words)
-            keepClear.Add({Around(place, half * its.ScaleAt(shown + time - age)), 1, moment});
-        for (const auto& [place, half, shown, its, own] : numbers) {
-            const float numberAge = shown + time - age;
-            keepClear.Add(
-                {Around(place - Vec2(0, own ? _lift : 0) + its.OffsetAt(numberAge), half * its.ScaleAt(numberAge)), 1,
-                    moment, own});
-        }
-    }
+    const List<float> moments = MomentsOf(motion, age);
+    const List<engine::KeepClear> keepClear = SurroundingsOf(layer, reach, now).At(moments, age, _lift);
     // What the screen shows of the battle: not the HUD's top row.
     engine::Rect open = RectTransform::Of(layer)->Area();
     open.height = ActorDisplay::HudLine(layer) - open.y;
 
+    const Figures figures = FiguresIn(layer, _struck);
     const Vec2 home = *_wordHome;
-    const float step = reach.y / 2;
     const float highest
         = _number ? ActorDisplay::HudLine(layer) - RoomToRise - (_number->Object()->LocalPosition().y - _lift) : 0;
-    const Vec2 base = Vec2(Object()->LocalPosition()) - Vec2(0, _lift);
-    struct Try {
-        Vec2 Word;
-        float Size = 1;
-        float Lift = 0;
-        /// Summed over its moments, how much more of the word lies over another fighter than over the one struck.
-        float Astray = 0;
-        /// A word beside its number reads less as its own than one below it, or raised with it, and a smaller word is
-        /// the last resort.
-        float Moved = 0;
-    };
-    // The places to try: the word's middle there at that size, with its number raised by `lift` above its own place,
-    // and the word's box at each moment.
-    List<Try> tries;
-    List<engine::Rect> boxes;
-    for (const float size : {1.0f, 0.8f, 0.65f, 0.5f}) {
-        for (int raise = 0; raise == 0 || (raise <= 6 && static_cast<float>(raise) * step <= highest); ++raise) {
-            const float lift = static_cast<float>(raise) * step;
-            for (int down = -2; down <= 6; ++down) {
-                for (int side = 0; side <= 6; ++side) {
-                    // A quarter of the word's height higher or lower at a time, and a quarter of its width to either
-                    // side.
-                    const float across = static_cast<float>((side + 1) / 2) * (side % 2 ? -1.0f : 1.0f) * reach.x / 2;
-                    const Vec2 offset = home + Vec2(across, -static_cast<float>(down) * step);
-                    Try place{offset, size, lift};
-                    place.Moved = (std::abs(across) * 1.5f + static_cast<float>(std::abs(down)) * step) * size + lift
-                        + (1 - size) * 2 * reach.x;
-                    const Vec2 middle = base + Vec2(0, lift) + offset * size;
-                    for (const float time : moments) {
-                        const engine::Rect area = Around(middle, reach * size * motion.ScaleAt(time) + WordMargin);
-                        float astray = 0;
-                        for (const engine::Rect& other : others)
-                            astray = std::max(astray, area.Intersection(other).Area());
-                        place.Astray += std::max(0.0f, astray - (struck ? area.Intersection(*struck).Area() : 0));
-                        boxes.Add(area);
-                    }
-                    tries.Add(place);
-                }
-            }
-        }
-    }
-    // Of the places that cover least, the one that strays least onto the other fighters, and then moves least.
-    List<int> order(tries.Count());
-    std::iota(order.begin(), order.end(), 0);
-    order.Sort([&](int a, int b) {
-        return std::tie(tries[a].Astray, tries[a].Moved) < std::tie(tries[b].Astray, tries[b].Moved);
-    });
-    const List<engine::Place> places = order.Map([&](int index) {
-        return engine::Place{
-            std::span(boxes).subspan(index * moments.Count(), moments.Count()), Vec2(0, tries[index].Lift)};
-    });
-    const std::optional<engine::Room> room = engine::FindRoom(places, keepClear, open);
-    const Try* best = &tries[order[room ? room->Index : 0]];
+    const WordSearch search{
+        home, Vec2(Object()->LocalPosition()) - Vec2(0, _lift), reach, highest, motion, moments, figures};
+    const WordTry best = FindWordPlace(search, keepClear, open);
 
-    wordObject->SetLocalPosition({best->Word, wordObject->LocalPosition().z});
-    Object()->SetLocalScale(Vec3(best->Size, best->Size, 1));
-    Object()->SetLocalPosition({base + Vec2(0, best->Lift), Object()->LocalPosition().z});
-    if (_number && best->Lift != _lift) {
-        _number->Object()->SetLocalPosition(_number->Object()->LocalPosition() + Vec3(0, best->Lift - _lift, 0));
-        _number->_lift = best->Lift;
+    wordObject->SetLocalPosition({best.Word, wordObject->LocalPosition().z});
+    Object()->SetLocalScale(Vec3(best.Size, best.Size, 1));
+    Object()->SetLocalPosition({search.Base + Vec2(0, best.Lift), Object()->LocalPosition().z});
+    if (_number && best.Lift != _lift) {
+        _number->Object()->SetLocalPosition(_number->Object()->LocalPosition() + Vec3(0, best.Lift - _lift, 0));
+        _number->_lift = best.Lift;
     }
-    _lift = best->Lift;
+    _lift = best.Lift;
 }
 
 void CalloutController::Tick()

@@ -93,8 +93,12 @@ private:
     static Ref<CalloutController> ShowBurst(CalloutInfo::InfoTypes kind, const Ref<ActorController>& target);
     void PlaceOver(const Ref<ActorController>& actor);
     void KeepClearOfBar(const Ref<ActorController>& actor);
+    struct Surroundings;
+
     /// Stands a burst's word where it lies over no bar, number or other word.
     void PlaceWord();
+    /// What a burst's word keeps clear of on the layer, with `reach` half its extent; `now`, the time.
+    Surroundings SurroundingsOf(const Ref<SceneObject>& layer, Vec2 reach, float now) const;
     /// The top and the bottom of the actor's floating bar, in the callout's parent; none without one.
     std::optional<std::pair<float, float>> BarSpan(const Ref<ActorController>& actor) const;
     void PlayOnce(std::function<void()> onComplete = {});
