@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "platform/net/network.h"
+#include "sandbox/fault_options.h"
 #include "sandbox/server.h"
 
 #include <CLI/CLI.hpp>
@@ -12,14 +13,7 @@ constexpr int LongestSleepMilliseconds = 50;
 
 volatile std::sig_atomic_t stopping = 0;
 
-/// Requests that go wrong at random, to try the game.
-struct FaultOptions {
-    double Share = 0;
-    uint32_t Seed = 1;
-    std::vector<std::string> Refusals;
-};
-
-void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed, const FaultOptions& faults)
+void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed, const sandbox::FaultOptions& faults)
 {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopping = 1; });
@@ -27,9 +21,7 @@ void Serve(const sandbox::ServerOptions& options, std::optional<int> matchSeed, 
     sandbox::Server server(options);
     if (matchSeed)
         server.Data().SetConstant("match_seed", *matchSeed);
-    server.Plan().AtRandom(faults.Share, faults.Seed);
-    for (const std::string& refusal : faults.Refusals)
-        server.Plan().Refuse(refusal);
+    faults.PlanIn(server.Plan());
     std::cout << server.ConfigurationUrl() << std::endl;
     while (!stopping) {
         platform::Network::Wait(LongestSleepMilliseconds);
@@ -50,12 +42,8 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", options.DataFolder, "Where the accounts are kept. Without it, they are not saved");
     std::optional<int> matchSeed;
     app.add_option("--match-seed", matchSeed, "The seed of every match, to fight a battle again");
-    FaultOptions faults;
-    app.add_option("--faults", faults.Share, "The share of requests that fail, stall or are dropped, to try the game")
-        ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--fault-seed", faults.Seed, "Chooses which requests those are");
-    app.add_option(
-        "--refuse", faults.Refusals, "Answers every request to a path with an error: PATH=STATUS, as often as needed");
+    sandbox::FaultOptions faults;
+    faults.AddTo(app);
     CLI11_PARSE(app, argc, argv);
 
     try {

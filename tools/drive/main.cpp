@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/scene/frame.h"
 #include "platform/storage/settings.h"
+#include "sandbox/fault_options.h"
 #include "sandbox/server.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/server_control.h"
@@ -21,23 +22,14 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace {
 
-/// The built-in sandbox's random faults.
-struct FaultOptions {
-    double Share = 0;
-    uint32_t Seed = 1;
-    std::vector<std::string> Refusals;
-};
-
-bool Drive(LaunchOptions options, const FaultOptions& faults)
+bool Drive(LaunchOptions options, const sandbox::FaultOptions& faults)
 {
     Application::Prepare(options);
     std::optional<sandbox::Server> sandbox;
     const bool allWentWell = drive::RunCommands(std::cin, std::cout, [&] {
         if (options.Server.empty()) {
             options.Server = sandbox.emplace(sandbox::ServerOptions{Application::SandboxFolder()}).ConfigurationUrl();
-            sandbox->Plan().AtRandom(faults.Share, faults.Seed);
-            for (const std::string& refusal : faults.Refusals)
-                sandbox->Plan().Refuse(refusal);
+            faults.PlanIn(sandbox->Plan());
             drive::ServerControl::Attach(&*sandbox);
             options.SocketIo = 2;
         }
@@ -57,13 +49,8 @@ int main(int argc, char** argv)
     options.AddTo(commandLine);
     bool realTime = false;
     commandLine.add_flag("--real-time", realTime, "Follow the machine's clock, as a server in another process does");
-    FaultOptions faults;
-    commandLine
-        .add_option("--faults", faults.Share, "The share of requests that the built-in sandbox fails, stalls or drops")
-        ->check(CLI::Range(0.0, 1.0));
-    commandLine.add_option("--fault-seed", faults.Seed, "Chooses which requests those are");
-    commandLine.add_option("--refuse", faults.Refusals,
-        "Has the built-in sandbox answer every request to a path with an error: PATH=STATUS");
+    sandbox::FaultOptions faults;
+    faults.AddTo(commandLine);
     bool advanced = false;
     commandLine.add_flag("--advanced", advanced,
         "Make each account of the built-in sandbox a player who has come a long way, at its next login");
