@@ -352,6 +352,24 @@ TEST_F(Store, ASecondTapBuysNothingAndARefusalShowsNoSuccess)
     ExpectEveryoneAgrees();
 }
 
+TEST_F(Store, TheStandInsNoticeWaitsUntilASlowPurchaseIsAnswered)
+{
+    Enter("SpecialsButton", 0, 0);
+    Server().Plan().Stall(BuyPath, 35);
+    Buy("glassblower_pack");
+    RunFor(5);
+    Snapshot("store_slow_purchase");
+    EXPECT_TRUE(IsVisible("CenterThrobber/Spinner"));
+    EXPECT_FALSE(IsVisible("GenericPopupDialogue")) << "the lantern stands over the notice's words";
+    RunFor(31);
+    EXPECT_FALSE(IsVisible("CenterThrobber/Spinner"));
+    AcceptThanks();
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_BILLING_TEST_MESSAGE"));
+    Tap("GenericPopupDialogue/Frame/CloseButton");
+    WaitUntilGone("GenericPopupDialogue");
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 400);
+}
+
 TEST_F(Store, APurchaseThatNothingAnswersGivesUpAsOverHttpsAndKeepsItsReceipt)
 {
     Enter("SpecialsButton", 0, 0);

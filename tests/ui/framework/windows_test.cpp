@@ -462,6 +462,55 @@ TEST_F(InputLocks, AnAlertDuringALessonIsAnsweredBeforeWhatTheLessonPointsAtTake
     EXPECT_FALSE(IsVisible("Message"));
 }
 
+TEST_F(InputLocks, APopupAlertWaitsUntilTheBusySignThatWouldHideItsWordsIsGone)
+{
+    OpenScreen();
+    const auto told = [](std::string message, UILayer layer) {
+        Alert::Show({.Title = "Notice", .Message = std::move(message), .UILayer = layer});
+        Settle();
+    };
+    // The connection's sign stands aside, and an error alert stands above every sign.
+    WindowsManager::ShowThrobber("server_throbber", true);
+    told("Beside the corner sign", UILayer::POPUP);
+    EXPECT_EQ(TextOf("Message"), "Beside the corner sign");
+    WindowsManager::HideThrobber("server_throbber", true);
+    Settle();
+    Tap("First");
+    Settle();
+    ShowBusy();
+    told("Above the lantern", UILayer::CRITICAL);
+    EXPECT_EQ(TextOf("Message"), "Above the lantern");
+    HideBusy();
+    Settle();
+    Tap("First");
+    Settle();
+
+    WindowsManager::ShowThrobber("server_throbber", true);
+    ShowBusy();
+    told("Under the lantern", UILayer::POPUP);
+    EXPECT_FALSE(IsVisible("Message")) << "the lantern covers the alert's words";
+    WindowsManager::HideThrobber("server_throbber", true);
+    Settle();
+    EXPECT_FALSE(IsVisible("Message"));
+    HideBusy();
+    Settle();
+    ASSERT_TRUE(IsTappable("First")) << TreeText();
+    EXPECT_EQ(TextOf("Message"), "Under the lantern");
+    Tap("First");
+    Settle();
+    EXPECT_FALSE(IsVisible("Message"));
+
+    // A later alert takes the place of one that waits, as it would take its window.
+    bool unanswered = false;
+    ShowBusy();
+    Alert::Show({.Message = "Older", .UILayer = UILayer::POPUP, .Unanswered = [&] { unanswered = true; }});
+    told("Newer", UILayer::CRITICAL);
+    EXPECT_TRUE(unanswered);
+    HideBusy();
+    Settle();
+    EXPECT_EQ(TextOf("Message"), "Newer");
+}
+
 using Fades = WindowStack;
 
 TEST_F(Fades, TheLoadingViewComesAndGoesWithTheCover)

@@ -4,6 +4,7 @@
 #include "client/data/constants/template_paths.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_hit_tester.h"
+#include "ui/framework/loading/throbber_placement.h"
 #include "ui/framework/windows/window_controller.h"
 
 namespace QEL::Stavik::UI {
@@ -66,6 +67,7 @@ void ThrobberController::ShowThrobber(std::string_view key, bool blockInput)
         return;
     UpdateThrobber();
     UpdateInputBlocker();
+    RunWhatWaitedForTheSign();
 }
 
 void ThrobberController::HideThrobber(std::string_view key, bool blockInput)
@@ -74,6 +76,7 @@ void ThrobberController::HideThrobber(std::string_view key, bool blockInput)
         return;
     UpdateThrobber();
     UpdateInputBlocker();
+    RunWhatWaitedForTheSign();
 }
 
 void ThrobberController::ClearDependencies()
@@ -83,6 +86,49 @@ void ThrobberController::ClearDependencies()
     _vacantPlaces.Clear();
     CloseAll(_activeThrobbers);
     CloseAll(_activeInputBlockers);
+    RunWhatWaitedForTheSign();
+}
+
+bool ThrobberController::HidesWhatIsBeneath() const
+{
+    if (!ShouldBlockInput())
+        return false;
+    for (const auto& [entry, window] : _activeThrobbers) {
+        // Only one sign shows at a time; the invisible one draws nothing.
+        if (IsOpen(window) && window->Object()->IsActiveSelf()
+            && GetThrobberPrefabID(entry) != CM::INVISIBLE_THROBBER_TEMPLATE)
+            return !window->GetComponent<ThrobberPlacement>();
+    }
+    return false;
+}
+
+void ThrobberController::AfterTheSign(std::string tag, std::function<void()> then, std::function<void()> dropped)
+{
+    if (HidesWhatIsBeneath())
+        _afterTheSign.Add({std::move(tag), std::move(then), std::move(dropped)});
+    else
+        then();
+}
+
+void ThrobberController::DropWaiting(std::string_view tag)
+{
+    List<Waiting> dropped;
+    for (int i = _afterTheSign.Count() - 1; i >= 0; --i) {
+        if (_afterTheSign[i].Tag == tag)
+            dropped.Insert(0, _afterTheSign.TakeAt(i));
+    }
+    for (const Waiting& waiting : dropped) {
+        if (waiting.Dropped)
+            waiting.Dropped();
+    }
+}
+
+void ThrobberController::RunWhatWaitedForTheSign()
+{
+    if (HidesWhatIsBeneath())
+        return;
+    for (const Waiting& waiting : std::exchange(_afterTheSign, {}))
+        waiting.Then();
 }
 
 bool ThrobberController::ShouldBlockInput() const

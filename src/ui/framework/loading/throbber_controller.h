@@ -4,6 +4,8 @@
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
 
+#include <functional>
+
 namespace QEL::Stavik::UI {
 
 class WindowController;
@@ -24,6 +26,14 @@ public:
     bool BlockingInput() const { return !_activeInputBlockers.empty(); }
     bool ShouldBlockInput() const;
 
+    /// Whether the sign that shows stands over the middle of the screen, where a window's words are, while input is
+    /// blocked: nobody could read or answer what lies beneath it. The corner sign of the connection stands aside.
+    bool HidesWhatIsBeneath() const;
+    /// Runs `then` once no sign hides what is beneath it any more: at once, or when the last such entry is hidden.
+    /// What waits under a tag can be dropped in favour of something newer, which runs `dropped` in its place.
+    void AfterTheSign(std::string tag, std::function<void()> then, std::function<void()> dropped = {});
+    void DropWaiting(std::string_view tag);
+
     const OrderedMap<std::string, bool>& ThrobberDependencies() const { return _throbberDependencies; }
     const WindowTable& ActiveThrobbers() const { return _activeThrobbers; }
     const WindowTable& ActiveInputBlockers() const { return _activeInputBlockers; }
@@ -39,6 +49,7 @@ private:
     void ShowOnlyLastThrobber();
     void UpdateInputBlocker();
     void OpenInputBlocker();
+    void RunWhatWaitedForTheSign();
 
     OrderedMap<std::string, bool> _throbberDependencies;
     /// Entries whose keys share a template share its window.
@@ -47,6 +58,13 @@ private:
     /// The entry in the last place is the one that shows. A new entry takes the place that was vacated last.
     List<std::string> _places;
     List<int> _vacantPlaces;
+    struct Waiting {
+        std::string Tag;
+        std::function<void()> Then;
+        std::function<void()> Dropped;
+    };
+    /// What waits until no sign hides what is beneath it, in the order it came.
+    List<Waiting> _afterTheSign;
 };
 
 }  // namespace QEL::Stavik::UI

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
+#include "ui/framework/loading/throbber_controller.h"
 #include "ui/framework/windows/alert_controller.h"
 
 namespace QEL::Stavik::UI {
@@ -11,7 +12,15 @@ void Alert::Show(const Config& config)
 {
     const std::string path
         = config.PrefabName.empty() ? ConstantsManager::CM::GENERIC_ALERT_TEMPLATE : config.PrefabName;
-    if (const auto windows = WindowsManager::Instance()) {
+    // Beneath the busy sign the words could not be read, nor a button pressed: the alert waits until the sign goes.
+    // One that comes meanwhile on the same template takes its place, as it would take its window.
+    const auto windows = WindowsManager::Instance();
+    if (const auto throbbers = windows ? windows->ThrobberControl() : nullptr) {
+        throbbers->DropWaiting(path);
+        if (config.UILayer < UILayer::LOADING && throbbers->HidesWhatIsBeneath())
+            return throbbers->AfterTheSign(path, [config] { Show(config); }, config.Unanswered);
+    }
+    if (windows) {
         const Ref<SceneObject> open = windows->FindOpenWindow(path);
         if (const auto alert = open ? open->GetComponent<AlertController>() : nullptr; alert && alert->IsLasting()) {
             base::LogInfo("Not telling the player \"{}\": another alert has the last word", config.Message);

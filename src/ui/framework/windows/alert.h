@@ -10,7 +10,8 @@ namespace QEL::Stavik::UI {
 
 /// Tells or asks the player something, in a window with up to three buttons.
 /// An alert that is still open on the same template gives its window to the new one, and its actions never run: only
-/// its `Unanswered` does.
+/// its `Unanswered` does. An alert beneath the throbbers' layer waits while a busy sign would hide its words
+/// (`ThrobberController::HidesWhatIsBeneath`), and shows as soon as that sign is gone.
 class Alert {
 public:
     using Action = std::function<void()>;
