@@ -15,6 +15,7 @@
 #include "progression/tutorial/ftue_manager.h"
 #include "sandbox/campaign_progress.h"
 #include "tests/support/campaign_test.h"
+#include "tests/support/text_sizes.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/campaign/event/rodevov_erez_main_controller.h"
 #include "ui/screens/campaign/event/rodevov_erez_wave_cell_controller.h"
@@ -409,6 +410,27 @@ TEST_P(EventRoadOnScreen, EachWaveIsAsTallAsItsContentAndTheRoadShowsAsManyAsItH
     const int waves = engine::FindComponents<RodevovErezMainController>().front()->CellCount();
     const int room = static_cast<int>((view.height + 1) / (WaveStep * scale));
     EXPECT_EQ(whole, std::min(waves, room)) << fmt::format("on a road {} high", view.height / scale);
+}
+
+TEST_P(EventRoadOnScreen, EveryWordOfTheRoadTheHeroesAndThePotionsReads)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    Arrive();
+    EnterTheRoad();
+    RunFor(1);
+    Snapshot("event_road_words_" + size);
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the road";
+    Tap("BattleButton");
+    WaitUntilTappable("NextButton");
+    RunFor(0.5);
+    Snapshot("event_heroes_" + size);
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the heroes";
+    Tap("NextButton");
+    WaitUntilTappable("FightButton");
+    RunFor(0.5);
+    Snapshot("event_potions_" + size);
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the potions";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EventRoadOnScreen,

@@ -1,3 +1,4 @@
+#include "app/modes/main_mode_config.h"
 #include "client/data/localization/localize.h"
 #include "core/components/progress_bar.h"
 #include "engine/assets/content_index.h"
@@ -12,6 +13,7 @@
 #include "tests/support/book_play.h"
 #include "tests/support/campaign_test.h"
 #include "tests/support/expected_error.h"
+#include "tests/support/text_sizes.h"
 #include "ui/battle/cards/ability_card_button.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -330,6 +332,29 @@ TEST_P(SpellbookOnScreen, TheTrayLiesWholeInsideTheWindowWithTheHintBesideIt)
         for (const std::string_view other : {"Tray", "AcceptButton", "ShopButton"})
             EXPECT_FALSE(line.Overlaps(engine::DrawnRectOf(Find(other)))) << "The hint lies over " << other;
     }
+}
+
+TEST_P(SpellbookOnScreen, EveryWordOfTheBookTheTrayAndTheHeroChoiceReads)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    StartWith({{"comp_burr", 1}, {"comp_tallow", 1}});
+    OpenBook();
+    Snapshot("book_words_" + size);
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the hero's cards";
+    Tap("CompanionTabButton");
+    RunFor(1);
+    Snapshot("book_companions_" + size);
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the companions";
+
+    GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
+    WaitForMode(GameModeType::MainMode);
+    OpenChapter(1);
+    TapNode("node_1_1");
+    Tap("NextButton");
+    RunFor(1);
+    Snapshot("hero_choice_" + size);
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the hero choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SpellbookOnScreen,

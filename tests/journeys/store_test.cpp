@@ -118,18 +118,33 @@ TEST_F(Store, EveryTabIsFilledAfterOneRequest)
     EXPECT_EQ(RequestsTo("/store").Count(), 1);
 }
 
-TEST_F(Store, EveryWordOfEveryTabReadsOnTheSmallestScreen)
+/// On the screens of every shape, from the smallest to the widest.
+class StoreOnScreen : public Store, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(StoreOnScreen, EveryWordOfEveryTabAndOfThePrismShopsPopupsReads)
 {
-    Options.Size = {800, 600};
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    StockOnly("gem_dust");
     StartInHub();
     Tap("StoreButton");
     for (const char* tab : {"SpecialsButton", "EmeraldsButton", "EssenceButton", "PrismsButton", "RainbowButton"}) {
         Tap(tab);
         RunFor(0.5);
-        Snapshot(std::string("store_800x600_") + tab);
-        EXPECT_THAT(TextsShorterThan(12), testing::IsEmpty()) << tab;
+        Snapshot(fmt::format("store_{}_{}", size, tab));
+        EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << tab;
     }
+    Tap("PrismsButton");
+    BringUp(0);
+    Tap("Cell");
+    RunFor(0.5);
+    Snapshot("prism_item_" + size);
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the prism shop's item";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StoreOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(Store, SellsForEmeraldsEssenceAndPrisms)
 {

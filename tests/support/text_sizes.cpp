@@ -3,25 +3,58 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 
 #include <fmt/format.h>
+
+namespace {
+
+/// Calls `look` with each text that shows words under `root`, or anywhere without one, and the part of the screen
+/// where it shows.
+template<class F>
+void ForEachShownText(const Ref<SceneObject>& root, F look)
+{
+    for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
+        const auto* text = dynamic_cast<const engine::Text*>(drawn.Drawn.Get());
+        const Ref<SceneObject> object = drawn.Drawn->Object();
+        if (text && !text->PlainText().empty() && !drawn.Open.IsEmpty()
+            && (!root || object == root || object->IsChildOf(root)))
+            look(*text, object->Path(), drawn.Open);
+    }
+}
+
+}  // namespace
 
 List<std::string> TextsShorterThan(float pixels, const Ref<SceneObject>& root)
 {
     List<std::string> small;
-    for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
-        const auto* text = dynamic_cast<const engine::Text*>(drawn.Drawn.Get());
-        const Ref<SceneObject> object = drawn.Drawn->Object();
-        if (!text || text->PlainText().empty() || drawn.Open.IsEmpty()
-            || (root && object != root && !object->IsChildOf(root)))
-            continue;
-        for (const engine::Rect& line : engine::ScreenLinesOf(*text)) {
-            if (line.height < pixels && !line.Intersection(drawn.Open).IsEmpty()) {
-                small.Add(fmt::format("\"{}\" ({}) {:.1f} px", text->PlainText(), object->Path(), line.height));
+    ForEachShownText(root, [&](const engine::Text& text, const std::string& path, const engine::Rect& open) {
+        for (const engine::Rect& line : engine::ScreenLinesOf(text)) {
+            if (line.height < pixels && !line.Intersection(open).IsEmpty()) {
+                small.Add(fmt::format("\"{}\" ({}) {:.1f} px", text.PlainText(), path, line.height));
                 break;
             }
         }
-    }
+    });
+    return small;
+}
+
+List<std::string> TextsTooSmallToRead(const Ref<SceneObject>& root)
+{
+    List<std::string> small;
+    ForEachShownText(root, [&](const engine::Text& text, const std::string& path, const engine::Rect& open) {
+        // A line stands as tall as the style says of its size, a capital as tall as its font says.
+        const engine::TextStyle& style = *engine::Theme::Get().Style(text.Style());
+        const float capitalShare = engine::Theme::Get().FindFont(style.Font)->CapitalHeight() / style.LineHeight;
+        for (const engine::Rect& line : engine::ScreenLinesOf(text)) {
+            const float capital = line.height * capitalShare;
+            if ((line.height < ReadableLine || capital < ReadableCapital) && !line.Intersection(open).IsEmpty()) {
+                small.Add(fmt::format(
+                    "\"{}\" ({}) lines {:.1f} px, capitals {:.1f} px", text.PlainText(), path, line.height, capital));
+                break;
+            }
+        }
+    });
     return small;
 }
 

@@ -9,6 +9,15 @@
 /// than `pixels` tall on the screen: its words, its path and its height.
 List<std::string> TextsShorterThan(float pixels, const Ref<SceneObject>& root = {});
 
+/// The least that a player reads on any window, in pixels: how tall a line of words stands, and a capital in it.
+constexpr float ReadableLine = 14;
+constexpr float ReadableCapital = 9;
+
+/// One line for each text that shows under `root`, or anywhere on the screen without one, whose lines stand less
+/// than `ReadableLine` tall on the screen or whose capitals less than `ReadableCapital`: its words, its path and both
+/// heights.
+List<std::string> TextsTooSmallToRead(const Ref<SceneObject>& root = {});
+
 namespace engine {
 class Text;
 }

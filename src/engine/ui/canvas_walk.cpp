@@ -227,8 +227,9 @@ List<Rect> ScreenLinesOf(const Text& text)
         return {};
     const Vec2 toScreen = box.Size() / area.Size();
     List<Rect> lines;
-    for (const PlacedGlyph& glyph : text.Layout().glyphs) {
-        const Rect cell = text.Layout().Cell(glyph);
+    const TextLayout& layout = text.Layout();
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const Rect cell = layout.Cell(glyph);
         const Rect onScreen{box.x + (cell.x - area.x) * toScreen.x, box.y + (cell.y - area.y) * toScreen.y,
             cell.width * toScreen.x, cell.height * toScreen.y};
         if (onScreen.IsEmpty())

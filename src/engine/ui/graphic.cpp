@@ -31,7 +31,7 @@ const std::vector<Quad>& Graphic::Quads(float pixelsPerUnit)
     constexpr float StepsPerDoubling = 4;
     const float rounded = std::exp2(std::round(std::log2(pixelsPerUnit) * StepsPerDoubling) / StepsPerDoubling);
     const Circumstances now{Area(), rounded, Atlas::Generation()};
-    if (_builtFor != now) {
+    if (_builtFor != now || IsOutdated()) {
         _builtFor = now;
         _quads.clear();
         Build(_quads, rounded);

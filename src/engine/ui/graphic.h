@@ -37,6 +37,8 @@ public:
 
 protected:
     virtual void Build(std::vector<Quad>& quads, float pixelsPerUnit) = 0;
+    /// True where the quads are out of date for a reason of its own.
+    virtual bool IsOutdated() const { return false; }
 
     /// Stores a value that the quads depend on.
     template<class T>

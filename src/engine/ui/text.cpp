@@ -113,7 +113,42 @@ void Text::SetWrap(bool wrap)
 float Text::ContentLength(Dimension dimension, float across) const
 {
     const bool wraps = _wrap && dimension == Vertical && across > 0;
-    return Shaped().shaped.Measure(FontSize(), _style->LineHeight, wraps ? across : TextBox::Unlimited)[dimension];
+    return Shaped().shaped.Measure(ReadableSize(), _style->LineHeight, wraps ? across : TextBox::Unlimited)[dimension];
+}
+
+float Text::ReadableSize() const
+{
+    return std::max(FontSize(), SmallestReadableSize());
+}
+
+float Text::SmallestReadableSize() const
+{
+    const Theme& theme = Theme::Get();
+    const float pixelsPerUnit = PixelsPerUnit();
+    if (pixelsPerUnit <= 0)
+        return 0;
+    const Font& font = _font ? *_font : *theme.FindFont(_style->Font);
+    const float pixels
+        = std::max(theme.SmallestLine() / _style->LineHeight, theme.SmallestCapital() / font.CapitalHeight());
+    return pixels / pixelsPerUnit;
+}
+
+float Text::PixelsPerUnit() const
+{
+    const Ref<Canvas> canvas = Canvas::RootOf(Object());
+    if (!canvas || (canvas->Mode != CanvasMode::Overlay && !canvas->ViewCamera()))
+        return 0;
+    const SceneObject& object = *Object();
+    // How tall a letter stands is what counts, on a page that leans away from the eye too: across the whole
+    // rectangle where it has one, for that is where the letters lie.
+    const Rect area = Area();
+    const float pixels = !area.IsEmpty() ? ScreenRectOf(Object()).height / area.height
+                                         : Length(canvas->WorldToScreen(object.TransformPoint({0, 1, 0}))
+                                               - canvas->WorldToScreen(object.TransformPoint(Vec3(0))));
+    // Rounded down, in small steps, so that a popup that grows into place lays its words out again a few times, not
+    // on every frame, and never smaller than they should be.
+    constexpr float StepsPerDoubling = 16;
+    return pixels > 0 ? std::exp2(std::floor(std::log2(pixels) * StepsPerDoubling) / StepsPerDoubling) : 0;
 }
 
 const TextLayout& Text::Layout() const
@@ -161,10 +196,12 @@ TextBox Text::Box() const
 {
     // A label without a rectangle of its own hangs from a point, and has nothing to fit into.
     const bool isBounded = !Area().IsEmpty();
+    const float smallest = SmallestReadableSize();
+    const float size = std::max(FontSize(), smallest);
     return {.area = Area(),
         .alignment = PointOf(_align),
-        .size = FontSize(),
-        .minSize = FontSize() * (isBounded ? _shrink : 1),
+        .size = size,
+        .minSize = isBounded ? std::min(size, std::max(FontSize() * _shrink, smallest)) : size,
         .lineHeight = _style->LineHeight,
         .wrap = _wrap && isBounded,
         .ellipsis = _ellipsis && isBounded};

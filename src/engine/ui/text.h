@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// A label in one of the theme's styles. It wraps in its rectangle, and shrinks when that is not enough; a word that
-/// is wider than the rectangle even at the smallest size is broken instead.
+/// A label in one of the theme's styles. It wraps in its rectangle, and shrinks when that is not enough, though never
+/// below what the theme lets be read on the screen; a word that is wider than the rectangle even at the smallest size
+/// is broken instead.
 /// `RichText` lists the tags that it understands. It takes no hits unless told to.
 class Text final : public Graphic, public ILayoutContent {
 public:
@@ -43,6 +44,9 @@ public:
     void SetStyle(const std::string& name);
     void SetColor(Color color) override;
     float FontSize() const { return _size.value_or(_style->Size); }
+    /// The size that it is set in: the font size, or more where that would draw it smaller on the screen than the
+    /// theme lets words be read.
+    float ReadableSize() const;
     /// The height that each line takes.
     float LineHeight() const { return FontSize() * _style->LineHeight; }
     void SetFontSize(float size);
@@ -80,9 +84,14 @@ private:
     void OnEnabled() override;
     void OnDisabled() override { InvalidateLayout(); }
     void Build(std::vector<Quad>& quads, float pixelsPerUnit) override;
+    bool IsOutdated() const override { return _laidOutIn != Box(); }
 
     const Content& Shaped() const;
     TextBox Box() const;
+    /// The least size that the theme lets it be read at, where it is now seen; 0 where it is not.
+    float SmallestReadableSize() const;
+    /// Screen pixels to a unit of its own rectangle, upwards; 0 where it is seen through no camera.
+    float PixelsPerUnit() const;
     void Reshape();
 
     std::string _text;

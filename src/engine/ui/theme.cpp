@@ -71,6 +71,10 @@ const Theme& Theme::Get()
 Theme::Theme(const Json& json)
     : _materials(base::FromJson<OrderedMap<std::string, Color>>(json.At("materials")))
 {
+    if (json.Has("smallest")) {
+        _smallestLine = json.At("smallest").At("line").AsFloat();
+        _smallestCapital = json.At("smallest").At("capital").AsFloat();
+    }
     for (const auto& [name, files] : json.At("fonts").Members())
         _fonts.Set(name, Font(base::FromJson<std::vector<std::string>>(files)));
 

@@ -34,6 +34,9 @@ public:
     const Ptr<const TextStyle>& DefaultStyle() const { return Style("body"); }
     /// Null when there is none.
     const Font* FindFont(const std::string& name) const { return _fonts.Find(name); }
+    /// The smallest that words are drawn on the screen, in pixels: how tall a line stands and a capital.
+    float SmallestLine() const { return _smallestLine; }
+    float SmallestCapital() const { return _smallestCapital; }
     /// The colour that the `material` of a font tag stands for.
     std::optional<Color> FindMaterial(const std::string& name) const;
 
@@ -43,6 +46,8 @@ private:
     OrderedMap<std::string, Font> _fonts;
     OrderedMap<std::string, Color> _materials;
     OrderedMap<std::string, Ptr<const TextStyle>> _styles;
+    float _smallestLine = 0;
+    float _smallestCapital = 0;
 };
 
 }  // namespace engine

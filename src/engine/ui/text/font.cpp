@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 #include <hb.h>
 
 #include <algorithm>
@@ -54,6 +55,9 @@ Typeface::Typeface(const std::string& path)
     if (FT_New_Face(library, path.c_str(), 0, &outlines) != 0)
         throw base::Error("Cannot read the font file " + path);
     _handles->outlines.reset(outlines);
+    const auto* metrics = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(outlines, FT_SFNT_OS2));
+    if (metrics && metrics->version >= 2 && metrics->sCapHeight > 0 && outlines->units_per_EM > 0)
+        _capitalHeight = static_cast<float>(metrics->sCapHeight) / static_cast<float>(outlines->units_per_EM);
 
     const Handle<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
     const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), 0));

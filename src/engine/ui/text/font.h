@@ -40,6 +40,8 @@ public:
     /// Appends the glyphs of the characters from `begin` up to `end`.
     void Shape(std::u32string_view text, size_t begin, size_t end, std::vector<ShapedGlyph>& glyphs) const;
     GlyphPicture Render(uint32_t glyph, int pixelsPerEm) const;
+    /// How tall a capital stands, in ems.
+    float CapitalHeight() const { return _capitalHeight; }
 
 private:
     struct Handles;
@@ -47,6 +49,7 @@ private:
     explicit Typeface(const std::string& path);
 
     std::unique_ptr<Handles> _handles;
+    float _capitalHeight = 0.7f;
 };
 
 /// A typeface, followed by the ones that stand in for the characters it lacks.
@@ -57,6 +60,8 @@ public:
 
     /// The first face that has the character; the main face, for its missing-glyph mark, when none does.
     const Typeface& FaceFor(char32_t character) const;
+    /// The main face's.
+    float CapitalHeight() const { return FaceFor(U'H').CapitalHeight(); }
 
 private:
     std::vector<std::string> _paths;
