@@ -2,18 +2,13 @@
 
 #include "base/format.h"
 #include "base/type.h"
-#include "client/client_error_manager.h"
 #include "client/client_manager.h"
-#include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
-#include "client/services/user_service.h"
 #include "core/time_span_extension.h"
 #include "engine/ui/text.h"
 #include "ui/screens/social/guild_player_info_widget.h"
 #include "ui/screens/social/profile/user_profile_controller.h"
-
-using namespace ConstantsManager;
 
 namespace UI {
 
@@ -44,19 +39,7 @@ void LeaderboardPlayerCell::Init(const Ptr<UserLeaderboardInfo>& row)
 
 void LeaderboardPlayerCell::OnClickUser()
 {
-    if (_username.empty())
-        return;
-    ClientManager::Instance()->UserService()->GetUserProfile(
-        _username, BusyUntil(this, [](Ptr<ResponseError> error, Ptr<UserProfileResponse> profile) {
-            if (error)
-                return;
-            // An answer without the player's record has nothing to show.
-            if (!profile || !profile->User)
-                return ClientErrorManager::ShowErrorMessage("ID_ERROR_NO_SUCH_PLAYER");
-            if (const auto popup
-                = WindowsManager::Open<UserProfileController>(CM::GUILDS_USER_PROFILE_TEMPLATE, UILayer::POPUP))
-                popup->Init(profile);
-        }));
+    UserProfileController::OpenFor(_username, this);
 }
 
 }  // namespace UI

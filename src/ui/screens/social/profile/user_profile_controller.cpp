@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/type.h"
+#include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/gamedata_manager.h"
@@ -15,6 +16,7 @@
 #include "client/data/model/heroes/companion.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "client/services/guild_service.h"
+#include "client/services/user_service.h"
 #include "core/game_events_constants.h"
 #include "core/game_events_manager.h"
 #include "engine/ui/image.h"
@@ -24,6 +26,7 @@
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/loading/busy.h"
 #include "ui/framework/windows/alert.h"
+#include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/hub/heroes/character_display_info_controller.h"
 #include "ui/screens/social/guild_player_info_widget.h"
 
@@ -59,6 +62,23 @@ void UserProfileController::Describe(base::Type<UserProfileController>& type)
         .Field("EquippedCompanions", &Self::EquippedCompanions)
         .Method("OnClickKick", &Self::OnClickKick)
         .Method("KickUser", &Self::KickUser);
+}
+
+void UserProfileController::OpenFor(const std::string& nickname, engine::Component* asker)
+{
+    if (nickname.empty())
+        return;
+    ClientManager::Instance()->UserService()->GetUserProfile(
+        nickname, BusyUntil(asker, [](Ptr<ResponseError> error, Ptr<UserProfileResponse> profile) {
+            if (error)
+                return;
+            // An answer without the player's record has nothing to show.
+            if (!profile || !profile->User)
+                return ClientErrorManager::ShowErrorMessage("ID_ERROR_NO_SUCH_PLAYER");
+            if (const auto popup
+                = WindowsManager::Open<UserProfileController>(CM::GUILDS_USER_PROFILE_TEMPLATE, UILayer::POPUP))
+                popup->Init(profile);
+        }));
 }
 
 std::string UserProfileController::Nickname() const

@@ -18,6 +18,9 @@ class CharacterDisplayInfoController;
 class UserProfileController : public WindowController {
 public:
     static void Describe(base::Type<UserProfileController>& type);
+    /// Asks for the player's profile behind the busy indicator, and opens it on the popup layer; a nickname that the
+    /// server knows nothing of is told as such. An empty nickname does nothing.
+    static void OpenFor(const std::string& nickname, engine::Component* asker);
 
     void Init(const Ptr<UserProfileResponse>& userProfile);
     bool CanKick() const;
