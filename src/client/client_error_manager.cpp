@@ -9,6 +9,7 @@
 #include "client/data/localization/localize.h"
 #include "client/kept_results.h"
 #include "client/server_throbber.h"
+#include "client/services/product_service.h"
 #include "core/main_thread_manager.h"
 #include "engine/scene/frame.h"
 #include "progression/tutorial/ftue_manager.h"
@@ -44,9 +45,11 @@ bool IsAmong(std::span<const std::string_view> messages, std::string_view messag
     return std::ranges::find(messages, message) != messages.end();
 }
 
-/// What is kept stands under a title that calls nothing a failure.
+/// What is kept stands under a title that calls nothing a failure, and so does what has come about all the same.
 std::string TitleFor(std::string_view message)
 {
+    if (message == Service::ProductService::ArrivedMessage)
+        return "ID_PURCHASE_ARRIVED_TITLE";
     return IsAmong(Kept, message) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
 }
 

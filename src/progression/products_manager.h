@@ -8,6 +8,7 @@
 #include "platform/services/ad_mediation.h"
 #include "platform/services/offer_wall.h"
 #include "platform/timer.h"
+#include "progression/billing/grant_in_the_balance.h"
 #include "progression/billing/receipts.h"
 
 /// The store: its catalogue, the prism shop, purchases and rewarded advertising. Each load replaces the products and
@@ -135,6 +136,8 @@ private:
     /// `CallBuyProduct`, for a purchase that the player may be waiting for or not.
     void SendPurchase(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, bool inBackground,
         DropsCompletion callback);
+    /// A paid purchase whose answer was lost, but whose grant the balance shows.
+    void OnGrantShown(const Ptr<Product>& product, const Ptr<ResponseError>& error, const DropsCompletion& callback);
     void BuyProductCallback(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
         const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback);
     void UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens);
@@ -170,6 +173,7 @@ private:
     /// Waits for the device's store.
     DropsCompletion _inAppPurchaseCallback;
     platform::Timer _storeTimeout;
+    Ptr<GrantInTheBalance> _grantWatch = New<GrantInTheBalance>();
 
     /// The pending receipts whose posting again ended the session.
     QEL::Client::HeldRequests _heldReceipts;

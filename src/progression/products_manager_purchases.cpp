@@ -11,6 +11,7 @@
 #include "core/encrypted_player_prefs.h"
 #include "core/main_thread_manager.h"
 #include "platform/services/billing.h"
+#include "progression/billing/grant_in_the_balance.h"
 #include "progression/billing/in_app_purchase_android.h"
 #include "progression/products_manager.h"
 
@@ -125,12 +126,30 @@ void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeToke
 {
     if (product->IsIAP())
         StoreLocalPurchase(product->ID, receipt);
-    Service()->Buy(product->ID, useFreeTokens, receipt,
+    const auto sent = std::make_shared<Ptr<QEL::Client::RequestBuilder>>();
+    *sent = Service()->Buy(product->ID, useFreeTokens, receipt,
         Keep(this,
             [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> response) {
+                const bool hasShown = _grantWatch->EndWatch(*sent);
+                if (error && hasShown)
+                    return OnGrantShown(product, error, callback);
                 BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
             }),
         inBackground);
+    // The player waits for it, and is told what became of it.
+    if (product->IsIAP() && !inBackground)
+        _grantWatch->Watch(product, *sent);
+}
+
+void ProductsManager::OnGrantShown(
+    const Ptr<Product>& product, const Ptr<ResponseError>& error, const DropsCompletion& callback)
+{
+    // The store sells the product again. Its receipt stays pending all the same, and the next login confirms it: the
+    // balance may have risen for another reason, and the server grants an order only once.
+    platform::Billing::ConsumeProduct(product->ProductBundleId);
+    auto arrived = New<ResponseError>(*error);
+    arrived->message = QEL::Client::Service::ProductService::ArrivedMessage;
+    Complete(callback, arrived, nullptr);
 }
 
 void ProductsManager::BuyPVPChestWithTimer(const Ptr<Product>& product, DropsCompletion callback)

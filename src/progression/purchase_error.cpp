@@ -1,6 +1,7 @@
 #include "progression/purchase_error.h"
 
 #include "client/kept_results.h"
+#include "client/services/product_service.h"
 #include "ui/framework/windows/alert.h"
 
 namespace UI::StoreUtilities {
@@ -16,6 +17,12 @@ bool MayStillComeAbout(const std::string& message)
 
 void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error)
 {
+    // Not an error at all, and told by the connection unless it was silent.
+    if (error && error->message == QEL::Client::Service::ProductService::ArrivedMessage) {
+        if (error->silent)
+            Alert::Tell("ID_PURCHASE_ARRIVED_TITLE", error->message);
+        return;
+    }
     // Not "please try again": the device's store still holds the charge, and takes no second until it is settled.
     if (error && error->message == "ID_ERROR_PURCHASE_REFUSED_HELD")
         return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", error->message);

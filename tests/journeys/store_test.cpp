@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "client/client.h"
+#include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/tables/progress/event_data.h"
@@ -517,6 +518,42 @@ TEST_F(Store, AFrenchPlayerIsToldOfAKeptPurchaseInFrench)
     Snapshot("store_purchase_kept_french");
     EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), "Pas encore confirmé");
     EXPECT_THAT(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), testing::HasSubstr("rien n'est perdu"));
+}
+
+TEST_F(Store, APaidPurchaseWhoseAnswersAreLostButWhoseGrantShowsSaysItHasArrivedAndSellsAgain)
+{
+    constexpr auto Emeralds = "GlobalTopBar_v2/Strip/StatsGroup/Emeralds/Face/Amount";
+    Enter("EmeraldsButton", 0, 0);
+    Server().Plan().LoseAnswer(BuyPath, sandbox::Faults::Always);
+    Buy("emeralds_small");
+    // The server grants it each time, and the answer of another request brings the new balance.
+    ASSERT_TRUE(RunUntil([] { return TextOf(Emeralds) == "80"; }, 60));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return IsVisible("GenericPopupDialogue")
+                && TextOf("GenericPopupDialogue/Frame/Ribbon/Title") != Localize("ID_BILLING_TEST_TITLE");
+        },
+        QEL::Client::Client::LongestWaitSeconds() + 30));
+    RunFor(0.5);
+    Snapshot("store_paid_purchase_arrived");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), Localize("ID_PURCHASE_ARRIVED_TITLE"));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_PURCHASE_ARRIVED"));
+    EXPECT_FALSE(ClientErrorManager::FatalErrorActive) << "nothing is left to come, and the session goes on";
+    // Confirmed at the next login all the same: the balance may have risen for another reason.
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitUntilGone(ItemPopup);
+
+    // The device's store sells it again, and the server grants the new order.
+    Server().Plan().Clear();
+    Buy("emeralds_small");
+    Wait(Confirmation);
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 160);
+    AcceptThanks();
+    Restart();
+    SignIn();
+    ASSERT_TRUE(RunUntil([] { return ProductsManager::GetLocalPurchases().Purchases.IsEmpty(); }, 60));
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 160) << "the first order is granted once";
 }
 
 TEST_F(Store, AnEmeraldPurchaseWhoseAnswersAreLostSaysToLookAtTheBalance)

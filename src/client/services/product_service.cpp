@@ -38,7 +38,7 @@ void ProductService::GetProductsAndPrismShop(Completion<Ptr<StoreResponse>> done
     At("/store")->Get(done);
 }
 
-void ProductService::Buy(const std::string& productId, bool useFreeTokens, const std::string& receipt,
+Ptr<RequestBuilder> ProductService::Buy(const std::string& productId, bool useFreeTokens, const std::string& receipt,
     DropsCompletion done, bool inBackground)
 {
     const BuyProductRequest request{productId, receipt, useFreeTokens};
@@ -57,6 +57,7 @@ void ProductService::Buy(const std::string& productId, bool useFreeTokens, const
     else
         buy->UnansweredMessage(KeptResults::KeptPurchaseMessage, true, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE + 1);
     buy->Post(done);
+    return buy;
 }
 
 void ProductService::PurchaseEssence(int essenceQuantity, Completion<> done)

@@ -4,6 +4,10 @@
 #include "client/data/model/store/product.h"
 #include "client/response_error.h"
 
+namespace QEL::Client {
+class RequestBuilder;
+}
+
 namespace QEL::Client::Service {
 
 /// All that is for sale.
@@ -20,13 +24,17 @@ public:
     using DropsCompletion = Completion<Ptr<ProductDropWrapper>>;
     using PrismShopCompletion = Completion<Ptr<PrismShop>>;
 
+    /// What the player reads of a paid purchase whose answer was lost, but whose grant the balance shows.
+    static inline const std::string ArrivedMessage = "ID_ERROR_PURCHASE_ARRIVED";
+
     void List(Completion<std::optional<base::List<Ptr<Product>>>> done);
     void GetProductsAndPrismShop(Completion<Ptr<StoreResponse>> done);
 
     /// The receipt is empty unless the product was paid for with real money. A purchase that nobody waits for, as a
-    /// receipt sent again at login, goes in the background: its errors show nothing.
-    void Buy(const std::string& productId, bool useFreeTokens, const std::string& receipt, DropsCompletion done,
-        bool inBackground = false);
+    /// receipt sent again at login, goes in the background: its errors show nothing. Gives the request, whose words for
+    /// a lost answer may still change.
+    Ptr<RequestBuilder> Buy(const std::string& productId, bool useFreeTokens, const std::string& receipt,
+        DropsCompletion done, bool inBackground = false);
     void PurchaseEssence(int essenceQuantity, Completion<> done);
     void ClaimSubscription(const std::string& productId, DropsCompletion done);
 
