@@ -10,7 +10,7 @@
 #include <random>
 
 // A match's document holds two seats, by slot. A seat has its "player", its "report" in the form that a rejoin
-// takes, and the flags "awaited" (by the open handshake), "left", "completed" and "won".
+// takes, and the flags "awaited" (by the open handshake), "left", "completed", "won" and "stars".
 
 namespace sandbox {
 namespace {
@@ -263,18 +263,19 @@ Json Match::Complete(bool won, int stars)
     Require(!Mine()["completed"].BoolOr(false), NotInMatch);
     // A match between two players has one winner. Once their battles have parted, each fights the AI in the
     // other's place, and both may lose or both win: the battle that ends first decides the match.
-    const bool betweenTwo = Is(Kind::Live) || Is(Kind::Friendly);
-    if (betweenTwo && Theirs()["completed"].BoolOr(false))
-        won = !Theirs()["won"].BoolOr(false);
-    else
-        won = won && IsPlaying(Mine());
+    const bool decided = (Is(Kind::Live) || Is(Kind::Friendly)) && Theirs()["completed"].BoolOr(false);
+    won = decided ? !Theirs()["won"].BoolOr(false) : won && IsPlaying(Mine());
     Mine().Set("completed", true);
     Mine().Set("won", won);
+    Mine().Set("stars", stars);
 
     const bool isRanked = Is(Kind::Live) || Is(Kind::Async);
     Json answer = isRanked ? Arena::Reward(_call, won, stars, Theirs()["player"]) : Json();
     answer.Set("match_id", _document["id"]);
     answer.Set("result", won ? 1 : 0);
+    // What the peer earned in the battle that decided the match.
+    if (decided)
+        answer.Set("opp_stars", Theirs()["stars"]);
     return answer;
 }
 

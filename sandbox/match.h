@@ -36,7 +36,8 @@ public:
     /// Gives the match up, and with it the win to a peer who is still there.
     void Leave();
     /// Ends it for the caller, and answers with what the result is worth and, as "result", the result that counts:
-    /// a peer's report that came first holds for both. A second report is refused.
+    /// a peer's report that came first holds for both, and the later one learns its stars as "opp_stars". A second
+    /// report is refused.
     Json Complete(bool won, int stars);
 
 private:

@@ -176,11 +176,13 @@ TEST_F(SandboxMatch, ReportsOfBattlesThatHavePartedCountTheFirstOneForBoth)
         ASSERT_THAT(Heard(Ann), ElementsAre("pvpAction", "desync"));
 
         // Each fought the AI in the other's place, and both ended alike.
-        const Json report = Json::Object({{"result", firstResult}, {"stars", 1}});
-        const Json first = Ask(Ann, "/match/complete", report)["result"];
-        const Json second = Ask(Bob, "/match/complete", report)["result"];
+        const Json first = Ask(Ann, "/match/complete", Json::Object({{"result", firstResult}, {"stars", 1}}))["result"];
+        const Json second
+            = Ask(Bob, "/match/complete", Json::Object({{"result", firstResult}, {"stars", 2}}))["result"];
         EXPECT_EQ(first["result"], firstResult);
         EXPECT_EQ(second["result"], 1 - firstResult);
+        EXPECT_FALSE(first.Has("opp_stars"));
+        EXPECT_EQ(second["opp_stars"], 1);
         EXPECT_EQ(first["trophy_delta"].AsInt() > 0, firstResult == 1);
         EXPECT_EQ(second["trophy_delta"].AsInt() > 0, firstResult == 0);
         EXPECT_EQ(second["drops"].Size(), 1 - firstResult) << "a winner's chest";

@@ -11,6 +11,8 @@ struct PVPResultsConfig {
         matchResponse = answer;
         if (answer && answer->Result)
             win = *answer->Result == 1;
+        if (answer && answer->OpponentStars)
+            opponentStars = *answer->OpponentStars;
         TrophyDelta = answer ? answer->TrophyDelta : 0;
         StarsReceived = answer ? answer->StarsReceived : 0;
     }

@@ -64,6 +64,7 @@ void PVPMatchCompleteResponse::Describe(base::Type<PVPMatchCompleteResponse>& ty
         .Field("drops", &PVPMatchCompleteResponse::_drops)
         .Field("trophy_delta", &PVPMatchCompleteResponse::TrophyDelta)
         .Field("result", &PVPMatchCompleteResponse::Result)
+        .Field("opp_stars", &PVPMatchCompleteResponse::OpponentStars)
         .Field("received", &PVPMatchCompleteResponse::DropsRewarded)
         .Field("stars_received", &PVPMatchCompleteResponse::StarsReceived)
         .Field("guild_pos", &PVPMatchCompleteResponse::GuildPosition)

@@ -87,6 +87,8 @@ struct PVPMatchCompleteResponse {
     /// The result that the server counts, 1 for a win: where the peers' battles have parted, the one that ended
     /// first decides. Absent from a server that believes every report.
     std::optional<int> Result;
+    /// The opponent's stars as the opponent reported them, when the opponent's report came first.
+    std::optional<int> OpponentStars;
     bool DropsRewarded = false;  ///< False when no chest slot was free.
     int StarsReceived = 0;
     int GuildPosition = 0;
