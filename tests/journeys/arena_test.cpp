@@ -4,6 +4,7 @@
 #include "app/setup.h"
 #include "base/log.h"
 #include "client/client_manager.h"
+#include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
 #include "client/data/model/current_player.h"
 #include "client/data/model/progress/campaigns.h"
@@ -388,6 +389,17 @@ TEST_F(Arena, TheRulesCanBeReadAndPractised)
     WaitForMode(GameModeType::BattleMode);
     EXPECT_EQ(Battle()->GetFightType(), FightType::TYPE_PVP_TRAINING);
     EXPECT_EQ(Sent("/match/request"), 0);
+
+    // Leaving the practice leads back to the arena, and the question speaks of nothing else.
+    Tap("PVPSettingsButton");
+    Wait("GenericPopupDialogue");
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), Localize("ID_QUITBATTLE_TITLE"));
+    const std::string question = TextOf("GenericPopupDialogue/Frame/Body/Note/Message");
+    EXPECT_EQ(question, Localize("ID_QUITGAME_MESSAGE"));
+    EXPECT_THAT(question, testing::Not(testing::ContainsRegex("(quit|leave|close) the game")));
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitForMode(GameModeType::PVPMode);
+    WaitUntilTappable("BattleButton");
 }
 
 TEST_F(Arena, WithoutASeasonThePlayerIsSentBackToTheHub)
