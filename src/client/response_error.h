@@ -22,6 +22,8 @@ struct ResponseError {
 
     /// A localisation id.
     std::string message;
+    /// What stands for "{0}" in the message's words, when they have such a place.
+    std::string messageValue;
     /// An HTTP status or one of `ClientErrorCodes`; 0 when the server was not reached.
     int statusCode = 0;
     bool retriable = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date_time.h"
 #include "base/ordered_map.h"
 #include "client/data/tables/store/catalog_data.h"
 #include "client/held_requests.h"
@@ -39,6 +40,7 @@ public:
 
     static constexpr std::string_view SALE_SUFFIX = "_sale";
     static inline const std::string LOCAL_PURCHASES_KEY = "__local_purchases__";
+    static inline const std::string REFUSED_PURCHASES_KEY = "__refused_purchases__";
 
     // The catalogue.
 
@@ -98,6 +100,10 @@ public:
     /// Puts the receipt last. A product can have several.
     static void StoreLocalPurchase(const std::string& productId, const std::string& receipt);
     static void DeleteLocalPurchase(const std::string& receipt);
+    /// The purchases that the server has refused for good and whose charge the store has not yet given back.
+    static RefusedPurchaseData GetRefusedPurchases();
+    /// When the store gives back the refused purchase of the product, and sells it again; none when it holds none.
+    static std::optional<base::DateTime> RefundOf(const std::string& productId);
 
     // The prism shop.
 
@@ -142,6 +148,10 @@ private:
         const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback);
     void UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens);
     void StoreRestoredPurchases() const;
+    /// Remembers a receipt that the server has refused for good, so that it is never sent again, and tells the
+    /// player what becomes of its charge.
+    static Ptr<ResponseError> Refuse(
+        const Ptr<Product>& product, const std::string& receipt, const Ptr<ResponseError>& error);
     void SendPendingReceipt(std::function<void()> done);
     /// Ends the wait of the screen that buys with real money, when the device's store keeps it waiting for longer
     /// than the server could.
@@ -172,6 +182,8 @@ private:
 
     /// Waits for the device's store.
     DropsCompletion _inAppPurchaseCallback;
+    /// What it waits for.
+    Ptr<Product> _storeProduct;
     platform::Timer _storeTimeout;
     Ptr<GrantInTheBalance> _grantWatch = New<GrantInTheBalance>();
 

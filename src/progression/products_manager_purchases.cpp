@@ -1,4 +1,5 @@
 #include "app/analytics/analytics_manager.h"
+#include "base/clock.h"
 #include "base/keep.h"
 #include "base/log.h"
 #include "client/client.h"
@@ -10,10 +11,12 @@
 #include "client/services/service.h"
 #include "core/encrypted_player_prefs.h"
 #include "core/main_thread_manager.h"
+#include "core/time_span_extension.h"
 #include "platform/services/billing.h"
 #include "progression/billing/grant_in_the_balance.h"
 #include "progression/billing/in_app_purchase_android.h"
 #include "progression/products_manager.h"
+#include "progression/purchase_error.h"
 
 namespace {
 
@@ -32,14 +35,13 @@ Ptr<ResponseError> Kept(const Ptr<ResponseError>& error)
     return kept;
 }
 
-/// What the screens hear of a paid purchase that the server has turned away: the device's store still holds the
-/// charge, since only a confirmed purchase is consumed, and lays it back at the next start. Trying again now would only
-/// meet the store's refusal of a second purchase of the product.
-Ptr<ResponseError> HeldByTheStore(const Ptr<ResponseError>& error)
+/// How long until the store gives back a refused purchase: a minute at least, as it does so only when it is next
+/// asked.
+std::string TimeUntil(base::DateTime refund)
 {
-    auto held = New<ResponseError>(*error);
-    held->message = "ID_ERROR_PURCHASE_REFUSED_HELD";
-    return held;
+    constexpr int Units = 2;
+    const base::TimeSpan left = refund - base::Clock::UtcNow();
+    return GetFormattedTime(std::max(left, base::TimeSpan::FromSeconds(60)), Units);
 }
 
 LocalPurchaseData PurchasesWithout(const std::string& receipt)
@@ -68,6 +70,7 @@ void ProductsManager::BuyProduct(const Ptr<Product>& product, DropsCompletion ca
             return Complete(callback, nullptr, nullptr);
         }
         _inAppPurchaseCallback = std::move(callback);
+        _storeProduct = product;
         WaitForTheStore();
         return billing->PurchaseItem(product);
     }
@@ -81,15 +84,23 @@ void ProductsManager::BuyProduct(const Ptr<Product>& product, DropsCompletion ca
 void ProductsManager::PurchaseSucceeded(const Ptr<Product>& product, const std::string& receipt)
 {
     _storeTimeout.Cancel();
+    _storeProduct = nullptr;
     CallBuyProduct(product, false, receipt, std::exchange(_inAppPurchaseCallback, {}));
 }
 
 void ProductsManager::PurchaseFailed(const std::string& error)
 {
     _storeTimeout.Cancel();
-    // The store takes no second purchase of a product while the server has not confirmed the first.
-    const std::string message = error == platform::Billing::AlreadyOwned ? "ID_ERROR_STORE_ALREADY_OWNED" : error;
-    const auto failure = New<ResponseError>(ResponseError{.message = message, .silent = true});
+    const auto failure = New<ResponseError>(ResponseError{.message = error, .silent = true});
+    // The store takes no second purchase of a product while the first is unsettled: it waits for the server, or, once
+    // the server has refused it, for the store's refund.
+    if (error == platform::Billing::AlreadyOwned) {
+        const auto product = std::exchange(_storeProduct, nullptr);
+        const auto refund = product ? RefundOf(product->ID) : std::nullopt;
+        failure->message = refund ? "ID_ERROR_STORE_REFUND_PENDING" : "ID_ERROR_STORE_ALREADY_OWNED";
+        if (refund)
+            failure->messageValue = TimeUntil(*refund);
+    }
     Complete(std::exchange(_inAppPurchaseCallback, {}), failure, nullptr);
 }
 
@@ -97,6 +108,7 @@ void ProductsManager::ResetIAPCallback()
 {
     _storeTimeout.Cancel();
     _inAppPurchaseCallback = {};
+    _storeProduct = nullptr;
 }
 
 void ProductsManager::WaitForTheStore()
@@ -167,10 +179,8 @@ void ProductsManager::BuyProductCallback(const Ptr<Product>& product, bool useFr
         const Ptr<ResponseError> error = err ? err : ResponseError::ParsingError();
         if (!product->IsIAP())
             return Complete(callback, error, nullptr);
-        if (ClientErrorCodes::IsFinalRefusal(error->statusCode)) {
-            DeleteLocalPurchase(receipt);
-            return Complete(callback, HeldByTheStore(error), nullptr);
-        }
+        if (ClientErrorCodes::IsFinalRefusal(error->statusCode))
+            return Complete(callback, Refuse(product, receipt, error), nullptr);
         return Complete(callback, Kept(error), nullptr);
     }
 
@@ -187,6 +197,50 @@ void ProductsManager::BuyProductCallback(const Ptr<Product>& product, bool useFr
         platform::Billing::ConsumeProduct(product->ProductBundleId);
         AnalyticsManager::ReportRevenueEvent(product, response->receipt);
     }
+}
+
+Ptr<ResponseError> ProductsManager::Refuse(
+    const Ptr<Product>& product, const std::string& receipt, const Ptr<ResponseError>& error)
+{
+    // Only a confirmed purchase is consumed, so the store still holds the charge, and lays it back at each start: the
+    // same receipt would only meet the same answer. The store gives the money back some days after the charge, as it
+    // does with any purchase that the game never confirms, and then sells the product again.
+    AndroidReceipt charge;
+    charge.ParseReceipt(InAppPurchase_Android::DecryptBase64(receipt));
+    const int64_t chargedAt = charge.purchaseTime > 0 ? charge.purchaseTime : base::Clock::UtcNow().UnixMilliseconds();
+    const auto refundAt = chargedAt + static_cast<int64_t>(platform::Billing::RefundAfterSeconds() * 1000);
+    RefusedPurchaseData refused = GetRefusedPurchases();
+    refused.Purchases.RemoveAll([&](const RefusedPurchase& purchase) { return purchase.Receipt == receipt; });
+    refused.Purchases.Add({product->ID, receipt, refundAt});
+    EncryptedPlayerPrefs::SetString(REFUSED_PURCHASES_KEY, base::ToJson(refused).Write());
+    DeleteLocalPurchase(receipt);
+    base::LogWarning("The server refused a receipt of {} for good: it is not sent again", product->ID);
+
+    auto told = New<ResponseError>(*error);
+    told->message = "ID_ERROR_PURCHASE_REFUSED";
+    told->messageValue = TimeUntil(base::DateTime::FromUnixMilliseconds(refundAt));
+    return told;
+}
+
+RefusedPurchaseData ProductsManager::GetRefusedPurchases()
+{
+    // Once refunded, the store no longer lays it back.
+    const int64_t now = base::Clock::UtcNow().UnixMilliseconds();
+    const std::string stored = EncryptedPlayerPrefs::GetString(REFUSED_PURCHASES_KEY);
+    auto refused = base::FromJson<RefusedPurchaseData>(base::Json::TryParse(stored).value_or(nullptr));
+    refused.Purchases.RemoveAll([&](const RefusedPurchase& purchase) { return purchase.RefundAt <= now; });
+    return refused;
+}
+
+std::optional<base::DateTime> ProductsManager::RefundOf(const std::string& productId)
+{
+    std::optional<base::DateTime> refund;
+    for (const RefusedPurchase& purchase : GetRefusedPurchases().Purchases) {
+        if (purchase.ProductId == productId)
+            refund
+                = std::max(refund.value_or(base::DateTime()), base::DateTime::FromUnixMilliseconds(purchase.RefundAt));
+    }
+    return refund;
 }
 
 void ProductsManager::UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens)
@@ -248,11 +302,15 @@ void ProductsManager::SendPendingReceipt(std::function<void()> done)
     // Nobody waits for it, and play goes on meanwhile: a server that does not answer, or fails it, only leaves the
     // receipt pending for the next login, and says nothing. One that turns it away for its session might do so at
     // every login, and the player would only ever see the title or the session's alert: it is held.
+    // One that it refuses for good is told of once, as the player learns nothing of it otherwise.
     const auto onAnswer = [this, receipt = pending.Receipt, done](Ptr<ResponseError> error, auto) {
-        if (error && ClientErrorCodes::EndsSession(error->statusCode))
+        if (error && ClientErrorCodes::EndsSession(error->statusCode)) {
             _heldReceipts.Hold(receipt);
-        else if (!error || ClientErrorCodes::IsFinalRefusal(error->statusCode))
+        } else if (!error || ClientErrorCodes::IsFinalRefusal(error->statusCode)) {
             _heldReceipts.Release(receipt);
+            if (error)
+                UI::StoreUtilities::ShowPurchaseError(error);
+        }
         done();
     };
     SendPurchase(product, false, pending.Receipt, true, Keep(this, onAnswer));
@@ -266,11 +324,14 @@ void ProductsManager::StoreRestoredPurchases() const
     // The store lists its unconsumed purchases in the order they were charged, at every start. A receipt that is
     // already pending keeps its place: moved back to the front, one that the server keeps failing would be the one
     // re-sent at every login, and those behind it never would.
+    // One that the server has refused for good is never sent again.
     LocalPurchaseData data = GetLocalPurchases();
+    const RefusedPurchaseData refused = GetRefusedPurchases();
     const int pendingBefore = data.Purchases.Count();
     for (const auto& item : billing->TakeItemsToRestore()) {
         const auto product = FindProductByBundleId(item.bundleId);
-        if (product && !data.Purchases.Any([&](const LocalPurchase& pending) { return pending.Receipt == item.token; }))
+        const auto isToken = [&](const auto& purchase) { return purchase.Receipt == item.token; };
+        if (product && !data.Purchases.Any(isToken) && !refused.Purchases.Any(isToken))
             data.Purchases.Add({product->ID, item.token});
     }
     if (data.Purchases.Count() != pendingBefore)

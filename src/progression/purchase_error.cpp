@@ -1,5 +1,7 @@
 #include "progression/purchase_error.h"
 
+#include "base/format.h"
+#include "client/data/localization/localize.h"
 #include "client/kept_results.h"
 #include "client/services/product_service.h"
 #include "ui/framework/windows/alert.h"
@@ -13,6 +15,15 @@ bool MayStillComeAbout(const std::string& message)
         || message == "ID_ERROR_STORE_UNANSWERED" || message == "ID_ERROR_STORE_ALREADY_OWNED";
 }
 
+/// Words that tell how long until the store gives the charge back.
+void TellWithValue(std::string_view titleId, const QEL::Client::ResponseError& error)
+{
+    Alert::Show({.Title = Localize(titleId),
+        .Message = Format(Localize(error.message), error.messageValue),
+        .MessageKey = error.message,
+        .UILayer = UILayer::POPUP});
+}
+
 }  // namespace
 
 void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error)
@@ -23,9 +34,9 @@ void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error)
             Alert::Tell("ID_PURCHASE_ARRIVED_TITLE", error->message);
         return;
     }
-    // Not "please try again": the device's store still holds the charge, and takes no second until it is settled.
-    if (error && error->message == "ID_ERROR_PURCHASE_REFUSED_HELD")
-        return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", error->message);
+    // Not "please try again": the device's store still holds the charge, and takes no second until it gives it back.
+    if (error && (error->message == "ID_ERROR_PURCHASE_REFUSED" || error->message == "ID_ERROR_STORE_REFUND_PENDING"))
+        return TellWithValue("ID_9_5_3_3_PURCHASE_ERROR_TITLE", *error);
     if (!error || !MayStillComeAbout(error->message))
         return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", "ID_9_5_3_3_PURCHASE_ERROR_BODY");
     // "Please try again" would charge the player twice.

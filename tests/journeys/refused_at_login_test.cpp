@@ -221,6 +221,32 @@ TEST_P(ResultRefusedAtLogin, AKeptWinRefusedOnceForItsSessionAsItGoesAgainIsCoun
     EXPECT_GT(StarsOfTheNode(), 0);
 }
 
+/// The server turns a kept receipt away for good, at every start: its final word on it.
+class RefusedForGood : public RefusedAtLogin {};
+
+TEST_P(RefusedForGood, AKeptReceiptRefusedForGoodIsToldOfOnceAndNeverSentAgain)
+{
+    KeepAPurchase();
+    Server().Plan().Fail(BuyPath, GetParam(), sandbox::Faults::Always);
+    const std::string words = Localize("ID_ERROR_PURCHASE_REFUSED");
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        Restart();
+        const Stretch stretch = PlayFor(*this, 30);
+        EXPECT_TRUE(stretch.EndedInTheHub);
+        if (start == 0) {
+            EXPECT_THAT(stretch.TimesOf(BuyPath), testing::SizeIs(1));
+            ASSERT_THAT(stretch.Alerts, testing::SizeIs(1));
+            EXPECT_THAT(stretch.Alerts[0], testing::StartsWith(words.substr(0, words.find("{0}"))));
+        } else {
+            EXPECT_THAT(stretch.TimesOf(BuyPath), testing::IsEmpty());
+            EXPECT_THAT(stretch.Alerts, testing::IsEmpty());
+        }
+    }
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::IsEmpty());
+    EXPECT_FALSE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+}
+
 /// A server whose clock is off calls every token expired. This one lets the sign-in itself through, and refuses
 /// the first request of the player's after it.
 class RefusedTokens : public JourneyTest {};
@@ -264,6 +290,7 @@ TEST_F(RefusedTokens, EachSignInThatARefusalForcesWaitsTwiceAsLongAsTheLastAndAf
 
 const auto StatusName = [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); };
 INSTANTIATE_TEST_SUITE_P(Statuses, RefusedAtLogin, testing::Values(420, 450), StatusName);
+INSTANTIATE_TEST_SUITE_P(Statuses, RefusedForGood, testing::Values(400, 410, 419), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, ResultRefusedAtLogin, testing::Values(420, 450), StatusName);
 
 }  // namespace

@@ -475,10 +475,11 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
             "ID_ERROR_PURCHASE_UNCONFIRMED"},
         {"essence_small", "{statusCode: 503, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
             "ID_ERROR_PURCHASE_UNCONFIRMED"},
-        // A refusal is what it says. Of a paid one the device's store still holds the charge, and sells no other.
+        // A refusal is what it says. Of a paid one the device's store still holds the charge, and sells no other
+        // until it has given the money back, at a time that the player is told.
         {"glassblower_pack", "{statusCode: 403, message: ID_ERROR_BAD_RECEIPT}", "ID_9_5_3_3_PURCHASE_ERROR_TITLE",
-            "ID_ERROR_PURCHASE_REFUSED_HELD"},
-        {"glassblower_pack", nullptr, "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE", "ID_ERROR_STORE_ALREADY_OWNED"},
+            "ID_ERROR_PURCHASE_REFUSED"},
+        {"glassblower_pack", nullptr, "ID_9_5_3_3_PURCHASE_ERROR_TITLE", "ID_ERROR_STORE_REFUND_PENDING"},
         {"essence_small", "{statusCode: 403, silent: true}", "ID_9_5_3_3_PURCHASE_ERROR_TITLE",
             "ID_9_5_3_3_PURCHASE_ERROR_BODY"},
     };
@@ -497,7 +498,11 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
         RunFor(0.5);
         Snapshot(fmt::format("store_{}_{}", check.Message, check.Title));
         EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), Localize(check.Title));
-        EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize(check.Message));
+        // Some words tell when the item sells again.
+        const std::string words = Localize(check.Message);
+        EXPECT_THAT(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"),
+            testing::AllOf(
+                testing::StartsWith(words.substr(0, words.find("{0}"))), testing::Not(testing::HasSubstr("{"))));
         Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
         // One word is enough: nothing lies under it.
         WaitUntilGone("GenericPopupDialogue");

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "base/log.h"
 #include "platform/base64.h"
 #include "platform/services/billing.h"
@@ -102,7 +103,7 @@ TEST_F(Receipts, ACanceledPurchaseIsSilentAndARejectedOneIsDropped)
     Store()->CallBuyProduct(Store()->GetProductById("emeralds_large"), false, ReceiptOf("cheap"), forged.Done());
     EXPECT_THAT(PendingReceipts(), testing::SizeIs(1));
     EXPECT_EQ(forged.Error()->statusCode, 400);
-    EXPECT_EQ(forged.Error()->message, "ID_ERROR_PURCHASE_REFUSED_HELD");
+    EXPECT_EQ(forged.Error()->message, "ID_ERROR_PURCHASE_REFUSED");
     EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
 }
 
@@ -143,22 +144,27 @@ TEST_F(Receipts, OneThatTheServerKeepsFailingStarvesNoneBehindIt)
 
 TEST_F(Receipts, NoChargeIsConsumedThatTheServerHasNotConfirmed)
 {
-    // The device's store keeps every charge, and marks those consumed.
-    const auto ledgerOrders = [](bool unconsumedOnly = false) {
+    // The device's store keeps every charge, and marks those consumed, or refunded once it has given them back.
+    const auto ledgerOrders = [](bool unsettledOnly = false) {
         std::set<std::string> orders;
         const Json ledger = Json::TryParse(platform::TryReadFile(platform::Billing::LedgerFile()).value_or(""))
                                 .value_or(Json::Array());
         for (const Json& purchase : ledger.Items()) {
-            if (!unconsumedOnly || !purchase["consumed"].BoolOr(false))
+            if (!unsettledOnly || !(purchase["consumed"].BoolOr(false) || purchase["refunded"].BoolOr(false)))
                 orders.insert(purchase["purchaseInfo"]["orderId"].AsString());
         }
         return orders;
     };
+    constexpr double RefundAfterHours = 1;
+    platform::Settings::Override("billing.refund_after_hours", RefundAfterHours);
     std::set<std::string> charged;
 
-    // The first charge is refused once, and stays unconsumed at the store; the second is kept for the server.
+    // The first charge is refused for good, and stays unconsumed at the store; the second is kept for the server.
     Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 400}, {"message", "ID_ERROR_BAD_RECEIPT"}}));
-    EXPECT_EQ(BuyPack().Error()->statusCode, 400);
+    const Drops first = BuyPack();
+    EXPECT_EQ(first.Error()->statusCode, 400);
+    EXPECT_EQ(first.Error()->message, "ID_ERROR_PURCHASE_REFUSED");
+    EXPECT_FALSE(first.Error()->messageValue.empty()) << "the player is not told when the item sells again";
     const std::string refused = LastRequestTo(BuyPath).Body["receipt"].AsString();
     charged.merge(ledgerOrders());
     Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 500}}), sandbox::Faults::Always);
@@ -167,28 +173,36 @@ TEST_F(Receipts, NoChargeIsConsumedThatTheServerHasNotConfirmed)
     Sandbox.Plan().Clear();
     charged.merge(ledgerOrders());
     if (charged.size() == 1) {
-        // As a real store, it holds one unconsumed purchase of a product, and says why it takes no second.
-        EXPECT_EQ(second.Error()->message, "ID_ERROR_STORE_ALREADY_OWNED");
+        // As a real store, it holds one unconsumed purchase of a product, and gives back the refused one first.
+        EXPECT_EQ(second.Error()->message, "ID_ERROR_STORE_REFUND_PENDING");
+        EXPECT_FALSE(second.Error()->messageValue.empty());
         EXPECT_EQ(RequestsTo(BuyPath).Count(), 1);
     }
 
-    // The server refuses the first charge at the next two logins as well, and then takes it.
-    bool refusing = true;
+    // The store lays the refused charge back at every start, and it is never sent again: the same receipt would only
+    // meet the same answer.
+    int refusedSent = 0;
     Sandbox.OnRequest = [&, hear = Sandbox.OnRequest](const sandbox::Request& request) {
         hear(request);
-        if (refusing && request.Path == BuyPath && request.Body["receipt"] == refused)
-            Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 400}}));
+        refusedSent += request.Path == BuyPath && request.Body["receipt"] == refused;
     };
-    for (int login = 0; login < 6; ++login) {
-        refusing = login < 2;
+    for (int login = 0; login < 3; ++login) {
         LogInAgain();
         RunFor(5);
     }
-    charged.merge(ledgerOrders());
-    const std::set<std::string> unconsumed = ledgerOrders(true);
-    EXPECT_EQ(PacksGranted() + std::ssize(unconsumed), std::ssize(charged)) << "a charge was lost";
+    EXPECT_EQ(refusedSent, 0);
     EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
-    EXPECT_THAT(unconsumed, testing::IsEmpty());
+    EXPECT_EQ(ledgerOrders(true).size(), 1u) << "the refused charge";
+
+    // Once the store has given it back, the item sells again, and the new charge arrives.
+    base::Clock::Advance(RefundAfterHours * 3600);
+    LogInAgain();
+    EXPECT_THAT(BuyPack().Result()->Drops, testing::SizeIs(1));
+    charged.merge(ledgerOrders());
+    EXPECT_EQ(refusedSent, 0);
+    EXPECT_EQ(PacksGranted() + 1, std::ssize(charged)) << "a charge was lost, or the refused one granted";
+    EXPECT_THAT(ledgerOrders(true), testing::IsEmpty());
+    EXPECT_THAT(ProductsManager::GetRefusedPurchases().Purchases, testing::IsEmpty());
 }
 
 TEST_F(Receipts, AScreenThatWaitsForTheStoreDoesNotHearAnOldReceipt)

@@ -26,19 +26,35 @@ void Send(std::string message, std::string text = {})
     });
 }
 
+bool IsUnconsumed(const Json& purchase)
+{
+    return !purchase["consumed"].BoolOr(false) && !purchase["refunded"].BoolOr(false);
+}
+
+/// With the refunds that are due made.
 Json ReadLedger()
 {
-    return Json::TryParse(TryReadFile(LedgerFile()).value_or("")).value_or(Json::Array());
+    Json ledger = Json::TryParse(TryReadFile(LedgerFile()).value_or("")).value_or(Json::Array());
+    if (!ledger.IsArray())
+        return Json::Array();
+    const int64_t now = base::Clock::UtcNow().UnixMilliseconds();
+    const auto refundAfter = static_cast<int64_t>(RefundAfterSeconds() * 1000);
+    bool refunded = false;
+    for (Json& purchase : ledger.EditItems()) {
+        const Json& charged = purchase["purchaseInfo"]["purchaseTime"];
+        if (IsUnconsumed(purchase) && charged.IsNumber() && charged.AsInt64() + refundAfter <= now) {
+            purchase.Set("refunded", true);
+            refunded = true;
+        }
+    }
+    if (refunded)
+        WriteFile(LedgerFile(), ledger.Write());
+    return ledger;
 }
 
 Json PriceOf(const std::string& bundleId)
 {
     return Settings::Get("billing.prices")[bundleId];
-}
-
-bool IsUnconsumed(const Json& purchase)
-{
-    return !purchase["consumed"].BoolOr(false);
 }
 
 bool IsOwned(const Json& purchase, const std::string& bundleId)
@@ -128,6 +144,12 @@ void ConsumeProduct(const std::string& bundleId)
         return;
     owned->Set("consumed", true);
     WriteFile(LedgerFile(), ledger.Write());
+}
+
+double RefundAfterSeconds()
+{
+    constexpr double DefaultHours = 72;
+    return Settings::Get("billing.refund_after_hours").DoubleOr(DefaultHours) * 3600;
 }
 
 std::filesystem::path LedgerFile()

@@ -9,7 +9,8 @@
 ///
 /// The desktop's stand-in charges no money. It sells what the setting "billing.prices" lists, ends a purchase as
 /// "billing.outcome" says, and keeps each purchase in a ledger, marked once it is consumed. Like the stores of phones,
-/// it holds at most one unconsumed purchase of a product, which is what lets a consumption name only the product.
+/// it holds at most one unconsumed purchase of a product, which is what lets a consumption name only the product. And
+/// like them, it gives back what is never consumed, once `RefundAfterSeconds` have passed since the charge.
 namespace platform::Billing {
 
 /// The answer to a purchase of a product whose last purchase has not been consumed.
@@ -32,7 +33,12 @@ void PurchaseProduct(const std::string& bundleId);
 /// Ends the unconsumed purchase of the product, after which the product can be bought again.
 void ConsumeProduct(const std::string& bundleId);
 
-/// A JSON array of purchases {"purchaseInfo", "consumed"}, in the order they were charged.
+/// How long after its charge a purchase that was never consumed is refunded, and ends, so that the product can be
+/// bought again: the setting "billing.refund_after_hours", three days without it, as phones' stores do with a purchase
+/// that the app never confirms.
+double RefundAfterSeconds();
+
+/// A JSON array of purchases {"purchaseInfo", "consumed", "refunded"}, in the order they were charged.
 std::filesystem::path LedgerFile();
 
 }  // namespace platform::Billing

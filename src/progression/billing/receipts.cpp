@@ -54,3 +54,15 @@ void LocalPurchaseData::Describe(base::Type<LocalPurchaseData>& type)
 {
     type.Field("Purchases", &LocalPurchaseData::Purchases);
 }
+
+void RefusedPurchase::Describe(base::Type<RefusedPurchase>& type)
+{
+    type.Field("ProductId", &RefusedPurchase::ProductId)
+        .Field("Receipt", &RefusedPurchase::Receipt)
+        .Field("RefundAt", &RefusedPurchase::RefundAt);
+}
+
+void RefusedPurchaseData::Describe(base::Type<RefusedPurchaseData>& type)
+{
+    type.Field("Purchases", &RefusedPurchaseData::Purchases);
+}

@@ -56,3 +56,20 @@ struct LocalPurchaseData {
 
     List<LocalPurchase> Purchases;
 };
+
+/// A paid purchase that the server has turned away for good. The device's store still holds its charge, and lays it
+/// back at each start until it refunds it: it is never sent again.
+struct RefusedPurchase {
+    static void Describe(base::Type<RefusedPurchase>& type);
+
+    std::string ProductId;
+    std::string Receipt;
+    /// When the store gives the money back and sells the product again, in Unix milliseconds.
+    int64_t RefundAt = 0;
+};
+
+struct RefusedPurchaseData {
+    static void Describe(base::Type<RefusedPurchaseData>& type);
+
+    List<RefusedPurchase> Purchases;
+};
