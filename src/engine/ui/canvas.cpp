@@ -104,6 +104,16 @@ Vec2 Canvas::WorldToScreen(Vec3 point) const
     return camera ? camera->WorldToScreenPoint(point) : point;
 }
 
+std::array<Vec2, 4> Canvas::WorldToScreen(const std::array<Vec3, 4>& corners) const
+{
+    // Finding the camera means finding the root canvas above this one, which costs more than the four points do.
+    const Ref<Camera> camera = ViewCamera();
+    std::array<Vec2, 4> points;
+    std::ranges::transform(
+        corners, points.begin(), [&](Vec3 corner) { return camera ? camera->WorldToScreenPoint(corner) : corner; });
+    return points;
+}
+
 Ray Canvas::ScreenPointToRay(Vec2 point) const
 {
     const Ref<Camera> camera = ViewCamera();
@@ -154,9 +164,7 @@ Rect ScreenRectOf(const Ref<Entity>& entity)
     const RectTransform* rect = RectTransform::Find(*entity->Object());
     if (!canvas || !rect)
         return {};
-    std::array<Vec2, 4> corners;
-    std::ranges::transform(rect->WorldCorners(), corners.begin(), [&](Vec3 at) { return canvas->WorldToScreen(at); });
-    return BoundsOf(corners);
+    return BoundsOf(canvas->WorldToScreen(rect->WorldCorners()));
 }
 
 }  // namespace engine

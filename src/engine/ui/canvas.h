@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_component.h"
 
+#include <array>
+
 namespace engine {
 
 /// `Overlay` covers the screen after every camera, `Camera` fills one camera's view, `World` stands in the scene.
@@ -32,6 +34,8 @@ public:
 
     /// Screen points are in pixels from the bottom-left corner.
     Vec2 WorldToScreen(Vec3 point) const;
+    /// The same of each corner of a rectangle, with the view's camera looked up once.
+    std::array<Vec2, 4> WorldToScreen(const std::array<Vec3, 4>& corners) const;
     Ray ScreenPointToRay(Vec2 point) const;
 
     /// Sizes and places a root canvas to fill its view. That happens by itself when it is enabled and every frame.

@@ -141,10 +141,10 @@ Rect ScreenRectOf(const Clip* clip, const Canvas& root)
     if (!clip)
         return Rect::FromCorners(Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max()));
     const Mat4 toWorld = glm::inverse(clip->WorldToLocal);
-    std::array<Vec2, 4> corners = CornersOf(clip->Area);
-    for (Vec2& corner : corners)
-        corner = root.WorldToScreen(MultiplyPoint(toWorld, Vec3(corner, 0)));
-    return BoundsOf(corners);
+    std::array<Vec3, 4> corners;
+    std::ranges::transform(
+        CornersOf(clip->Area), corners.begin(), [&](Vec2 corner) { return MultiplyPoint(toWorld, Vec3(corner, 0)); });
+    return BoundsOf(root.WorldToScreen(corners));
 }
 
 }  // namespace
