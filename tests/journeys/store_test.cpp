@@ -561,6 +561,30 @@ TEST_F(Store, APaidPurchaseWhoseAnswersAreLostButWhoseGrantShowsSaysItHasArrived
     EXPECT_EQ(Stat()->TotalPremiumCurrency(), 160) << "the first order is granted once";
 }
 
+TEST_F(Store, APaidPurchaseWhoseAnswerIsHeldAfterItsGrantSaysItHasArrivedToo)
+{
+    constexpr auto Emeralds = "GlobalTopBar_v2/Strip/StatsGroup/Emeralds/Face/Amount";
+    Enter("EmeraldsButton", 0, 0);
+    // What stands before the server passes the purchase on, and holds back every answer to it.
+    Server().Plan().Stall(BuyPath, 1e7, sandbox::Faults::Always);
+    Buy("emeralds_small");
+    ASSERT_TRUE(RunUntil([this] { return !RequestsTo(BuyPath).IsEmpty(); }, 30));
+    OnServer([](sandbox::Call& call) { call.Me().Stat().Set("premium", 80); });
+    ASSERT_TRUE(RunUntil([] { return TextOf(Emeralds) == "80"; }, QEL::Client::Client::LongestWaitSeconds()));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return IsVisible("GenericPopupDialogue")
+                && TextOf("GenericPopupDialogue/Frame/Ribbon/Title") != Localize("ID_BILLING_TEST_TITLE");
+        },
+        QEL::Client::Client::LongestWaitSeconds() + 30));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_PURCHASE_ARRIVED"));
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitUntilGone(ItemPopup);
+    Server().Plan().Clear();
+    Buy("emeralds_small");
+    Wait(Confirmation);
+}
+
 TEST_F(Store, AnEmeraldPurchaseWhoseAnswersAreLostSaysToLookAtTheBalance)
 {
     Enter("EssenceButton", 0, 100);
