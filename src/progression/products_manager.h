@@ -12,6 +12,8 @@
 #include "progression/billing/grant_in_the_balance.h"
 #include "progression/billing/receipts.h"
 
+#include <set>
+
 /// The store: its catalogue, the prism shop, purchases and rewarded advertising. Each load replaces the products and
 /// the prism shop, so read them anew after a purchase. A callback may be empty.
 class ProductsManager : public Singleton<ProductsManager> {
@@ -152,7 +154,8 @@ private:
     /// player what becomes of its charge.
     static Ptr<ResponseError> Refuse(
         const Ptr<Product>& product, const std::string& receipt, const Ptr<ResponseError>& error);
-    void SendPendingReceipt(std::function<void()> done);
+    /// Returns the receipt that it posts, if any. The player is told if one of the untold stays kept.
+    std::string SendPendingReceipt(std::function<void()> done, const std::set<std::string>& untold);
     /// Ends the wait of the screen that buys with real money, when the device's store keeps it waiting for longer
     /// than the server could.
     void WaitForTheStore();
@@ -189,6 +192,8 @@ private:
 
     /// The pending receipts whose posting again ended the session.
     QEL::Client::HeldRequests _heldReceipts;
+    /// The paid purchases whose answer ended the session before the player heard of them.
+    std::set<std::string> _untoldReceipts;
 
     DropsCompletion _tapdaqCallBack;
     std::string _tapdaqRequestProductId;

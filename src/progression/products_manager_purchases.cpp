@@ -143,6 +143,12 @@ void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeToke
         Keep(this,
             [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> response) {
                 const bool hasShown = _grantWatch->EndWatch(*sent);
+                // The screen that waited has gone with the session, and the player is told of the kept charge once
+                // signed in again.
+                if (error && !inBackground && (*sent)->HasSessionEnded()) {
+                    _untoldReceipts.insert(receipt);
+                    return;
+                }
                 if (error && hasShown)
                     return OnGrantShown(product, error, callback);
                 BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
@@ -285,35 +291,52 @@ void ProductsManager::ValidateOldReceipts(std::function<void()> done)
     _heldReceipts.OnLogin(Keep(this, [this, client] {
         MainThreadManager::QueueEvent(Keep(this, [this, client] {
             if (client && !client->HasEnded() && ClientManager::Instance()->Client() == client)
-                SendPendingReceipt([] {});
+                SendPendingReceipt([] {}, {});
         }));
     }));
-    SendPendingReceipt(std::move(done));
+    // The player heard nothing of a purchase whose answer ended the last session. Unless it arrives now, they are
+    // told that it is kept, as of any other.
+    std::set<std::string> untold = std::exchange(_untoldReceipts, {});
+    const LocalPurchaseData pending = GetLocalPurchases();
+    std::erase_if(untold, [&](const std::string& receipt) {
+        return !pending.Purchases.Any([&](const LocalPurchase& purchase) { return purchase.Receipt == receipt; });
+    });
+    const std::string sent = SendPendingReceipt(std::move(done), untold);
+    if (std::ranges::any_of(untold, [&](const std::string& receipt) { return receipt != sent; }))
+        ClientErrorManager::ShowErrorMessage(QEL::Client::KeptResults::KeptPurchaseMessage);
 }
 
-void ProductsManager::SendPendingReceipt(std::function<void()> done)
+std::string ProductsManager::SendPendingReceipt(std::function<void()> done, const std::set<std::string>& untold)
 {
     const LocalPurchase pending = GetLocalPurchases().Purchases.Find([this](const LocalPurchase& purchase) {
         return _productsMap.Contains(purchase.ProductId) && !_heldReceipts.IsHeld(purchase.Receipt);
     });
     const auto product = _productsMap.Get(pending.ProductId);
-    if (!product)
-        return done();
+    if (!product) {
+        done();
+        return "";
+    }
     // Nobody waits for it, and play goes on meanwhile: a server that does not answer, or fails it, only leaves the
     // receipt pending for the next login, and says nothing. One that turns it away for its session might do so at
     // every login, and the player would only ever see the title or the session's alert: it is held.
     // One that it refuses for good is told of once, as the player learns nothing of it otherwise.
-    const auto onAnswer = [this, receipt = pending.Receipt, done](Ptr<ResponseError> error, auto) {
+    const bool isUntold = untold.contains(pending.Receipt);
+    const auto onAnswer = [this, receipt = pending.Receipt, done, isUntold](Ptr<ResponseError> error, auto) {
         if (error && ClientErrorCodes::EndsSession(error->statusCode)) {
             _heldReceipts.Hold(receipt);
+            if (isUntold)
+                _untoldReceipts.insert(receipt);
         } else if (!error || ClientErrorCodes::IsFinalRefusal(error->statusCode)) {
             _heldReceipts.Release(receipt);
             if (error)
                 UI::StoreUtilities::ShowPurchaseError(error);
+        } else if (isUntold) {
+            ClientErrorManager::ShowErrorMessage(QEL::Client::KeptResults::KeptPurchaseMessage);
         }
         done();
     };
     SendPurchase(product, false, pending.Receipt, true, Keep(this, onAnswer));
+    return pending.Receipt;
 }
 
 void ProductsManager::StoreRestoredPurchases() const

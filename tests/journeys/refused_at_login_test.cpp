@@ -221,6 +221,45 @@ TEST_P(ResultRefusedAtLogin, AKeptWinRefusedOnceForItsSessionAsItGoesAgainIsCoun
     EXPECT_GT(StarsOfTheNode(), 0);
 }
 
+/// The server calls the token of a paid purchase expired, and the game signs in again.
+class PurchaseAtForcedSignIn : public RefusedAtLogin {
+public:
+    void BuyUnderARefusedToken()
+    {
+        StartInHub();
+        Tap("StoreButton");
+        Tap("SpecialsButton");
+        BringUpProduct("glassblower_pack");
+        Server().Plan().Fail(BuyPath, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE);
+        Tap("Cell");
+        Tap("BuyButton");
+    }
+};
+
+TEST_F(PurchaseAtForcedSignIn, TheChargeKeptAcrossTheSignInIsToldOfInTheHub)
+{
+    BuyUnderARefusedToken();
+    // Nor does the server take it at the new sign-in.
+    Server().Plan().Fail(BuyPath, 500, sandbox::Faults::Always);
+    const Stretch stretch = PlayFor(*this, 60, false);
+    EXPECT_EQ(stretch.Logins(), 1);
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    ASSERT_TRUE(IsVisible(AlertMessage));
+    EXPECT_EQ(TextOf(AlertMessage), Localize(KeptResults::KeptPurchaseMessage));
+    EXPECT_THAT(stretch.Alerts, testing::SizeIs(1));
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
+}
+
+TEST_F(PurchaseAtForcedSignIn, TheChargeThatArrivesAtTheNewSignInNeedsNoWord)
+{
+    BuyUnderARefusedToken();
+    const Stretch stretch = PlayFor(*this, 60, false);
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    EXPECT_THAT(stretch.Alerts, testing::IsEmpty());
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::IsEmpty());
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+}
+
 /// The server turns a kept receipt away for good, at every start: its final word on it.
 class RefusedForGood : public RefusedAtLogin {};
 

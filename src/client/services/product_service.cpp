@@ -44,14 +44,16 @@ Ptr<RequestBuilder> ProductService::Buy(const std::string& productId, bool useFr
     const BuyProductRequest request{productId, receipt, useFreeTokens};
     const auto buy = At("/products/buy")->Body(request)->AnalyticsTarget(productId);
     // Its sender learns even of an answer that ended the session, which a receipt sent again at every login may do
-    // at every login.
+    // at every login, and which leaves a paid purchase kept though the screen that waited for it is gone.
     if (inBackground)
-        buy->Background()->ReportsSessionEnd();
+        buy->Background();
+    if (inBackground || !receipt.empty())
+        buy->ReportsSessionEnd();
     // A receipt is sent once the store has charged the player, and is kept until the server has judged the receipt
     // itself (below 420): the words of a server that turns it away for its session or its own trouble would be the
     // second of two alerts, and might invite the player to pay again. An expired session is renewed without a word,
-    // and the screen tells of the kept receipt. A purchase with the game's own money may have been carried out all
-    // the same.
+    // and the player is told of the kept receipt once signed in again. A purchase with the game's own money may have
+    // been carried out all the same.
     if (receipt.empty())
         buy->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED");
     else
