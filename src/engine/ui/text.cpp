@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "base/type.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/lettering.h"
 #include "engine/ui/theme.h"
@@ -134,6 +135,16 @@ float Text::SmallestReadableSize() const
 }
 
 float Text::PixelsPerUnit() const
+{
+    // Every layout asks, many times a frame; the canvas places its texts anew once a frame at most.
+    if (_measuredInFrame != Time::FrameCount()) {
+        _measuredInFrame = Time::FrameCount();
+        _pixelsPerUnit = MeasurePixelsPerUnit();
+    }
+    return _pixelsPerUnit;
+}
+
+float Text::MeasurePixelsPerUnit() const
 {
     const Ref<Canvas> canvas = Canvas::RootOf(Object());
     if (!canvas || (canvas->Mode != CanvasMode::Overlay && !canvas->ViewCamera()))

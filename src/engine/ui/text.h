@@ -92,6 +92,7 @@ private:
     float SmallestReadableSize() const;
     /// Screen pixels to a unit of its own rectangle, upwards; 0 where it is seen through no camera.
     float PixelsPerUnit() const;
+    float MeasurePixelsPerUnit() const;
     void Reshape();
 
     std::string _text;
@@ -110,6 +111,8 @@ private:
     mutable std::optional<std::string> _localized;
     mutable std::optional<Content> _content;
     mutable std::optional<TextBox> _laidOutIn;
+    mutable float _pixelsPerUnit = 0;
+    mutable int _measuredInFrame = -1;
     mutable TextLayout _layout;
 };
 
