@@ -111,9 +111,11 @@ List<std::string> PointerSight::Covered() const
         if (!text.empty() && engine::ScreenInkOf(*object->GetComponent<engine::Text>()).Overlaps(_drawn))
             covered.Add(fmt::format("the words \"{}\" ({})", text, object->Path()));
         const bool ofAnchor = anchor && (object->IsChildOf(anchor) || anchor->IsChildOf(object));
-        // A building of the village takes a tap all over, but shows only its sign.
-        const engine::Rect place = engine::DrawnRectOf(object);
-        if (object->GetComponent<engine::Button>() && !ofAnchor && !IsVeil(place) && place.Overlaps(_drawn))
+        if (!object->GetComponent<engine::Button>() || ofAnchor)
+            continue;
+        // A building of the village takes a tap all over, but shows only its sign. What is drawn takes a walk over
+        // the whole interface to find: only a button's is measured.
+        if (const engine::Rect place = engine::DrawnRectOf(object); !IsVeil(place) && place.Overlaps(_drawn))
             covered.Add(fmt::format("the button {}", object->Path()));
     }
     return covered;
