@@ -2,6 +2,7 @@
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
+#include "client/held_requests.h"
 #include "client/kept_results.h"
 #include "client/services/user_service.h"
 #include "platform/base64.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using QEL::Client::HeldRequests;
 using QEL::Client::KeptResults;
 
 constexpr auto CompletePath = "/campaign/complete";
@@ -143,6 +145,26 @@ TEST_F(ServerAway, AWinWhileTheServerIsAwayIsKeptSaidSoAndCountedOnceWhenItAnswe
     EXPECT_EQ(Credited(), after);
     EXPECT_FALSE(ClientErrorManager::FatalErrorActive);
     EXPECT_FALSE(IsVisible(AlertText));
+}
+
+TEST_F(ServerAway, AKeptWinWhoseGoingAgainMeetsARefusedTokenIsCountedOnceTheNewSessionHasStood)
+{
+    // Its own request gives up at once, and it goes again once the server answers.
+    WinWhileAway(&ServerAway::Die);
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    WaitForMode(GameModeType::MainMode);
+    DismissAlert();
+    const auto before = Credited();
+
+    // Back, the server calls the token of its going again expired, once: the game signs in again.
+    Server().Plan().Clear();
+    Server().Plan().Fail(CompletePath, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE);
+    Server().DropSockets(true);
+    ASSERT_TRUE(
+        RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, HeldRequests::WaitAfterLoginSeconds + 60));
+    EXPECT_EQ(Credited().second, before.second + 1);
+    EXPECT_GT(StarsOfTheNode(), 0);
+    EXPECT_EQ(RequestIds().size(), 1u);
 }
 
 TEST_F(ServerAway, AWinKeptThroughAQuitIsSentAtTheNextLoginUnderItsFirstIdAndCountedOnce)
