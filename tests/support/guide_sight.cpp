@@ -84,9 +84,12 @@ GuideSight GuideSight::Now()
     const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
     if (popup && view.Sees(popup->Object()) && (!anchor || anchor->IsChildOf(popup->Object()))) {
         roots.Add(popup->Object());
-        // And the top bar, whose counts a step on a popup may speak of.
-        if (const auto* bar = dynamic_cast<const Component*>(ITopBar::Current().Get()))
-            roots.Add(bar->Object());
+        // And the top bars, whose counts a step on a popup may speak of, and which the player reads before spending:
+        // the village's, or the one in the header of the screen behind.
+        for (ITopBar* const top : ITopBar::All()) {
+            if (const auto* bar = dynamic_cast<const Component*>(top); bar && bar->IsActiveAndEnabled())
+                roots.AddUnique(bar->Object());
+        }
     } else {
         roots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
         // The pages of a book are a canvas of their own.
@@ -127,11 +130,12 @@ GuideSight GuideSight::Now()
                 text && !view.TextOf(object).empty()) {
                 for (const engine::Rect& line : engine::ScreenLinesOf(*text)) {
                     if (const engine::Rect shown = line.Intersection(open[object]); !shown.IsEmpty())
-                        sight.Words.Add({fmt::format("\"{}\" ({})", view.TextOf(object), object->Path()), shown});
+                        sight.Words.Add(
+                            {fmt::format("\"{}\" ({})", view.TextOf(object), object->Path()), shown, object});
                 }
             }
             if (const auto picture = pictures.find(object); picture != pictures.end())
-                sight.Pictures.Add({fmt::format("the picture {}", object->Path()), picture->second});
+                sight.Pictures.Add({fmt::format("the picture {}", object->Path()), picture->second, object});
             const engine::Rect place = engine::ScreenRectOf(object);
             if (const engine::Rect shown = place.Intersection(open[object]);
                 object->GetComponent<engine::Button>() && !isVeil(place) && !shown.IsEmpty())

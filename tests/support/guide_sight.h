@@ -14,7 +14,7 @@ struct GuideSight {
     struct Thing {
         std::string What;
         engine::Rect Place;
-        /// Of the anchor and the pointers, which may have siblings of their name.
+        /// Of the anchor, the pointers, the words and the pictures, which may have siblings of their name.
         Ref<SceneObject> Object = {};
     };
 

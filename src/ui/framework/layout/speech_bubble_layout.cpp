@@ -99,9 +99,12 @@ List<engine::Rect> SpeechBubbleLayout::ThingsInSightNow(const Ref<SceneObject>& 
     // Behind a popup the screen is dimmed: the popup is what the player reads.
     if (OnAPopup(anchor)) {
         windowRoots.Add(windows->TopWindow(UILayer::POPUP)->Object());
-        // And the top bar above it, whose counts a step may speak of, such as the energy that a battle costs.
-        if (const auto* bar = dynamic_cast<const Component*>(ITopBar::Current().Get()))
-            windowRoots.Add(bar->Object());
+        // And the top bars, whose counts a step may speak of, such as the energy that a battle costs, and which the
+        // player reads before spending: the village's, or the one in the header of the screen behind.
+        for (ITopBar* const top : ITopBar::All()) {
+            if (const auto* bar = dynamic_cast<const Component*>(top); bar && bar->IsActiveAndEnabled())
+                windowRoots.AddUnique(bar->Object());
+        }
     } else {
         windowRoots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
         // And the canvases beside the interface's own, such as the pages of the book of cards or of records.

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "base/list.h"
 #include "base/ref.h"
 #include "ui/framework/effects/fx_ui_types.h"
 
 /// What the code below the screens asks of the global top bar.
 class ITopBar {
 public:
-    virtual ~ITopBar() = default;
+    ITopBar() { _all.Add(this); }
+    ITopBar(const ITopBar&) = delete;
+    ITopBar& operator=(const ITopBar&) = delete;
+    virtual ~ITopBar() { _all.Remove(this); }
+
+    /// Each top bar there is: the village's, and those that screens carry in their headers, as the arena does.
+    static const List<ITopBar*>& All() { return _all; }
 
     /// Empty while no top bar is open. A hidden one still counts.
     static Ref<ITopBar> Current() { return _current; }
@@ -42,4 +49,5 @@ public:
 
 private:
     static inline Ref<ITopBar> _current;
+    static inline List<ITopBar*> _all;
 };
