@@ -1156,4 +1156,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EveryStep,
     testing::Values(glm::ivec2{800, 600}, glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}),
     [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
+/// The arena's first chest, at the sizes of small and common screens: the dimmer leaves the chest's popup lit, what
+/// it holds and how long it takes, and the guide leaves the counters of the screen behind in sight, which the player
+/// reads before paying to open it at once. On the way, the maps' medallions stand in soft round holes.
+class TheArenasFirstChest : public FirstMinutes, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(TheArenasFirstChest, StaysLitAndLeavesTheCountersInSight)
+{
+    Options.Size = GetParam();
+    FollowTheGuideToTheArenasFirstChest();
+    const List<std::string> steps(Advice.begin(), Advice.end());
+    EXPECT_THAT(steps,
+        testing::IsSupersetOf({"fte_hub_road_2", "fte_chapter_1_wood_1", "fte_gacha_revealed_2", "fte_pvp_chest_2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TheArenasFirstChest,
+    testing::Values(glm::ivec2{800, 600}, glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}),
+    [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/list.h"
 
+#include <optional>
 #include <string>
 
 /// What the tutorial's dimmer does at the step on screen now. The screen is drawn twice in one frame, with the dimmer
@@ -11,14 +12,16 @@ struct DimmerSight {
     /// Nothing to look at when the step asks for no dimmer.
     static DimmerSight Now();
 
-    /// One line for each fault: no dimmer where the step asks for one, nothing darkened around it, or the anchor, the
-    /// bubble, the portrait or the pointer darkened with the rest.
+    /// One line for each fault: no dimmer where the step asks for one, nothing darkened around it, the anchor, the
+    /// bubble, the portrait or the pointer darkened with the rest, on a popup what it shows darkened, a hard edge
+    /// round an anchor under the interface, or the guide under what it should stand over.
     List<std::string> Faults() const;
 
     std::string Step;
     bool Asked = false;
     int Dimmers = 0;
-    /// How bright the screen outside what the step shows is with the dimmer, against without it.
+    /// How much of its own light the screen outside what the step shows keeps with the dimmer, beyond the dimmer's
+    /// colour that it mixes in.
     double Rest = 1;
     struct Part {
         std::string What;
@@ -26,4 +29,10 @@ struct DimmerSight {
         double Kept = 0;
     };
     List<Part> Parts;
+    /// Of the bubble, the portrait and the name plate, the share of their pixels that they change by being drawn:
+    /// little where something lies over them.
+    List<Part> GuideShown;
+    /// Round an anchor that lies under the interface, as a medallion of a map does, the pixels that the dimmer's edge
+    /// takes from open to dark, the middle of the ways out.
+    std::optional<int> HoleEdge;
 };

@@ -28,6 +28,9 @@ constexpr char CardEquipped[] = "FTE_ABILITY_EQUIPPED";
 // The dimmer sorts with the rest of the interface, at 0.
 constexpr int AnchorSortOrder = 3;
 constexpr int ArrowSortOrder = 5;
+/// How far the dimmer's round hole reaches out round what a map's medallion draws, from its middle: what it draws lies
+/// where the hole's soft edge has not yet begun.
+constexpr float HoleReach = 1.3f;
 
 Ref<SceneObject> CreateOn(UILayer layer, std::string_view path)
 {
@@ -165,10 +168,17 @@ void FtueComponent::TakeOwnCanvas()
 void FtueComponent::ShowDimmer()
 {
     _dimmer = CreateOn(UILayer::DIALOGUE, "UI/16.0_FTUE/FTEDimmer");
-    if (const auto scaler = WorldObject ? GetComponentInParent<engine::CanvasScaler>() : nullptr)
+    const Ref<WindowController> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP);
+    if (const auto scaler = WorldObject ? GetComponentInParent<engine::CanvasScaler>() : nullptr) {
         _dimmer->SetParent(scaler->Object(), KeepPose::Local);
-    else
+    } else if (popup && Object()->IsChildOf(popup->Object())) {
+        // On a popup the words speak of what it shows, such as the rewards or the chest that its button is for: the
+        // dimmer lies under the popup and darkens what lies around it, and the pointer shows which button to press.
+        _dimmer->SetParent(popup->Object(), KeepPose::Local);
         _dimmer->SetAsFirstSibling();
+    } else {
+        _dimmer->SetAsFirstSibling();
+    }
 
     TakeOwnCanvas();
     SortAt(_canvas, AnchorSortOrder);
@@ -189,6 +199,10 @@ void FtueComponent::CutHole()
         _dimmerPanes.Add(engine::RectTransform::Of(pane));
     }
     whole->SetEnabled(false);
+    if (const Ref<SceneObject> hole = _dimmer->FindChild("Hole")) {
+        hole->SetActive(true);
+        _hole = engine::RectTransform::Of(hole);
+    }
     PlaceHole();
 }
 
@@ -208,13 +222,24 @@ void FtueComponent::PlaceHole()
         const engine::Rect place = engine::ScreenRectOf(part);
         drawn = drawn.IsEmpty() ? place : place.IsEmpty() ? drawn : drawn.Union(place);
     }
-    const engine::Rect hole = drawn.Intersection(whole);
+    // The hole is round, and fades from open to dark round what it leaves open, which its middle holds whole: a
+    // rectangle with hard edges would frame the map about a round medallion.
+    const Vec2 reach = drawn.Size() * 0.5f * HoleReach;
+    const engine::Rect hole
+        = drawn.IsEmpty() ? drawn : engine::Rect::FromCorners(drawn.Center() - reach, drawn.Center() + reach);
     Vec2 low(0);
     Vec2 high(0);
     if (!whole.IsEmpty() && !hole.IsEmpty()) {
-        low = (Vec2(hole.x, hole.y) - Vec2(whole.x, whole.y)) / whole.Size();
-        high = (Vec2(hole.x + hole.width, hole.y + hole.height) - Vec2(whole.x, whole.y)) / whole.Size();
+        low = (hole.Min() - whole.Min()) / whole.Size();
+        high = (hole.Max() - whole.Min()) / whole.Size();
     }
+    if (_hole) {
+        _hole->SetAnchors(low, high);
+        _hole->SetOffsets(Vec2(0), Vec2(0));
+    }
+    // The panes darken the rest of the screen, up to the hole.
+    low = glm::clamp(low, Vec2(0), Vec2(1));
+    high = glm::clamp(high, Vec2(0), Vec2(1));
     const std::pair<Vec2, Vec2> sides[]
         = {{{0, 0}, {1, low.y}}, {{0, high.y}, {1, 1}}, {{0, low.y}, {low.x, high.y}}, {{high.x, low.y}, {1, high.y}}};
     for (int index = 0; index < _dimmerPanes.Count(); ++index) {
@@ -290,6 +315,7 @@ void FtueComponent::HideInstruction()
     Destroy(std::exchange(_finger, {}));
     Destroy(std::exchange(_dimmer, {}));
     _dimmerPanes.Clear();
+    _hole = {};
     Destroy(_hitTester);
     Destroy(_canvas);
 }

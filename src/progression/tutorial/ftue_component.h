@@ -73,6 +73,7 @@ private:
     Ref<SceneObject> _dimmer;
     /// Below, above, left and right of the anchor, when the dimmer cannot lie under it.
     List<Ref<engine::RectTransform>> _dimmerPanes;
+    Ref<engine::RectTransform> _hole;
     Ref<engine::Canvas> _canvas;
     Ref<engine::CanvasHitTester> _hitTester;
 };
