@@ -6,6 +6,7 @@
 #include "core/random_utility.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
@@ -859,6 +860,59 @@ TEST_P(BackFromTheWell, TheGuideStandsClearOfWhereTheTopBarComesToRest)
         RunFrames();
     }
     EXPECT_THAT(over, testing::IsEmpty());
+}
+
+/// The part of it that shows, as its fades and its window's leave it; none when it is switched off.
+float ShownShare(const Ref<SceneObject>& object)
+{
+    if (!object || !object->IsActiveInHierarchy())
+        return 0;
+    float shown = 1;
+    for (Ref<SceneObject> part = object; part; part = part->Parent()) {
+        if (const auto group = part->GetComponent<engine::CanvasGroup>())
+            shown *= group->Alpha;
+    }
+    return shown;
+}
+
+TEST_P(BackFromTheWell, TheDimmerAndTheFingerComeInWithTheWordsAboutTheArena)
+{
+    Options.Size = GetParam();
+    ReachTheHub();
+    FollowAdviceTo(GameModeType::BattleMode);
+    WinTheBattle();
+    FollowAdviceUntil(
+        [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_gacha_revealed_3"; }, "the way back");
+    Wait("Advice");
+    RunFor(1);
+    Tap("GlobalTopBar_v2/Strip/Player/Back/BackButton");
+
+    // Filmed frame by frame, from the tap until the words have come in: the village's dimmer and the finger at the
+    // arena show no further than the words about it.
+    const std::string words = TextOf("Advice");
+    std::set<std::string> early;
+    double came = 0;
+    for (const double tapped = engine::Time::Now(); engine::Time::Now() < tapped + 6 && came == 0;) {
+        RunFrames();
+        if (FtueManager::Instance()->CurrentFunnelId() != "fte_hub_arena_1")
+            continue;
+        const Ref<SceneObject> bubble = SceneObject::Find("DialogObject/Bubble");
+        const bool theirs = IsVisible("Advice") && TextOf("Advice") != words;
+        const float said = theirs ? ShownShare(bubble) : 0;
+        for (const char* part : {"FTEDimmer(Clone)", "FTE_finger_right(Clone)"}) {
+            if (const float shown = ShownShare(SceneObject::Find(part)); shown > said + 0.05f)
+                early.insert(fmt::format("{} {:.0f}% in at {:.2f} s, the words {:.0f}%", part, shown * 100,
+                    engine::Time::Now() - tapped, said * 100));
+        }
+        if (said >= 1)
+            came = engine::Time::Now() - tapped;
+    }
+    EXPECT_GT(came, 0) << "The words about the arena never came";
+    EXPECT_THAT(early, testing::IsEmpty());
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(ShownShare(SceneObject::Find("FTEDimmer(Clone)")), 1);
+    EXPECT_FLOAT_EQ(ShownShare(SceneObject::Find("FTE_finger_right(Clone)")), 1);
+    EXPECT_THAT(DimmerSight::Now().Faults(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BackFromTheWell, testing::Values(glm::ivec2{800, 600}, glm::ivec2{1280, 720}),

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -179,6 +180,20 @@ void FTEDialogController::SetDialogue(const Ptr<FTEData>& data)
         ShowPortrait(data->Speaker);
     else
         Start(_presenterFade, ChangePresenter(name, data->Speaker));
+}
+
+float FTEDialogController::WordsShown() const
+{
+    // A bubble just made has yet to take its fade's first pose.
+    const bool fading = DialogueAnimator->IsInState(CM::TRIGGER_FADE_IN) || DialogueAnimator->IsInState(Shown);
+    if (!DialogObject->IsActiveInHierarchy() || Text->GetText() != _words || !fading)
+        return 0;
+    float shown = 1;
+    for (Ref<SceneObject> part = DialogueAnimator->Object(); part && part != Object(); part = part->Parent()) {
+        if (const auto group = part->GetComponent<engine::CanvasGroup>())
+            shown *= group->Alpha;
+    }
+    return shown;
 }
 
 Routine FTEDialogController::ChangeText(std::string text)

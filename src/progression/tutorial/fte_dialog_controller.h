@@ -30,6 +30,8 @@ public:
     bool ActiveTrigger() const { return _activeTrigger; }
 
     void SetDialogue(const Ptr<FTEData>& data);
+    /// How far the words of the last step given have come in, from 0 to 1: nothing while the last ones still fade out.
+    float WordsShown() const;
     /// Puts the bubble, with the portrait, where it hides neither what the step points at nor any word, button or
     /// picture (`engine::IsPicture`) of the window that the step is on: the popup on top, or else the screen and
     /// whatever lies over it, and there the fighters on the stage, or the hero on show, too where room is left. It

@@ -127,6 +127,20 @@ void FtueComponent::ShowInstruction(const Ptr<FTEData>& data)
         ShowDimmer();
     if (data->ShowArrow)
         ShowArrow();
+    _wordsCame = false;
+    ComeInWithTheWords();
+}
+
+void FtueComponent::ComeInWithTheWords()
+{
+    if (!_step || _wordsCame)
+        return;
+    const float shown = FtueManager::Instance()->StepWordsShown();
+    _wordsCame = shown >= 1;
+    for (const Ref<SceneObject>& part : {_dimmer, _arrow}) {
+        if (const auto group = part ? part->GetComponent<engine::CanvasGroup>() : nullptr)
+            group->Alpha = shown;
+    }
 }
 
 void FtueComponent::AwaitUse()

@@ -49,6 +49,7 @@ private:
     {
         SetArrowPosition();
         PlaceHole();
+        ComeInWithTheWords();
     }
     void OnDestroyed() override;
 
@@ -60,6 +61,8 @@ private:
     void CutHole();
     void PlaceHole();
     void ShowArrow();
+    /// The dimmer and the pointer show as far as the step's words do, and stay once those have come.
+    void ComeInWithTheWords();
     void PlaceFinger();
     Vec3 PointOnInterface() const;
 
@@ -75,6 +78,7 @@ private:
     List<Ref<engine::RectTransform>> _dimmerPanes;
     Ref<engine::RectTransform> _hole;
     Ref<engine::Canvas> _canvas;
+    bool _wordsCame = false;
     Ref<engine::CanvasHitTester> _hitTester;
 };
 

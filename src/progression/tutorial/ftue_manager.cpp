@@ -300,6 +300,13 @@ void FtueManager::StartStepComponent(const Ref<FtueComponent>& anchor, bool bubb
         CatchNextTap();
 }
 
+float FtueManager::StepWordsShown() const
+{
+    if (!InTutorial() || Step()->Dialogue.empty() || !_instructionDialog)
+        return 1;
+    return _instructionDialog->WordsShown();
+}
+
 void FtueManager::CatchNextTap()
 {
     // A bubble that is still fading out would take its hit box along.

@@ -57,6 +57,9 @@ public:
     /// A registered anchor came back into sight, which a step may wait for.
     void OnComponentShown(const FtueComponent& component);
     void OnComponentAction(const std::string& id);
+    /// How far the running step's words have come in, from 0 to 1; 1 for a step without words. Its dimmer and pointer
+    /// come in with them, so that nothing darkens or points before the guide has said why.
+    float StepWordsShown() const;
     /// A battle's chest has opened. A word that waited for the chest asks for that very tap, and ends with it, even
     /// one that its bubble did not take, such as a tap while its words still faded in.
     void OnChestOpened();
