@@ -10,7 +10,8 @@
 #include <random>
 
 // A match's document holds two seats, by slot. A seat has its "player", its "report" in the form that a rejoin
-// takes, and the flags "awaited" (by the open handshake), "left", "completed", "won" and "stars".
+// takes, the flags "awaited" (by the open handshake), "left", "completed" and "won", the reported "stars", and the
+// "verdict" that the peer's earlier report gave it while it was still playing.
 
 namespace sandbox {
 namespace {
@@ -262,12 +263,15 @@ Json Match::Complete(bool won, int stars)
 {
     Require(!Mine()["completed"].BoolOr(false), NotInMatch);
     // A match between two players has one winner. Once their battles have parted, each fights the AI in the
-    // other's place, and both may lose or both win: the battle that ends first decides the match.
-    const bool decided = (Is(Kind::Live) || Is(Kind::Friendly)) && Theirs()["completed"].BoolOr(false);
-    won = decided ? !Theirs()["won"].BoolOr(false) : won && IsPlaying(Mine());
+    // other's place, and both may lose or both win: the battle that ends first decides the match for a peer who is
+    // still in it. Who left before that stays a loser.
+    const bool decided = Mine().Has("verdict");
+    won = decided ? Mine()["verdict"].AsBool() : won && IsPlaying(Mine());
     Mine().Set("completed", true);
     Mine().Set("won", won);
     Mine().Set("stars", stars);
+    if ((Is(Kind::Live) || Is(Kind::Friendly)) && IsPlaying(Theirs()))
+        Theirs().Set("verdict", !won);
 
     const bool isRanked = Is(Kind::Live) || Is(Kind::Async);
     Json answer = isRanked ? Arena::Reward(_call, won, stars, Theirs()["player"]) : Json();

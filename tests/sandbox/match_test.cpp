@@ -189,6 +189,27 @@ TEST_F(SandboxMatch, ReportsOfBattlesThatHavePartedCountTheFirstOneForBoth)
     }
 }
 
+TEST_F(SandboxMatch, AReportDecidesOnlyForAPeerWhoIsStillInTheMatch)
+{
+    const Json lost = Json::Object({{"result", 0}, {"stars", 0}});
+    for (const bool leavesFirst : {true, false}) {
+        Begin();
+        Report(Ann, "/match/act", 2, Json::Array({Output(1, 5)}));
+        Report(Bob, "/match/act", 3, Json::Array({Output(1, 6)}));
+        // Bob's battle ends in a loss, and Ann gives hers up: before his report, or after it decided the match.
+        if (leavesFirst)
+            Ask(Ann, "/match/forfeit");
+        EXPECT_EQ(Ask(Bob, "/match/complete", lost)["result"]["result"], 0);
+        if (!leavesFirst)
+            Ask(Ann, "/match/forfeit");
+        const Json ann = Ask(Ann, "/match/complete", lost)["result"];
+        EXPECT_EQ(ann["result"], leavesFirst ? 0 : 1) << "left first: " << leavesFirst;
+        EXPECT_EQ(ann["trophy_delta"].AsInt() > 0, !leavesFirst);
+        Ann.Inbox.clear();
+        Bob.Inbox.clear();
+    }
+}
+
 TEST_F(SandboxMatch, WinsBringTrophiesLeaguesStarsAndChestsWhileThereIsRoom)
 {
     std::vector<int> stars;
