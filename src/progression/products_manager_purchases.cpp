@@ -18,6 +18,8 @@
 #include "progression/products_manager.h"
 #include "progression/purchase_error.h"
 
+#include <cmath>
+
 namespace {
 
 using QEL::Client::Service::After;
@@ -35,13 +37,14 @@ Ptr<ResponseError> Kept(const Ptr<ResponseError>& error)
     return kept;
 }
 
-/// How long until the store gives back a refused purchase: a minute at least, as it does so only when it is next
-/// asked.
+/// How long until the store gives back a refused purchase, in the two largest units, the smaller rounded up: "three
+/// days" is not told as two days and 23 hours. A minute at least, as the store refunds only when it is next asked.
 std::string TimeUntil(base::DateTime refund)
 {
     constexpr int Units = 2;
-    const base::TimeSpan left = refund - base::Clock::UtcNow();
-    return GetFormattedTime(std::max(left, base::TimeSpan::FromSeconds(60)), Units);
+    const double left = std::max((refund - base::Clock::UtcNow()).TotalSeconds(), 60.0);
+    const double step = left > 86400 ? 3600 : left > 3600 ? 60 : 1;
+    return GetFormattedTime(base::TimeSpan::FromSeconds(std::ceil(left / step) * step), Units);
 }
 
 LocalPurchaseData PurchasesWithout(const std::string& receipt)

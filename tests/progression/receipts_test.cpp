@@ -164,7 +164,8 @@ TEST_F(Receipts, NoChargeIsConsumedThatTheServerHasNotConfirmed)
     const Drops first = BuyPack();
     EXPECT_EQ(first.Error()->statusCode, 400);
     EXPECT_EQ(first.Error()->message, "ID_ERROR_PURCHASE_REFUSED");
-    EXPECT_FALSE(first.Error()->messageValue.empty()) << "the player is not told when the item sells again";
+    // An hour, not 59 minutes and some seconds.
+    EXPECT_THAT(first.Error()->messageValue, testing::StartsWith("01")) << "the player is not told when it sells again";
     const std::string refused = LastRequestTo(BuyPath).Body["receipt"].AsString();
     charged.merge(ledgerOrders());
     Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 500}}), sandbox::Faults::Always);
