@@ -81,11 +81,14 @@ Json Buy(Call& call)
         return OpenArenaChest(call, shop, product, isFree);
     }
 
-    Require(!shop.IsSoldOut(product) && (isFree || product.Has("price")));
-    if (isFree)
-        SpendToken(call, shop, product);
+    // A product paid as another costs what a pull of that one does: its free token while it has one, else its price.
+    const Json& payer = product.Has("paid_as") ? shop.Product(product["paid_as"]) : product;
+    const bool payerIsFree = isFree || (&payer != &product && shop.HasFreeToken(payer));
+    Require(!shop.IsSoldOut(product) && (payerIsFree || payer.Has("price")));
+    if (payerIsFree)
+        SpendToken(call, shop, payer);
     else
-        call.Me().Pay(static_cast<ItemType>(product["currencyType"].AsInt()), product["price"].AsInt());
+        call.Me().Pay(static_cast<ItemType>(payer["currencyType"].AsInt()), payer["price"].AsInt());
     if (product["category"] == "GACHA")
         CountDeed(call, "wish");
     return shop.Deliver(product);

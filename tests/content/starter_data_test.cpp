@@ -107,10 +107,15 @@ TEST_F(StarterData, HasEveryTableAndNoIdThatPointsAtNoRow)
 TEST_F(StarterData, ConstantsNameProductsAndTutorialStepsThatExist)
 {
     const auto constants = Tables()->Constants;
-    for (const char* key : {"energy_pve_refill_upsell_product", "revive_product_01", "revive_product_10",
-             "revive_upsell_product", "motd_bronze", "motd_silver", "fte_gacha_pack",
-             "free_tree_subscription_product_id", "paid_tree_subscription_product_id"})
+    for (const char* key :
+        {"energy_pve_refill_upsell_product", "revive_product_01", "revive_product_10", "revive_upsell_product",
+            "motd_bronze", "motd_silver", "free_tree_subscription_product_id", "paid_tree_subscription_product_id"})
         EXPECT_TRUE(Tables()->Catalog->FindByProductId(constants->GetStringConstant(key))) << key;
+    // The guide's first pull is sold, though no banner shows it.
+    const Json& sold = engine::ContentIndex::Find("sandbox/products.yaml")->Yaml()["items"];
+    EXPECT_TRUE(std::ranges::any_of(sold.Items(), [&](const Json& product) {
+        return product["id"].AsText() == constants->GetStringConstant("fte_gacha_pack");
+    })) << "fte_gacha_pack";
 
     const auto steps = Tables()->FTE->GetFTESequence(constants->GetCompanionUnlockFTEID());
     EXPECT_TRUE(steps.Any([](const auto& step) { return step->Checkpoint; })) << "Companions would never be unlocked.";

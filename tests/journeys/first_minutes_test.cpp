@@ -822,7 +822,7 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
             "fte_gacha_revealed_3"));
     const List<sandbox::Request> pulls = RequestsTo("/products/buy");
     ASSERT_EQ(pulls.Count(), 1);
-    EXPECT_EQ(pulls.front().Body["productId"].AsString(), "bronze_box_1");
+    EXPECT_EQ(pulls.front().Body["productId"].AsString(), Tables()->Constants->GetStringConstant("fte_gacha_pack"));
 
     FollowTheGuideThroughTheArenasFirstMatch();
     EXPECT_THAT(NewAdvice(),
