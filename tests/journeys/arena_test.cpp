@@ -173,6 +173,7 @@ TEST_F(Arena, FullSlotsAreAskedAboutAndADefeatInTheFirstLeagueCostsNothing)
     EXPECT_EQ(TextOf("PlayerWidget/OutcomeTxt"), "Defeat");
     EXPECT_EQ(TextOf("ReceivedTrophies"), "0");
     EXPECT_TRUE(IsVisible("CannotLoseText"));
+    EXPECT_FALSE(IsVisible("DecidedText")) << "a battle that ended as the server counts it";
     EXPECT_FALSE(IsVisible("RewardGroup"));
     // A defeat's answer carries an empty drop list: nothing was won, and nothing is amiss.
     EXPECT_THAT(warnings, testing::IsEmpty());

@@ -9,8 +9,10 @@ struct PVPResultsConfig {
     void TakeAnswer(const Ptr<PVPMatchCompleteResponse>& answer)
     {
         matchResponse = answer;
-        if (answer && answer->Result)
+        if (answer && answer->Result) {
+            decidedByOpponent = win != (*answer->Result == 1);
             win = *answer->Result == 1;
+        }
         if (answer && answer->OpponentStars)
             opponentStars = *answer->OpponentStars;
         TrophyDelta = answer ? answer->TrophyDelta : 0;
@@ -19,6 +21,8 @@ struct PVPResultsConfig {
 
     Ptr<PVPInfo> oldPvpInfo;
     bool win = false;
+    /// The opponent's battle ended first and decided the match otherwise than the battle here.
+    bool decidedByOpponent = false;
     int opponentStars = 0;
     int playerStars = 0;
     std::string playedCharId;

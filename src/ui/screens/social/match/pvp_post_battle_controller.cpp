@@ -80,6 +80,7 @@ void PVPPostBattleController::Describe(base::Type<PVPPostBattleController>& type
         .Field("_TrophyAnimation", &Self::_TrophyAnimation)
         .Field("_ChestAnimation", &Self::_ChestAnimation)
         .Field("_CannotLoseText", &Self::_CannotLoseText)
+        .Field("_DecidedText", &Self::_DecidedText)
         .Field("_ViewReplayButton", &Self::_ViewReplayButton)
         .Method("OnClickContinue", &Self::OnClickContinue)
         .Method("OnClickViewReplay", &Self::OnClickViewReplay);
@@ -99,6 +100,8 @@ void PVPPostBattleController::Init(const Ptr<PVPResultsConfig>& resultsConfig)
     ShowSide(*_PlayerWidget, *match->PCInfo, results.win, results.playerStars, results.playedCharId);
     ShowSide(*_OpponentWidget, *match->OpponentInfo, !results.win, results.opponentStars, results.opponentCharId);
     ReportRanks(results);
+    // Who saw their own battle end otherwise learns why the screen says what it does.
+    _DecidedText->SetActive(results.decidedByOpponent);
 
     ShowTrophies(results.TrophyDelta);
     _ReceivedEssence->SetText("0");

@@ -47,6 +47,7 @@ private:
     Ref<engine::ClipPlayer> _TrophyAnimation;
     Ref<engine::ClipPlayer> _ChestAnimation;
     Ref<engine::Text> _CannotLoseText;
+    Ref<SceneObject> _DecidedText;
     Ref<SceneObject> _ViewReplayButton;
     int _starsReceived = 0;
     int _trophiesReceived = 0;
