@@ -91,6 +91,13 @@ Json Buy(Call& call)
         call.Me().Pay(static_cast<ItemType>(payer["currencyType"].AsInt()), payer["price"].AsInt());
     if (product["category"] == "GACHA")
         CountDeed(call, "wish");
+    // Only the first is drawn its own way: one who comes back for it again, as by leaving before the guide's reveal
+    // ends, draws what the product it is paid as holds, and would otherwise buy card-only pulls for ever.
+    if (&payer != &product && shop.History(product)["bought"].IntOr(0) > 0) {
+        Json answer = shop.Deliver(payer);
+        answer.Set("tokens", shop.Tokens(product));
+        return answer;
+    }
     return shop.Deliver(product);
 }
 

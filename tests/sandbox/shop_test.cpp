@@ -35,6 +35,7 @@ TEST_F(SandboxShop, TheGuidesFirstPullAlwaysBringsCardsAndTakesTheBoxsFreePull)
 {
     const std::string firstPull = Host.Data().Constant("fte_gacha_pack").AsString();
     // The draws are random: this many new players would meet a pull without cards nearly always, were there one.
+    int againWithoutCards = 0;
     for (int player = 0; player < 150; ++player) {
         const Json login = LogInNewGuest([this](Request request) { return Host.Serve(request); });
         // As the game asks: with a free token when the product lists one.
@@ -59,9 +60,15 @@ TEST_F(SandboxShop, TheGuidesFirstPullAlwaysBringsCardsAndTakesTheBoxsFreePull)
         const Json again = Ask(login, "/products/buy", Json::Object({{"productId", firstPull}, {"free_token", false}}));
         EXPECT_EQ(again["stat"]["soft"], 1000 - Host.Data().Row("products", "bronze_box_1")["price"].AsInt())
             << "a second pull costs what the box costs: " << again;
+        for (const Json& drop : again["result"]["drops"].Items()) {
+            const auto type = static_cast<ItemType>(drop["type"].AsInt());
+            againWithoutCards += type != ItemType::Card && type != ItemType::Companion;
+        }
         if (HasFailure())
             return;
     }
+    // Coming back for the guide's pull, as by leaving before its reveal ends, draws as the box does.
+    EXPECT_GT(againWithoutCards, 0) << "a second pull that always brings cards";
 }
 
 }  // namespace
