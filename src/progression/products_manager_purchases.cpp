@@ -152,7 +152,9 @@ void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeToke
                     _untoldReceipts.insert(receipt);
                     return;
                 }
-                if (error && hasShown)
+                // A refusal is the server's own word that nothing was granted: a balance that rose meanwhile rose
+                // for another reason, and the store keeps the charge to give back.
+                if (error && hasShown && !ClientErrorCodes::IsFinalRefusal(error->statusCode))
                     return OnGrantShown(product, error, callback);
                 BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
             }),

@@ -1,5 +1,7 @@
 #include "base/clock.h"
 #include "base/log.h"
+#include "core/game_events_constants.h"
+#include "core/game_events_manager.h"
 #include "platform/base64.h"
 #include "platform/services/billing.h"
 #include "platform/services/stand_in.h"
@@ -140,6 +142,26 @@ TEST_F(Receipts, OneThatTheServerKeepsFailingStarvesNoneBehindIt)
     }
     EXPECT_EQ(Stat()->IAPCurrency, EmeraldsIn(packs[1]) + EmeraldsIn(packs[2]));
     EXPECT_THAT(PendingReceipts(), testing::ElementsAre(pending[0]));
+}
+
+TEST_F(Receipts, ARefusalIsToldAsSuchThoughTheBalanceRoseMeanwhile)
+{
+    // While the purchase is on its way, the answer of another request brings a balance that rose by as much, as a
+    // reward would. The server's refusal is still its word: nothing arrived, and the store keeps the charge to refund.
+    Sandbox.Plan().FailWith(BuyPath, Json::Object({{"statusCode", 400}, {"message", "ID_ERROR_BAD_RECEIPT"}}));
+    Sandbox.OnRequest = [hear = Sandbox.OnRequest](const sandbox::Request& request) {
+        hear(request);
+        if (request.Path == BuyPath) {
+            Stat()->PremiumCurrency = Stat()->PremiumCurrency + EmeraldsIn(Pack);
+            GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::USER_STATS_UPDATED);
+        }
+    };
+    const Drops refused = BuyPack();
+    ASSERT_TRUE(refused.Error());
+    EXPECT_EQ(refused.Error()->message, "ID_ERROR_PURCHASE_REFUSED");
+    EXPECT_THAT(platform::StandIn::Calls("Billing.ConsumeProduct"), testing::IsEmpty()) << "the charge is lost";
+    EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
+    EXPECT_TRUE(ProductsManager::RefundOf(Pack).has_value());
 }
 
 TEST_F(Receipts, NoChargeIsConsumedThatTheServerHasNotConfirmed)
