@@ -256,15 +256,23 @@ TEST_F(BattleHud, EffectsShareAnIconForEachFamilyWhichCountsTheirTurns)
     EXPECT_THAT(labels(), IsEmpty());
 }
 
-TEST_F(BattleHud, EveryWordReadsOnTheSmallestScreen)
+/// On the smallest window and the common ones.
+class BattleHudWords : public BattleHud, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(BattleHudWords, EveryWordReads)
 {
-    platform::Screen::SetDisplay({800, 600});
+    platform::Screen::SetDisplay(GetParam());
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
     StartBattle({.Player = {"lion", "comp_burr"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}});
     ASSERT_TRUE(AwaitPlayersTurn());
     RunFor(1);
-    UiTest::Snapshot("battle_hud_800x600");
-    EXPECT_THAT(TextsShorterThan(12), testing::IsEmpty());
+    UiTest::Snapshot("battle_hud_" + size);
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudWords,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 /// On the screens of both shapes.
 class BattleHudOnScreen : public BattleHud, public testing::WithParamInterface<glm::ivec2> {
