@@ -6,6 +6,7 @@
 #include "sandbox/call.h"
 #include "tests/support/finger.h"
 #include "tests/support/heroes_test.h"
+#include "tests/support/text_sizes.h"
 #include "ui/framework/widgets/progress/progress_bar_widget_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/heroes/gems/character_gem_slot_controller.h"
@@ -71,6 +72,27 @@ TEST_F(HeroManagement, TheFigureFollowsThePreviewTheStripAndTheFinger)
     WaitForMode(GameModeType::MainMode);
     EXPECT_EQ(Hero()->ID, "dizuzir");
 }
+
+/// On the smallest window and the common ones.
+class HeroManagementOnScreen : public HeroManagement, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(HeroManagementOnScreen, EveryTabShowsWholeWordsThatRead)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    StartInHub();
+    OpenHeroes();
+    for (const char* tab : {"InfoButton", "EvoButton", "GemButton", "SkillsButton", "SkinsButton"}) {
+        TapAndSettle(tab);
+        Snapshot(fmt::format("heroes_{}_{}", tab, size));
+        EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << tab;
+        EXPECT_THAT(TextsThatBreakAWord(), testing::IsEmpty()) << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeroManagementOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(HeroManagement, AHeroEvolvesOnlyWhenTheServerAgrees)
 {

@@ -58,6 +58,16 @@ List<std::string> TextsTooSmallToRead(const Ref<SceneObject>& root)
     return small;
 }
 
+List<std::string> TextsThatBreakAWord(const Ref<SceneObject>& root)
+{
+    List<std::string> broken;
+    ForEachShownText(root, [&](const engine::Text& text, const std::string& path, const engine::Rect&) {
+        if (text.Layout().splitsWord)
+            broken.Add(fmt::format("\"{}\" ({})", text.PlainText(), path));
+    });
+    return broken;
+}
+
 std::string HowItMissesItsWords(const Ref<SceneObject>& frame, const engine::Text& words)
 {
     const engine::Rect around = engine::ScreenRectOf(frame);

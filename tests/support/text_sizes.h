@@ -18,6 +18,10 @@ constexpr float ReadableCapital = 9;
 /// heights.
 List<std::string> TextsTooSmallToRead(const Ref<SceneObject>& root = {});
 
+/// One line for each text that shows under `root`, or anywhere on the screen without one, that breaks a word across
+/// two lines for want of room: its words and its path.
+List<std::string> TextsThatBreakAWord(const Ref<SceneObject>& root = {});
+
 namespace engine {
 class Text;
 }

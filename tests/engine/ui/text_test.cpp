@@ -60,6 +60,7 @@ TEST_F(TextTest, WrapsThenShrinksThenAbbreviates)
     const Ref<Text> text = Make("rect: {center: [200, 100]}, text: Every road has a lantern");
     EXPECT_EQ(text->Layout().lineCount, 2);
     EXPECT_EQ(text->Layout().size, text->FontSize());
+    EXPECT_FALSE(text->Layout().splitsWord) << "It breaks between words";
 
     text->RectTransform()->SetSize({220, 26});
     EXPECT_EQ(text->Layout().lineCount, 1);
@@ -82,12 +83,14 @@ TEST_F(TextTest, AWordWiderThanTheBoxBreaksRatherThanShrinkingToNothing)
     const Ref<Text> text = Make("rect: {center: [300, 700]}, text: " + std::string(200, 'w'));
     EXPECT_EQ(text->Layout().size, text->FontSize());
     EXPECT_GT(text->Layout().lineCount, 2);
+    EXPECT_TRUE(text->Layout().splitsWord);
 
     // A word that fits once the text is smaller still shrinks rather than breaks.
     text->SetText("Lanternlighters");
     text->RectTransform()->SetSize({text->PreferredWidth() * 0.8f, 100});
     EXPECT_LT(text->Layout().size, text->FontSize());
     EXPECT_EQ(text->Layout().lineCount, 1);
+    EXPECT_FALSE(text->Layout().splitsWord);
 }
 
 TEST_F(TextTest, HiddenCharactersLeaveTheOthersInPlace)

@@ -191,6 +191,7 @@ TextLayout ShapedText::LayOut(const TextBox& box) const
     layout.lineHeight = box.lineHeight * size;
     std::vector<Line> lines = BreakLines(box, size);
     layout.overflows = !lines.empty() && !Fits(lines, box, size);
+    layout.splitsWord = std::ranges::any_of(lines, [](const Line& line) { return line.splitsWord; });
 
     const auto linesThatFit
         = static_cast<size_t>(std::max((box.area.height - size) / layout.lineHeight + 1 + Tolerance, 1.0f));

@@ -46,6 +46,7 @@ struct TextLayout {
     float lineHeight = 0;
     int lineCount = 0;
     bool overflows = false;
+    bool splitsWord = false;  ///< A word longer than its line was broken inside.
     Vec2 end{0};  ///< The pen behind the last glyph.
 };
 
