@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/data/model/heroes/character.h"
 #include "client/data/model/store/inventory.h"
 
@@ -9,7 +11,8 @@ struct SelectAbilitiesRequest {
     static void Describe(base::Type<SelectAbilitiesRequest>& type);
 
     std::string CharacterId;
-    List<std::string> Abilities;
+    /// Left out when the hero's list is missing, not empty.
+    std::optional<List<std::string>> Abilities = List<std::string>{};
 };
 
 struct SelectCompanionsRequest {

@@ -27,7 +27,9 @@ void CharacterService::GetCompanions(CompanionsCompletion done)
 
 void CharacterService::SelectAbilities(const Ptr<Character>& character, Completion<> done)
 {
-    At("/character/ability/select")->Body(SelectAbilitiesRequest{character->ID, character->Selected})->Post(done);
+    At("/character/ability/select")
+        ->Body(SelectAbilitiesRequest{character->ID, character->SelectedAsKnown()})
+        ->Post(done);
 }
 
 void CharacterService::SelectCompanions(const Ptr<Character>& character, Completion<> done)

@@ -1,3 +1,4 @@
+#include "base/json_binding.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "client/services/achievement_service.h"
 #include "client/services/campaign_service.h"
@@ -32,6 +33,10 @@ TEST_F(ProgressionServices, SendWhatTheServerExpects)
     const auto companion = Heroes()->Companions()[0];
     const auto node = New<CampaignInfo>(1, 1, 1);
     const List<std::string> place = {"chapter", "difficulty", "node", "value"};
+    // A hero whose record lacks the list of chosen cards sends none; one whose list is empty sends it empty.
+    const auto unchosen = base::FromJson<Ptr<Character>>(Json::Parse(R"({"gamedata_id": "lion"})"));
+    const auto chosenNone
+        = base::FromJson<Ptr<Character>>(Json::Parse(R"({"gamedata_id": "lion", "sel_abilities": []})"));
 
     ExpectRequests({
         {[&] { settings->GetSettings(Ignore); }, "GET", "/settings", {}},
@@ -50,6 +55,9 @@ TEST_F(ProgressionServices, SendWhatTheServerExpects)
         {[&] { heroes->GetCharactersAndCompanions(Ignore); }, "GET", "/user/characters", {}},
         {[&] { heroes->GetCompanions(Ignore); }, "GET", "/user/companions", {}},
         {[&] { heroes->SelectAbilities(hero, Ignore); }, "POST", "/character/ability/select", {"chr_id", "abilities"}},
+        {[&] { heroes->SelectAbilities(unchosen, Ignore); }, "POST", "/character/ability/select", {"chr_id"}},
+        {[&] { heroes->SelectAbilities(chosenNone, Ignore); }, "POST", "/character/ability/select",
+            {"chr_id", "abilities"}},
         {[&] { heroes->SelectCompanions(hero, Ignore); }, "POST", "/character/companions/select",
             {"chr_id", "companions"}},
         {[&] { heroes->LevelUpAbility(card, false, Ignore); }, "POST", "/character/ability/level-up",

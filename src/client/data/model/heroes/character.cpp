@@ -38,7 +38,7 @@ void Character::Describe(base::Type<Character>& type)
         .Field("xp", &Character::XP)
         .Field("atyp", &Character::AffinityType)
         .Field("abilities", &Character::Abilities)
-        .Field("sel_abilities", &Character::Selected)
+        .Property("sel_abilities", &Character::SelectedAsKnown, &Character::SetSelectedAsKnown)
         .Field("sel_companions", &Character::SelectedCompanions)
         .Field("gems", &Character::Gems)
         .Field("skins", &Character::AvailableSkins)
@@ -46,7 +46,26 @@ void Character::Describe(base::Type<Character>& type)
         .Field("talent_level", &Character::TalentLevel)
         .Field("talent_xp", &Character::TalentXp)
         .Field("rainbow_used_health", &Character::RainbowUsedHealth)
-        .Field("unlocked", &Character::SpecialCharacterUnlocked);
+        .Field("unlocked", &Character::SpecialCharacterUnlocked)
+        .AfterRead(&Character::AfterRead);
+}
+
+std::optional<List<std::string>> Character::SelectedAsKnown() const
+{
+    if (_selectedMissing && Selected.IsEmpty())
+        return std::nullopt;
+    return Selected;
+}
+
+void Character::SetSelectedAsKnown(const std::optional<List<std::string>>& ids)
+{
+    _selectedHeard = ids.has_value();
+    Selected = ids.value_or(List<std::string>{});
+}
+
+void Character::AfterRead()
+{
+    _selectedMissing = !std::exchange(_selectedHeard, false);
 }
 
 Ptr<Character> Character::CreateCharacter(std::string_view id, int level)
@@ -116,6 +135,7 @@ void Character::CopyCharacter(const Ptr<Character>& source)
     Evolution = source->Evolution;
     XP = source->XP;
     Selected = source->Selected;
+    _selectedMissing = source->_selectedMissing;
     Gems = source->Gems;
     AvailableSkins = source->AvailableSkins;
     SelectedSkin = source->SelectedSkin;

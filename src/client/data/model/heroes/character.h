@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/data/model/heroes/ability.h"
 #include "client/data/tables/battle/character_data.h"
 #include "client/data/tables/battle/evolution_data.h"
@@ -62,6 +64,9 @@ public:
     GameplayCommon::AffinityTypes AffinityType = {};
     List<Ptr<Ability>> Abilities;
     List<std::string> Selected;  ///< The cards taken into battle.
+    /// `Selected`, or none while the server's record of the hero has had no such list (which it may take otherwise
+    /// than an empty one) and none has been chosen.
+    std::optional<List<std::string>> SelectedAsKnown() const;
     List<std::string> SelectedCompanions;
     List<std::string> Gems;
     List<std::string> AvailableSkins;
@@ -72,6 +77,13 @@ public:
     bool SpecialCharacterUnlocked = false;
 
 private:
+    void SetSelectedAsKnown(const std::optional<List<std::string>>& ids);
+    void AfterRead();
+
+    /// Whether the record just read held the list of chosen cards.
+    bool _selectedHeard = false;
+    bool _selectedMissing = false;
+
     /// Says whether the card was new to this character.
     bool MergeCard(const Ptr<Ability>& card);
 
