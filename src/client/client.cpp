@@ -1,5 +1,7 @@
 #include "client/client.h"
 
+#include "base/keep.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "client/easy_timer.h"
 #include "client/requests/response_deserializer.h"
@@ -90,6 +92,27 @@ void Client::RetryRequestsOlderThan(double moment)
 {
     for (const auto& [id, request] : OrderedMap(_activeRequests))
         request->RetryIfOlderThan(moment);
+}
+
+void Client::OnAttemptUnanswered(double startedAt)
+{
+    if (startedAt < _latestAnsweredStart)
+        return;
+    if (!std::exchange(_serverAway, true))
+        ServerLeft();
+}
+
+void Client::OnAttemptAnswered(double startedAt)
+{
+    _latestAnsweredStart = std::max(_latestAnsweredStart, startedAt);
+    if (!std::exchange(_serverAway, false))
+        return;
+    base::LogInfo("The server answers again");
+    RetryRequestsOlderThan(startedAt);
+    MainThreadManager::QueueEvent(Keep(this, [this] {
+        if (!_ended)
+            ServerReturned();
+    }));
 }
 
 int Client::GetActiveRequestCount() const

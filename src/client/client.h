@@ -54,6 +54,20 @@ public:
     void RetryRequestsOlderThan(double moment);
     void RequestDone(const Ptr<RequestBuilder>& request);
 
+    /// An attempt of a request, which set out at `startedAt`, has ended without the server's answer: it timed out,
+    /// lost its connection, or the server failed. From then on the server counts as away, unless it has answered an
+    /// attempt that set out later: then only this request's path or connection failed.
+    void OnAttemptUnanswered(double startedAt);
+    /// The server has answered an attempt that set out at `startedAt`. If it was away, what set out before that
+    /// attempt, on connections that it may never answer, goes again at once, and `ServerReturned` is told.
+    void OnAttemptAnswered(double startedAt);
+    /// Whether the last attempt to end went unanswered.
+    bool IsServerAway() const { return _serverAway; }
+    /// The server has left an attempt unanswered, after it had answered the one before.
+    Event<> ServerLeft;
+    /// The server answers again after it was away. The requests that it left unanswered have gone again.
+    Event<> ServerReturned;
+
     /// Subscribes to a push, whose payload is read as a T. A push that comes twice is passed on once.
     /// These, and the listeners below, do nothing while there is no socket.
     template<class T>
@@ -96,6 +110,9 @@ private:
     OrderedMap<std::string, Ptr<RequestBuilder>> _activeRequests;
     std::unordered_set<std::string> _receivedMessages;
     bool _ended = false;
+    bool _serverAway = false;
+    /// When the latest attempt that the server answered set out, on `base::Clock::Seconds`.
+    double _latestAnsweredStart = -1;
 };
 
 }  // namespace QEL::Client

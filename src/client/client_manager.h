@@ -230,6 +230,8 @@ private:
     void SetupWindowManagerMiddleware();
     void AddHeaders(const Ptr<RequestBuilder>& request) const;
     void HandleResponse(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope);
+    /// What was kept while the server was away goes again, and what it may have done meanwhile is fetched.
+    void OnServerReturned();
     void HandleResponseError(const ResponseError& error);
     void OnTokenRefused();
     void ApplyEnvelope(const BaseResponseWrapper& envelope);
@@ -308,8 +310,6 @@ private:
     /// Changes whenever a login starts or is given up.
     int _loginSerial = 0;
     bool _hasClientDatadownloaded = false;
-    /// A request has ended without an answer since the server last answered.
-    bool _serverAway = false;
     /// The sign-ins in a row that a refused token has forced, with no answer between them once a login had finished.
     int _signInsAfterRefusedTokens = 0;
     /// On `base::Clock::Seconds`: a forced sign-in waits until then.

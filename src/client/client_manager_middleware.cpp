@@ -66,6 +66,18 @@ void ClientManager::SetupMiddlewares()
     });
     _client->Middleware().BeforeRequest.Add(this, &ClientManager::AddHeaders);
     _client->Middleware().AfterResponse.Add(this, &ClientManager::HandleResponse);
+    _client->ServerLeft.Add(this, [this] { _keptResults->OnUnanswered(); });
+    _client->ServerReturned.Add(this, &ClientManager::OnServerReturned);
+}
+
+void ClientManager::OnServerReturned()
+{
+    if (!_hasClientDatadownloaded || !_user)
+        return;
+    _keptResults->OnAnswered(_client, _user->Id);
+    // What reached it while it was away may have been carried out without a word back, a purchase that the player
+    // was told to check in the balance among them.
+    _client->At("/user/stat")->Background()->Get();
 }
 
 void ClientManager::SetupWindowManagerMiddleware()
@@ -95,20 +107,6 @@ void ClientManager::AddHeaders(const Ptr<RequestBuilder>& request) const
 
 void ClientManager::HandleResponse(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope)
 {
-    if (error && (error->statusCode == 0 || error->statusCode >= ClientErrorCodes::SERVER_ERROR)) {
-        _serverAway = true;
-        _keptResults->OnUnanswered();
-    } else if (!error && std::exchange(_serverAway, false)) {
-        // What set out before this request while the server was away may wait on connections that it will never
-        // answer.
-        _client->RetryRequestsOlderThan(envelope->OriginalRequest->LatestAttemptStartedAt());
-        if (_hasClientDatadownloaded && _user)
-            _keptResults->OnAnswered(_client, _user->Id);
-        // What reached it while it was away may have been carried out without a word back, a purchase that the
-        // player was told to check in the balance among them.
-        if (_hasClientDatadownloaded && _user && !envelope->stat)
-            _client->At("/user/stat")->Background()->Get();
-    }
     if (error)
         return HandleResponseError(*error);
     // The session works: a refused token that comes later is the first of its kind again.

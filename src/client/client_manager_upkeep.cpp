@@ -42,14 +42,17 @@ Routine ClientManager::Heartbeat()
         const auto answered = New<bool>(false);
         HeartbeatCall([answered](Ptr<ResponseError>) { *answered = true; });
         co_await Until([&] { return *answered; });
-        co_await Seconds(static_cast<float>(Tables()->Constants->GetHeartbeatTimeout()));
+        // While the server is away, the heartbeat keeps asking for it, and the connection's sign stays up.
+        co_await Seconds(_client->IsServerAway() ? static_cast<float>(ResponseError::DEFAULT_DELAY_RETRY_SECONDS)
+                                                 : static_cast<float>(Tables()->Constants->GetHeartbeatTimeout()));
     }
 }
 
 void ClientManager::HeartbeatCall(Completion<> callback)
 {
+    // The player never asks for it: a server that does not answer it is shown, and ends nothing.
     if (_user)
-        _client->At("/user/heartbeat")->Get(callback);
+        _client->At("/user/heartbeat")->Unasked()->Get(callback);
     else if (callback)
         callback(nullptr);
 }

@@ -104,6 +104,41 @@ TEST_F(Connection, ARequestThatTheServerDoesNotAcknowledgeInTimeIsSentAgainUnder
     OnServer([](sandbox::Call& call) { EXPECT_EQ(call.Me().Section("test")["count"].AsInt(), 3); });
 }
 
+TEST_F(Connection, WhatWentOutWhileTheServerWasAwayGoesAgainAtItsFirstAnswerAndEndsInNoAlert)
+{
+    // The server is away: it takes connections and never answers them, and the socket is gone.
+    Sandbox.Plan().Stall("*", 1e7, sandbox::Faults::Always);
+    Sandbox.DropSockets(false);
+    Answer<int> count;
+    Manager()->Client()->At("/test/count")->Body({{"step", 3}})->Post(count.Done());
+    // The first attempt has timed out, and the second waits on a connection that will never be answered.
+    RunFor(40);
+    ASSERT_EQ(count.Calls(), 0);
+
+    Sandbox.Plan().Clear();
+    Sandbox.DropSockets(true);
+    Beat();
+    RunFor(2);
+    ASSERT_EQ(count.Calls(), 1) << "it went again at the first answer";
+    EXPECT_EQ(count.Result(), 3);
+    RunFor(200);
+    EXPECT_EQ(count.Calls(), 1);
+    EXPECT_FALSE(ClientErrorManager::FatalErrorActive);
+    OnServer([](sandbox::Call& call) { EXPECT_EQ(call.Me().Section("test")["count"].AsInt(), 3); });
+}
+
+TEST_F(Connection, AHeartbeatThatTheServerNeverAnswersIsSilentAndEndsNothing)
+{
+    Sandbox.Plan().Stall(Heartbeat, 1e7, sandbox::Faults::Always);
+    Sandbox.DropSockets(false);
+    Answer<> beat;
+    Manager()->HeartbeatCall(beat.Done());
+    ASSERT_TRUE(beat.Error());
+    EXPECT_TRUE(beat.Error()->silent);
+    EXPECT_FALSE(ClientErrorManager::FatalErrorActive);
+    EXPECT_FALSE(Manager()->Client()->HasEnded());
+}
+
 TEST_F(Connection, HeroesRiseWithThePlayersLevel)
 {
     const auto hero = New<Character>();

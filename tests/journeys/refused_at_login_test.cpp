@@ -110,22 +110,9 @@ public:
     void KeepAWin()
     {
         StartInHub();
-        Give("xp", 50);
-        SkipTo("node_1_4");
-        OpenChapter(1);
-        TapNode("node_1_4");
-        Tap("NextButton");
-        Tap("FightButton");
-        ASSERT_TRUE(AwaitPlayersTurn());
+        FightNode14();
         Server().Plan().Stall(CompletePath, 1e7, sandbox::Faults::Always);
-        Ally()->SetAI(true);
-        ASSERT_TRUE(RunUntil(
-            [] {
-                if (Battle()->BattlePhase() == BattlePhases::FIGHT)
-                    KillAll(BattleManager::OPPONENT_TAG);
-                return Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY;
-            },
-            600));
+        ASSERT_TRUE(WinTheBattle());
         ASSERT_TRUE(RunUntil([] { return IsVisible(AlertMessage); }, KeptResults::LongestWaitSeconds + 5));
         Server().Plan().Clear();
         ASSERT_EQ(KeptResults::Stored().Results.Count(), 1);

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
@@ -59,23 +60,24 @@ public:
     void WinWhileAway(void (ServerAway::*leave)() = &ServerAway::GoAway)
     {
         StartInHub();
-        Give("xp", 50);
-        SkipTo("node_1_4");
+        FightNode14();
+        (this->*leave)();
+        ASSERT_TRUE(WinTheBattle());
+    }
+
+    /// Keeps a win of node 1_4 while the server is away, reads the alert, and comes back to the node's Fight, while
+    /// the server is still away. Returns what the server had credited before.
+    std::pair<int, int> KeepAWinAndComeBackToItsNode()
+    {
+        WinWhileAway();
+        const auto before = Credited();
+        EXPECT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+        WaitForMode(GameModeType::MainMode);
+        DismissAlert();
         OpenChapter(1);
         TapNode("node_1_4");
         Tap("NextButton");
-        Tap("FightButton");
-        ASSERT_TRUE(AwaitPlayersTurn());
-        (this->*leave)();
-        Ally()->SetAI(true);
-        // Wave after wave.
-        ASSERT_TRUE(RunUntil(
-            [] {
-                if (Battle()->BattlePhase() == BattlePhases::FIGHT)
-                    KillAll(BattleManager::OPPONENT_TAG);
-                return Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY;
-            },
-            600));
+        return before;
     }
 
     /// Essence and campaign wins on the server.
@@ -95,6 +97,17 @@ public:
         for (const auto& request : RequestsTo(CompletePath))
             _ids.insert(request.Header("qel-req-id"));
         return _ids;
+    }
+
+    /// Seconds of play in which nothing ends the session or interrupts the player with an alert.
+    static bool NothingInterruptsFor(double seconds)
+    {
+        for (int second = 0; second < seconds; ++second) {
+            RunFor(1);
+            if (IsVisible(AlertText) || ClientErrorManager::FatalErrorActive)
+                return false;
+        }
+        return true;
     }
 
     static bool IsLanternShowing()
@@ -189,16 +202,15 @@ TEST_F(ServerAway, AWinKeptThroughAQuitIsSentAtTheNextLoginUnderItsFirstIdAndCou
 }
 
 /// How the server dies: before the result leaves, so that the result fails first, or with the result on a
-/// connection that it never answers, while another request of the player's fails and ends the session.
+/// connection that it never answers.
 struct Death {
     const char* Name;
     void (ServerAway::*Die)();
-    bool AnotherRequestFails;
 };
 
 const Death Deaths[] = {
-    {"BeforeTheResult", &ServerAway::Die, false},
-    {"WithTheResultOnItsWay", &ServerAway::DieWithTheResultOnTheWire, true},
+    {"BeforeTheResult", &ServerAway::Die},
+    {"WithTheResultOnItsWay", &ServerAway::DieWithTheResultOnTheWire},
 };
 
 class ServerDead : public ServerAway, public testing::WithParamInterface<Death> {};
@@ -206,13 +218,13 @@ class ServerDead : public ServerAway, public testing::WithParamInterface<Death> 
 TEST_P(ServerDead, AWinIsToldInOneAlertThatSaysItIsKeptAndWhoseWordsStayUntilTheyAreRead)
 {
     WinWhileAway(GetParam().Die);
-    if (GetParam().AnotherRequestFails)
-        ClientManager::Instance()->UserService()->GetUserStat({});
+    // A request of the player's fails as well, and ends the session.
+    ClientManager::Instance()->UserService()->GetUserStat({});
     ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
     const std::string words = TextOf(AlertText);
     EXPECT_THAT(words, testing::HasSubstr("kept on this device"));
 
-    // Other requests fail as well, and end the session, while the player has not tapped yet.
+    // The other request ends the session while the player has not tapped yet.
     for (int second = 0; second < 60; ++second) {
         RunFor(1);
         ASSERT_TRUE(IsVisible(AlertText));
@@ -257,14 +269,7 @@ class KeptWinThenFight : public ServerAway, public testing::WithParamInterface<b
 
 TEST_P(KeptWinThenFight, TheNextBattleStartsOnlyOnceTheServerHasCountedTheKeptWinOnASlowLine)
 {
-    WinWhileAway();
-    const auto before = Credited();
-    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
-    WaitForMode(GameModeType::MainMode);
-    DismissAlert();
-    OpenChapter(1);
-    TapNode("node_1_4");
-    Tap("NextButton");
+    const auto before = KeepAWinAndComeBackToItsNode();
 
     // The server comes back as the player taps Fight, on a line on which the result takes longer than the start.
     Server().Plan().Clear();
@@ -278,25 +283,86 @@ TEST_P(KeptWinThenFight, TheNextBattleStartsOnlyOnceTheServerHasCountedTheKeptWi
     EXPECT_TRUE(IsVisible(AlertText) && TextOf(AlertTitle) == "Result counted");
 }
 
+TEST_F(ServerAway, IdleInTheHubThroughALongOutageTheSignShowsAndNothingEndsTheSession)
+{
+    StartInHub();
+    GoAway();
+    int secondsShown = 0;
+    for (int second = 0; second < 300; ++second) {
+        RunFor(1);
+        secondsShown += IsLanternShowing();
+        ASSERT_FALSE(IsVisible(AlertText)) << "after " << second << " s: " << TextOf(AlertText);
+        ASSERT_FALSE(ClientErrorManager::FatalErrorActive);
+    }
+    // From the moment the heartbeat is late, but for a few seconds at each new heartbeat.
+    EXPECT_GT(secondsShown, 200);
+
+    ComeBack();
+    ASSERT_TRUE(RunUntil([] { return !IsLanternShowing(); }, 10));
+    EXPECT_TRUE(NothingInterruptsFor(200));
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::MainMode);
+    EXPECT_FALSE(ClientManager::Instance()->Client()->HasEnded());
+}
+
+TEST_F(ServerAway, ABattleGoesOnWhileTheServerIsDeadAndItsWinIsKeptAndCounted)
+{
+    StartInHub();
+    FightNode14();
+    const auto before = Credited();
+    Die();
+    // The player thinks over the first turn, while what the game asks by itself fails.
+    EXPECT_TRUE(NothingInterruptsFor(150));
+    ASSERT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::BattleMode);
+    ASSERT_EQ(Battle()->BattlePhase(), BattlePhases::FIGHT);
+
+    ASSERT_TRUE(WinTheBattle());
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    EXPECT_THAT(TextOf(AlertText), testing::HasSubstr("kept on this device"));
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+    DismissAlert();
+    WaitForMode(GameModeType::MainMode);
+
+    ComeBack();
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 30));
+    EXPECT_EQ(Credited().second, before.second + 1);
+    EXPECT_GT(StarsOfTheNode(), 0);
+}
+
+TEST_P(KeptWinThenFight, AKeptWinGoesAgainAsSoonAsTheServerAnswersAndTheNextBattleIsLeftAlone)
+{
+    const auto before = KeepAWinAndComeBackToItsNode();
+    Tap("FightButton");
+    RunFor(20);
+
+    Server().Plan().Clear();
+    Server().DropSockets(GetParam());
+    const double back = base::Clock::Seconds();
+    ASSERT_TRUE(AwaitPlayersTurn());
+    EXPECT_LT(base::Clock::Seconds() - back, 25) << "the battle starts soon after the server is back";
+    EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
+    EXPECT_EQ(Credited().second, before.second + 1);
+    EXPECT_EQ(RequestIds().size(), 1u);
+    if (IsVisible(AlertText) && TextOf(AlertTitle) == "Result counted")
+        DismissAlert();
+
+    // Nothing that went out while the server was away ends the session in the battle.
+    EXPECT_TRUE(NothingInterruptsFor(200)) << TextOf(AlertText);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::BattleMode);
+}
+
 INSTANTIATE_TEST_SUITE_P(, KeptWinThenFight, testing::Values(false, true),
     [](const auto& info) { return info.param ? "OverTheSocket" : "OverHttp"; });
 
 TEST_F(ServerAway, AReceiptSentAgainAtLoginThatNothingAnswersLetsABattleEndWithItsResult)
 {
     StartInHub();
-    Give("xp", 50);
-    SkipTo("node_1_4");
     ProductsManager::StoreLocalPurchase("glassblower_pack",
         platform::ToBase64(R"({"purchaseInfo": {"orderId": "kept", "productId": "glassblower_pack"}})"));
     Server().Plan().Stall("/products/buy", Never, sandbox::Faults::Always);
     Restart();
     SignIn();
     WaitForMode(GameModeType::MainMode);
-    OpenChapter(1);
-    TapNode("node_1_4");
-    Tap("NextButton");
-    Tap("FightButton");
-    ASSERT_TRUE(AwaitPlayersTurn());
+    FightNode14();
 
     // The battle stands at the player's turn past the moment when the receipt's attempts are over, and nothing
     // interrupts it.
@@ -309,15 +375,8 @@ TEST_F(ServerAway, AReceiptSentAgainAtLoginThatNothingAnswersLetsABattleEndWithI
     EXPECT_FALSE(interrupted);
     ASSERT_EQ(Battle()->BattlePhase(), BattlePhases::FIGHT);
     ASSERT_TRUE(RequestsTo(CompletePath).IsEmpty());
-    Ally()->SetAI(true);
     EXPECT_EQ(RequestsTo("/products/buy").Count(), 3);
-    ASSERT_TRUE(RunUntil(
-        [] {
-            if (Battle()->BattlePhase() == BattlePhases::FIGHT)
-                KillAll(BattleManager::OPPONENT_TAG);
-            return Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY;
-        },
-        600));
+    ASSERT_TRUE(WinTheBattle());
     ASSERT_TRUE(RunUntil(
         [this] { return !RequestsTo(CompletePath).IsEmpty() && KeptResults::Stored().Results.IsEmpty(); }, 60));
     EXPECT_GT(StarsOfTheNode(), 0);

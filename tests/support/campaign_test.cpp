@@ -92,3 +92,27 @@ void CampaignTest::DismissAlert()
     Tap("Buttons/First");
     WaitUntilGone("Buttons/First");
 }
+
+void CampaignTest::FightNode14()
+{
+    Give("xp", 50);
+    SkipTo("node_1_4");
+    OpenChapter(1);
+    TapNode("node_1_4");
+    Tap("NextButton");
+    Tap("FightButton");
+    ASSERT_TRUE(AwaitPlayersTurn());
+}
+
+bool CampaignTest::WinTheBattle()
+{
+    Ally()->SetAI(true);
+    // Wave after wave.
+    return RunUntil(
+        [] {
+            if (Battle()->BattlePhase() == BattlePhases::FIGHT)
+                KillAll(BattleManager::OPPONENT_TAG);
+            return Battle()->BattlePhase() == BattlePhases::OUTRO_VICTORY;
+        },
+        600);
+}

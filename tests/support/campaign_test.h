@@ -27,4 +27,10 @@ public:
     static void TapThroughTo(std::string_view name);
     /// Waits for an alert, and takes its first way out.
     static void DismissAlert();
+
+    /// From the hub: opens the map of node 1_4 (the first whose win brings a card) to a player who has just reached
+    /// it, taps it and Fight, and runs until the player's first turn. Fails the test if the turn does not come.
+    void FightNode14();
+    /// Hands the battle to the AI, and clears each wave of opponents, until it is won.
+    static bool WinTheBattle();
 };

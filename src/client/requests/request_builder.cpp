@@ -40,6 +40,15 @@ std::string Payload(const platform::HttpHeaders& headers, const Json& body)
     return payload.Write();
 }
 
+/// The server did not answer: the attempt timed out or lost its connection, or the server failed. A garbled answer
+/// came from somewhere, and a canceled attempt says nothing of the server.
+bool IsUnanswered(const ResponseError& error)
+{
+    if (error.statusCode >= ClientErrorCodes::SERVER_ERROR)
+        return true;
+    return error.statusCode == 0 && error.retriable && error.message != ResponseError::ParsingError()->message;
+}
+
 }  // namespace
 
 RequestBuilder::RequestBuilder(Ptr<Client> client, std::string path, std::string id)
@@ -67,6 +76,12 @@ Ptr<RequestBuilder> RequestBuilder::Body(std::initializer_list<std::pair<std::st
 Ptr<RequestBuilder> RequestBuilder::Background()
 {
     _background = true;
+    return this;
+}
+
+Ptr<RequestBuilder> RequestBuilder::Unasked()
+{
+    _unasked = true;
     return this;
 }
 
@@ -154,7 +169,8 @@ void RequestBuilder::Cancel()
 void RequestBuilder::RetryIfOlderThan(double moment)
 {
     const bool isWaitingForRetry = _attempt > 0 && !_attemptStartedAt && _retryTimer.IsPending();
-    const bool isStuck = _attemptStartedAt && *_attemptStartedAt < moment;
+    // A server that holds this one path while it answers the rest would otherwise have it go again for ever.
+    const bool isStuck = _attemptStartedAt && *_attemptStartedAt < moment && _attemptsGivenUp < _maxAttempts;
     if (_done || _canceled || !(isWaitingForRetry || isStuck))
         return;
     base::LogInfo("{} {} goes again now that the server answers", _method, _path);
@@ -162,9 +178,12 @@ void RequestBuilder::RetryIfOlderThan(double moment)
     _retryTimer.Cancel();
     _ackTimer.Cancel();
     _transfer = nullptr;
-    // The attempt that was given up does not count.
-    if (isStuck)
+    // The attempt that was given up does not count, and the next waits as long as it did.
+    if (isStuck) {
         --_attempt;
+        ++_attemptsGivenUp;
+        _timeoutMs = _attemptTimeoutMs;
+    }
     _attemptStartedAt.reset();
     QueueUnlessCanceled([this] { StartAttempt(); });
 }
@@ -200,6 +219,7 @@ void RequestBuilder::StartAttempt()
     if (_attempt >= _maxAttempts)
         return OnAttemptEnded({.Error = ResponseError::TimedOut()});
 
+    _attemptTimeoutMs = _timeoutMs;
     _timeoutMs = base::ToInt(_timeoutMs + _attempt * Client::TIMEOUT_ATTEMPT_FACTOR * _timeoutMs);
     _client->Middleware().BeforeRequest(this);
     ++_attempt;
@@ -307,7 +327,8 @@ void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
 {
     if (_done || _canceled)
         return;
-    _attemptStartedAt.reset();
+    if (const std::optional<double> startedAt = std::exchange(_attemptStartedAt, std::nullopt))
+        TellClient(response, *startedAt);
 
     const Ptr<ResponseError> error = response.Error;
     if (error && error->retriable && !error->ignore && _attempt < _maxAttempts) {
@@ -321,11 +342,28 @@ void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
         return Retire();
     if (error && _background)
         error->silent = true;
+    if (error && _unasked && IsUnanswered(*error)) {
+        error->silent = true;
+        error->fatal = false;
+    }
     if (error && !_unansweredMessage.empty() && (error->statusCode == 0 || error->statusCode >= _firstKeptStatus)) {
         error->message = _unansweredMessage;
         error->fatal = error->fatal && (_unansweredIsFatal || error->statusCode != 0);
     }
     QueueUnlessCanceled([this, response] { Deliver(response.Error, response.Envelope.As<BaseResponseWrapper>()); });
+}
+
+void RequestBuilder::TellClient(const DecodedResponse& response, double startedAt)
+{
+    const Ptr<ResponseError>& error = response.Error;
+    if (error && IsUnanswered(*error)) {
+        // While the socket stays open, its pings show a server that is there: an attempt that it let time out went
+        // astray on its own, and says nothing of the others.
+        const auto socket = _client->Socket();
+        if (!(socket && socket->IsOpen() && error->statusCode == 0))
+            _client->OnAttemptUnanswered(startedAt);
+    } else if (!error || error->statusCode != 0)
+        _client->OnAttemptAnswered(startedAt);
 }
 
 void RequestBuilder::Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope)

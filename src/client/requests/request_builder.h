@@ -50,6 +50,10 @@ public:
     Ptr<RequestBuilder> Body(std::initializer_list<std::pair<std::string_view, base::Json>> members);
     /// The player does not wait for it: its errors are silent, and it never brings up the slow-connection indicator.
     Ptr<RequestBuilder> Background();
+    /// The player did not ask for it, as for the heartbeat. It shows the slow-connection indicator like any other, but
+    /// an end without the server's answer (a time-out, a lost connection, a failing server) shows nothing and leaves
+    /// the session, and whatever battle is being fought, as they are. The server's other words are heard as ever.
+    Ptr<RequestBuilder> Unasked();
     /// Its callback runs even when its own answer ends the session, which otherwise calls nobody back.
     Ptr<RequestBuilder> ReportsSessionEnd();
     /// What the player is told when the request ends without the server's verdict on it (it timed out, lost its
@@ -125,6 +129,8 @@ private:
     DecodedResponse ReadHTTPResponse(platform::HttpOutcome outcome, platform::HttpResponse response) const;
 
     void OnAttemptEnded(const DecodedResponse& response);
+    /// Tells the client whether the server answered the attempt that set out at `startedAt`.
+    void TellClient(const DecodedResponse& response, double startedAt);
     void Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope);
     void DropAfterSessionEnd();
     /// Leaves the active requests, and lets go of all that holds this request or its caller.
@@ -139,6 +145,7 @@ private:
     base::Json _body;
     bool _background = false;
     bool _reportsSessionEnd = false;
+    bool _unasked = false;
     std::string _unansweredMessage;
     bool _unansweredIsFatal = true;
     int _firstKeptStatus = ClientErrorCodes::SERVER_ERROR;
@@ -151,6 +158,10 @@ private:
     double _latestAttemptStartedAt = 0;
     int _maxAttempts;
     int _timeoutMs;
+    /// The time-out before the current attempt grew it.
+    int _attemptTimeoutMs = 0;
+    /// Attempts that were left unanswered when the server answered others, and were made again uncounted.
+    int _attemptsGivenUp = 0;
     bool _canceled = false;
     bool _forceHttp = false;
     bool _forceSocket = false;

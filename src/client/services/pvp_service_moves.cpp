@@ -211,7 +211,8 @@ void PVPService::SendAction(const Ptr<PVPAction>& action)
     action->TurnIndex = Battle()->TurnManagerInstance()->TurnIndex();
     action->Output = TakeNewOutputs();
     _currentWaitTime = LONG_TIMEOUT;
-    At("/match/act")->Body(action)->Post();
+    // The match goes on without the server's word on a move; the result at its end is kept if need be.
+    At("/match/act")->Body(action)->Unasked()->Post();
 }
 
 void PVPService::OnAction(const Ptr<PVPAction>& action)
@@ -275,7 +276,7 @@ Routine PVPService::PlayHeldAction(Ptr<PVPAction> action)
 void PVPService::SendEmote(const std::string& emoteId)
 {
     if (!_async)
-        At("/match/emote")->Body(PlayerEmoteMessage{{_matchID}, emoteId})->Post();
+        At("/match/emote")->Body(PlayerEmoteMessage{{_matchID}, emoteId})->Unasked()->Post();
 }
 
 void PVPService::OnPlayerEmote(const Ptr<PlayerEmoteMessage>& message)
@@ -290,7 +291,7 @@ void PVPService::OnPlayerEmote(const Ptr<PlayerEmoteMessage>& message)
 void PVPService::SendTargetChange(int target)
 {
     if (!_async)
-        At("/match/target")->Body(TargetMessage{{_matchID}, target})->Post();
+        At("/match/target")->Body(TargetMessage{{_matchID}, target})->Unasked()->Post();
 }
 
 void PVPService::OnTarget(const Ptr<TargetMessage>& message)

@@ -152,12 +152,12 @@ void PVPService::SendCheckConnection()
             DoOpponentTimeout();
     };
     GameplayUtility::Delay({}, ConnectionCheckTime, WhileAlive(this, giveUp));
-    At("/match/checkConnection")->Body(MatchMessage{_matchID})->Post();
+    At("/match/checkConnection")->Body(MatchMessage{_matchID})->Unasked()->Post();
 }
 
 void PVPService::SendConnectionVerified()
 {
-    At("/match/connectionVerified")->Body(MatchMessage{_matchID})->Post();
+    At("/match/connectionVerified")->Body(MatchMessage{_matchID})->Unasked()->Post();
 }
 
 void PVPService::TogglePoorOpponentConnection(bool enabled)

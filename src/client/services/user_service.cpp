@@ -175,6 +175,11 @@ void UserService::GetUserStat(Completion<> done)
     At("/user/stat")->Get(done);
 }
 
+void UserService::CheckUserStat(Completion<> done)
+{
+    At("/user/stat")->Unasked()->Get(done);
+}
+
 void UserService::GetPvpInfo(Completion<> done)
 {
     const auto keepSeason

@@ -42,6 +42,8 @@ public:
     void CheckDailyRewards(UserCompletion done);
     /// Refreshes `ClientManager::UserStat`.
     void GetUserStat(Completion<> done);
+    /// The same, for a look that the player did not ask for: a server that does not answer it ends nothing.
+    void CheckUserStat(Completion<> done);
     /// Refreshes the current season.
     void GetPvpInfo(Completion<> done);
     void GetServerProfile(const Ptr<Model::DeviceConfig>& device, Completion<Ptr<RenderProfile>> done);

@@ -200,7 +200,7 @@ void FizzManager::CheckForGuild()
     // The repetition outlives a session that has ended, and there is nobody to ask about until the next login.
     if (!ClientManager::Instance()->IsClientReady())
         return;
-    ClientManager::Instance()->UserService()->GetUserStat(WhileAlive(this, [this](Ptr<ResponseError>) {
+    ClientManager::Instance()->UserService()->CheckUserStat(WhileAlive(this, [this](Ptr<ResponseError>) {
         CheckForGuildChannel();
         CheckForPreviewChannel();
     }));
