@@ -1,10 +1,13 @@
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/text.h"
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
 #include "tests/support/agreement.h"
 #include "tests/support/hub_test.h"
+#include "tests/support/text_sizes.h"
 #include "ui/screens/campaign/mail/mailbox_controller.h"
 #include "ui/screens/campaign/mail/mailbox_widget_controller.h"
 
@@ -81,6 +84,39 @@ TEST_F(Mailbox, ANewPlayerReadsAndClaimsTheFirstLetters)
     EXPECT_TRUE(WindowsManager::Instance()->IsWindowOpen("UI/24.0_DailyLogin/24_DailyLogin"));
     ExpectCachesMatchTheServer(*this);
 }
+
+/// On the smallest window and the common ones.
+class MailboxOnScreen : public Mailbox, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(MailboxOnScreen, EachLetterShowsWhoSentItAndWhenApartAndReadable)
+{
+    Options.Size = GetParam();
+    WithLoginGifts = true;
+    Arrive();
+    Press("MailButton");
+    Snapshot(fmt::format("mail_list_{}x{}", GetParam().x, GetParam().y));
+    ASSERT_EQ(Letters(), 2);
+    for (const char* cell : {"MailboxWidget(Clone)", "MailboxWidget(Clone)[2]"}) {
+        const engine::Rect box = engine::ScreenRectOf(Find(cell));
+        const auto words = [&](std::string_view label) {
+            engine::Rect ink;
+            const auto text = Find(fmt::format("{}/Face/{}", cell, label))->GetComponent<engine::Text>();
+            for (const engine::Rect& line : engine::ScreenLinesOf(*text))
+                ink = ink.Union(line);
+            return ink;
+        };
+        const engine::Rect from = words("FromLabel");
+        const engine::Rect date = words("DateLabel");
+        EXPECT_TRUE(from.Intersection(date).IsEmpty()) << cell << ": the sender runs into the date";
+        EXPECT_EQ(box.Union(from), box) << cell << ": the sender runs out of the letter";
+        EXPECT_EQ(box.Union(date), box) << cell << ": the date runs out of the letter";
+    }
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MailboxOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(Mailbox, AFailedClaimKeepsTheLetterAndFreesTheInput)
 {
