@@ -97,6 +97,58 @@ protected:
         return across;
     }
 
+    /// What is drawn: a system that the detail rules out may go on without its renderer.
+    static int ParticlesDrawn()
+    {
+        int particles = 0;
+        for (const Ref<ParticleSystem>& system : engine::FindComponents<ParticleSystem>()) {
+            const auto renderer = system->GetComponent<engine::ParticleRenderer>();
+            particles += renderer && renderer->IsEnabled() ? system->ParticleCount() : 0;
+        }
+        return particles;
+    }
+
+    /// The most that the dimmers, vignettes, bloom, distortion and lights have come to.
+    static void MostOfTheMixersAndLights(Seen& seen)
+    {
+        const Ref<RenderGlobals> globals = RenderGlobals::Instance();
+        const auto most = [](float& into, float value) { into = std::max(into, value); };
+        most(seen.SceneDimmed, globals->GlobalVertexLightMixer.overrideMix[0]);
+        most(seen.InterfaceDimmed, globals->UIVertexLightMixer.overrideMix[0]);
+        most(seen.Vignette, globals->VignetteMixer.overrideMix[0]);
+        most(seen.VignetteThirdLayer, globals->VignetteMixer.overrideMix[2]);
+        most(seen.InterfaceBloom, globals->UIBloomMixer.overrideMix[0]);
+        most(seen.InterfaceVignette, globals->UIVignetteMixer.overrideMix[0]);
+        most(seen.MasterMix, globals->UIEffectsMasterMix);
+        most(seen.Distortion, globals->DistortionMixer.overrideMix[0]);
+        for (const auto& light : engine::FindComponents<EnvironmentPointLightController>())
+            most(seen.Light, light->currentIntensity);
+        for (const auto& light : engine::FindComponents<CharacterPointLightController>())
+            most(seen.FigureLight, light->currentIntensity);
+    }
+
+    /// In pixels, how near the core of a bright flare lies to a standing foe's health bar.
+    static float BrightFlareFromBars()
+    {
+        float nearest = 1e9f;
+        for (const Ref<engine::LensFlare>& lens : engine::FindComponents<engine::LensFlare>()) {
+            if (!lens->IsEnabled() || lens->Brightness * lens->Scale <= 0.5f)
+                continue;
+            const Vec3 core = SuperCamManager::MainCamera()->Cam()->WorldToScreenPoint(lens->Object()->Position());
+            for (const Ref<ActorController>& foe : {Foe(0), Foe(1), Foe(2)}) {
+                const Ref<UI::EnemyUIController> bar
+                    = foe && !foe->Dead() ? BattleManager::Instance()->GetActorDisplay(foe) : nullptr;
+                if (!bar || !bar->HealthBar || !bar->HealthBar->IsActiveInHierarchy())
+                    continue;
+                const engine::Rect box = engine::ScreenRectOf(bar->HealthBar);
+                const float dx = std::max({box.x - core.x, 0.f, core.x - box.Max().x});
+                const float dy = std::max({box.y - core.y, 0.f, core.y - box.Max().y});
+                nearest = std::min(nearest, std::hypot(dx, dy));
+            }
+        }
+        return nearest;
+    }
+
     /// The lead plays one of its cards, for no mana, and the effects of the move are watched until it is over.
     static Seen Play(std::string_view card, std::string_view shot = {})
     {
@@ -122,25 +174,8 @@ protected:
         RunUntil([&] {
             const Ref<RenderGlobals> globals = RenderGlobals::Instance();
             const auto most = [](float& into, float value) { into = std::max(into, value); };
-            // What is drawn: a system that the detail rules out may go on without its renderer.
-            int particles = 0;
-            for (const Ref<ParticleSystem>& system : engine::FindComponents<ParticleSystem>()) {
-                const auto renderer = system->GetComponent<engine::ParticleRenderer>();
-                particles += renderer && renderer->IsEnabled() ? system->ParticleCount() : 0;
-            }
-            seen.Particles = std::max(seen.Particles, particles);
-            most(seen.SceneDimmed, globals->GlobalVertexLightMixer.overrideMix[0]);
-            most(seen.InterfaceDimmed, globals->UIVertexLightMixer.overrideMix[0]);
-            most(seen.Vignette, globals->VignetteMixer.overrideMix[0]);
-            most(seen.VignetteThirdLayer, globals->VignetteMixer.overrideMix[2]);
-            most(seen.InterfaceBloom, globals->UIBloomMixer.overrideMix[0]);
-            most(seen.InterfaceVignette, globals->UIVignetteMixer.overrideMix[0]);
-            most(seen.MasterMix, globals->UIEffectsMasterMix);
-            most(seen.Distortion, globals->DistortionMixer.overrideMix[0]);
-            for (const auto& light : engine::FindComponents<EnvironmentPointLightController>())
-                most(seen.Light, light->currentIntensity);
-            for (const auto& light : engine::FindComponents<CharacterPointLightController>())
-                most(seen.FigureLight, light->currentIntensity);
+            seen.Particles = std::max(seen.Particles, ParticlesDrawn());
+            MostOfTheMixersAndLights(seen);
             float flare = 0;
             for (const Ref<engine::LensFlare>& lens : engine::FindComponents<engine::LensFlare>())
                 flare = std::max(flare, lens->IsEnabled() ? lens->Brightness * lens->Scale : 0);
@@ -160,21 +195,7 @@ protected:
                 if (seen.FirstBlowAt < 0 && foe && foe->Health < foe->MaxHealth)
                     seen.FirstBlowAt = now;
             }
-            for (const Ref<engine::LensFlare>& lens : engine::FindComponents<engine::LensFlare>()) {
-                if (!lens->IsEnabled() || lens->Brightness * lens->Scale <= 0.5f)
-                    continue;
-                const Vec3 core = SuperCamManager::MainCamera()->Cam()->WorldToScreenPoint(lens->Object()->Position());
-                for (const Ref<ActorController>& foe : {Foe(0), Foe(1), Foe(2)}) {
-                    const Ref<UI::EnemyUIController> bar
-                        = foe && !foe->Dead() ? BattleManager::Instance()->GetActorDisplay(foe) : nullptr;
-                    if (!bar || !bar->HealthBar || !bar->HealthBar->IsActiveInHierarchy())
-                        continue;
-                    const engine::Rect box = engine::ScreenRectOf(bar->HealthBar);
-                    const float dx = std::max({box.x - core.x, 0.f, core.x - box.Max().x});
-                    const float dy = std::max({box.y - core.y, 0.f, core.y - box.Max().y});
-                    seen.FlareFromBars = std::min(seen.FlareFromBars, std::hypot(dx, dy));
-                }
-            }
+            seen.FlareFromBars = std::min(seen.FlareFromBars, BrightFlareFromBars());
             seen.CasterFrom = std::min(seen.CasterFrom, Across(lead).first);
             for (const Ref<ActorController>& foe : {Foe(0), Foe(1), Foe(2)}) {
                 if (foe && !foe->Dead())

@@ -72,6 +72,134 @@ protected:
         peer.Do("run 1");
     }
 
+    /// They first meet in a hosted room of the village, where each line shows as typed on the other's screen.
+    void MeetInTheVillage()
+    {
+        for (Peer* peer : {&Leader, &Member}) {
+            peer->Do("tap FizzChatButton");
+            peer->Do("wait MessageInput 60");
+            peer->Do("run 1");
+        }
+        for (const std::string& typed : {std::string("<b>Anyone</b> here? {0}"), std::string("여기 있어요")}) {
+            Member.Do("type MessageInput " + typed);
+            EXPECT_TRUE(Until([&] { return Leader.Shows(typed); })) << typed;
+        }
+        Leader.Do("type MessageInput <i>Here</i>, {1}!");
+        EXPECT_TRUE(Until([&] { return Member.Shows("<i>Here</i>, {1}!"); }));
+        for (Peer* peer : {&Leader, &Member}) {
+            peer->Do("tap BackButton");
+            peer->Do("wait GuildsButton 60");
+            peer->Do("run 1");
+        }
+    }
+
+    /// One founds the guild, and the other finds it and joins.
+    void FoundAndJoin()
+    {
+        EnterGuilds(Leader);
+        Leader.Do("tap CreateGuildButton");
+        Leader.Do("wait 20.3.1_CreateGuild");
+        Leader.Do(fmt::format("type GuildName {}", GuildName));
+        Leader.Do("tap CreateButton");
+        Leader.Do("wait 20.1.1_GuildFeed 60");
+        Leader.Do("run 1");
+        EXPECT_TRUE(Leader.Shows(GuildName));
+
+        // The other finds it and joins.
+        EnterGuilds(Member);
+        Member.Do("tap GuildSearchButton");
+        Member.Do("run 1");
+        Member.Do("type GuildName Lantern");
+        Member.Do("tap SearchButton");
+        Member.Do("wait GuildGroupCell 30");
+        Member.Do("tap GuildGroupCell");
+        Member.Do("wait JoinButton");
+        Member.Do("tap JoinButton");
+        Member.Do("wait 20.1.1_GuildFeed 60");
+        Member.Do("run 1");
+        EXPECT_TRUE(Until([&] { return Leader.Shows("Joined the guild."); }));
+    }
+
+    /// What each types shows as typed on the other's screen.
+    void ChatInTheGuild()
+    {
+        const std::string longest(200, 'm');
+        for (const std::string& typed :
+            {std::string("<color=red>{0}</color> <b>hi</b>"), std::string("길드에 오신 것을 환영합니다"), longest}) {
+            Member.Do("type MessageInput " + typed);
+            EXPECT_TRUE(Until([&] { return Leader.Shows(typed); })) << typed;
+        }
+        Leader.Do("type MessageInput {0} welcome");
+        EXPECT_TRUE(Until([&] { return Member.Shows("{0} welcome"); }));
+        Leader.Do("shot " + std::string(getenv("ZANTH_SHOTS") ? getenv("ZANTH_SHOTS") : "/tmp")
+            + "/two_clients_guild_chat.png");
+    }
+
+    /// One asks for a card, and the other gives a copy.
+    void TradeACard()
+    {
+        Member.Do("tap RequestCards");
+        Member.Do("wait 20.1.4_RequestCards");
+        Member.Do("run 1");
+        Member.Do("tap AbilityCardView");
+        Member.Do("gone 20.1.4_RequestCards");
+        EXPECT_TRUE(Until([&] { return Leader.Shows("0/10") || Leader.Shows("0/4"); }));
+        Leader.Do("tap DonateButton");
+        EXPECT_TRUE(Until([&] { return Member.Shows("1/10") || Member.Shows("1/4"); }));
+    }
+
+    /// A friendly battle, challenged by one and taken up by the other, fought to its end.
+    void FightAFriendlyBattle()
+    {
+        Leader.Do("tap RequestBattleButton");
+        Leader.Do("wait SelectCharacterButton");
+        Leader.Do("tap SelectCharacterButton");
+        Leader.Do("run 1");
+        EXPECT_TRUE(Until([&] { return Member.Shows("Fight"); }));
+        Member.Do("tap BattleButton");
+        Member.Do("wait SelectCharacterButton");
+        Member.Do("tap SelectCharacterButton");
+        ASSERT_TRUE(
+            Until([&] { return Leader.Battle()["state"] == "RUNNING" && Member.Battle()["state"] == "RUNNING"; }, 120));
+        for (int looks = 0; looks < 400; ++looks) {
+            Both("fight 5");
+            if (Leader.Battle()["state"] == "RESULTS" && Member.Battle()["state"] == "RESULTS")
+                break;
+        }
+        EXPECT_EQ(Leader.Battle()["state"], "RESULTS");
+        EXPECT_EQ(Member.Battle()["state"], "RESULTS");
+        for (Peer* peer : {&Leader, &Member}) {
+            peer->Do("wait ContinueButton 60");
+            peer->Do("tap ContinueButton");
+            peer->Do("wait 20.1.1_GuildFeed 60");
+            peer->Do("run 1");
+        }
+    }
+
+    /// The leader sends the member away, and the member is told.
+    void SendTheMemberAway()
+    {
+        Leader.Do("tap GuildInfoButton");
+        Leader.Do("wait GuildMemberCell[2] 30");
+        Leader.Do("run 1");
+        // The rows go by trophies, so either may be the member's. The leader's own profile offers no removal.
+        for (const char* row : {"GuildMemberCell[1]", "GuildMemberCell[2]"}) {
+            Leader.Do(fmt::format("tap {}", row));
+            Leader.Do("wait 20.1.3_PlayerProfile 30");
+            Leader.Do("run 1");
+            if (Leader.Has("KickButton"))
+                break;
+            Leader.Do("back");
+            Leader.Do("run 1");
+        }
+        Leader.Do("tap KickButton");
+        Leader.Do("wait Buttons/First");
+        Leader.Do("tap Buttons/First");
+        EXPECT_TRUE(Until([&] { return Member.Shows("Sent away"); }));
+        Member.Do("tap Buttons/First");
+        Member.Do("wait GuildsButton 60");
+    }
+
     TempFolder _folder;
     ChildProcess _sandbox;
     std::string _address;
@@ -85,115 +213,12 @@ public:
 
 TEST_F(TwoClientsGuildTest, MeetChatTradeCardsFightAndPart)
 {
-    // They first meet in a hosted room of the village, where each line shows as typed on the other's screen.
-    for (Peer* peer : {&Leader, &Member}) {
-        peer->Do("tap FizzChatButton");
-        peer->Do("wait MessageInput 60");
-        peer->Do("run 1");
-    }
-    for (const std::string& typed : {std::string("<b>Anyone</b> here? {0}"), std::string("여기 있어요")}) {
-        Member.Do("type MessageInput " + typed);
-        EXPECT_TRUE(Until([&] { return Leader.Shows(typed); })) << typed;
-    }
-    Leader.Do("type MessageInput <i>Here</i>, {1}!");
-    EXPECT_TRUE(Until([&] { return Member.Shows("<i>Here</i>, {1}!"); }));
-    for (Peer* peer : {&Leader, &Member}) {
-        peer->Do("tap BackButton");
-        peer->Do("wait GuildsButton 60");
-        peer->Do("run 1");
-    }
-
-    // One founds the guild.
-    EnterGuilds(Leader);
-    Leader.Do("tap CreateGuildButton");
-    Leader.Do("wait 20.3.1_CreateGuild");
-    Leader.Do(fmt::format("type GuildName {}", GuildName));
-    Leader.Do("tap CreateButton");
-    Leader.Do("wait 20.1.1_GuildFeed 60");
-    Leader.Do("run 1");
-    EXPECT_TRUE(Leader.Shows(GuildName));
-
-    // The other finds it and joins.
-    EnterGuilds(Member);
-    Member.Do("tap GuildSearchButton");
-    Member.Do("run 1");
-    Member.Do("type GuildName Lantern");
-    Member.Do("tap SearchButton");
-    Member.Do("wait GuildGroupCell 30");
-    Member.Do("tap GuildGroupCell");
-    Member.Do("wait JoinButton");
-    Member.Do("tap JoinButton");
-    Member.Do("wait 20.1.1_GuildFeed 60");
-    Member.Do("run 1");
-    EXPECT_TRUE(Until([&] { return Leader.Shows("Joined the guild."); }));
-
-    // What each types shows as typed on the other's screen.
-    const std::string longest(200, 'm');
-    for (const std::string& typed :
-        {std::string("<color=red>{0}</color> <b>hi</b>"), std::string("길드에 오신 것을 환영합니다"), longest}) {
-        Member.Do("type MessageInput " + typed);
-        EXPECT_TRUE(Until([&] { return Leader.Shows(typed); })) << typed;
-    }
-    Leader.Do("type MessageInput {0} welcome");
-    EXPECT_TRUE(Until([&] { return Member.Shows("{0} welcome"); }));
-    Leader.Do(
-        "shot " + std::string(getenv("ZANTH_SHOTS") ? getenv("ZANTH_SHOTS") : "/tmp") + "/two_clients_guild_chat.png");
-
-    // One asks for a card, and the other gives a copy.
-    Member.Do("tap RequestCards");
-    Member.Do("wait 20.1.4_RequestCards");
-    Member.Do("run 1");
-    Member.Do("tap AbilityCardView");
-    Member.Do("gone 20.1.4_RequestCards");
-    EXPECT_TRUE(Until([&] { return Leader.Shows("0/10") || Leader.Shows("0/4"); }));
-    Leader.Do("tap DonateButton");
-    EXPECT_TRUE(Until([&] { return Member.Shows("1/10") || Member.Shows("1/4"); }));
-
-    // A friendly battle, challenged by one and taken up by the other, fought to its end.
-    Leader.Do("tap RequestBattleButton");
-    Leader.Do("wait SelectCharacterButton");
-    Leader.Do("tap SelectCharacterButton");
-    Leader.Do("run 1");
-    EXPECT_TRUE(Until([&] { return Member.Shows("Fight"); }));
-    Member.Do("tap BattleButton");
-    Member.Do("wait SelectCharacterButton");
-    Member.Do("tap SelectCharacterButton");
-    ASSERT_TRUE(
-        Until([&] { return Leader.Battle()["state"] == "RUNNING" && Member.Battle()["state"] == "RUNNING"; }, 120));
-    for (int looks = 0; looks < 400; ++looks) {
-        Both("fight 5");
-        if (Leader.Battle()["state"] == "RESULTS" && Member.Battle()["state"] == "RESULTS")
-            break;
-    }
-    EXPECT_EQ(Leader.Battle()["state"], "RESULTS");
-    EXPECT_EQ(Member.Battle()["state"], "RESULTS");
-    for (Peer* peer : {&Leader, &Member}) {
-        peer->Do("wait ContinueButton 60");
-        peer->Do("tap ContinueButton");
-        peer->Do("wait 20.1.1_GuildFeed 60");
-        peer->Do("run 1");
-    }
-
-    // The leader sends the member away, and the member is told.
-    Leader.Do("tap GuildInfoButton");
-    Leader.Do("wait GuildMemberCell[2] 30");
-    Leader.Do("run 1");
-    // The rows go by trophies, so either may be the member's. The leader's own profile offers no removal.
-    for (const char* row : {"GuildMemberCell[1]", "GuildMemberCell[2]"}) {
-        Leader.Do(fmt::format("tap {}", row));
-        Leader.Do("wait 20.1.3_PlayerProfile 30");
-        Leader.Do("run 1");
-        if (Leader.Has("KickButton"))
-            break;
-        Leader.Do("back");
-        Leader.Do("run 1");
-    }
-    Leader.Do("tap KickButton");
-    Leader.Do("wait Buttons/First");
-    Leader.Do("tap Buttons/First");
-    EXPECT_TRUE(Until([&] { return Member.Shows("Sent away"); }));
-    Member.Do("tap Buttons/First");
-    Member.Do("wait GuildsButton 60");
+    MeetInTheVillage();
+    FoundAndJoin();
+    ChatInTheGuild();
+    TradeACard();
+    ASSERT_NO_FATAL_FAILURE(FightAFriendlyBattle());
+    SendTheMemberAway();
 
     EXPECT_TRUE(Leader.Quit());
     EXPECT_TRUE(Member.Quit());

@@ -60,6 +60,192 @@ engine::Rect FromTop(const engine::Rect& place, int height)
     return {place.x, height - place.y - place.height, place.width, place.height};
 }
 
+/// The screen drawn three ways in one frame, so nothing moves between them: as it stands, without the dimmer, and
+/// without the guide, for what lies over its bubble would leave that picture as it was.
+struct Pictures {
+    platform::Bitmap With;
+    platform::Bitmap Without;
+    std::optional<platform::Bitmap> WithoutGuide;
+
+    int Width() const { return With.Width(); }
+    int Height() const { return With.Height(); }
+
+    /// Whether the dimmer left a pixel as it was; nothing of a pixel too dark to tell.
+    std::optional<bool> Kept(int x, int y) const
+    {
+        const int before = Brightness(Without.At(x, y));
+        if (before < FaintestPixel)
+            return std::nullopt;
+        return Brightness(With.At(x, y)) >= before * KeptPixel;
+    }
+};
+
+Pictures TakePictures(const List<Ref<engine::CanvasGroup>>& dimmers)
+{
+    DrawingTest::ExcuseDriverLeaks();
+    Pictures pictures{engine::Display::Screenshot(), {}, {}};
+    List<float> alphas;
+    for (const Ref<engine::CanvasGroup>& dimmer : dimmers)
+        alphas.Add(std::exchange(dimmer->Alpha, 0.0f));
+    pictures.Without = engine::Display::Screenshot();
+    for (int index = 0; index < dimmers.Count(); ++index)
+        dimmers[index]->Alpha = alphas[index];
+    if (const Ref<SceneObject> bubble = SceneObject::Find("DialogObject")) {
+        if (const auto group = bubble->GetComponent<engine::CanvasGroup>()) {
+            const float alpha = std::exchange(group->Alpha, 0.0f);
+            pictures.WithoutGuide = engine::Display::Screenshot();
+            group->Alpha = alpha;
+        }
+    }
+    return pictures;
+}
+
+/// Where an object covers, counted from the top.
+std::optional<engine::Rect> DrawnOf(
+    const Ref<SceneObject>& object, const List<engine::DrawnGraphic>& graphics, const Pictures& pictures)
+{
+    engine::Rect drawn;
+    for (const engine::DrawnGraphic& graphic : graphics) {
+        const Ref<SceneObject> part = graphic.Drawn->Object();
+        // What covers: added light, such as a glow behind a sign, lets the darkened scene show through.
+        if ((part != object && !part->IsChildOf(object)) || graphic.Drawn->Additive
+            || dynamic_cast<const engine::HitArea*>(graphic.Drawn.Get()))
+            continue;
+        // Nor does a veil that a button spreads over the window to take a tap anywhere, nor a part that a popup's
+        // opening still holds at no size.
+        const engine::Rect shown = graphic.Pixels.Intersection(graphic.Open);
+        const Vec3 scale = part->WorldScale();
+        if (shown.IsEmpty() || shown.width * shown.height > pictures.Width() * pictures.Height() / 2 || scale.x == 0
+            || scale.y == 0)
+            continue;
+        drawn = drawn.IsEmpty() ? shown : drawn.Union(shown);
+    }
+    if (drawn.IsEmpty())
+        return std::nullopt;
+    return FromTop(drawn, pictures.Height());
+}
+
+/// Of a place counted from the top, the share of pixels that the guide's drawing changes.
+std::optional<double> GuideShownShare(const engine::Rect& place, const Pictures& pictures)
+{
+    int counted = 0;
+    int shown = 0;
+    for (int y = std::max(0, int(place.y)); y < std::min(pictures.Height(), int(place.y + place.height)); y += 2) {
+        for (int x = std::max(0, int(place.x)); x < std::min(pictures.Width(), int(place.x + place.width)); x += 2) {
+            ++counted;
+            shown += std::abs(Brightness(pictures.With.At(x, y)) - Brightness(pictures.WithoutGuide->At(x, y)))
+                > FaintestPixel / 4;
+        }
+    }
+    if (counted == 0)
+        return std::nullopt;
+    return double(shown) / counted;
+}
+
+/// What a popup draws, its frame too, counted from the top: no part of the rest that the dimmer darkens.
+engine::Rect PopupDrawn(
+    const Ref<SceneObject>& popup, const List<engine::DrawnGraphic>& graphics, const Pictures& pictures)
+{
+    engine::Rect drawn;
+    for (const engine::DrawnGraphic& graphic : graphics) {
+        const engine::Rect shown = graphic.Pixels.Intersection(graphic.Open);
+        // Not a veil that takes a tap anywhere, which spans the screen.
+        if (graphic.Drawn->Object()->IsChildOf(popup) && !shown.IsEmpty()
+            && !dynamic_cast<const engine::HitArea*>(graphic.Drawn.Get())
+            && shown.width * shown.height < pictures.Width() * pictures.Height() * 0.9)
+            drawn = drawn.IsEmpty() ? shown : drawn.Union(shown);
+    }
+    return drawn.IsEmpty() ? drawn : FromTop(drawn, pictures.Height());
+}
+
+/// Of a place counted from the top, the share of the pixels bright enough to tell that the dimmer left as they were.
+std::optional<double> KeptShareOf(const engine::Rect& place, const Pictures& pictures)
+{
+    int counted = 0;
+    int same = 0;
+    for (int y = std::max(0, int(place.y)); y < std::min(pictures.Height(), int(place.y + place.height)); ++y) {
+        for (int x = std::max(0, int(place.x)); x < std::min(pictures.Width(), int(place.x + place.width)); ++x) {
+            if (const std::optional<bool> isKept = pictures.Kept(x, y)) {
+                ++counted;
+                same += *isKept;
+            }
+        }
+    }
+    if (counted == 0)
+        return std::nullopt;
+    return double(same) / counted;
+}
+
+/// Round a medallion of a map, which lies under the interface, the dimmer leaves a hole: along each way out of its
+/// middle, how many pixels the dimmer takes to go from leaving the picture as it was to darkening it; the middle one.
+std::optional<int> HoleEdgeRound(
+    const Ref<SceneObject>& anchor, const List<engine::DrawnGraphic>& graphics, const Pictures& pictures)
+{
+    engine::Rect drawn;
+    for (const engine::DrawnGraphic& graphic : graphics) {
+        if (graphic.Drawn->Object()->IsChildOf(anchor))
+            drawn = drawn.IsEmpty() ? graphic.Pixels : drawn.Union(graphic.Pixels);
+    }
+    drawn = FromTop(drawn, pictures.Height());
+    const auto ratio = [&](int x, int y) -> std::optional<double> {
+        if (x < 0 || y < 0 || x >= pictures.Width() || y >= pictures.Height())
+            return std::nullopt;
+        const int before = Brightness(pictures.Without.At(x, y));
+        if (before < BrightPixel)
+            return std::nullopt;
+        return double(Brightness(pictures.With.At(x, y))) / before;
+    };
+    List<int> spans;
+    const Vec2 middle = drawn.Center();
+    const float reach = glm::length(drawn.Size()) * 0.5f * 1.8f;
+    for (int way = 0; way < Ways; ++way) {
+        const float angle = glm::two_pi<float>() * float(way) / Ways;
+        const Vec2 step(std::cos(angle), std::sin(angle));
+        std::optional<int> lastKept;
+        for (int distance = 0; distance < reach; ++distance) {
+            const Vec2 point = middle + step * float(distance);
+            const std::optional<double> share = ratio(int(point.x), int(point.y));
+            if (!share)
+                continue;
+            if (*share >= KeptShare)
+                lastKept = distance;
+            else if (*share <= DarkShare && lastKept) {
+                spans.Add(distance - *lastKept);
+                break;
+            }
+        }
+    }
+    if (spans.IsEmpty())
+        return std::nullopt;
+    std::ranges::sort(spans);
+    return spans[spans.Count() / 2];
+}
+
+/// How bright the rest of the screen comes out under the dimmer, of each pixel's own light beyond the dimmer's colour
+/// that it mixes in: what lies behind a popup's own shade comes out near that colour with the dimmer or without it,
+/// and says little.
+double RestShare(const Ref<SceneObject>& dimmerObject, const engine::Rect& popupDrawn,
+    const List<std::pair<std::string, engine::Rect>>& above, const Pictures& pictures)
+{
+    double shade = 0;
+    if (const auto image = dimmerObject ? dimmerObject->GetComponent<engine::Image>() : nullptr)
+        shade = (image->GetColor().r + image->GetColor().g + image->GetColor().b) * 255;
+    double brightWith = 0;
+    double brightWithout = 0;
+    for (int y = 0; y < pictures.Height(); y += 2) {
+        for (int x = 0; x < pictures.Width(); x += 2) {
+            const Vec2 point(x + 0.5f, y + 0.5f);
+            if (!pictures.Kept(x, y).has_value() || Brightness(pictures.Without.At(x, y)) < shade + FaintestPixel / 3
+                || popupDrawn.Contains(point)
+                || above.Any([&](const auto& part) { return part.second.Contains(point); }))
+                continue;
+            brightWith += Brightness(pictures.With.At(x, y)) - shade;
+            brightWithout += Brightness(pictures.Without.At(x, y)) - shade;
+        }
+    }
+    return brightWithout > 0 ? brightWith / brightWithout : 1;
+}
+
 }  // namespace
 
 DimmerSight DimmerSight::Now()
@@ -77,179 +263,53 @@ DimmerSight DimmerSight::Now()
             dimmers.Add(group);
     }
     sight.Dimmers = dimmers.Count();
-
-    // Both pictures of one frame, so nothing moves between them.
-    DrawingTest::ExcuseDriverLeaks();
-    const platform::Bitmap with = engine::Display::Screenshot();
-    List<float> alphas;
-    for (const Ref<engine::CanvasGroup>& dimmer : dimmers)
-        alphas.Add(std::exchange(dimmer->Alpha, 0.0f));
-    const platform::Bitmap without = engine::Display::Screenshot();
-    for (int index = 0; index < dimmers.Count(); ++index)
-        dimmers[index]->Alpha = alphas[index];
-    // And without the guide: what lies over its bubble would leave that picture as it was.
-    std::optional<platform::Bitmap> withoutGuide;
-    if (const Ref<SceneObject> bubble = SceneObject::Find("DialogObject")) {
-        if (const auto group = bubble->GetComponent<engine::CanvasGroup>()) {
-            const float alpha = std::exchange(group->Alpha, 0.0f);
-            withoutGuide = engine::Display::Screenshot();
-            group->Alpha = alpha;
-        }
-    }
-
-    const int width = with.Width();
-    const int height = with.Height();
-    const auto kept = [&](int x, int y) -> std::optional<bool> {
-        const int before = Brightness(without.At(x, y));
-        if (before < FaintestPixel)
-            return std::nullopt;
-        return Brightness(with.At(x, y)) >= before * KeptPixel;
-    };
+    const Pictures pictures = TakePictures(dimmers);
 
     // What stands above the dimmer, as far as it draws: the anchor, the bubble and portrait, and the pointer.
     const GuideSight guide = GuideSight::Now();
     List<std::pair<std::string, engine::Rect>> above;
     const List<engine::DrawnGraphic> graphics = engine::DrawnGraphics();
-    const auto addDrawn = [&](const std::string& what, const Ref<SceneObject>& object) {
-        // What covers: added light, such as a glow behind a sign, lets the darkened scene show through.
-        engine::Rect drawn;
-        for (const engine::DrawnGraphic& graphic : graphics) {
-            const Ref<SceneObject> part = graphic.Drawn->Object();
-            if ((part != object && !part->IsChildOf(object)) || graphic.Drawn->Additive
-                || dynamic_cast<const engine::HitArea*>(graphic.Drawn.Get()))
-                continue;
-            // Nor does a veil that a button spreads over the window to take a tap anywhere, nor a part that a
-            // popup's opening still holds at no size.
-            const engine::Rect shown = graphic.Pixels.Intersection(graphic.Open);
-            const Vec3 scale = part->WorldScale();
-            if (shown.IsEmpty() || shown.width * shown.height > width * height / 2 || scale.x == 0 || scale.y == 0)
-                continue;
-            drawn = drawn.IsEmpty() ? shown : drawn.Union(shown);
-        }
-        if (!drawn.IsEmpty())
-            above.Add({what, FromTop(drawn, height)});
-    };
-    for (const GuideSight::Thing& anchor : guide.Anchor)
-        addDrawn(fmt::format("the anchor {}", anchor.What), anchor.Object);
-    for (const GuideSight::Thing& part : guide.Guide) {
-        const engine::Rect place = FromTop(part.Place, height);
-        above.Add({fmt::format("the guide's {}", part.What), place});
-        if (!withoutGuide)
-            continue;
-        int counted = 0;
-        int shown = 0;
-        for (int y = std::max(0, int(place.y)); y < std::min(height, int(place.y + place.height)); y += 2) {
-            for (int x = std::max(0, int(place.x)); x < std::min(width, int(place.x + place.width)); x += 2) {
-                ++counted;
-                shown += std::abs(Brightness(with.At(x, y)) - Brightness(withoutGuide->At(x, y))) > FaintestPixel / 4;
-            }
-        }
-        if (counted > 0)
-            sight.GuideShown.Add({fmt::format("the guide's {}", part.What), double(shown) / counted});
+    for (const GuideSight::Thing& anchor : guide.Anchor) {
+        if (const auto drawn = DrawnOf(anchor.Object, graphics, pictures))
+            above.Add({fmt::format("the anchor {}", anchor.What), *drawn});
     }
-    for (const GuideSight::Thing& pointer : guide.Pointers)
-        addDrawn(fmt::format("the pointer {}", pointer.What), pointer.Object);
+    for (const GuideSight::Thing& part : guide.Guide) {
+        const engine::Rect place = FromTop(part.Place, pictures.Height());
+        above.Add({fmt::format("the guide's {}", part.What), place});
+        if (pictures.WithoutGuide) {
+            if (const auto shown = GuideShownShare(place, pictures))
+                sight.GuideShown.Add({fmt::format("the guide's {}", part.What), *shown});
+        }
+    }
+    for (const GuideSight::Thing& pointer : guide.Pointers) {
+        if (const auto drawn = DrawnOf(pointer.Object, graphics, pictures))
+            above.Add({fmt::format("the pointer {}", pointer.What), *drawn});
+    }
     // On a popup the words speak of what it shows: its title, its rewards, the chest that its button opens.
     const Ref<SceneObject> anchor = guide.Anchor.IsEmpty() ? nullptr : guide.Anchor.front().Object;
-    // What the popup draws, its frame too, is no part of the rest that the dimmer darkens.
     engine::Rect popupDrawn;
     if (anchor && UI::SpeechBubbleLayout::OnAPopup(anchor)) {
         const Ref<SceneObject> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP)->Object();
-        for (const engine::DrawnGraphic& graphic : graphics) {
-            const engine::Rect shown = graphic.Pixels.Intersection(graphic.Open);
-            // Not a veil that takes a tap anywhere, which spans the screen.
-            if (graphic.Drawn->Object()->IsChildOf(popup) && !shown.IsEmpty()
-                && !dynamic_cast<const engine::HitArea*>(graphic.Drawn.Get())
-                && shown.width * shown.height < width * height * 0.9)
-                popupDrawn = popupDrawn.IsEmpty() ? shown : popupDrawn.Union(shown);
-        }
-        popupDrawn = popupDrawn.IsEmpty() ? popupDrawn : FromTop(popupDrawn, height);
+        popupDrawn = PopupDrawn(popup, graphics, pictures);
         for (const List<GuideSight::Thing>* things : {&guide.Words, &guide.Pictures}) {
             for (const GuideSight::Thing& thing : *things) {
                 if (thing.Object && thing.Object->IsChildOf(popup))
-                    above.Add({fmt::format("what the popup shows, {}", thing.What), FromTop(thing.Place, height)});
+                    above.Add(
+                        {fmt::format("what the popup shows, {}", thing.What), FromTop(thing.Place, pictures.Height())});
             }
         }
     }
 
     for (const auto& [what, place] : above) {
-        int counted = 0;
-        int same = 0;
-        for (int y = std::max(0, int(place.y)); y < std::min(height, int(place.y + place.height)); ++y) {
-            for (int x = std::max(0, int(place.x)); x < std::min(width, int(place.x + place.width)); ++x) {
-                if (const std::optional<bool> isKept = kept(x, y)) {
-                    ++counted;
-                    same += *isKept;
-                }
-            }
-        }
-        if (counted > 0)
-            sight.Parts.Add({what, double(same) / counted});
+        if (const auto share = KeptShareOf(place, pictures))
+            sight.Parts.Add({what, *share});
     }
-
-    // Round a medallion of a map, which lies under the interface, the dimmer leaves a hole: along each way out of its
-    // middle, how many pixels the dimmer takes to go from leaving the picture as it was to darkening it.
     const Ref<SceneObject> dimmerObject = dimmers.IsEmpty() ? nullptr : dimmers.front()->Object();
     if (anchor && dimmerObject && engine::Canvas::RootOf(anchor) != engine::Canvas::RootOf(dimmerObject)) {
-        engine::Rect drawn;
-        for (const engine::DrawnGraphic& graphic : graphics) {
-            if (graphic.Drawn->Object()->IsChildOf(anchor))
-                drawn = drawn.IsEmpty() ? graphic.Pixels : drawn.Union(graphic.Pixels);
-        }
-        drawn = FromTop(drawn, height);
-        const auto ratio = [&](int x, int y) -> std::optional<double> {
-            if (x < 0 || y < 0 || x >= width || y >= height)
-                return std::nullopt;
-            const int before = Brightness(without.At(x, y));
-            if (before < BrightPixel)
-                return std::nullopt;
-            return double(Brightness(with.At(x, y))) / before;
-        };
-        List<int> spans;
-        const Vec2 middle = drawn.Center();
-        const float reach = glm::length(drawn.Size()) * 0.5f * 1.8f;
-        for (int way = 0; way < Ways; ++way) {
-            const float angle = glm::two_pi<float>() * float(way) / Ways;
-            const Vec2 step(std::cos(angle), std::sin(angle));
-            std::optional<int> lastKept;
-            for (int distance = 0; distance < reach; ++distance) {
-                const Vec2 point = middle + step * float(distance);
-                const std::optional<double> share = ratio(int(point.x), int(point.y));
-                if (!share)
-                    continue;
-                if (*share >= KeptShare)
-                    lastKept = distance;
-                else if (*share <= DarkShare && lastKept) {
-                    spans.Add(distance - *lastKept);
-                    break;
-                }
-            }
-        }
-        if (!spans.IsEmpty()) {
-            std::ranges::sort(spans);
-            sight.HoleEdge = spans[spans.Count() / 2];
-        }
+        if (const auto edge = HoleEdgeRound(anchor, graphics, pictures))
+            sight.HoleEdge = *edge;
     }
-
-    // Of each pixel's own light, beyond the dimmer's colour that it mixes in: what lies behind a popup's own shade
-    // comes out near that colour with the dimmer or without it, and says little.
-    double shade = 0;
-    if (const auto image = dimmerObject ? dimmerObject->GetComponent<engine::Image>() : nullptr)
-        shade = (image->GetColor().r + image->GetColor().g + image->GetColor().b) * 255;
-    double brightWith = 0;
-    double brightWithout = 0;
-    for (int y = 0; y < height; y += 2) {
-        for (int x = 0; x < width; x += 2) {
-            const Vec2 point(x + 0.5f, y + 0.5f);
-            if (!kept(x, y).has_value() || Brightness(without.At(x, y)) < shade + FaintestPixel / 3
-                || popupDrawn.Contains(point)
-                || above.Any([&](const auto& part) { return part.second.Contains(point); }))
-                continue;
-            brightWith += Brightness(with.At(x, y)) - shade;
-            brightWithout += Brightness(without.At(x, y)) - shade;
-        }
-    }
-    sight.Rest = brightWithout > 0 ? brightWith / brightWithout : 1;
+    sight.Rest = RestShare(dimmerObject, popupDrawn, above, pictures);
     return sight;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/framework/windows/windows_manager.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -37,28 +38,13 @@ std::string Pixels(const engine::Rect& place)
     return fmt::format("{:.0f},{:.0f},{:.0f},{:.0f}", place.x, place.y, place.width, place.height);
 }
 
-}  // namespace
-
-GuideSight GuideSight::Now()
+/// The anchor that a step has taken: a live one of its ids, or of an id that the registry numbered on.
+Ref<SceneObject> AnchorShown(const FTEData& step, drive::PlayerView& view)
 {
-    GuideSight sight;
-    const Ref<SceneObject> bubble = SceneObject::Find("DialogObject");
-    const Ptr<FTEData> step = StepShown();
-    drive::PlayerView view;
-    if (!step || !bubble || !view.Sees(bubble))
-        return sight;
-    sight.Step = FtueManager::Instance()->CurrentFunnelId();
-    for (const char* part : {"Bubble", "Presenter", "NamePlate"}) {
-        const Ref<SceneObject> object = bubble->FindDescendant(part);
-        if (object && view.Sees(object))
-            sight.Guide.Add({part, engine::ScreenRectOf(object)});
-    }
-
-    // The anchor that the step has taken: a live one of its ids, or of an id that the registry numbered on.
     Ref<SceneObject> anchor;
     bool shown = false;
     for (const Ref<FtueComponent>& component : engine::FindComponents<FtueComponent>()) {
-        const bool named = step->ComponentIDs.Any([&](const std::string& id) {
+        const bool named = step.ComponentIDs.Any([&](const std::string& id) {
             const std::string_view rest
                 = std::string_view(component->Id).substr(std::min(id.size(), component->Id.size()));
             return component->Id == id
@@ -72,45 +58,29 @@ GuideSight GuideSight::Now()
             shown = component->IsShowingStep();
         }
     }
-    const Ref<WindowsManager> windows = WindowsManager::Instance();
-    const engine::Rect screen = engine::ScreenRectOf(windows->LayerRoot(UILayer::SCREEN));
-    const auto isVeil
-        = [&](const engine::Rect& place) { return place.width * place.height > screen.width * screen.height / 2; };
-    // A veil that takes a tap anywhere is no button to read, nor what the step speaks of.
-    if (anchor && !isVeil(engine::ScreenRectOf(anchor)))
-        sight.Anchor.Add({anchor->Path(), engine::ScreenRectOf(anchor), anchor});
+    return anchor;
+}
 
-    List<Ref<SceneObject>> roots;
-    const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
-    if (popup && view.Sees(popup->Object()) && (!anchor || anchor->IsChildOf(popup->Object()))) {
-        roots.Add(popup->Object());
-        // And the top bars, whose counts a step on a popup may speak of, and which the player reads before spending:
-        // the village's, or the one in the header of the screen behind.
-        for (ITopBar* const top : ITopBar::All()) {
-            if (const auto* bar = dynamic_cast<const Component*>(top); bar && bar->IsActiveAndEnabled())
-                roots.AddUnique(bar->Object());
-        }
-    } else {
-        roots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
-        // The pages of a book are a canvas of their own.
-        for (const Ref<engine::Canvas>& canvas : engine::Canvas::Roots()) {
-            if (canvas != windows->MainCanvas() && !bubble->IsChildOf(canvas->Object()))
-                roots.Add(canvas->Object());
-        }
-        // The fighters on the stage, unless the camera has come so close that one fills the screen.
-        for (const Ref<ActorController>& actor : engine::FindComponents<ActorController>()) {
-            if (const engine::Rect drawn = actor->ScreenRect(); !drawn.IsEmpty() && !isVeil(drawn))
-                sight.Figures.Add({fmt::format("the figure of {}", actor->Object()->Path()), drawn});
-        }
-        // And a hero on show, as in the heroes screen.
-        for (const Ref<ActorAnimationControl>& model : engine::FindComponents<ActorAnimationControl>()) {
-            if (const engine::Rect drawn = engine::ScreenRectOfMeshes(model->Object());
-                !model->GetComponentInParent<ActorController>() && !drawn.IsEmpty() && !isVeil(drawn))
-                sight.Figures.Add({fmt::format("the figure of {}", model->Object()->Path()), drawn});
-        }
+/// The fighters on the stage, and a hero on show; none that the camera has come so close to that it fills the screen.
+void AddFigures(GuideSight& sight, const std::function<bool(const engine::Rect&)>& isVeil)
+{
+    for (const Ref<ActorController>& actor : engine::FindComponents<ActorController>()) {
+        if (const engine::Rect drawn = actor->ScreenRect(); !drawn.IsEmpty() && !isVeil(drawn))
+            sight.Figures.Add({fmt::format("the figure of {}", actor->Object()->Path()), drawn});
     }
-    // Of words, buttons and pictures, what their masks leave: of a cell scrolled half out of its list, the half that
-    // shows.
+    // And a hero on show, as in the heroes screen.
+    for (const Ref<ActorAnimationControl>& model : engine::FindComponents<ActorAnimationControl>()) {
+        if (const engine::Rect drawn = engine::ScreenRectOfMeshes(model->Object());
+            !model->GetComponentInParent<ActorController>() && !drawn.IsEmpty() && !isVeil(drawn))
+            sight.Figures.Add({fmt::format("the figure of {}", model->Object()->Path()), drawn});
+    }
+}
+
+/// Of the words, buttons and pictures under the roots that the player sees, what their masks leave: of a cell scrolled
+/// half out of its list, the half that shows.
+void ReadWords(GuideSight& sight, const List<Ref<SceneObject>>& roots, drive::PlayerView& view,
+    const std::function<bool(const engine::Rect&)>& isVeil)
+{
     std::unordered_map<Ref<SceneObject>, engine::Rect> open;
     std::unordered_map<Ref<SceneObject>, engine::Rect> pictures;
     for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
@@ -142,6 +112,54 @@ GuideSight GuideSight::Now()
                 sight.Buttons.Add({object->Path(), shown});
         }
     }
+}
+
+}  // namespace
+
+GuideSight GuideSight::Now()
+{
+    GuideSight sight;
+    const Ref<SceneObject> bubble = SceneObject::Find("DialogObject");
+    const Ptr<FTEData> step = StepShown();
+    drive::PlayerView view;
+    if (!step || !bubble || !view.Sees(bubble))
+        return sight;
+    sight.Step = FtueManager::Instance()->CurrentFunnelId();
+    for (const char* part : {"Bubble", "Presenter", "NamePlate"}) {
+        const Ref<SceneObject> object = bubble->FindDescendant(part);
+        if (object && view.Sees(object))
+            sight.Guide.Add({part, engine::ScreenRectOf(object)});
+    }
+
+    const Ref<SceneObject> anchor = AnchorShown(*step, view);
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    const engine::Rect screen = engine::ScreenRectOf(windows->LayerRoot(UILayer::SCREEN));
+    const auto isVeil
+        = [&](const engine::Rect& place) { return place.width * place.height > screen.width * screen.height / 2; };
+    // A veil that takes a tap anywhere is no button to read, nor what the step speaks of.
+    if (anchor && !isVeil(engine::ScreenRectOf(anchor)))
+        sight.Anchor.Add({anchor->Path(), engine::ScreenRectOf(anchor), anchor});
+
+    List<Ref<SceneObject>> roots;
+    const Ref<WindowController> popup = windows->TopWindow(UILayer::POPUP);
+    if (popup && view.Sees(popup->Object()) && (!anchor || anchor->IsChildOf(popup->Object()))) {
+        roots.Add(popup->Object());
+        // And the top bars, whose counts a step on a popup may speak of, and which the player reads before spending:
+        // the village's, or the one in the header of the screen behind.
+        for (ITopBar* const top : ITopBar::All()) {
+            if (const auto* bar = dynamic_cast<const Component*>(top); bar && bar->IsActiveAndEnabled())
+                roots.AddUnique(bar->Object());
+        }
+    } else {
+        roots.AddRange({windows->LayerRoot(UILayer::SCREEN), windows->LayerRoot(UILayer::OVERLAY)});
+        // The pages of a book are a canvas of their own.
+        for (const Ref<engine::Canvas>& canvas : engine::Canvas::Roots()) {
+            if (canvas != windows->MainCanvas() && !bubble->IsChildOf(canvas->Object()))
+                roots.Add(canvas->Object());
+        }
+        AddFigures(sight, isVeil);
+    }
+    ReadWords(sight, roots, view, isVeil);
     for (const Ref<SceneObject>& object :
         windows->LayerRoot(UILayer::DIALOGUE)->SelfAndDescendants(engine::ActiveOnly)) {
         const std::string& name = object->Name();

@@ -356,7 +356,61 @@ TEST_P(CalloutsOnScreen, TheNumbersOfASpecialStayClearOfTheBars)
 /// The word of a critical's burst ("Critical!", or a graze's) lands from larger than its size under its number, in a
 /// row of fighters whose bars stand at different heights, while the numbers of a blow that struck them all fly beside
 /// it.
-class BurstsOnScreen : public CalloutsOnScreen {};
+class BurstsOnScreen : public CalloutsOnScreen {
+protected:
+    static bool Shows(const Ref<SceneObject>& object)
+    {
+        const Ref<engine::CanvasGroup> group = object->GetComponent<engine::CanvasGroup>();
+        return object->IsActiveInHierarchy() && (!group || group->Alpha > 0.1f);
+    }
+
+    void Clash(const std::string& what, const engine::Rect& word, const engine::Rect& other)
+    {
+        _clashes.emplace(what,
+            fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f} on {:.0f},{:.0f} {:.0f}x{:.0f}", word.x, word.y, word.width,
+                word.height, other.x, other.y, other.width, other.height));
+    }
+
+    /// The word of a blow, as drawn, against the screen's edges, the bars and the numbers that fly, and of a fighter
+    /// struck alone against the other fighters.
+    void LookAtWord(const engine::Rect& drawn, const std::string& blow, const List<int>& struck,
+        const List<Ref<CalloutController>>& callouts)
+    {
+        const engine::Rect screen{0, 0, static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)};
+        if (drawn.x < 0 || drawn.y < 0 || drawn.Max().x > screen.width || drawn.Max().y > screen.height)
+            Clash(fmt::format("blow {}: a word off the screen", blow), drawn, screen);
+        for (const auto& bar : engine::FindComponents<UI::EnemyUIController>()) {
+            if (!bar->BarContainer || !Shows(bar->Object()) || !Shows(bar->BarContainer))
+                continue;
+            if (const engine::Rect other = engine::DrawnRectOf(bar->BarContainer); drawn.Overlaps(other))
+                Clash(fmt::format("blow {}: a word over {}'s bar", blow, bar->ID()), drawn, other);
+        }
+        for (const auto& number : callouts) {
+            if (!number->DynamicText || number->DynamicText->PlainText().empty() || !Shows(number->Object()))
+                continue;
+            if (const engine::Rect other = Drawn(*number->DynamicText); drawn.Overlaps(other))
+                Clash(fmt::format("blow {}: a word over {}'s number", blow,
+                          number->TargetActor ? number->TargetActor->CharacterBase()->ID : "?"),
+                    drawn, other);
+        }
+        // Of a fighter struck alone, the word reads as the fighter's that it lies over most: a tenth of it over
+        // another is the most that the loose outlines of fighters who stand close leave.
+        const auto over = [&](const engine::Rect& figure) {
+            const engine::Rect shared = drawn.Intersection(figure);
+            return shared.IsEmpty() ? 0 : shared.width * shared.height;
+        };
+        for (const auto& fighter : engine::FindComponents<ActorController>()) {
+            if (struck.Count() != 1 || fighter == Foe(struck[0]))
+                continue;
+            if (const engine::Rect figure = fighter->ScreenRect();
+                over(figure) > drawn.width * drawn.height / 10 && over(figure) > over(Foe(struck[0])->ScreenRect()))
+                Clash(fmt::format("blow {}: a word over {}", blow, fighter->CharacterBase()->ID), drawn, figure);
+        }
+    }
+
+    /// What the word lay over, with where it and that were when it first did.
+    std::map<std::string, std::string> _clashes;
+};
 
 TEST_P(BurstsOnScreen, TheWordOfACriticalStaysClearOfEveryBarAndNumber)
 {
@@ -365,18 +419,6 @@ TEST_P(BurstsOnScreen, TheWordOfACriticalStaysClearOfEveryBarAndNumber)
     StartBattle({.Player = {"dizuzir"}, .Waves = {{"enemy_bellwarden", "enemy_gloomhound", "enemy_snuffling"}}});
     RunUntil([] { return Shown().IsEmpty(); });
 
-    const auto shows = [](const Ref<SceneObject>& object) {
-        const Ref<engine::CanvasGroup> group = object->GetComponent<engine::CanvasGroup>();
-        return object->IsActiveInHierarchy() && (!group || group->Alpha > 0.1f);
-    };
-    const engine::Rect screen{0, 0, static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)};
-    // What the word lay over, with where it and that were when it first did.
-    std::map<std::string, std::string> clashes;
-    const auto clash = [&](const std::string& what, const engine::Rect& word, const engine::Rect& other) {
-        clashes.emplace(what,
-            fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f} on {:.0f},{:.0f} {:.0f}x{:.0f}", word.x, word.y, word.width,
-                word.height, other.x, other.y, other.width, other.height));
-    };
     int bursts = 0;
     // Each fighter alone, at the row's ends and between the others, then all three at once, as a blow of three does,
     // and grazed all three.
@@ -401,51 +443,20 @@ TEST_P(BurstsOnScreen, TheWordOfACriticalStaysClearOfEveryBarAndNumber)
             }
             const auto callouts = engine::FindComponents<CalloutController>();
             for (const auto& burst : callouts) {
-                if (!burst->Info || !shows(burst->Object()))
+                if (!burst->Info || !Shows(burst->Object()))
                     continue;
                 const Ref<engine::Text> word = burst->Object()->GetComponentInChildren<engine::Text>();
                 ASSERT_TRUE(word);
-                if (!shows(word->Object()))
+                if (!Shows(word->Object()))
                     continue;
                 ++bursts;
-                const engine::Rect drawn = Drawn(*word);
-                if (drawn.x < 0 || drawn.y < 0 || drawn.Max().x > screen.width || drawn.Max().y > screen.height)
-                    clash(fmt::format("blow {}: a word off the screen", blow), drawn, screen);
-                for (const auto& bar : engine::FindComponents<UI::EnemyUIController>()) {
-                    if (!bar->BarContainer || !shows(bar->Object()) || !shows(bar->BarContainer))
-                        continue;
-                    if (const engine::Rect other = engine::DrawnRectOf(bar->BarContainer); drawn.Overlaps(other))
-                        clash(fmt::format("blow {}: a word over {}'s bar", blow, bar->ID()), drawn, other);
-                }
-                for (const auto& number : callouts) {
-                    if (!number->DynamicText || number->DynamicText->PlainText().empty() || !shows(number->Object()))
-                        continue;
-                    if (const engine::Rect other = Drawn(*number->DynamicText); drawn.Overlaps(other))
-                        clash(fmt::format("blow {}: a word over {}'s number", blow,
-                                  number->TargetActor ? number->TargetActor->CharacterBase()->ID : "?"),
-                            drawn, other);
-                }
-                // Of a fighter struck alone, the word reads as the fighter's that it lies over most: a tenth of it
-                // over another is the most that the loose outlines of fighters who stand close leave.
-                const auto over = [&](const engine::Rect& figure) {
-                    const engine::Rect shared = drawn.Intersection(figure);
-                    return shared.IsEmpty() ? 0 : shared.width * shared.height;
-                };
-                for (const auto& fighter : engine::FindComponents<ActorController>()) {
-                    if (struck.Count() != 1 || fighter == Foe(struck[0]))
-                        continue;
-                    if (const engine::Rect figure = fighter->ScreenRect();
-                        over(figure) > drawn.width * drawn.height / 10
-                        && over(figure) > over(Foe(struck[0])->ScreenRect()))
-                        clash(
-                            fmt::format("blow {}: a word over {}", blow, fighter->CharacterBase()->ID), drawn, figure);
-                }
+                LookAtWord(Drawn(*word), blow, struck, callouts);
             }
         }
         RunUntil([] { return Shown().IsEmpty(); });
     }
     EXPECT_GT(bursts, 0);
-    EXPECT_THAT(clashes, IsEmpty());
+    EXPECT_THAT(_clashes, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BurstsOnScreen,
