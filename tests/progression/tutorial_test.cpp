@@ -10,6 +10,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "progression/tutorial/ftue_component.h"
 #include "progression/tutorial/ftue_manager.h"
@@ -198,6 +199,44 @@ TEST_F(Tutorial, TheBubbleOverAPopupAsTallAsTheScreenLeavesItsWordsAndTabsInSigh
     for (const Ref<UI::GemButtonController>& tab : forge->GetComponentsInChildren<UI::GemButtonController>())
         EXPECT_FALSE(bubble.Overlaps(engine::ScreenRectOf(tab->Object()))) << tab->Object()->Path();
     EXPECT_FALSE(bubble.Overlaps(engine::ScreenRectOf(Find("CraftButton"))));
+}
+
+TEST_F(Tutorial, TheBubbleMovesOffAButtonThatCreepsUnderItAFewPixelsAtATime)
+{
+    SetSteps("[{id: s, seq: 1, component_ids: [go], dialogue: ID_FTE_FORGE_CRAFT}]");
+    AddButton("First", "go", -300);
+    FtueManager::StartFTE("s");
+    RunFor(1);
+    const Ref<SceneObject> bubble = Find("DialogObject")->FindDescendant("Bubble");
+    const auto shown = [](const engine::Rect& place) {
+        return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", place.x, place.y, place.width, place.height);
+    };
+
+    // A button that comes in beside the bubble, then creeps under its middle, less at each look than a figure breathes.
+    const Ref<SceneObject> creeper = AddButton("Creeper", "other", 0)->Object();
+    const Ref<engine::RectTransform> place = creeper->GetComponent<engine::RectTransform>();
+    const float toScreen = engine::ScreenRectOf(creeper).width / place->SizeDelta().x;
+    const auto move = [&](Vec2 by) { place->SetAnchoredPosition(place->AnchoredPosition() + by / toScreen); };
+    move({engine::ScreenRectOf(bubble).Max().x + 20 - engine::ScreenRectOf(creeper).x, 0});
+    RunFor(1);
+    const engine::Rect stood = engine::ScreenRectOf(bubble);
+    ASSERT_FALSE(stood.Overlaps(engine::ScreenRectOf(creeper)))
+        << shown(stood) << " over " << shown(engine::ScreenRectOf(creeper));
+    // The bubble looks again four times a second: it may lie over the button until its next look, no longer.
+    int coveredFor = 0;
+    std::string longest;
+    for (Vec2 left = stood.Center() - engine::ScreenRectOf(creeper).Center(); glm::length(left) > 0;) {
+        const Vec2 step = glm::clamp(left, Vec2(-3), Vec2(3));
+        move(step);
+        left -= step;
+        RunFor(0.25);
+        coveredFor = engine::ScreenRectOf(bubble).Overlaps(engine::ScreenRectOf(creeper)) ? coveredFor + 1 : 0;
+        if (coveredFor > 2 && longest.empty())
+            longest = fmt::format("the bubble at {} over the button at {}", shown(engine::ScreenRectOf(bubble)),
+                shown(engine::ScreenRectOf(creeper)));
+    }
+    EXPECT_TRUE(stood.Overlaps(engine::ScreenRectOf(creeper)));
+    EXPECT_EQ(longest, "") << "where it stood at " << shown(stood);
 }
 
 TEST_F(Tutorial, AWordThatLetsThingsOpenLetsThePressThroughToThemAndEndsWithIt)
