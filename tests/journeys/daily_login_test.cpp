@@ -1,10 +1,12 @@
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
+#include "engine/ui/text.h"
 #include "progression/inventory_manager.h"
 #include "sandbox/game_data.h"
 #include "tests/support/agreement.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/hub_test.h"
+#include "tests/support/text_sizes.h"
 #include "ui/framework/effects/fx_ui_controller.h"
 #include "ui/screens/campaign/daily_login/daily_login_controller.h"
 
@@ -86,6 +88,41 @@ TEST_F(DailyLogin, EachDayPaysOnceAndTheThirdBringsABonus)
     Snapshot("daily_bonuses");
     ExpectCachesMatchTheServer(*this);
 }
+
+/// On the smallest window and the common ones.
+class DailyLoginOnScreen : public DailyLogin, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    /// The cards' descriptions that do not fit their room.
+    static List<std::string> DescriptionsThatSpillOver()
+    {
+        List<std::string> spilt;
+        for (const Ref<engine::Text>& text : engine::FindComponents<engine::Text>()) {
+            if (text->Object()->Name() == "Description" && text->Object()->IsActiveInHierarchy()
+                && text->Layout().overflows)
+                spilt.Add(fmt::format("\"{}\" ({})", text->PlainText(), text->Object()->Path()));
+        }
+        return spilt;
+    }
+};
+
+TEST_P(DailyLoginOnScreen, EveryCardsDescriptionFitsItAndReads)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    LogInOnTheFirst();
+    Snapshot("daily_day1_" + size);
+    EXPECT_THAT(DescriptionsThatSpillOver(), testing::IsEmpty()) << "today's reward";
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "today's reward";
+    Tap("BonusInfoButton");
+    RunFor(1);
+    Snapshot("daily_bonuses_" + size);
+    EXPECT_THAT(DescriptionsThatSpillOver(), testing::IsEmpty()) << "the bonuses";
+    EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the bonuses";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DailyLoginOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(DailyLogin, ATitleReadsInOneLanguageMonthIncluded)
 {
