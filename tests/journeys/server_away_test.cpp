@@ -247,13 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ServerAway, FightTappedWhileTheServerIsStillAwaySaysThatTheKeptWinComesFirst)
 {
-    WinWhileAway();
-    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
-    WaitForMode(GameModeType::MainMode);
-    DismissAlert();
-    OpenChapter(1);
-    TapNode("node_1_4");
-    Tap("NextButton");
+    ASSERT_NO_FATAL_FAILURE(KeepAWinAndComeBackToItsNode());
     Tap("FightButton");
     ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, QEL::Client::Client::LongestWaitSeconds() + 30));
     RunFor(0.5);
