@@ -15,28 +15,12 @@ namespace {
 using base::Json;
 using ProgressionServices = ProgressionTest;
 
-TEST_F(ProgressionServices, SendWhatTheServerExpects)
+TEST_F(ProgressionServices, SettingsAndTheInventorySendWhatTheServerExpects)
 {
     const auto settings = Manager()->UserSettingsService();
     const auto items = Manager()->UserInventoryService();
-    const auto heroes = Manager()->CharacterService();
-    const auto campaign = Manager()->CampaignService();
-    const auto events = Manager()->EventService();
-    const auto store = Manager()->ProductService();
-    const auto offer = Store()->PrismShop()->Products[0];
-    const List<std::string> offerKeys
-        = {"type", "key", "value", "bonus", "_uid", "price", "bought", "price_multi", "multi"};
     const auto options = New<UserSettings>();
     options->Options = New<QEL::Client::Model::Options>();
-    const auto hero = Heroes()->SelectedCharacter();
-    const auto card = hero->Abilities[0];
-    const auto companion = Heroes()->Companions()[0];
-    const auto node = New<CampaignInfo>(1, 1, 1);
-    const List<std::string> place = {"chapter", "difficulty", "node", "value"};
-    // A hero whose record lacks the list of chosen cards sends none; one whose list is empty sends it empty.
-    const auto unchosen = base::FromJson<Ptr<Character>>(Json::Parse(R"({"gamedata_id": "lion"})"));
-    const auto chosenNone
-        = base::FromJson<Ptr<Character>>(Json::Parse(R"({"gamedata_id": "lion", "sel_abilities": []})"));
 
     ExpectRequests({
         {[&] { settings->GetSettings(Ignore); }, "GET", "/settings", {}},
@@ -51,7 +35,22 @@ TEST_F(ProgressionServices, SendWhatTheServerExpects)
         {[&] { items->CraftGem("a", 1, Ignore); }, "POST", "/inventory/gem/craft", {"gem_id", "qty"}},
         {[&] { items->UsePotion("a", "lion", Ignore); }, "POST", "/inventory/potion/use", {"potion_id", "target_id"}},
         {[&] { items->UsePotion("a", "", Ignore); }, "POST", "/inventory/potion/use", {"potion_id"}},
+    });
+    EXPECT_TRUE(options->RateMyAppComplete);
+}
 
+TEST_F(ProgressionServices, HeroesSendWhatTheServerExpects)
+{
+    const auto heroes = Manager()->CharacterService();
+    const auto hero = Heroes()->SelectedCharacter();
+    const auto card = hero->Abilities[0];
+    const auto companion = Heroes()->Companions()[0];
+    // A hero whose record lacks the list of chosen cards sends none; one whose list is empty sends it empty.
+    const auto unchosen = base::FromJson<Ptr<Character>>(Json::Parse(R"({"gamedata_id": "lion"})"));
+    const auto chosenNone
+        = base::FromJson<Ptr<Character>>(Json::Parse(R"({"gamedata_id": "lion", "sel_abilities": []})"));
+
+    ExpectRequests({
         {[&] { heroes->GetCharactersAndCompanions(Ignore); }, "GET", "/user/characters", {}},
         {[&] { heroes->GetCompanions(Ignore); }, "GET", "/user/companions", {}},
         {[&] { heroes->SelectAbilities(hero, Ignore); }, "POST", "/character/ability/select", {"chr_id", "abilities"}},
@@ -71,7 +70,17 @@ TEST_F(ProgressionServices, SendWhatTheServerExpects)
         {[&] { heroes->SelectSkin(hero, "a", Ignore); }, "POST", "/character/skin/select", {"chr_id", "skin"}},
         {[&] { heroes->SocketGem(hero, "a", Ignore); }, "POST", "/character/gem/socket", {"chr_id", "gem_id"}},
         {[&] { heroes->RemoveGem(hero, "a", Ignore); }, "POST", "/character/gem/remove", {"chr_id", "gem_id"}},
+    });
+}
 
+TEST_F(ProgressionServices, TheCampaignSendsWhatTheServerExpects)
+{
+    const auto campaign = Manager()->CampaignService();
+    const auto hero = Heroes()->SelectedCharacter();
+    const auto node = New<CampaignInfo>(1, 1, 1);
+    const List<std::string> place = {"chapter", "difficulty", "node", "value"};
+
+    ExpectRequests({
         {[&] { campaign->StartCampaign(node, hero, Ignore); }, "POST", "/campaign/start", {"campaign", "chr_id"}},
         {[&] { campaign->CompleteCampaign(node, hero, "", Ignore); }, "POST", "/campaign/complete",
             {"campaign", "chr_id", "char"}},
@@ -85,7 +94,24 @@ TEST_F(ProgressionServices, SendWhatTheServerExpects)
         {[&] { campaign->GetNodes(node, Ignore); }, "GET", "/campaign/nodes", place},
         {[&] { campaign->ResetNodesForCampaign(node, Ignore); }, "GET", "/campaign/resetNodesForCampaign", place},
         {[&] { campaign->BuyDrops(node, Ignore); }, "POST", "/campaign/drops/buy", place},
+    });
 
+    Answer<Ptr<GetRodevovErezCampaignsResponse>> chapters;
+    campaign->GetNodesForChapters({node, node}, chapters.Done());
+    chapters.Wait();
+    EXPECT_EQ(LastRequestTo("/campaign/getNodesForChapters").Method, "GET");
+    EXPECT_EQ(LastRequestTo("/campaign/getNodesForChapters").Body.Items().size(), 2);
+}
+
+TEST_F(ProgressionServices, EventsTheStoreAndRewardsSendWhatTheServerExpects)
+{
+    const auto events = Manager()->EventService();
+    const auto store = Manager()->ProductService();
+    const auto offer = Store()->PrismShop()->Products[0];
+    const List<std::string> offerKeys
+        = {"type", "key", "value", "bonus", "_uid", "price", "bought", "price_multi", "multi"};
+
+    ExpectRequests({
         {[&] { events->ListEvents(Ignore); }, "GET", "/events/list", {}},
         {[&] { events->RequestMatch("lion", Ignore); }, "POST", "/events/match/request", {"chr_id"}},
         {[&] { events->CompleteMatch("lion", 1, Ignore); }, "POST", "/events/match/complete",
@@ -116,13 +142,6 @@ TEST_F(ProgressionServices, SendWhatTheServerExpects)
         {[&] { Manager()->GiftService()->GetGifts(Ignore); }, "GET", "/gifts", {}},
         {[&] { Manager()->GiftService()->ClaimGift(New<Gift>(), Ignore); }, "POST", "/gifts/claim", {"gift_uid"}},
     });
-    EXPECT_TRUE(options->RateMyAppComplete);
-
-    Answer<Ptr<GetRodevovErezCampaignsResponse>> chapters;
-    campaign->GetNodesForChapters({node, node}, chapters.Done());
-    chapters.Wait();
-    EXPECT_EQ(LastRequestTo("/campaign/getNodesForChapters").Method, "GET");
-    EXPECT_EQ(LastRequestTo("/campaign/getNodesForChapters").Body.Items().size(), 2);
 }
 
 TEST_F(ProgressionServices, SettingsAreKeptWithTheAccount)
