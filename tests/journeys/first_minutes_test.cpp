@@ -4,6 +4,7 @@
 #include "client/data/model/current_player.h"
 #include "client/data/tables/all_tables.h"
 #include "core/random_utility.h"
+#include "engine/render/display.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
@@ -17,6 +18,7 @@
 #include "tests/support/battle_test.h"
 #include "tests/support/book_play.h"
 #include "tests/support/dimmer_sight.h"
+#include "tests/support/drawing_test.h"
 #include "tests/support/guide_sight.h"
 
 #include "tests/support/journey_test.h"
@@ -808,12 +810,42 @@ TEST_F(FirstMinutes, FollowTheGuideFromTheHubToEachPlaceAsItOpens)
         [] { return FtueManager::Instance()->CurrentFunnelId() == "fte_gacha_revealed_3"; }, "the well's end");
     Wait("Advice");
     RunFor(1);
+    // Both pictures of one frame: with whatever dims the screen, and without.
+    List<Ref<engine::CanvasGroup>> dimmers;
+    for (const Ref<SceneObject>& dimmer : drive::ObjectsNamed("FTEDimmer(Clone)"))
+        dimmers.Add(dimmer->GetComponent<engine::CanvasGroup>());
+    DrawingTest::ExcuseDriverLeaks();
+    const platform::Bitmap dimmed = engine::Display::Screenshot();
+    List<float> alphas;
+    for (const Ref<engine::CanvasGroup>& dimmer : dimmers)
+        alphas.Add(std::exchange(dimmer->Alpha, 0.0f));
+    const platform::Bitmap open = engine::Display::Screenshot();
+    for (int index = 0; index < dimmers.Count(); ++index)
+        dimmers[index]->Alpha = alphas[index];
     int stillFree = 0;
     for (const Ref<NewGachaWidgetController>& banner : engine::FindComponents<NewGachaWidgetController>()) {
         if (!banner->FreeObject->IsActiveInHierarchy())
             continue;
         ++stillFree;
         EXPECT_THAT(TextOf("Advice"), testing::HasSubstr(banner->Name->GetText()));
+        // And it shows that banner as bright as it is.
+        const engine::Rect place = engine::ScreenRectOf(banner->Object());
+        int counted = 0;
+        int darkened = 0;
+        for (int y = std::max(0, int(place.y)); y < std::min(open.Height(), int(place.y + place.height)); ++y) {
+            for (int x = std::max(0, int(place.x)); x < std::min(open.Width(), int(place.x + place.width)); ++x) {
+                const platform::Pixel before = open.At(x, open.Height() - 1 - y);
+                const platform::Pixel after = dimmed.At(x, open.Height() - 1 - y);
+                const int light = before.R + before.G + before.B;
+                if (light < 60)
+                    continue;
+                ++counted;
+                darkened += after.R + after.G + after.B < light * 0.95;
+            }
+        }
+        EXPECT_GT(counted, 0);
+        EXPECT_LE(darkened, counted / 20)
+            << banner->Name->GetText() << ": " << darkened << " of " << counted << " pixels darkened";
     }
     EXPECT_EQ(stillFree, 1) << "A new player's first day holds one free pull besides the first";
     FollowAdviceUntil([] { return Completed("fte_gacha_revealed"); }, "the end of the first pull");
