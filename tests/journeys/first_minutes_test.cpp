@@ -947,7 +947,8 @@ TEST_P(BackFromTheWell, TheDimmerAndTheFingerComeInWithTheWordsAboutTheArena)
     EXPECT_THAT(DimmerSight::Now().Faults(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BackFromTheWell, testing::Values(glm::ivec2{800, 600}, glm::ivec2{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Sizes, BackFromTheWell,
+    testing::Values(glm::ivec2{800, 600}, glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}),
     [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(FirstMinutes, AfterLosingTheFirstMatchesTheGuideSendsBackToBattleThenToTheBookOfRecordsAndTheFirstWinToItsChest)
