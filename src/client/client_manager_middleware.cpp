@@ -87,7 +87,11 @@ void ClientManager::SetupWindowManagerMiddleware()
             _requestTimer = 0;
     });
     _client->Middleware().AfterResponse.Add(this, [this](Ptr<ResponseError>, Ptr<BaseResponseWrapper> envelope) {
-        if (!envelope || !envelope->OriginalRequest->IsBackground())
+        if (envelope && envelope->OriginalRequest->IsBackground())
+            return;
+        if (_client->IsServerAway())
+            _requestTimer = 0;
+        else
             StopRequestTimer();
     });
 }

@@ -67,8 +67,12 @@ void ClientManager::Tick()
 {
     if (!_client || !WindowsManager::Instance())
         return;
-    if (_client->GetActiveRequestCount() == 0)
+    if (_client->GetActiveRequestCount() == 0) {
+        // Between two heartbeats of an outage the server is still away, and the sign says so.
+        if (_client->IsServerAway())
+            return;
         return TryToHideSlowConnectionThrobber();
+    }
 
     _requestTimer += engine::Time::UnscaledDelta();
     if (_requestTimer >= QEL::Client::Client::SLOW_CONNECTION_THRESHOLD)

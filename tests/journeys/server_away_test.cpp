@@ -282,13 +282,18 @@ TEST_F(ServerAway, IdleInTheHubThroughALongOutageTheSignShowsAndNothingEndsTheSe
     StartInHub();
     GoAway();
     int secondsShown = 0;
+    std::optional<int> firstShown;
     for (int second = 0; second < 300; ++second) {
         RunFor(1);
-        secondsShown += IsLanternShowing();
+        const bool shown = IsLanternShowing();
+        secondsShown += shown;
+        if (shown && !firstShown)
+            firstShown = second;
+        // Once up, the sign stays up until the server answers again: it does not blink off at each new heartbeat.
+        ASSERT_TRUE(shown || !firstShown) << "the sign dropped after " << second << " s";
         ASSERT_FALSE(IsVisible(AlertText)) << "after " << second << " s: " << TextOf(AlertText);
         ASSERT_FALSE(ClientErrorManager::FatalErrorActive);
     }
-    // From the moment the heartbeat is late, but for a few seconds at each new heartbeat.
     EXPECT_GT(secondsShown, 200);
 
     ComeBack();
