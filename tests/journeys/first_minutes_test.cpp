@@ -683,10 +683,11 @@ TEST_F(FirstMinutes, CheckpointsThatTheServerAnswersLateOrNotAtAllLeaveTheGuideW
         testing::ElementsAre("fte_hub_gacha_1", "fte_gacha_first_1", "fte_gacha_revealed_1", "fte_gacha_revealed_2",
             "fte_gacha_revealed_3"));
 
-    // A checkpoint that the server keeps failing ends the session, as any such request does. Back from the title, the
-    // lesson is this device's, and the hub leads to the arena's first match again.
+    // A checkpoint that the server keeps failing ends the session, as any such request does, once the attempts that go
+    // again when the server answers something else have failed as well. Back from the title, the lesson is this
+    // device's, and the hub leads to the arena's first match again.
     Server().Plan().Clear();
-    Server().Plan().Fail("/fte/batchUpdateFte", 500, 3);
+    Server().Plan().Fail("/fte/batchUpdateFte", 500, sandbox::Faults::Always);
     FollowAdviceTo(GameModeType::PVPMode);
     Tap("17_EnterName/Frame/Body/ConfirmButton");
     FollowAdviceUntil([] { return Completed("fte_pvp_name"); }, "the search for a rival");
