@@ -139,7 +139,10 @@ float Text::PixelsPerUnit() const
     // Every layout asks, many times a frame; the canvas places its texts anew once a frame at most.
     if (_measuredInFrame != Time::FrameCount()) {
         _measuredInFrame = Time::FrameCount();
-        _pixelsPerUnit = MeasurePixelsPerUnit();
+        // Its words are drawn larger or smaller with it, so what was laid out to their size is laid out again.
+        const float measured = MeasurePixelsPerUnit();
+        if (std::exchange(_pixelsPerUnit, measured) != measured)
+            const_cast<Text*>(this)->InvalidateLayout();
     }
     return _pixelsPerUnit;
 }
