@@ -295,7 +295,19 @@ TEST_F(Spellbook, TheStripBeforeABattleShowsOnlyTheChosenHerosCompanions)
 }
 
 /// On the screens of every shape, from the smallest to the widest.
-class SpellbookOnScreen : public Spellbook, public testing::WithParamInterface<glm::ivec2> {};
+class SpellbookOnScreen : public Spellbook, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    /// Has every text on the screen measure how large it stands, as a drawn frame does, and the layout follow: the
+    /// tests draw no frames of their own.
+    static void MeasureAsDrawn()
+    {
+        for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
+            if (const auto* text = dynamic_cast<const engine::Text*>(drawn.Drawn.Get()))
+                text->Layout();
+        }
+        RunFor(0.1);
+    }
+};
 
 TEST_P(SpellbookOnScreen, TheTrayLiesWholeInsideTheWindowWithTheHintBesideIt)
 {
@@ -355,6 +367,52 @@ TEST_P(SpellbookOnScreen, EveryWordOfTheBookTheTrayAndTheHeroChoiceReads)
     RunFor(1);
     Snapshot("hero_choice_" + size);
     EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the hero choice";
+}
+
+/// One line for each card's "Equipped" tag that shows and reaches over the card's mana cost.
+List<std::string> TagsOverTheCost()
+{
+    List<std::string> over;
+    for (const Ref<engine::Text>& text : engine::FindComponents<engine::Text>()) {
+        const Ref<SceneObject> tag = text->Object()->Parent();
+        if (!tag || tag->Name() != "EquippedContainer" || !text->Object()->IsActiveInHierarchy())
+            continue;
+        const Ref<SceneObject> cost = tag->Parent()->FindChild("Body/Cost");
+        if (cost && cost->IsActiveInHierarchy() && engine::DrawnRectOf(tag).Overlaps(engine::DrawnRectOf(cost)))
+            over.Add(tag->Path());
+    }
+    return over;
+}
+
+TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCost)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    const std::initializer_list<std::string_view> plates{
+        "EquippedContainer", "InStoreBanner", "NewLabelObj", "AbilityProgressBar"};
+    StartWith({{"comp_burr", 1}, {"comp_tallow", 1}});
+    OpenBook();
+    MeasureAsDrawn();
+    Snapshot("book_tags_" + size);
+    EXPECT_THAT(TextsOutsideTheirPlates(plates), testing::IsEmpty()) << "the hero's cards";
+    EXPECT_THAT(TagsOverTheCost(), testing::IsEmpty()) << "the hero's cards";
+    Tap("CompanionTabButton");
+    RunFor(1);
+    MeasureAsDrawn();
+    Snapshot("book_companion_tags_" + size);
+    EXPECT_THAT(TextsOutsideTheirPlates(plates), testing::IsEmpty()) << "the companions";
+    EXPECT_THAT(TagsOverTheCost(), testing::IsEmpty()) << "the companions";
+
+    GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
+    WaitForMode(GameModeType::MainMode);
+    OpenChapter(1);
+    TapNode("node_1_1");
+    Tap("NextButton");
+    RunFor(1);
+    MeasureAsDrawn();
+    Snapshot("hero_choice_tags_" + size);
+    EXPECT_THAT(TextsOutsideTheirPlates(plates), testing::IsEmpty()) << "the hero choice";
+    EXPECT_THAT(TagsOverTheCost(), testing::IsEmpty()) << "the hero choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SpellbookOnScreen,

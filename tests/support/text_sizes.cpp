@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 /// Calls `look` with each text that shows words under `root`, or anywhere without one, and the part of the screen
@@ -66,6 +68,28 @@ List<std::string> TextsThatBreakAWord(const Ref<SceneObject>& root)
             broken.Add(fmt::format("\"{}\" ({})", text.PlainText(), path));
     });
     return broken;
+}
+
+List<std::string> TextsOutsideTheirPlates(std::initializer_list<std::string_view> plates)
+{
+    List<std::string> outside;
+    ForEachShownText({}, [&](const engine::Text& text, const std::string& path, const engine::Rect&) {
+        const Ref<SceneObject> plate = text.Object()->Parent();
+        if (!plate || std::ranges::find(plates, std::string_view(plate->Name())) == plates.end())
+            return;
+        const engine::Rect around = engine::ScreenRectOf(plate);
+        for (const engine::Rect& line : engine::ScreenLinesOf(text)) {
+            if (line.x < around.x - 0.5f || line.y < around.y - 0.5f || line.Max().x > around.Max().x + 0.5f
+                || line.Max().y > around.Max().y + 0.5f) {
+                outside.Add(
+                    fmt::format("\"{}\" ({}) at {:.0f} {:.0f} {:.0f} {:.0f}, its plate at {:.0f} {:.0f} {:.0f} {:.0f}",
+                        text.PlainText(), path, line.x, line.y, line.width, line.height, around.x, around.y,
+                        around.width, around.height));
+                break;
+            }
+        }
+    });
+    return outside;
 }
 
 std::string HowItMissesItsWords(const Ref<SceneObject>& frame, const engine::Text& words)

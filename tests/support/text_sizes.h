@@ -3,7 +3,9 @@
 #include "base/list.h"
 #include "engine/scene/scene_object.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 /// One line for each text that shows under `root`, or anywhere on the screen without one, and whose lines stand less
 /// than `pixels` tall on the screen: its words, its path and its height.
@@ -21,6 +23,10 @@ List<std::string> TextsTooSmallToRead(const Ref<SceneObject>& root = {});
 /// One line for each text that shows under `root`, or anywhere on the screen without one, that breaks a word across
 /// two lines for want of room: its words and its path.
 List<std::string> TextsThatBreakAWord(const Ref<SceneObject>& root = {});
+
+/// One line for each text that shows whose parent is named one of `plates`, and whose words reach outside that
+/// parent's rectangle on the screen: its words, its path and both rectangles.
+List<std::string> TextsOutsideTheirPlates(std::initializer_list<std::string_view> plates);
 
 namespace engine {
 class Text;
