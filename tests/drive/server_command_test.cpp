@@ -1,4 +1,3 @@
-#include "client/data/localization/localize.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/server_control.h"
@@ -41,18 +40,19 @@ TEST_F(ServerCommand, SendsTheServerAwayBringsItBackWithoutSocketsAndCountsWhatI
     ASSERT_EQ(Heartbeats(true), 0) << "over the socket at first";
     ASSERT_GT(before, 0);
 
-    // Away, nothing is answered, and the socket is gone: the heartbeat goes over HTTP, and is not answered in time.
+    // Away, nothing is answered, and the socket is gone: the heartbeat goes over HTTP, and is not answered. A request
+    // that the player did not ask for ends nothing, so the hub stays, without an alert.
     const std::string away = Drive("server away\nrun 300\n");
     EXPECT_TRUE(Succeeded) << away;
     EXPECT_GT(Heartbeats(true), 0);
-    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_CANNOT_CONNECT"));
+    EXPECT_FALSE(IsVisible("GenericPopupDialogue")) << TextOf("GenericPopupDialogue/Frame/Body/Note/Message");
 
-    // Back without sockets, the player signs in again over HTTP alone, and reaches the hub.
+    // Back without sockets, what went unanswered goes again over HTTP alone, and the session goes on in the hub.
     const int beforeBack = Requests.Count();
-    const std::string back = Drive("server back http\ntap GenericPopupDialogue/Frame/Body/Buttons/First\nrun 60\n");
+    const std::string back = Drive("server back http\nrun 60\n");
     EXPECT_TRUE(Succeeded) << back;
-    WaitForMode(GameModeType::MainMode);
-    ASSERT_GT(Requests.Count(), beforeBack + 5);
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::MainMode);
+    ASSERT_GT(Requests.Count(), beforeBack);
     for (int i = beforeBack; i < Requests.Count(); ++i)
         EXPECT_FALSE(Requests[i].Method.empty()) << Requests[i].Path << " came over the socket";
 
