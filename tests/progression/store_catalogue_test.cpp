@@ -1,4 +1,5 @@
 #include "client/data/consumables.h"
+#include "client/data/tables/constant_data.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "platform/storage/settings.h"
 #include "progression/billing/in_app_purchase_manager.h"
@@ -36,7 +37,11 @@ protected:
 
 TEST_F(StoreCatalogue, TheStarterProductsAreAllShownPricedAndMadeOfKnownThings)
 {
+    // The guide's first pull is bought by its id, and no banner of the store or the well shows it.
+    const std::string guidesPull = Tables()->Constants->GetStringConstant("fte_gacha_pack");
     for (const Json& row : Sandbox.Data().Rows("products")) {
+        if (row["id"].AsString() == guidesPull)
+            continue;
         const auto product = Store()->GetProductById(row["id"].AsString());
         ASSERT_TRUE(product) << row.Place() << " has no catalogue row";
         if (!Store()->GetOriginalProduct(product))  // A sale has moved to its original's category.
