@@ -7,13 +7,16 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "tests/support/drawing_test.h"
 #include "tests/support/guide_sight.h"
 #include "tools/drive/object_names.h"
 #include "ui/framework/layout/speech_bubble_layout.h"
+#include "ui/framework/windows/i_top_bar.h"
 #include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
+#include "ui/screens/hub/home/global_top_bar_controller.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
@@ -291,6 +294,22 @@ DimmerSight DimmerSight::Now()
     if (anchor && UI::SpeechBubbleLayout::OnAPopup(anchor)) {
         const Ref<SceneObject> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP)->Object();
         popupDrawn = PopupDrawn(popup, graphics, pictures);
+        // The counts of the top bars behind, which the player reads before spending, lie under the popup's shade
+        // alone.
+        for (ITopBar* const top : ITopBar::All()) {
+            const auto* bar = dynamic_cast<const UI::GlobalTopBarController*>(top);
+            if (!bar || !bar->IsActiveAndEnabled())
+                continue;
+            const std::pair<const char*, Ref<engine::Text>> counts[]
+                = {{"energy", bar->EnergyLabel}, {"arena energy", bar->PVPEnergyLabel}, {"emeralds", bar->PremiumLabel},
+                    {"essence", bar->SoftCurrencyLabel}, {"prisms", bar->PrismCurrencyLabel}};
+            for (const auto& [what, count] : counts) {
+                if (!count || !count->Object()->IsActiveInHierarchy())
+                    continue;
+                if (const auto drawn = DrawnOf(count->Object(), graphics, pictures))
+                    above.Add({fmt::format("the {} count of the top bar {}", what, bar->Object()->Name()), *drawn});
+            }
+        }
         for (const List<GuideSight::Thing>* things : {&guide.Words, &guide.Pictures}) {
             for (const GuideSight::Thing& thing : *things) {
                 if (thing.Object && thing.Object->IsChildOf(popup))

@@ -13,8 +13,9 @@ struct DimmerSight {
     static DimmerSight Now();
 
     /// One line for each fault: no dimmer where the step asks for one, nothing darkened around it, the anchor, the
-    /// bubble, the portrait or the pointer darkened with the rest, on a popup what it shows darkened, a hard edge
-    /// round an anchor under the interface, or the guide under what it should stand over.
+    /// bubble, the portrait or the pointer darkened with the rest, on a popup what it shows or the counts of the top
+    /// bars behind it darkened, a hard edge round an anchor under the interface, or the guide under what it should
+    /// stand over.
     List<std::string> Faults() const;
 
     std::string Step;

@@ -16,6 +16,7 @@
 #include "ui/battle/cards/ability_base.h"
 #include "ui/battle/widgets/enemy_ui_controller.h"
 #include "ui/framework/assets/ui_manager.h"
+#include "ui/framework/windows/i_top_bar.h"
 #include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
@@ -190,6 +191,17 @@ void FtueComponent::ShowDimmer()
         // dimmer lies under the popup and darkens what lies around it, and the pointer shows which button to press.
         _dimmer->SetParent(popup->Object(), KeepPose::Local);
         _dimmer->SetAsFirstSibling();
+        // The counters of the top bars behind it are what the player reads before spending, as on a chest that
+        // opens at once for emeralds: the popup's own shade alone lies over their plates, as it does outside the
+        // tutorial. The rest of the bar, whose shade spans the screen, stays dimmed.
+        for (ITopBar* const top : ITopBar::All()) {
+            if (const auto* bar = dynamic_cast<const Component*>(top); bar && bar->IsActiveAndEnabled()) {
+                for (const Ref<SceneObject>& plate : top->CounterPlates())
+                    _openCounters.AddUnique(plate);
+            }
+        }
+        if (!_openCounters.IsEmpty())
+            CutHole(false);
     } else {
         _dimmer->SetAsFirstSibling();
     }
@@ -198,11 +210,12 @@ void FtueComponent::ShowDimmer()
     SortAt(_canvas, AnchorSortOrder);
     // A sorting order lifts the anchor only above what its own canvas draws. One that another camera films, as a
     // map's medallion, lies under the whole interface, so the dimmer leaves its place open instead.
-    if (const auto root = engine::Canvas::RootOf(Object()); root && root != engine::Canvas::RootOf(_dimmer))
-        CutHole();
+    if (const auto root = engine::Canvas::RootOf(Object());
+        root && root != engine::Canvas::RootOf(_dimmer) && _dimmerPanes.IsEmpty())
+        CutHole(true);
 }
 
-void FtueComponent::CutHole()
+void FtueComponent::CutHole(bool round)
 {
     const Ref<engine::Image> whole = _dimmer->GetComponent<engine::Image>();
     for (const char* side : {"Below", "Above", "Left", "Right"}) {
@@ -213,7 +226,7 @@ void FtueComponent::CutHole()
         _dimmerPanes.Add(engine::RectTransform::Of(pane));
     }
     whole->SetEnabled(false);
-    if (const Ref<SceneObject> hole = _dimmer->FindChild("Hole")) {
+    if (const Ref<SceneObject> hole = round ? _dimmer->FindChild("Hole") : nullptr) {
         hole->SetActive(true);
         _hole = engine::RectTransform::Of(hole);
     }
@@ -227,9 +240,14 @@ void FtueComponent::PlaceHole()
     // Shares of the dimmer's rectangle, from its bottom left; the map's camera may still be on its way.
     const engine::Rect whole = engine::ScreenRectOf(_dimmer);
     // All that it and its parts draw, as its own canvas would lift them: a medallion's ribbon reaches out of its
-    // button.
+    // button. On a popup, all that the counters' plates behind it draw, which it leaves open.
     engine::Rect drawn;
-    for (const Ref<SceneObject>& part : Object()->SelfAndDescendants(engine::ActiveOnly)) {
+    List<Ref<SceneObject>> parts;
+    for (const Ref<SceneObject>& open : _openCounters.IsEmpty() ? List<Ref<SceneObject>>{Object()} : _openCounters) {
+        if (open)
+            parts.AddRange(open->SelfAndDescendants(engine::ActiveOnly));
+    }
+    for (const Ref<SceneObject>& part : parts) {
         const auto graphic = part->GetComponent<engine::Graphic>();
         if (!graphic || !graphic->IsEnabled())
             continue;
@@ -238,7 +256,7 @@ void FtueComponent::PlaceHole()
     }
     // The hole is round, and fades from open to dark round what it leaves open, which its middle holds whole: a
     // rectangle with hard edges would frame the map about a round medallion.
-    const Vec2 reach = drawn.Size() * 0.5f * HoleReach;
+    const Vec2 reach = drawn.Size() * 0.5f * (_hole ? HoleReach : 1.0f);
     const engine::Rect hole
         = drawn.IsEmpty() ? drawn : engine::Rect::FromCorners(drawn.Center() - reach, drawn.Center() + reach);
     Vec2 low(0);
@@ -330,6 +348,7 @@ void FtueComponent::HideInstruction()
     Destroy(std::exchange(_dimmer, {}));
     _dimmerPanes.Clear();
     _hole = {};
+    _openCounters.Clear();
     Destroy(_hitTester);
     Destroy(_canvas);
 }

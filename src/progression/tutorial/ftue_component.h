@@ -58,7 +58,8 @@ private:
     void ShowDragFinger(const ::UI::AbilityBase& card);
     void TakeOwnCanvas();
     void ShowDimmer();
-    void CutHole();
+    /// Leaves a place open in the dimmer: a soft round one round the anchor, or a hard-edged one round the counters.
+    void CutHole(bool round);
     void PlaceHole();
     void ShowArrow();
     /// The dimmer and the pointer show as far as the step's words do, and stay once those have come.
@@ -77,6 +78,8 @@ private:
     /// Below, above, left and right of the anchor, when the dimmer cannot lie under it.
     List<Ref<engine::RectTransform>> _dimmerPanes;
     Ref<engine::RectTransform> _hole;
+    /// On a popup, the counters' plates of the top bars behind it, which the dimmer leaves to the popup's own shade.
+    List<Ref<SceneObject>> _openCounters;
     Ref<engine::Canvas> _canvas;
     bool _wordsCame = false;
     Ref<engine::CanvasHitTester> _hitTester;

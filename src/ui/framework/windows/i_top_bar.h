@@ -4,6 +4,10 @@
 #include "base/ref.h"
 #include "ui/framework/effects/fx_ui_types.h"
 
+namespace engine {
+class SceneObject;
+}
+
 /// What the code below the screens asks of the global top bar.
 class ITopBar {
 public:
@@ -46,6 +50,8 @@ public:
     virtual void ToggleBars(bool on, bool includeHub) = 0;
     /// Has that currency fly to its counter.
     virtual void FlyToCounter(UI::FXFlyingType type) = 0;
+    /// The plates of the currency and energy counters it shows, each whole, without the rest of the bar.
+    virtual List<Ref<engine::SceneObject>> CounterPlates() const { return {}; }
 
 private:
     static inline Ref<ITopBar> _current;

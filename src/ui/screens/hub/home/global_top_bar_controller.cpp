@@ -209,6 +209,31 @@ void GlobalTopBarController::OnDestroyed()
         Destroy(_fxOriginCenter->Object());
 }
 
+List<Ref<SceneObject>> GlobalTopBarController::CounterPlates() const
+{
+    List<Ref<SceneObject>> labels;
+    for (const Ref<engine::Text>& label :
+        {EnergyLabel, PVPEnergyLabel, PremiumLabel, SoftCurrencyLabel, PrismCurrencyLabel}) {
+        if (label && label->Object()->IsActiveInHierarchy())
+            labels.Add(label->Object());
+    }
+    // A counter's plate is the largest of its label's holders that holds no other counter, below the bar itself.
+    List<Ref<SceneObject>> plates;
+    for (const Ref<SceneObject>& label : labels) {
+        Ref<SceneObject> plate = label;
+        for (Ref<SceneObject> up = plate->Parent(); up && up != Object(); up = up->Parent()) {
+            bool another = false;
+            for (const Ref<SceneObject>& other : labels)
+                another = another || (other != label && other->IsChildOf(up));
+            if (another)
+                break;
+            plate = up;
+        }
+        plates.Add(plate);
+    }
+    return plates;
+}
+
 void GlobalTopBarController::FlyToCounter(FXFlyingType type)
 {
     if (!_fxOriginCenter) {

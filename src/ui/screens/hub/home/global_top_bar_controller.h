@@ -97,6 +97,7 @@ private:
     void CloseBars() override { CloseTopBar(); }
     void ToggleBars(bool on, bool includeHub) override { ToggleTopBar(on, includeHub); }
     void FlyToCounter(FXFlyingType type) override;
+    List<Ref<SceneObject>> CounterPlates() const override;
 
     Routine RefreshAnimated();
     void ShowPlayer();
