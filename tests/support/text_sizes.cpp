@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -90,6 +92,57 @@ List<std::string> TextsOutsideTheirPlates(std::initializer_list<std::string_view
         }
     });
     return outside;
+}
+
+List<std::string> TextsThatRunIntoEachOther(const Ref<SceneObject>& root)
+{
+    struct Words {
+        std::string Said;
+        std::string Path;
+        List<engine::Rect> Lines;
+    };
+    List<Words> shown;
+    ForEachShownText(root, [&](const engine::Text& text, const std::string& path, const engine::Rect& open) {
+        // A line's rectangle spans its spacing, which may reach into the next row's: the letters take one font size
+        // about the line's middle.
+        const engine::TextLayout& layout = text.Layout();
+        const float letters = layout.lineHeight > 0 ? layout.size / layout.lineHeight : 1;
+        Words words{text.PlainText(), path, {}};
+        for (engine::Rect line : engine::ScreenLinesOf(text)) {
+            const float height = line.height * letters;
+            line.y += (line.height - height) / 2;
+            line.height = height;
+            if (const engine::Rect seen = line.Intersection(open); !seen.IsEmpty())
+                words.Lines.Add(seen);
+        }
+        if (!words.Lines.IsEmpty())
+            shown.Add(std::move(words));
+    });
+    // Rounding lets the letters of neighbours touch.
+    constexpr float Slack = 1;
+    List<std::string> collisions;
+    for (int first = 0; first < shown.Count(); ++first) {
+        for (int second = first + 1; second < shown.Count(); ++second) {
+            const auto meeting = [&]() -> std::optional<std::pair<engine::Rect, engine::Rect>> {
+                for (const engine::Rect& one : shown[first].Lines) {
+                    for (const engine::Rect& other : shown[second].Lines) {
+                        const engine::Rect shared = one.Intersection(other);
+                        if (shared.width > Slack && shared.height > Slack)
+                            return std::pair{one, other};
+                    }
+                }
+                return std::nullopt;
+            }();
+            if (meeting) {
+                const auto& [one, other] = *meeting;
+                collisions.Add(fmt::format("\"{}\" ({}) at {:.0f} {:.0f} {:.0f} {:.0f} runs into \"{}\" ({}) at {:.0f} "
+                                           "{:.0f} {:.0f} {:.0f}",
+                    shown[first].Said, shown[first].Path, one.x, one.y, one.width, one.height, shown[second].Said,
+                    shown[second].Path, other.x, other.y, other.width, other.height));
+            }
+        }
+    }
+    return collisions;
 }
 
 std::string HowItMissesItsWords(const Ref<SceneObject>& frame, const engine::Text& words)

@@ -28,6 +28,11 @@ List<std::string> TextsThatBreakAWord(const Ref<SceneObject>& root = {});
 /// parent's rectangle on the screen: its words, its path and both rectangles.
 List<std::string> TextsOutsideTheirPlates(std::initializer_list<std::string_view> plates);
 
+/// One line for each pair of texts that show under `root`, or anywhere on the screen without one, and whose words run
+/// into one another: a line of each, as tall as its letters (not the line's spacing), overlap by more than a pixel on
+/// the screen where both show. Its words and paths, and both rectangles.
+List<std::string> TextsThatRunIntoEachOther(const Ref<SceneObject>& root = {});
+
 namespace engine {
 class Text;
 }
