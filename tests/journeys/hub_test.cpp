@@ -5,11 +5,16 @@
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
 #include "engine/assets/content_index.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/text.h"
 #include "platform/services/stand_in.h"
 #include "presentation/audio/audio_emitter.h"
 #include "presentation/audio/audio_jukebox_sequenced.h"
 #include "progression/products_manager.h"
 #include "tests/support/expected_error.h"
+#include "tests/support/text_sizes.h"
+#include "ui/framework/badges/notifications_manager.h"
 #include "ui/screens/hub/home/hub_container_controller.h"
 #include "ui/screens/hub/home/particle_tree_mesh_updater.h"
 #include "ui/screens/hub/home/simple_tree_controller.h"
@@ -301,5 +306,76 @@ TEST_F(HubJourney, TheVillageBellTollsOnArrivalAndAGustFollowsIt)
     RunFor(3);
     EXPECT_FALSE(sounds->GetIsPlaying());
 }
+
+/// On the smallest window and the common ones.
+class HubOnScreen : public HubJourney, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    /// The signs whose words reach under their medallion or under the badge at their corner.
+    static List<std::string> SignsWithWordsUnderAPicture()
+    {
+        List<std::string> covered;
+        for (const Ref<SceneObject>& place : Find("Village")->Children()) {
+            const Ref<SceneObject> sign = place->FindDescendant("Sign");
+            if (!sign || !sign->IsActiveInHierarchy())
+                continue;
+            const auto& words = *sign->FindChild("Name")->GetComponent<engine::Text>();
+            for (const char* picture : {"Disc", "News"}) {
+                const Ref<SceneObject> over = place->FindDescendant(picture);
+                if (!over || !over->IsActiveInHierarchy())
+                    continue;
+                const engine::Rect drawn = engine::DrawnRectOf(over);
+                for (const engine::Rect& line : engine::ScreenLinesOf(words)) {
+                    if (const engine::Rect shared = line.Intersection(drawn); shared.width > 1 && shared.height > 1) {
+                        covered.Add(fmt::format("\"{}\" at {:.0f} {:.0f} {:.0f} {:.0f} under its {} at {:.0f} {:.0f} "
+                                                "{:.0f} {:.0f}",
+                            words.PlainText(), line.x, line.y, line.width, line.height, picture, drawn.x, drawn.y,
+                            drawn.width, drawn.height));
+                        break;
+                    }
+                }
+            }
+        }
+        return covered;
+    }
+
+    /// Every word of the village reads, clear of the others and of the pictures, inside its plate.
+    static void ExpectTheVillageReads(std::string_view what)
+    {
+        const Ref<SceneObject> village = Find("Village");
+        EXPECT_THAT(TextsTooSmallToRead(village), IsEmpty()) << what;
+        EXPECT_THAT(TextsThatRunIntoEachOther(village), IsEmpty()) << what;
+        EXPECT_THAT(TextsOutsideTheirPlates({"Sign", "SeasonBanner", "Tag"}), IsEmpty()) << what;
+        EXPECT_THAT(SignsWithWordsUnderAPicture(), IsEmpty()) << what;
+    }
+};
+
+TEST_P(HubOnScreen, EverySignHoldsItsWordsClearOfItsMedallionAndItsBadge)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    Arrive();
+    // A badge on every sign that has one, with a count of two figures.
+    using QEL::Events::NotificationType;
+    for (const NotificationType type :
+        {NotificationType::ARENA, NotificationType::STORE, NotificationType::GEM_CRAFTING, NotificationType::PRISM_SHOP}) {
+        for (int news = 1; news <= 12; ++news)
+            NotificationsManager::Instance()->StoreNewNotification(type, fmt::format("news_{}", news), true);
+    }
+    RunFor(0.5);
+    Snapshot("hub_signs_" + size);
+    ExpectTheVillageReads("open");
+
+    Setup::FTEEnabled = true;
+    Hub()->Init(false);
+    Setup::FTEEnabled = false;
+    RunFor(0.5);
+    Snapshot("hub_signs_locked_" + size);
+    ASSERT_TRUE(IsVisible("ForgeButton/LockGroup"));
+    ExpectTheVillageReads("locked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HubOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
