@@ -3,10 +3,12 @@
 #include "base/type.h"
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
+#include "client/data/constants/template_paths.h"
 #include "client/data/localization/localize.h"
 #include "client/services/guild_service.h"
 #include "ui/framework/loading/busy.h"
 #include "ui/framework/windows/alert.h"
+#include "ui/framework/windows/found_popup.h"
 #include "ui/screens/social/guilds/guild_info_display_controller.h"
 #include "ui/screens/social/guilds/guild_main_controller.h"
 
@@ -26,6 +28,19 @@ void GuildInfoPopupController::Describe(base::Type<GuildInfoPopupController>& ty
         .Field("GuildDisplay", &Self::GuildDisplay)
         .Field("JoinButton", &Self::JoinButton)
         .Method("OnClickJoin", &Self::OnClickJoin);
+}
+
+void GuildInfoPopupController::OpenFor(const std::string& guildId, engine::Component* asker)
+{
+    if (guildId.empty())
+        return;
+    ClientManager::Instance()->GuildService()->GetGuildInfo(
+        guildId, BusyUntil(asker, [](Ptr<ResponseError> error, Ptr<GuildInfoResponse> info) {
+            if (const auto popup
+                = OpenFound<GuildInfoPopupController>(ConstantsManager::CM::GUILDS_GUILD_INFO_POPUP_TEMPLATE, error,
+                    info && info->Guild, "ID_ERROR_NO_SUCH_GUILD"))
+                popup->Init(info->Guild, nullptr);
+        }));
 }
 
 void GuildInfoPopupController::Init(const Ptr<Guild>& guild, Delegate<Ptr<Guild>> onJoin)

@@ -2,17 +2,12 @@
 
 #include "base/format.h"
 #include "base/type.h"
-#include "client/client_error_manager.h"
 #include "client/client_manager.h"
-#include "client/data/constants/template_paths.h"
 #include "client/data/model/account/user_stat.h"
-#include "client/services/guild_service.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/screens/social/guild_player_info_widget.h"
 #include "ui/screens/social/guilds/guild_info_popup_controller.h"
-
-using namespace ConstantsManager;
 
 namespace UI {
 
@@ -45,19 +40,7 @@ void LeaderboardGuildCell::Init(const Ptr<GuildsLeaderboardInfo>& row)
 
 void LeaderboardGuildCell::OpenGuildInfoPopup()
 {
-    if (_guildId.empty())
-        return;
-    ClientManager::Instance()->GuildService()->GetGuildInfo(
-        _guildId, BusyUntil(this, [](Ptr<ResponseError> error, Ptr<GuildInfoResponse> info) {
-            if (error)
-                return;
-            // An answer without the guild's record has nothing to show.
-            if (!info || !info->Guild)
-                return ClientErrorManager::ShowErrorMessage("ID_ERROR_NO_SUCH_GUILD");
-            if (const auto popup
-                = WindowsManager::Open<GuildInfoPopupController>(CM::GUILDS_GUILD_INFO_POPUP_TEMPLATE, UILayer::POPUP))
-                popup->Init(info->Guild, nullptr);
-        }));
+    GuildInfoPopupController::OpenFor(_guildId, this);
 }
 
 }  // namespace UI

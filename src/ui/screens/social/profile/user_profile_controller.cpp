@@ -4,7 +4,6 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/type.h"
-#include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/gamedata_manager.h"
@@ -26,7 +25,7 @@
 #include "ui/framework/assets/ui_manager.h"
 #include "ui/framework/loading/busy.h"
 #include "ui/framework/windows/alert.h"
-#include "ui/framework/windows/windows_manager.h"
+#include "ui/framework/windows/found_popup.h"
 #include "ui/screens/hub/heroes/character_display_info_controller.h"
 #include "ui/screens/social/guild_player_info_widget.h"
 
@@ -70,13 +69,8 @@ void UserProfileController::OpenFor(const std::string& nickname, engine::Compone
         return;
     ClientManager::Instance()->UserService()->GetUserProfile(
         nickname, BusyUntil(asker, [](Ptr<ResponseError> error, Ptr<UserProfileResponse> profile) {
-            if (error)
-                return;
-            // An answer without the player's record has nothing to show.
-            if (!profile || !profile->User)
-                return ClientErrorManager::ShowErrorMessage("ID_ERROR_NO_SUCH_PLAYER");
-            if (const auto popup
-                = WindowsManager::Open<UserProfileController>(CM::GUILDS_USER_PROFILE_TEMPLATE, UILayer::POPUP))
+            if (const auto popup = OpenFound<UserProfileController>(
+                    CM::GUILDS_USER_PROFILE_TEMPLATE, error, profile && profile->User, "ID_ERROR_NO_SUCH_PLAYER"))
                 popup->Init(profile);
         }));
 }
