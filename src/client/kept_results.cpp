@@ -14,12 +14,6 @@
 namespace QEL::Client {
 namespace {
 
-/// The server has judged the result itself: taken it, or refused it for good.
-bool HasVerdict(const Ptr<ResponseError>& error)
-{
-    return !error || ClientErrorCodes::IsFinalRefusal(error->statusCode);
-}
-
 Ptr<ResponseError> Kept()
 {
     return New<ResponseError>(ResponseError{.message = KeptResults::KeptMessage, .retriable = true});
@@ -134,12 +128,12 @@ void KeptResults::TellWaiters(const std::string& requestId, const Ptr<ResponseEr
 {
     std::vector<std::pair<Completion<>, Ptr<ResponseError>>> ready;
     for (auto waiter = _waiters.begin(); waiter != _waiters.end();) {
-        const bool waitsForMore = HasVerdict(error) && waiter->RequestIds.size() > 1;
+        const bool waitsForMore = IsVerdict(error) && waiter->RequestIds.size() > 1;
         if (!waiter->RequestIds.erase(requestId) || waitsForMore) {
             ++waiter;
             continue;
         }
-        ready.emplace_back(std::move(waiter->Go), HasVerdict(error) ? nullptr : Unjudged(error));
+        ready.emplace_back(std::move(waiter->Go), IsVerdict(error) ? nullptr : Unjudged(error));
         waiter = _waiters.erase(waiter);
     }
     for (const auto& [go, unjudged] : ready)
@@ -206,7 +200,7 @@ void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError
     Sending sending = std::move(found->second);
     _sending.erase(found);
     sending.Patience.Cancel();
-    if (HasVerdict(error)) {
+    if (IsVerdict(error)) {
         Forget(requestId);
         _held.Release(requestId);
     } else

@@ -65,6 +65,12 @@ constexpr bool IsFinalRefusal(int status)
 }
 }  // namespace ClientErrorCodes
 
+/// How a request ended is the server's verdict on it: the server took it (no error), or refused it for good.
+inline bool IsVerdict(const Ptr<ResponseError>& error)
+{
+    return !error || ClientErrorCodes::IsFinalRefusal(error->statusCode);
+}
+
 /// How a call to the back end ends, on the main thread: with an error, or with the result if it has one.
 /// It runs at most once, and never for a canceled request. The player has already been told of the error.
 template<class... Result>
@@ -74,4 +80,5 @@ using Completion = std::function<void(Ptr<ResponseError>, Result...)>;
 
 namespace ClientErrorCodes = QEL::Client::ClientErrorCodes;
 using QEL::Client::Completion;
+using QEL::Client::IsVerdict;
 using QEL::Client::ResponseError;

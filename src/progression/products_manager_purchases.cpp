@@ -154,7 +154,7 @@ void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeToke
                 }
                 // A refusal is the server's own word that nothing was granted: a balance that rose meanwhile rose
                 // for another reason, and the store keeps the charge to give back.
-                if (error && hasShown && !ClientErrorCodes::IsFinalRefusal(error->statusCode))
+                if (hasShown && !IsVerdict(error))
                     return OnGrantShown(product, error, callback);
                 BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
             }),
@@ -331,7 +331,7 @@ std::string ProductsManager::SendPendingReceipt(std::function<void()> done, cons
             _heldReceipts.Hold(receipt);
             if (isUntold)
                 _untoldReceipts.insert(receipt);
-        } else if (!error || ClientErrorCodes::IsFinalRefusal(error->statusCode)) {
+        } else if (IsVerdict(error)) {
             _heldReceipts.Release(receipt);
             if (error)
                 UI::StoreUtilities::ShowPurchaseError(error);

@@ -1,0 +1,30 @@
+#include "client/response_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Ptr<ResponseError> WithStatus(int status)
+{
+    return New<ResponseError>(ResponseError{.statusCode = status});
+}
+
+TEST(ResponseErrors, OnlyATakenRequestOrTheServersRefusalOfItForGoodIsItsVerdict)
+{
+    EXPECT_TRUE(IsVerdict(nullptr));
+    for (const int status : {400, 403, 404, 409, 419})
+        EXPECT_TRUE(IsVerdict(WithStatus(status))) << status;
+    // Unanswered, or turned away for the session or the server's own trouble: the same request may still be taken.
+    for (const int status : {0, 399, 420, 430, 440, 450, 460, 500, 503})
+        EXPECT_FALSE(IsVerdict(WithStatus(status))) << status;
+}
+
+TEST(ResponseErrors, AnExpiredTokenMaintenanceAndAnInvalidSessionEndTheSession)
+{
+    for (const int status : {420, 430, 450})
+        EXPECT_TRUE(ClientErrorCodes::EndsSession(status)) << status;
+    for (const int status : {0, 400, 419, 440, 500})
+        EXPECT_FALSE(ClientErrorCodes::EndsSession(status)) << status;
+}
+
+}  // namespace
