@@ -10,6 +10,7 @@
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "sandbox/call.h"
+#include "sandbox/json_tools.h"
 #include "tests/support/book_play.h"
 #include "tests/support/campaign_test.h"
 #include "tests/support/expected_error.h"
@@ -297,6 +298,25 @@ TEST_F(Spellbook, TheStripBeforeABattleShowsOnlyTheChosenHerosCompanions)
 /// On the screens of every shape, from the smallest to the widest.
 class SpellbookOnScreen : public Spellbook, public testing::WithParamInterface<glm::ivec2> {
 protected:
+    /// Starts a player far into the game, whose hero's cards stand at a high level with enough duplicates and
+    /// essence for the next, so that each shows its power with the gain of an upgrade: the widest numbers a card has.
+    void StartSeasoned()
+    {
+        StartInHub();
+        OnServer([](sandbox::Call& call) {
+            for (const std::string card : {"dizuzir_backalleyblades", "dizuzir_sparkdart", "dizuzir_wingdust",
+                     "dizuzir_duskcloak", "dizuzir_snuffout", "dizuzir_warmwick", "dizuzir_lamplightwaltz"}) {
+                call.Me().Grant(card, 400);
+                sandbox::FindBy(call.Me().Hero("dizuzir").Edit("abilities"), "id", card)->Set("level", 10);
+            }
+            call.Me().Grant("comp_burr", 1);
+            call.Me().Grant("comp_tallow", 1);
+            call.Me().Grant("sc", 100000);
+            call.Me().Grant("xp", 20000);
+        });
+        ComeBackLater();
+    }
+
     /// Has every text on the screen measure how large it stands, as a drawn frame does, and the layout follow: the
     /// tests draw no frames of their own.
     static void MeasureAsDrawn()
@@ -389,8 +409,8 @@ TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCost)
     Options.Size = GetParam();
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
     const std::initializer_list<std::string_view> plates{
-        "EquippedContainer", "InStoreBanner", "NewLabelObj", "AbilityProgressBar"};
-    StartWith({{"comp_burr", 1}, {"comp_tallow", 1}});
+        "EquippedContainer", "InStoreBanner", "NewLabelObj", "AbilityProgressBar", "NameScroll", "LevelRow", "PowerRow"};
+    StartSeasoned();
     OpenBook();
     MeasureAsDrawn();
     Snapshot("book_tags_" + size);
@@ -413,6 +433,39 @@ TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCost)
     Snapshot("hero_choice_tags_" + size);
     EXPECT_THAT(TextsOutsideTheirPlates(plates), testing::IsEmpty()) << "the hero choice";
     EXPECT_THAT(TagsOverTheCost(), testing::IsEmpty()) << "the hero choice";
+}
+
+TEST_P(SpellbookOnScreen, NoTwoWordsRunIntoEachOther)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    StartSeasoned();
+    OpenBook();
+    MeasureAsDrawn();
+    Snapshot("book_rows_" + size);
+    EXPECT_THAT(TextsThatRunIntoEachOther(), testing::IsEmpty()) << "the hero's cards";
+    TapOn(InBook("dizuzir_sparkdart"));
+    RunFor(1);
+    MeasureAsDrawn();
+    Snapshot("book_card_" + size);
+    EXPECT_THAT(TextsThatRunIntoEachOther(Find("CardContainer")), testing::IsEmpty()) << "the card's details";
+    Tap("CloseButton");
+    WaitUntilGone("CardContainer");
+    Tap("CompanionTabButton");
+    RunFor(1);
+    MeasureAsDrawn();
+    Snapshot("book_companion_rows_" + size);
+    EXPECT_THAT(TextsThatRunIntoEachOther(), testing::IsEmpty()) << "the companions";
+
+    GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
+    WaitForMode(GameModeType::MainMode);
+    OpenChapter(1);
+    TapNode("node_1_1");
+    Tap("NextButton");
+    RunFor(1);
+    MeasureAsDrawn();
+    Snapshot("hero_choice_rows_" + size);
+    EXPECT_THAT(TextsThatRunIntoEachOther(Find("2.2.5_SelectHero")), testing::IsEmpty()) << "the hero choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SpellbookOnScreen,
