@@ -421,6 +421,9 @@ TEST_P(EventRoadOnScreen, EveryWordOfTheRoadTheHeroesAndThePotionsReads)
     RunFor(1);
     Snapshot("event_road_words_" + size);
     EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the road";
+    // A wave's words stay on its plate, clear of one another.
+    EXPECT_THAT(TextsOutsideTheirPlates({"Body", "Facts", "Title"}), testing::IsEmpty()) << "the road";
+    EXPECT_THAT(TextsThatRunIntoEachOther(Find("WaveScrollView")), testing::IsEmpty()) << "the road";
     Tap("BattleButton");
     WaitUntilTappable("NextButton");
     RunFor(0.5);
