@@ -1,5 +1,7 @@
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
+#include "client/data/tables/gamedata_wrapper.h"
+#include "client/data/tables/progress/login_rewards_data.h"
 #include "engine/ui/text.h"
 #include "progression/inventory_manager.h"
 #include "sandbox/game_data.h"
@@ -8,6 +10,7 @@
 #include "tests/support/hub_test.h"
 #include "tests/support/text_sizes.h"
 #include "ui/framework/effects/fx_ui_controller.h"
+#include "ui/framework/widgets/scrolling/scroll_view.h"
 #include "ui/screens/campaign/daily_login/daily_login_controller.h"
 
 namespace {
@@ -118,6 +121,22 @@ TEST_P(DailyLoginOnScreen, EveryCardsDescriptionFitsItAndReads)
     Snapshot("daily_bonuses_" + size);
     EXPECT_THAT(DescriptionsThatSpillOver(), testing::IsEmpty()) << "the bonuses";
     EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the bonuses";
+    // Each card's tags, counts and bars hold their words, and no words run into others, from the first bonus to the
+    // last.
+    const Ref<SceneObject> list = Find("RewardsScrollView");
+    const int last = Tables()->LoginBonusRewards->Items.Count() - 1;
+    for (const int shown : {0, last}) {
+        list->GetComponent<ScrollView>()->ScrollToIndex(shown, true);
+        RunFor(0.5);
+        Snapshot(fmt::format("daily_bonuses_{}_{}", shown, size));
+        EXPECT_THAT(TextsOutsideTheirPlates({"AmountObject", "AbilityProgressBar", "BarTextAnimator",
+                        "InventoryCountObj", "NameScroll", "LevelRow", "PowerRow", "EquippedContainer", "NewLabelObj",
+                        "InStoreBanner"}),
+            testing::IsEmpty())
+            << "the bonuses from the " << shown;
+        EXPECT_THAT(TextsThatRunIntoEachOther(list), testing::IsEmpty()) << "the bonuses from the " << shown;
+        EXPECT_THAT(TextsTooSmallToRead(list), testing::IsEmpty()) << "the bonuses from the " << shown;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyLoginOnScreen,
