@@ -157,7 +157,6 @@ private:
     void AddButton(const Ref<AbilityController>& ability);
     void ReadyNextAbility();
     void ShowNextAbility(const Ref<AbilityController>& ability);
-    void KeepPreviewLevelLegible();
     Routine MoveGlowsUp();
     void SwapInNextAbility(const Ref<AbilityController>& prevAbility);
     void HideButton(const Ref<AbilityButtonBattleController>& button);

@@ -10,7 +10,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_group.h"
-#include "engine/ui/rect_transform.h"
 #include "progression/tutorial/ftue_component.h"
 #include "ui/battle/actor_display.h"
 #include "ui/battle/battle_hud_controller.h"
@@ -109,29 +108,11 @@ void BattleHudController::ReadyNextAbility()
 void BattleHudController::ShowNextAbility(const Ref<AbilityController>& ability)
 {
     _nextAbilityButton->Init(ability, this, _player, CardStates::INACTIVE);
-    KeepPreviewLevelLegible();
 
     // Not switched off, which would cut the button's fade short.
     const auto group = NextContainer->GetOrAddComponent<engine::CanvasGroup>();
     group->Alpha = ability ? 1 : 0;
     group->BlocksHits = static_cast<bool>(ability);
-}
-
-// The preview is a card of the hand drawn smaller, and its level, the least of its words, too small to read on a small
-// screen: it keeps the size that it has in the hand, from the same top left corner.
-void BattleHudController::KeepPreviewLevelLegible()
-{
-    const float shrink = NextContainer->LocalScale().x;
-    const Ref<SceneObject> level = _nextAbilityButton->Object()->FindDescendant("LevelText");
-    if (!level || shrink <= 0 || shrink >= 1 || level->LocalScale().x != 1)
-        return;
-    const float grow = 1 / shrink;
-    const Ref<engine::RectTransform> rect = engine::RectTransform::Of(level);
-    const Vec2 size = rect->Size();
-    const Vec2 pivot = rect->Pivot();
-    level->SetLocalScale(Vec3(grow, grow, 1));
-    level->SetLocalPosition(
-        level->LocalPosition() + Vec3((grow - 1) * pivot.x * size.x, -(grow - 1) * (1 - pivot.y) * size.y, 0));
 }
 
 // A glow reaches beyond its card, and would otherwise lie on top of the neighbour.

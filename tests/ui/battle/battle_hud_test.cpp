@@ -270,6 +270,25 @@ TEST_P(BattleHudWords, EveryWordReads)
     EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty());
 }
 
+TEST_P(BattleHudWords, NoWordRunsIntoAnotherOrOutOfItsRow)
+{
+    platform::Screen::SetDisplay(GetParam());
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    // Cards of a seasoned player, whose levels and powers take two and three digits.
+    const Ptr<BattleModeData> data
+        = Lineup{.Player = {"lion", "comp_burr"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}}
+              .ToModeData();
+    for (const Ptr<Ability>& card : data->QuickStartOverrideCharacter->Abilities)
+        card->Level = 10;
+    SetUpBattle(data);
+    Battle()->StartBattleIntro();
+    ASSERT_TRUE(AwaitPlayersTurn());
+    RunFor(1);
+    UiTest::Snapshot("battle_hud_rows_" + size);
+    EXPECT_THAT(TextsThatRunIntoEachOther(), IsEmpty());
+    EXPECT_THAT(TextsOutsideTheirPlates({"LevelRow", "PowerTextAnimation"}), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudWords,
     testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
     [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
