@@ -134,6 +134,7 @@ TEST_P(StoreOnScreen, EveryWordOfEveryTabAndOfThePrismShopsPopupsReads)
         RunFor(0.5);
         Snapshot(fmt::format("store_{}_{}", size, tab));
         EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << tab;
+        EXPECT_THAT(TextsThatRunIntoEachOther(Find("Shelf")), testing::IsEmpty()) << tab;
     }
     Tap("PrismsButton");
     BringUp(0);
