@@ -28,6 +28,8 @@ constexpr double DarkestRest = 0.8;
 /// Around a finger, between the parts of an anchor and in the corners of a round one the dimmer shows through; on
 /// what stands above it, it leaves most pixels as they were.
 constexpr double FewestKept = 0.25;
+/// Between the plates of two counters that a popup's step leaves open, the dimmer darkens the ground as elsewhere.
+constexpr double MostKeptBetween = 0.25;
 /// A pixel darker than this without the dimmer hardly changes under it, for the dimmer is a deep night.
 constexpr int FaintestPixel = 60;
 constexpr double KeptPixel = 0.95;
@@ -145,29 +147,44 @@ std::optional<double> GuideShownShare(const engine::Rect& place, const Pictures&
     return double(shown) / counted;
 }
 
-/// What a popup draws, its frame too, counted from the top: no part of the rest that the dimmer darkens.
-engine::Rect PopupDrawn(
+/// Where each of the graphics of a popup lies, its frame too, counted from the top: no part of the rest that the dimmer
+/// darkens.
+List<engine::Rect> PopupParts(
     const Ref<SceneObject>& popup, const List<engine::DrawnGraphic>& graphics, const Pictures& pictures)
 {
-    engine::Rect drawn;
+    List<engine::Rect> parts;
     for (const engine::DrawnGraphic& graphic : graphics) {
         const engine::Rect shown = graphic.Pixels.Intersection(graphic.Open);
         // Not a veil that takes a tap anywhere, which spans the screen.
         if (graphic.Drawn->Object()->IsChildOf(popup) && !shown.IsEmpty()
             && !dynamic_cast<const engine::HitArea*>(graphic.Drawn.Get())
             && shown.width * shown.height < pictures.Width() * pictures.Height() * 0.9)
-            drawn = drawn.IsEmpty() ? shown : drawn.Union(shown);
+            parts.Add(FromTop(shown, pictures.Height()));
     }
-    return drawn.IsEmpty() ? drawn : FromTop(drawn, pictures.Height());
+    return parts;
+}
+
+/// What a popup draws, all of it.
+engine::Rect PopupDrawn(const List<engine::Rect>& parts)
+{
+    engine::Rect drawn;
+    for (const engine::Rect& part : parts)
+        drawn = drawn.IsEmpty() ? part : drawn.Union(part);
+    return drawn;
 }
 
 /// Of a place counted from the top, the share of the pixels bright enough to tell that the dimmer left as they were.
-std::optional<double> KeptShareOf(const engine::Rect& place, const Pictures& pictures)
+/// Pixels under `above`, which stands over the dimmer, are not counted.
+std::optional<double> KeptShareOf(
+    const engine::Rect& place, const Pictures& pictures, const List<engine::Rect>& above = {})
 {
     int counted = 0;
     int same = 0;
     for (int y = std::max(0, int(place.y)); y < std::min(pictures.Height(), int(place.y + place.height)); ++y) {
         for (int x = std::max(0, int(place.x)); x < std::min(pictures.Width(), int(place.x + place.width)); ++x) {
+            const Vec2 point(x + 0.5f, y + 0.5f);
+            if (above.Any([&](const engine::Rect& part) { return part.Contains(point); }))
+                continue;
             if (const std::optional<bool> isKept = pictures.Kept(x, y)) {
                 ++counted;
                 same += *isKept;
@@ -293,7 +310,8 @@ DimmerSight DimmerSight::Now()
     engine::Rect popupDrawn;
     if (anchor && UI::SpeechBubbleLayout::OnAPopup(anchor)) {
         const Ref<SceneObject> popup = WindowsManager::Instance()->TopWindow(UILayer::POPUP)->Object();
-        popupDrawn = PopupDrawn(popup, graphics, pictures);
+        const List<engine::Rect> popupParts = PopupParts(popup, graphics, pictures);
+        popupDrawn = PopupDrawn(popupParts);
         // The counts of the top bars behind, which the player reads before spending, lie under the popup's shade
         // alone.
         for (ITopBar* const top : ITopBar::All()) {
@@ -308,6 +326,33 @@ DimmerSight DimmerSight::Now()
                     continue;
                 if (const auto drawn = DrawnOf(count->Object(), graphics, pictures))
                     above.Add({fmt::format("the {} count of the top bar {}", what, bar->Object()->Name()), *drawn});
+            }
+        }
+        // Each plate stands in a hole of its own: the ground between two, the middle of it, stays dark.
+        List<std::pair<std::string, engine::Rect>> plates;
+        for (ITopBar* const top : ITopBar::All()) {
+            const auto* bar = dynamic_cast<const Component*>(top);
+            if (!bar || !bar->IsActiveAndEnabled())
+                continue;
+            for (const Ref<SceneObject>& plate : top->CounterPlates()) {
+                if (const auto drawn = DrawnOf(plate, graphics, pictures))
+                    plates.Add({plate->Name(), *drawn});
+            }
+        }
+        for (const auto& [left, leftPlace] : plates) {
+            for (const auto& [right, rightPlace] : plates) {
+                const float top = std::max(leftPlace.y, rightPlace.y);
+                const float bottom = std::min(leftPlace.Max().y, rightPlace.Max().y);
+                const float gap = rightPlace.x - leftPlace.Max().x;
+                const bool another = plates.Any([&](const auto& plate) {
+                    return plate.second.x >= leftPlace.Max().x && plate.second.Max().x <= rightPlace.x
+                        && plate.second.y < bottom && plate.second.Max().y > top;
+                });
+                if (gap < 3 || bottom <= top || another)
+                    continue;
+                const engine::Rect middle{leftPlace.Max().x + gap / 3, top, gap / 3, bottom - top};
+                if (const auto share = KeptShareOf(middle, pictures, popupParts))
+                    sight.Between.Add({fmt::format("the {} and {} counters", left, right), *share});
             }
         }
         for (const List<GuideSight::Thing>* things : {&guide.Words, &guide.Pictures}) {
@@ -349,6 +394,11 @@ List<std::string> DimmerSight::Faults() const
         if (part.Kept < FewestShown)
             faults.Add(
                 fmt::format("{}: something lies over {}, {:.0f}% of it in sight", Step, part.What, part.Kept * 100));
+    }
+    for (const Part& part : Between) {
+        if (part.Kept > MostKeptBetween)
+            faults.Add(fmt::format("{}: the dimmer leaves the ground between {} lit, {:.0f}% of it kept", Step,
+                part.What, part.Kept * 100));
     }
     for (const Part& part : Parts) {
         if (part.Kept < FewestKept)

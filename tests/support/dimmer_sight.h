@@ -14,8 +14,8 @@ struct DimmerSight {
 
     /// One line for each fault: no dimmer where the step asks for one, nothing darkened around it, the anchor, the
     /// bubble, the portrait or the pointer darkened with the rest, on a popup what it shows or the counts of the top
-    /// bars behind it darkened, a hard edge round an anchor under the interface, or the guide under what it should
-    /// stand over.
+    /// bars behind it darkened or the ground between their plates left lit, a hard edge round an anchor under the
+    /// interface, or the guide under what it should stand over.
     List<std::string> Faults() const;
 
     std::string Step;
@@ -30,6 +30,8 @@ struct DimmerSight {
         double Kept = 0;
     };
     List<Part> Parts;
+    /// On a popup, between each two counters of the top bars behind, the middle of the ground that parts their plates.
+    List<Part> Between;
     /// Of the bubble, the portrait and the name plate, the share of their pixels that they change by being drawn:
     /// little where something lies over them.
     List<Part> GuideShown;

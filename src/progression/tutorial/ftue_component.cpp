@@ -4,6 +4,7 @@
 #include "base/type.h"
 #include "client/data/constants/ui_constants.h"
 #include "core/game_events_manager.h"
+#include "engine/assets/instantiate.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_hit_tester.h"
@@ -32,6 +33,66 @@ constexpr int ArrowSortOrder = 5;
 /// How far the dimmer's round hole reaches out round what a map's medallion draws, from its middle: what it draws lies
 /// where the hole's soft edge has not yet begun.
 constexpr float HoleReach = 1.3f;
+/// How far, in canvas units, the soft edge of a plate's hole reaches out round it at most: as far as the border of its
+/// picture.
+constexpr float PlateRim = 24;
+
+/// What an object and its parts draw, on the screen. A plate's button takes taps a little beyond its picture, unseen,
+/// so only the round hole counts hit areas in: a medallion's is the medallion.
+engine::Rect DrawnBy(const Ref<SceneObject>& object, bool withHitAreas)
+{
+    engine::Rect drawn;
+    if (!object)
+        return drawn;
+    for (const Ref<SceneObject>& part : object->SelfAndDescendants(engine::ActiveOnly)) {
+        const auto graphic = part->GetComponent<engine::Graphic>();
+        if (!graphic || !graphic->IsEnabled() || (!withHitAreas && dynamic_cast<const engine::HitArea*>(graphic.Get())))
+            continue;
+        const engine::Rect place = engine::ScreenRectOf(part);
+        drawn = drawn.IsEmpty() ? place : place.IsEmpty() ? drawn : drawn.Union(place);
+    }
+    return drawn;
+}
+
+/// How far apart two rectangles lie along the axis on which they lie furthest apart; 0 where they overlap.
+float Gap(const engine::Rect& one, const engine::Rect& other)
+{
+    const Vec2 apart = glm::max(one.Min() - other.Max(), other.Min() - one.Max());
+    return std::max({apart.x, apart.y, 0.0f});
+}
+
+/// The pieces of the unit square, from rows of cells between the holes' edges, that no hole covers.
+List<engine::Rect> DarkPieces(const List<engine::Rect>& holes)
+{
+    std::vector<float> xs{0, 1};
+    std::vector<float> ys{0, 1};
+    for (const engine::Rect& hole : holes) {
+        for (const Vec2& corner : {hole.Min(), hole.Max()}) {
+            xs.push_back(glm::clamp(corner.x, 0.0f, 1.0f));
+            ys.push_back(glm::clamp(corner.y, 0.0f, 1.0f));
+        }
+    }
+    for (std::vector<float>* lines : {&xs, &ys}) {
+        std::ranges::sort(*lines);
+        lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+    }
+    List<engine::Rect> pieces;
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        engine::Rect run;
+        for (size_t column = 0; column + 1 < xs.size(); ++column) {
+            const engine::Rect cell = engine::Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
+            if (holes.Any([&](const engine::Rect& hole) { return hole.Contains(cell.Center()); })) {
+                if (!run.IsEmpty())
+                    pieces.Add(std::exchange(run, {}));
+            } else {
+                run = run.IsEmpty() ? cell : run.Union(cell);
+            }
+        }
+        if (!run.IsEmpty())
+            pieces.Add(run);
+    }
+    return pieces;
+}
 
 Ref<SceneObject> CreateOn(UILayer layer, std::string_view path)
 {
@@ -201,7 +262,7 @@ void FtueComponent::ShowDimmer()
             }
         }
         if (!_openCounters.IsEmpty())
-            CutHole(false);
+            CutHoles(false);
     } else {
         _dimmer->SetAsFirstSibling();
     }
@@ -210,73 +271,104 @@ void FtueComponent::ShowDimmer()
     SortAt(_canvas, AnchorSortOrder);
     // A sorting order lifts the anchor only above what its own canvas draws. One that another camera films, as a
     // map's medallion, lies under the whole interface, so the dimmer leaves its place open instead.
-    if (const auto root = engine::Canvas::RootOf(Object());
-        root && root != engine::Canvas::RootOf(_dimmer) && _dimmerPanes.IsEmpty())
-        CutHole(true);
+    if (const auto root = engine::Canvas::RootOf(Object()); root && root != engine::Canvas::RootOf(_dimmer) && !_cut)
+        CutHoles(true);
 }
 
-void FtueComponent::CutHole(bool round)
+void FtueComponent::CutHoles(bool round)
 {
-    const Ref<engine::Image> whole = _dimmer->GetComponent<engine::Image>();
-    for (const char* side : {"Below", "Above", "Left", "Right"}) {
-        const Ref<SceneObject> pane = SceneObject::Create(side, _dimmer);
-        const Ref<engine::Image> image = pane->AddComponent<engine::Image>();
-        image->SetColor(whole->GetColor());
-        image->TakesHits = whole->TakesHits;
-        _dimmerPanes.Add(engine::RectTransform::Of(pane));
-    }
-    whole->SetEnabled(false);
-    if (const Ref<SceneObject> hole = round ? _dimmer->FindChild("Hole") : nullptr) {
-        hole->SetActive(true);
-        _hole = engine::RectTransform::Of(hole);
-    }
-    PlaceHole();
+    _cut = true;
+    _holesRound = round;
+    _dimmer->GetComponent<engine::Image>()->SetEnabled(false);
+    PlaceHoles();
 }
 
-void FtueComponent::PlaceHole()
+void FtueComponent::PlaceHoles()
 {
-    if (_dimmerPanes.IsEmpty())
+    if (!_cut)
         return;
     // Shares of the dimmer's rectangle, from its bottom left; the map's camera may still be on its way.
     const engine::Rect whole = engine::ScreenRectOf(_dimmer);
+    const float units = engine::RectTransform::Of(_dimmer)->Area().width;
+    if (whole.IsEmpty() || units <= 0)
+        return;
+
     // All that it and its parts draw, as its own canvas would lift them: a medallion's ribbon reaches out of its
-    // button. On a popup, all that the counters' plates behind it draw, which it leaves open.
-    engine::Rect drawn;
-    List<Ref<SceneObject>> parts;
-    for (const Ref<SceneObject>& open : _openCounters.IsEmpty() ? List<Ref<SceneObject>>{Object()} : _openCounters) {
-        if (open)
-            parts.AddRange(open->SelfAndDescendants(engine::ActiveOnly));
+    // button. On a popup, what each of the counters' plates behind it draws, which it leaves open.
+    List<engine::Rect> open;
+    for (const Ref<SceneObject>& part : _openCounters.IsEmpty() ? List<Ref<SceneObject>>{Object()} : _openCounters) {
+        if (const engine::Rect drawn = DrawnBy(part, _holesRound); !drawn.IsEmpty())
+            open.Add(drawn);
     }
-    for (const Ref<SceneObject>& part : parts) {
-        const auto graphic = part->GetComponent<engine::Graphic>();
-        if (!graphic || !graphic->IsEnabled())
+    // Plates that touch open as one.
+    for (int first = 0; first < open.Count(); ++first) {
+        for (int second = first + 1; second < open.Count(); ++second) {
+            if (open[first].Overlaps(open[second])) {
+                open[first] = open[first].Union(open[second]);
+                open.RemoveAt(second);
+                second = first;
+            }
+        }
+    }
+
+    // Each hole fades from open to dark round what it leaves open, which its middle holds whole. The round one reaches
+    // out from the medallion's middle; a plate's edge keeps clear of its neighbours', so that the ground between two
+    // counters stays dark.
+    const float pixelsPerUnit = whole.width / units;
+    List<engine::Rect> holes;
+    List<float> rims;
+    for (int index = 0; index < open.Count(); ++index) {
+        const engine::Rect& place = open[index];
+        if (_holesRound) {
+            const Vec2 reach = place.Size() * 0.5f * HoleReach;
+            holes.Add(engine::Rect::FromCorners(place.Center() - reach, place.Center() + reach));
+            rims.Add(0);
             continue;
-        const engine::Rect place = engine::ScreenRectOf(part);
-        drawn = drawn.IsEmpty() ? place : place.IsEmpty() ? drawn : drawn.Union(place);
+        }
+        float rim = PlateRim * pixelsPerUnit;
+        for (int other = 0; other < open.Count(); ++other) {
+            if (other != index)
+                rim = std::min(rim, Gap(place, open[other]) / 2);
+        }
+        holes.Add(engine::Rect::FromCorners(place.Min() - Vec2(rim), place.Max() + Vec2(rim)));
+        rims.Add(rim / pixelsPerUnit);
     }
-    // The hole is round, and fades from open to dark round what it leaves open, which its middle holds whole: a
-    // rectangle with hard edges would frame the map about a round medallion.
-    const Vec2 reach = drawn.Size() * 0.5f * (_hole ? HoleReach : 1.0f);
-    const engine::Rect hole
-        = drawn.IsEmpty() ? drawn : engine::Rect::FromCorners(drawn.Center() - reach, drawn.Center() + reach);
-    Vec2 low(0);
-    Vec2 high(0);
-    if (!whole.IsEmpty() && !hole.IsEmpty()) {
-        low = (hole.Min() - whole.Min()) / whole.Size();
-        high = (hole.Max() - whole.Min()) / whole.Size();
+    List<engine::Rect> shares;
+    for (const engine::Rect& hole : holes)
+        shares.Add(engine::Rect::FromCorners(
+            (hole.Min() - whole.Min()) / whole.Size(), (hole.Max() - whole.Min()) / whole.Size()));
+
+    const Ref<SceneObject> model = _dimmer->FindChild(_holesRound ? "Hole" : "PlateHole");
+    while (model && _holes.Count() < shares.Count())
+        _holes.Add(engine::RectTransform::Of(_holes.IsEmpty() ? model : Instantiate(model, _dimmer)));
+    for (int index = 0; index < _holes.Count(); ++index) {
+        const bool shown = index < shares.Count();
+        _holes[index]->Object()->SetActive(shown);
+        if (!shown)
+            continue;
+        _holes[index]->SetAnchors(shares[index].Min(), shares[index].Max());
+        _holes[index]->SetOffsets(Vec2(0), Vec2(0));
+        if (!_holesRound)
+            _holes[index]->Object()->GetComponent<engine::Image>()->SetSliceScale(rims[index] / PlateRim);
     }
-    if (_hole) {
-        _hole->SetAnchors(low, high);
-        _hole->SetOffsets(Vec2(0), Vec2(0));
+
+    // Panes darken the rest of the screen, up to the holes.
+    const List<engine::Rect> pieces = DarkPieces(shares);
+    const Ref<engine::Image> dark = _dimmer->GetComponent<engine::Image>();
+    while (_dimmerPanes.Count() < pieces.Count()) {
+        const Ref<SceneObject> pane = SceneObject::Create("Pane", _dimmer);
+        const Ref<engine::Image> image = pane->AddComponent<engine::Image>();
+        image->SetColor(dark->GetColor());
+        image->TakesHits = dark->TakesHits;
+        _dimmerPanes.Add(engine::RectTransform::Of(pane));
     }
-    // The panes darken the rest of the screen, up to the hole.
-    low = glm::clamp(low, Vec2(0), Vec2(1));
-    high = glm::clamp(high, Vec2(0), Vec2(1));
-    const std::pair<Vec2, Vec2> sides[]
-        = {{{0, 0}, {1, low.y}}, {{0, high.y}, {1, 1}}, {{0, low.y}, {low.x, high.y}}, {{high.x, low.y}, {1, high.y}}};
     for (int index = 0; index < _dimmerPanes.Count(); ++index) {
-        _dimmerPanes[index]->SetAnchors(sides[index].first, sides[index].second);
-        _dimmerPanes[index]->SetOffsets(Vec2(0), Vec2(0));
+        const bool shown = index < pieces.Count();
+        _dimmerPanes[index]->Object()->SetActive(shown);
+        if (shown) {
+            _dimmerPanes[index]->SetAnchors(pieces[index].Min(), pieces[index].Max());
+            _dimmerPanes[index]->SetOffsets(Vec2(0), Vec2(0));
+        }
     }
 }
 
@@ -347,7 +439,8 @@ void FtueComponent::HideInstruction()
     Destroy(std::exchange(_finger, {}));
     Destroy(std::exchange(_dimmer, {}));
     _dimmerPanes.Clear();
-    _hole = {};
+    _holes.Clear();
+    _cut = false;
     _openCounters.Clear();
     Destroy(_hitTester);
     Destroy(_canvas);

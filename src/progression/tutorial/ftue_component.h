@@ -48,7 +48,7 @@ private:
     void LateTick() override
     {
         SetArrowPosition();
-        PlaceHole();
+        PlaceHoles();
         ComeInWithTheWords();
     }
     void OnDestroyed() override;
@@ -58,9 +58,10 @@ private:
     void ShowDragFinger(const ::UI::AbilityBase& card);
     void TakeOwnCanvas();
     void ShowDimmer();
-    /// Leaves a place open in the dimmer: a soft round one round the anchor, or a hard-edged one round the counters.
-    void CutHole(bool round);
-    void PlaceHole();
+    /// Leaves places open in the dimmer, each with a soft edge: a round one round the anchor, or one round each of the
+    /// counters' plates.
+    void CutHoles(bool round);
+    void PlaceHoles();
     void ShowArrow();
     /// The dimmer and the pointer show as far as the step's words do, and stay once those have come.
     void ComeInWithTheWords();
@@ -75,9 +76,12 @@ private:
     Ref<SceneObject> _arrow;
     Ref<SceneObject> _finger;
     Ref<SceneObject> _dimmer;
-    /// Below, above, left and right of the anchor, when the dimmer cannot lie under it.
+    /// The dimmer in pieces round the places that it leaves open, when it cannot lie under what they show.
     List<Ref<engine::RectTransform>> _dimmerPanes;
-    Ref<engine::RectTransform> _hole;
+    /// The soft edges of those places.
+    List<Ref<engine::RectTransform>> _holes;
+    bool _cut = false;
+    bool _holesRound = false;
     /// On a popup, the counters' plates of the top bars behind it, which the dimmer leaves to the popup's own shade.
     List<Ref<SceneObject>> _openCounters;
     Ref<engine::Canvas> _canvas;
