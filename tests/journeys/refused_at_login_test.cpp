@@ -97,7 +97,10 @@ public:
         Tap("Cell");
         Tap("BuyButton");
         ASSERT_TRUE(RunUntil(
-            [] { return IsVisible(AlertMessage) && TextOf(AlertMessage) == Localize("ID_ERROR_PURCHASE_KEPT"); }, 250));
+            [] {
+                return IsVisible(AlertMessage) && TextOf(AlertMessage) == Localize(KeptResults::KeptPurchaseMessage);
+            },
+            250));
         Server().Plan().Clear();
         ASSERT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
     }

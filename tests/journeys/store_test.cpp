@@ -4,6 +4,7 @@
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/tables/progress/event_data.h"
+#include "client/kept_results.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
@@ -30,6 +31,7 @@
 
 namespace {
 
+using QEL::Client::KeptResults;
 using testing::HasSubstr;
 
 constexpr auto Confirmation = "9.5.3.3_PurchaseConfirmed";
@@ -404,7 +406,7 @@ TEST_F(Store, APurchaseThatNothingAnswersGivesUpAsOverHttpsAndKeepsItsReceipt)
     RunFor(0.5);
     Snapshot("store_purchase_unanswered");
     // The store has charged the player by now, so the alert says what becomes of the purchase, not to buy it again.
-    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize("ID_ERROR_PURCHASE_KEPT"));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize(KeptResults::KeptPurchaseMessage));
     EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
     EXPECT_FALSE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 
@@ -457,20 +459,20 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
         const char* Product;
         const char* Failure;
         const char* Title;
-        const char* Message;
+        std::string Message;
     };
     const Case cases[] = {
         // A paid purchase whose receipt stays pending will arrive at a later login, and the device's store sells
         // no other of the product until then.
         {"glassblower_pack", "{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", "ID_ERROR_NOT_CONFIRMED_TITLE",
-            "ID_ERROR_PURCHASE_KEPT"},
+            KeptResults::KeptPurchaseMessage},
         {"glassblower_pack", nullptr, "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE", "ID_ERROR_STORE_ALREADY_OWNED"},
         {"glassblower_pack", "{statusCode: 500, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
-            "ID_ERROR_PURCHASE_KEPT"},
+            KeptResults::KeptPurchaseMessage},
         {"glassblower_pack", "{statusCode: 422, silent: true}", "ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE",
-            "ID_ERROR_PURCHASE_KEPT"},
+            KeptResults::KeptPurchaseMessage},
         {"glassblower_pack", "{statusCode: 460, message: ID_ERROR_SERVER_UNAVAIL}", "ID_ERROR_NOT_CONFIRMED_TITLE",
-            "ID_ERROR_PURCHASE_KEPT"},
+            KeptResults::KeptPurchaseMessage},
         // One with emeralds may have been carried out by a server that then failed.
         {"essence_small", "{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", "ID_GLOBAL_ERROR",
             "ID_ERROR_PURCHASE_UNCONFIRMED"},
