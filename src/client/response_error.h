@@ -42,6 +42,9 @@ inline constexpr int FORBIDDEN = 403;
 inline constexpr int NOT_FOUND = 404;
 inline constexpr int CONFLICT = 409;
 inline constexpr int TOKEN_EXPIRE_STATUS_CODE = 420;
+/// The first status past the token's refusal: from it on, the server has turned a request away for its session or for
+/// its own trouble, and not because its token expired, which a new sign-in mends without a word.
+inline constexpr int PAST_TOKEN_REFUSAL = TOKEN_EXPIRE_STATUS_CODE + 1;
 inline constexpr int STATUS_MAINTENANCE_MODE = 430;
 inline constexpr int STATUS_FORCE_UPDATE = 440;
 inline constexpr int INVALID_SESSION_FORCE_LOGOUT = 450;

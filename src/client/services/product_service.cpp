@@ -57,7 +57,7 @@ Ptr<RequestBuilder> ProductService::Buy(const std::string& productId, bool useFr
     if (receipt.empty())
         buy->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED");
     else
-        buy->UnansweredMessage(KeptResults::KeptPurchaseMessage, true, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE + 1);
+        buy->UnansweredMessage(KeptResults::KeptPurchaseMessage, true, ClientErrorCodes::PAST_TOKEN_REFUSAL);
     buy->Post(done);
     return buy;
 }

@@ -53,7 +53,7 @@ void GrantInTheBalance::OnStatsUpdated()
     _hasShown = true;
     // A failing server's own word on the session still stands; a lost answer ends nothing, as nothing is left to come.
     _request->UnansweredMessage(
-        QEL::Client::Service::ProductService::ArrivedMessage, false, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE + 1);
+        QEL::Client::Service::ProductService::ArrivedMessage, false, ClientErrorCodes::PAST_TOKEN_REFUSAL);
     StopListening();
 }
 
