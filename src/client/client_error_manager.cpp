@@ -33,10 +33,10 @@ const engine::ShutdownStep ForgetErrors{[] {
     ClientErrorManager::ResetErrorCounter();
 }};
 
-/// Words that tell of something kept, which will still come about once the server answers again.
+/// Messages that tell of something kept, which will still come about once the server answers again.
 const std::string_view Kept[]
     = {KeptResults::KeptPurchaseMessage, KeptResults::KeptMessage, KeptResults::KeptBeforeNextMessage};
-/// Words that say no more than that the server is away or failing.
+/// Messages that say no more than that the server is away or failing.
 constexpr std::string_view ServerAway[]
     = {"ID_ERROR_CONNECTION_NOT_AVAIL", "ID_ERROR_CANNOT_CONNECT", "ID_ERROR_SERVER_UNAVAIL"};
 
@@ -53,8 +53,8 @@ std::string TitleFor(std::string_view message)
     return IsAmong(Kept, message) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
 }
 
-/// The message of the alert of ours that stands on top telling of something kept, if one does.
-std::optional<std::string> StandingKeptWords()
+/// The message id of the alert of ours that stands on top telling of something kept, if one does.
+std::optional<std::string> StandingKeptMessage()
 {
     const auto windows = WindowsManager::Instance();
     const Ref<WindowController> top = windows ? windows->TopWindow(UILayer::CRITICAL) : nullptr;
@@ -181,7 +181,7 @@ void ClientErrorManager::ShowFatalError(const std::string& message)
     // says so stays as it reads, so that its words do not change under the player, and one who waits for a result
     // is told that it is kept. Either becomes the session's last word.
     const bool isServerAway = IsAmong(ServerAway, message);
-    const std::optional<std::string> standing = isServerAway ? StandingKeptWords() : std::nullopt;
+    const std::optional<std::string> standing = isServerAway ? StandingKeptMessage() : std::nullopt;
     const bool isAwaited = isServerAway && IsResultAwaited();
     const std::string told = standing ? *standing : isAwaited ? KeptResults::KeptMessage : message;
     // A screen's alert on the same template would be set up again where it stands, in a layer that the next mode
