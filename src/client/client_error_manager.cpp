@@ -36,9 +36,6 @@ const engine::ShutdownStep ForgetErrors{[] {
 /// Messages that tell of something kept, which will still come about once the server answers again.
 const std::string_view Kept[]
     = {KeptResults::KeptPurchaseMessage, KeptResults::KeptMessage, KeptResults::KeptBeforeNextMessage};
-/// Messages that say no more than that the server is away or failing.
-constexpr std::string_view ServerAway[]
-    = {"ID_ERROR_CONNECTION_NOT_AVAIL", "ID_ERROR_CANNOT_CONNECT", "ID_ERROR_SERVER_UNAVAIL"};
 
 bool IsAmong(std::span<const std::string_view> messages, std::string_view message)
 {
@@ -180,7 +177,7 @@ void ClientErrorManager::ShowFatalError(const std::string& message)
     // What is kept until the server answers again holds as well for a server that has gone away: an alert that
     // says so stays as it reads, so that its words do not change under the player, and one who waits for a result
     // is told that it is kept. Either becomes the session's last word.
-    const bool isServerAway = IsAmong(ServerAway, message);
+    const bool isServerAway = ResponseError::TellsServerAway(message);
     const std::optional<std::string> standing = isServerAway ? StandingKeptMessage() : std::nullopt;
     const bool isAwaited = isServerAway && IsResultAwaited();
     const std::string told = standing ? *standing : isAwaited ? KeptResults::KeptMessage : message;

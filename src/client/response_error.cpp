@@ -2,8 +2,14 @@
 
 #include "base/type.h"
 
+#include <algorithm>
+
 namespace QEL::Client {
 namespace {
+
+constexpr std::string_view CannotConnectMessage = "ID_ERROR_CANNOT_CONNECT";
+constexpr std::string_view NoConnectionMessage = "ID_ERROR_CONNECTION_NOT_AVAIL";
+constexpr std::string_view UnavailableMessage = "ID_ERROR_SERVER_UNAVAIL";
 
 Ptr<ResponseError> Make(ResponseError error)
 {
@@ -30,22 +36,28 @@ Ptr<ResponseError> ResponseError::ParsingError()
 
 Ptr<ResponseError> ResponseError::TimedOut()
 {
-    return Make({.message = "ID_ERROR_CANNOT_CONNECT", .retriable = true, .fatal = true});
+    return Make({.message = std::string(CannotConnectMessage), .retriable = true, .fatal = true});
 }
 
 Ptr<ResponseError> ResponseError::NoConnection()
 {
-    return Make({.message = "ID_ERROR_CONNECTION_NOT_AVAIL", .retriable = true, .fatal = true});
+    return Make({.message = std::string(NoConnectionMessage), .retriable = true, .fatal = true});
 }
 
 Ptr<ResponseError> ResponseError::SilentSocketIOError()
 {
-    return Make({.message = "ID_ERROR_CONNECTION_NOT_AVAIL", .retriable = true, .silent = true});
+    return Make({.message = std::string(NoConnectionMessage), .retriable = true, .silent = true});
 }
 
 Ptr<ResponseError> ResponseError::ServerUnavailable(int status)
 {
-    return Make({.message = "ID_ERROR_SERVER_UNAVAIL", .statusCode = status, .retriable = true, .fatal = true});
+    return Make({.message = std::string(UnavailableMessage), .statusCode = status, .retriable = true, .fatal = true});
+}
+
+bool ResponseError::TellsServerAway(std::string_view message)
+{
+    constexpr std::string_view Away[] = {CannotConnectMessage, NoConnectionMessage, UnavailableMessage};
+    return std::ranges::find(Away, message) != std::end(Away);
 }
 
 Ptr<ResponseError> ResponseError::Aborted()

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace QEL::Client {
 
@@ -17,6 +18,9 @@ struct ResponseError {
     static Ptr<ResponseError> SilentSocketIOError();
     static Ptr<ResponseError> ServerUnavailable(int status);
     static Ptr<ResponseError> Aborted();
+    /// The message says no more than that the server is away or failing, as those of a time-out, a missing connection
+    /// and a failed server do.
+    static bool TellsServerAway(std::string_view message);
 
     static constexpr int DEFAULT_DELAY_RETRY_SECONDS = 5;
 

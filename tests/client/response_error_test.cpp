@@ -27,4 +27,13 @@ TEST(ResponseErrors, AnExpiredTokenMaintenanceAndAnInvalidSessionEndTheSession)
         EXPECT_FALSE(ClientErrorCodes::EndsSession(status)) << status;
 }
 
+TEST(ResponseErrors, WhatTheRequestLayerFindsOfAServerAwayTellsNoMore)
+{
+    for (const auto& away : {ResponseError::TimedOut(), ResponseError::NoConnection(),
+             ResponseError::SilentSocketIOError(), ResponseError::ServerUnavailable(503)})
+        EXPECT_TRUE(ResponseError::TellsServerAway(away->message)) << away->message;
+    for (const auto& other : {ResponseError::ParsingError(), ResponseError::Aborted()})
+        EXPECT_FALSE(ResponseError::TellsServerAway(other->message)) << other->message;
+}
+
 }  // namespace
