@@ -24,6 +24,7 @@ namespace {
 
 using QEL::Client::Service::After;
 using QEL::Client::Service::Complete;
+using UI::StoreUtilities::PurchaseMessages;
 
 /// What the screens hear of a paid purchase whose receipt stays pending: that it will arrive, never to try again. A
 /// time-out or a failed server already says so, and the connection has told the player unless it was silent.
@@ -100,7 +101,7 @@ void ProductsManager::PurchaseFailed(const std::string& error)
     if (error == platform::Billing::AlreadyOwned) {
         const auto product = std::exchange(_storeProduct, nullptr);
         const auto refund = product ? RefundOf(product->ID) : std::nullopt;
-        failure->message = refund ? "ID_ERROR_STORE_REFUND_PENDING" : "ID_ERROR_STORE_ALREADY_OWNED";
+        failure->message = refund ? PurchaseMessages::RefundPending : PurchaseMessages::AlreadyOwned;
         if (refund)
             failure->messageValue = TimeUntil(*refund);
     }
@@ -126,7 +127,8 @@ void ProductsManager::WaitForTheStore()
 
 void ProductsManager::OnStoreSilent()
 {
-    const auto unanswered = New<ResponseError>(ResponseError{.message = "ID_ERROR_STORE_UNANSWERED", .silent = true});
+    const auto unanswered
+        = New<ResponseError>(ResponseError{.message = PurchaseMessages::StoreUnanswered, .silent = true});
     Complete(std::exchange(_inAppPurchaseCallback, {}), unanswered, nullptr);
 }
 
@@ -228,7 +230,7 @@ Ptr<ResponseError> ProductsManager::Refuse(
     base::LogWarning("The server refused a receipt of {} for good: it is not sent again", product->ID);
 
     auto told = New<ResponseError>(*error);
-    told->message = "ID_ERROR_PURCHASE_REFUSED";
+    told->message = PurchaseMessages::Refused;
     told->messageValue = TimeUntil(base::DateTime::FromUnixMilliseconds(refundAt));
     return told;
 }

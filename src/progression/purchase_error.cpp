@@ -11,8 +11,9 @@ namespace {
 
 bool MayStillComeAbout(const std::string& message)
 {
-    return message == QEL::Client::KeptResults::KeptPurchaseMessage || message == "ID_ERROR_PURCHASE_UNCONFIRMED"
-        || message == "ID_ERROR_STORE_UNANSWERED" || message == "ID_ERROR_STORE_ALREADY_OWNED";
+    return message == QEL::Client::KeptResults::KeptPurchaseMessage
+        || message == QEL::Client::Service::ProductService::UnconfirmedMessage
+        || message == PurchaseMessages::StoreUnanswered || message == PurchaseMessages::AlreadyOwned;
 }
 
 /// Words that tell how long until the store gives the charge back.
@@ -35,7 +36,7 @@ void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error)
         return;
     }
     // Not "please try again": the device's store still holds the charge, and takes no second until it gives it back.
-    if (error && (error->message == "ID_ERROR_PURCHASE_REFUSED" || error->message == "ID_ERROR_STORE_REFUND_PENDING"))
+    if (error && (error->message == PurchaseMessages::Refused || error->message == PurchaseMessages::RefundPending))
         return TellWithValue("ID_9_5_3_3_PURCHASE_ERROR_TITLE", *error);
     if (!error || !MayStillComeAbout(error->message))
         return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", "ID_9_5_3_3_PURCHASE_ERROR_BODY");

@@ -55,7 +55,7 @@ Ptr<RequestBuilder> ProductService::Buy(const std::string& productId, bool useFr
     // and the player is told of the kept receipt once signed in again. A purchase with the game's own money may have
     // been carried out all the same.
     if (receipt.empty())
-        buy->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED");
+        buy->UnansweredMessage(UnconfirmedMessage);
     else
         buy->UnansweredMessage(KeptResults::KeptPurchaseMessage, true, ClientErrorCodes::PAST_TOKEN_REFUSAL);
     buy->Post(done);
@@ -67,7 +67,7 @@ void ProductService::PurchaseEssence(int essenceQuantity, Completion<> done)
     At("/products/essence")
         ->Body({{"qty", essenceQuantity}})
         ->AnalyticsTarget("essence")
-        ->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED")
+        ->UnansweredMessage(UnconfirmedMessage)
         ->Post(done);
 }
 
@@ -109,7 +109,7 @@ void ProductService::BuyPrismShopItem(const Ptr<PrismShopItem>& item, PrismShopC
     At("/products/prism/item/buy")
         ->Body(item)
         ->AnalyticsTarget(item->GetID())
-        ->UnansweredMessage("ID_ERROR_PURCHASE_UNCONFIRMED")
+        ->UnansweredMessage(UnconfirmedMessage)
         ->Post(done);
 }
 

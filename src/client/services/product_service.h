@@ -26,6 +26,9 @@ public:
 
     /// What the player reads of a paid purchase whose answer was lost, but whose grant the balance shows.
     static inline const std::string ArrivedMessage = "ID_ERROR_PURCHASE_ARRIVED";
+    /// What the player reads of a purchase with the game's own money whose answer was lost: it may have been carried
+    /// out all the same.
+    static inline const std::string UnconfirmedMessage = "ID_ERROR_PURCHASE_UNCONFIRMED";
 
     void List(Completion<std::optional<base::List<Ptr<Product>>>> done);
     void GetProductsAndPrismShop(Completion<Ptr<StoreResponse>> done);
