@@ -84,7 +84,7 @@ protected:
             RunFor(0.5);
             return true;
         }
-        if (StepShown()->ComponentIDs.IsEmpty() && StepShown()->AllowPopup) {
+        if (GuideSight::StepShown()->ComponentIDs.IsEmpty() && GuideSight::StepShown()->AllowPopup) {
             // A word on what lies on the stage lets the press through to it: to the chest when it stands there, or
             // else to the hero, who only turns.
             Tap(IsTappable("Lid") ? "Lid" : "player0");
@@ -145,16 +145,8 @@ protected:
         Picture("results");
     }
 
-    static Ptr<FTEData> StepShown()
-    {
-        const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
-        const size_t cut = funnel.rfind('_');
-        const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
-        return steps[std::stoi(funnel.substr(cut + 1)) - 1];
-    }
-
     /// The first anchor that the running step names.
-    static std::string AnchorOfTheStep() { return StepShown()->ComponentIDs.front(); }
+    static std::string AnchorOfTheStep() { return GuideSight::StepShown()->ComponentIDs.front(); }
 
     /// The three tutorial battles and the level-up, to the hub's welcome.
     void ReachTheHub()
@@ -329,10 +321,7 @@ protected:
         RunFor(0.8);
         Picture(fmt::format("back_after_{}", where));
         ASSERT_EQ(FtueManager::Instance()->CurrentFunnelId(), takenUp) << "after a quit " << where;
-        const std::string funnel(takenUp);
-        const size_t cut = funnel.rfind('_');
-        const Ptr<FTEData> step
-            = Tables()->FTE->GetFTESequence(funnel.substr(0, cut))[std::stoi(funnel.substr(cut + 1)) - 1];
+        const Ptr<FTEData> step = GuideSight::StepShown();
         if (!step->ComponentIDs.IsEmpty() && step->ShowArrow)
             EXPECT_TRUE(IsVisible("FTE_finger_right(Clone)")) << "after a quit " << where << ":\n" << TreeText();
     }

@@ -43,17 +43,6 @@ constexpr double DarkShare = 0.72;
 constexpr int HardestEdge = 2;
 constexpr int Ways = 24;
 
-Ptr<FTEData> StepShown()
-{
-    const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
-    const size_t cut = funnel.rfind('_');
-    if (cut == std::string::npos)
-        return {};
-    const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
-    const size_t index = std::stoul(funnel.substr(cut + 1)) - 1;
-    return index < steps.size() ? steps[index] : nullptr;
-}
-
 int Brightness(const platform::Pixel& pixel)
 {
     return pixel.R + pixel.G + pixel.B;
@@ -271,7 +260,7 @@ double RestShare(const Ref<SceneObject>& dimmerObject, const engine::Rect& popup
 DimmerSight DimmerSight::Now()
 {
     DimmerSight sight;
-    const Ptr<FTEData> step = StepShown();
+    const Ptr<FTEData> step = GuideSight::StepShown();
     if (!step || !step->ShowMask)
         return sight;
     sight.Step = FtueManager::Instance()->CurrentFunnelId();

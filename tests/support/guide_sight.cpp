@@ -21,18 +21,6 @@
 
 namespace {
 
-/// The step that shows now.
-Ptr<FTEData> StepShown()
-{
-    const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
-    const size_t cut = funnel.rfind('_');
-    if (cut == std::string::npos)
-        return {};
-    const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
-    const size_t index = std::stoul(funnel.substr(cut + 1)) - 1;
-    return index < steps.size() ? steps[index] : nullptr;
-}
-
 std::string Pixels(const engine::Rect& place)
 {
     return fmt::format("{:.0f},{:.0f},{:.0f},{:.0f}", place.x, place.y, place.width, place.height);
@@ -115,6 +103,17 @@ void ReadWords(GuideSight& sight, const List<Ref<SceneObject>>& roots, drive::Pl
 }
 
 }  // namespace
+
+Ptr<FTEData> GuideSight::StepShown()
+{
+    const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
+    const size_t cut = funnel.rfind('_');
+    if (cut == std::string::npos)
+        return {};
+    const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
+    const size_t index = std::stoul(funnel.substr(cut + 1)) - 1;
+    return index < steps.size() ? steps[index] : nullptr;
+}
 
 GuideSight GuideSight::Now()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/list.h"
+#include "client/data/tables/progress/fte_data.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/scene_object.h"
 
@@ -20,6 +21,8 @@ struct GuideSight {
 
     /// Empty lists when the guide shows nothing.
     static GuideSight Now();
+    /// The tutorial's step on screen now, as the game data writes it; none when no step shows.
+    static Ptr<FTEData> StepShown();
 
     /// One line for each thing in sight that the bubble or the portrait lies over.
     List<std::string> Hidden() const;
