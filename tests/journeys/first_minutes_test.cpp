@@ -148,8 +148,8 @@ protected:
     /// The first anchor that the running step names.
     static std::string AnchorOfTheStep() { return GuideSight::StepShown()->ComponentIDs.front(); }
 
-    /// The three tutorial battles and the level-up, to the hub's welcome.
-    void ReachTheHub()
+    /// From the consent prompt, the three tutorial battles, to the team's level-up.
+    void WinTheTutorialBattles()
     {
         StartAndConsent();
         for (const char* node : {"node_0_1", "node_0_2"}) {
@@ -160,6 +160,12 @@ protected:
         ReadDialogue();
         Fight("node_0_3");
         Wait("0.3_TeamLevelUp");
+    }
+
+    /// The three tutorial battles and the level-up, to the hub's welcome.
+    void ReachTheHub()
+    {
+        WinTheTutorialBattles();
         Tap("Next");
         WaitUntilTappable("0.6_PlayerStatsUp/Buttons/Continue");
         Tap("0.6_PlayerStatsUp/Buttons/Continue");
@@ -384,16 +390,7 @@ private:
 
 TEST_F(FirstMinutes, LeadFromTheConsentPromptThroughThreeBattlesToTheHub)
 {
-    StartAndConsent();
-    for (const char* node : {"node_0_1", "node_0_2"}) {
-        ReadDialogue();
-        Fight(node);
-        Tap("ContinueButton");
-    }
-    ReadDialogue();
-    Fight("node_0_3");
-
-    Wait("0.3_TeamLevelUp");
+    WinTheTutorialBattles();
     EXPECT_EQ(TextOf("CurrentLevel"), "2");
     EXPECT_FALSE(IsVisible("ContinueButton")) << "The results stand aside, or their edges show around the popup.";
     Tap("Next");
@@ -512,15 +509,7 @@ TEST_F(FirstMinutes, QuitWithAChestOfTheTutorialBattlesUnopenedAndMeetItsLessonA
 
 TEST_F(FirstMinutes, QuitAtEachStepOnTheRoadAndComeBackToTheGuideWhereItStood)
 {
-    StartAndConsent();
-    for (const char* node : {"node_0_1", "node_0_2"}) {
-        ReadDialogue();
-        Fight(node);
-        Tap("ContinueButton");
-    }
-    ReadDialogue();
-    Fight("node_0_3");
-    Wait("0.3_TeamLevelUp");
+    WinTheTutorialBattles();
     QuitAndComeBack("the_tutorial_battles", "fte_hub_welcome_1");
 
     // The road leads to the first node's battle over three screens. Whatever of it the player saw, the hub leads
