@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "ui/framework/assets/ui_manager.h"
 
+#include <fmt/format.h>
+
 namespace UI {
 
 float ChatRowLength(std::string_view rowPath, Vec2 size, const Ref<SceneObject>& parent,
@@ -28,6 +30,15 @@ float ChatRowLength(std::string_view rowPath, Vec2 size, const Ref<SceneObject>&
     row->SetActive(false);
     Destroy(row);
     return length;
+}
+
+float ChatRowLengths::Of(const std::string& what, std::string_view rowPath, Vec2 size, const Ref<SceneObject>& parent,
+    const std::function<void(const Ref<SceneObject>& row)>& fill)
+{
+    const std::string key = fmt::format("{}|{}", size.x, what);
+    if (const auto known = _known.find(key); known != _known.end())
+        return known->second;
+    return _known[key] = ChatRowLength(rowPath, size, parent, fill);
 }
 
 }  // namespace UI

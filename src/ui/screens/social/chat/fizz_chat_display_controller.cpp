@@ -141,15 +141,11 @@ std::string FizzChatDisplayController::GetCellPath(int)
 std::optional<float> FizzChatDisplayController::CellLength(int index, Vec2 size)
 {
     const Message& message = _chatMessages[index];
-    const std::string key = fmt::format("{}|{}|{}", size.x, message.Id, message.Body);
-    if (const auto known = _rowLengths.find(key); known != _rowLengths.end())
-        return known->second;
-    const float length = ChatRowLength(GetCellPath(index), size, Object(), [&](const Ref<SceneObject>& row) {
-        if (const auto line = row->GetComponent<FizzChatMessageCellController>())
-            line->Init(message);
-    });
-    _rowLengths[key] = length;
-    return length;
+    return _rowLengths.Of(fmt::format("{}|{}", message.Id, message.Body), GetCellPath(index), size, Object(),
+        [&](const Ref<SceneObject>& row) {
+            if (const auto line = row->GetComponent<FizzChatMessageCellController>())
+                line->Init(message);
+        });
 }
 
 void FizzChatDisplayController::SetCell(int index, const Ref<ScrollViewCell>& cell)

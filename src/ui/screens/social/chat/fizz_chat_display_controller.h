@@ -1,9 +1,8 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "platform/services/hosted_chat.h"
 #include "ui/framework/widgets/scrolling/scroll_view.h"
+#include "ui/screens/social/chat_row_length.h"
 
 namespace UI {
 
@@ -51,7 +50,7 @@ private:
     std::string _channel;
     List<Message> _chatMessages;
     /// The rows' lengths by the width of the list and the message's id, for they are measured on a row of their own.
-    std::unordered_map<std::string, float> _rowLengths;
+    ChatRowLengths _rowLengths;
     bool _serverDone = true;
 };
 

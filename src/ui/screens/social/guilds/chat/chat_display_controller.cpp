@@ -125,15 +125,11 @@ std::optional<float> ChatDisplayController::CellLength(int index, Vec2 size)
     const Ptr<ChatMessage>& message = _chatMessages[index];
     if (message->MessageType() != GuildMessageTypes::TEXT)
         return std::nullopt;
-    const std::string key = fmt::format("{}|{}|{}", size.x, message->Timestamp, message->Message);
-    if (const auto known = _rowLengths.find(key); known != _rowLengths.end())
-        return known->second;
-    const float length = ChatRowLength(GetCellPath(index), size, Object(), [&](const Ref<SceneObject>& row) {
-        if (const auto cell = row->GetComponent<ChatMessageCellController>())
-            cell->Init(message);
-    });
-    _rowLengths[key] = length;
-    return length;
+    return _rowLengths.Of(fmt::format("{}|{}", message->Timestamp, message->Message), GetCellPath(index), size,
+        Object(), [&](const Ref<SceneObject>& row) {
+            if (const auto cell = row->GetComponent<ChatMessageCellController>())
+                cell->Init(message);
+        });
 }
 
 std::string ChatDisplayController::GetCellPath(int)

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "client/data/model/progress/guild.h"
 #include "client/services/chat/chat_message.h"
 #include "ui/framework/widgets/scrolling/scroll_view.h"
+#include "ui/screens/social/chat_row_length.h"
 
 namespace UI {
 
@@ -44,7 +43,7 @@ private:
     Ptr<Guild> _guild;
     List<Ptr<ChatMessage>> _chatMessages;
     /// The rows' lengths by the width of the list and the message, for they are measured on a row of their own.
-    std::unordered_map<std::string, float> _rowLengths;
+    ChatRowLengths _rowLengths;
     bool _serverDone = true;
     /// A tap on the send button also ends the edit, which must not send the text twice.
     bool _sending = false;
