@@ -389,22 +389,30 @@ TEST_P(SpellbookOnScreen, EveryWordOfTheBookTheTrayAndTheHeroChoiceReads)
     EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the hero choice";
 }
 
-/// One line for each card's "Equipped" tag that shows and reaches over the card's mana cost.
-List<std::string> TagsOverTheCost()
+/// One line for each tag of a card ("Equipped", "New", "In store") that shows and stands less than a few pixels clear
+/// of the card's cost or its rarity gem, or over one: the tag's path, and what it meets.
+List<std::string> TagsAgainstTheCardsMarks()
 {
-    List<std::string> over;
+    // Less than this between them, and the two read as one shape.
+    constexpr float Clear = 3;
+    List<std::string> near;
     for (const Ref<engine::Text>& text : engine::FindComponents<engine::Text>()) {
         const Ref<SceneObject> tag = text->Object()->Parent();
-        if (!tag || tag->Name() != "EquippedContainer" || !text->Object()->IsActiveInHierarchy())
+        if (!tag || !text->Object()->IsActiveInHierarchy()
+            || !List<std::string>{"EquippedContainer", "NewLabelObj", "InStoreBanner"}.Contains(tag->Name()))
             continue;
-        const Ref<SceneObject> cost = tag->Parent()->FindChild("Body/Cost");
-        if (cost && cost->IsActiveInHierarchy() && engine::DrawnRectOf(tag).Overlaps(engine::DrawnRectOf(cost)))
-            over.Add(tag->Path());
+        const engine::Rect plate = engine::DrawnRectOf(tag);
+        const engine::Rect around{plate.x - Clear, plate.y - Clear, plate.width + 2 * Clear, plate.height + 2 * Clear};
+        for (const std::string_view mark : {"Body/Cost", "Body/RarityGem"}) {
+            const Ref<SceneObject> shape = tag->Parent()->FindChild(mark);
+            if (shape && shape->IsActiveInHierarchy() && around.Overlaps(engine::DrawnRectOf(shape)))
+                near.Add(fmt::format("{} meets {}", tag->Path(), mark));
+        }
     }
-    return over;
+    return near;
 }
 
-TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCost)
+TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCostAndTheGem)
 {
     Options.Size = GetParam();
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
@@ -415,13 +423,13 @@ TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCost)
     MeasureAsDrawn();
     Snapshot("book_tags_" + size);
     EXPECT_THAT(TextsOutsideTheirPlates(plates), testing::IsEmpty()) << "the hero's cards";
-    EXPECT_THAT(TagsOverTheCost(), testing::IsEmpty()) << "the hero's cards";
+    EXPECT_THAT(TagsAgainstTheCardsMarks(), testing::IsEmpty()) << "the hero's cards";
     Tap("CompanionTabButton");
     RunFor(1);
     MeasureAsDrawn();
     Snapshot("book_companion_tags_" + size);
     EXPECT_THAT(TextsOutsideTheirPlates(plates), testing::IsEmpty()) << "the companions";
-    EXPECT_THAT(TagsOverTheCost(), testing::IsEmpty()) << "the companions";
+    EXPECT_THAT(TagsAgainstTheCardsMarks(), testing::IsEmpty()) << "the companions";
 
     GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
     WaitForMode(GameModeType::MainMode);
@@ -432,7 +440,7 @@ TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCost)
     MeasureAsDrawn();
     Snapshot("hero_choice_tags_" + size);
     EXPECT_THAT(TextsOutsideTheirPlates(plates), testing::IsEmpty()) << "the hero choice";
-    EXPECT_THAT(TagsOverTheCost(), testing::IsEmpty()) << "the hero choice";
+    EXPECT_THAT(TagsAgainstTheCardsMarks(), testing::IsEmpty()) << "the hero choice";
 }
 
 TEST_P(SpellbookOnScreen, NoTwoWordsRunIntoEachOther)
