@@ -9,6 +9,7 @@
 #include "platform/device/screen.h"
 #include "tests/support/battle_test.h"
 #include "tests/support/drawing_test.h"
+#include "tests/support/finger.h"
 #include "tests/support/text_sizes.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/cards/ability_button_battle_controller.h"
@@ -285,8 +286,19 @@ TEST_P(BattleHudWords, NoWordRunsIntoAnotherOrOutOfItsRow)
     ASSERT_TRUE(AwaitPlayersTurn());
     RunFor(1);
     UiTest::Snapshot("battle_hud_rows_" + size);
-    EXPECT_THAT(TextsThatRunIntoEachOther(), IsEmpty());
-    EXPECT_THAT(TextsOutsideTheirPlates({"LevelRow", "PowerTextAnimation"}), IsEmpty());
+    EXPECT_THAT(TextsThatRunIntoEachOther(), IsEmpty()) << "the hand";
+    EXPECT_THAT(TextsOutsideTheirPlates({"LevelRow", "PowerTextAnimation"}), IsEmpty()) << "the hand";
+
+    // A card held opens its details.
+    Finger thumb;
+    thumb.Press(Hud()->CardTray->GetComponentsInChildren<AbilityButtonBattleController>()[0]->Object());
+    RunFor(1);
+    thumb.Lift();
+    RunFor(0.5);
+    UiTest::Snapshot("battle_card_rows_" + size);
+    ASSERT_TRUE(IsVisible("CardContainer"));
+    EXPECT_THAT(TextsThatRunIntoEachOther(Find("CardContainer")), IsEmpty()) << "the card's details";
+    EXPECT_THAT(TextsOutsideTheirPlates({"LevelRow", "PowerRow", "NameScroll"}), IsEmpty()) << "the card's details";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudWords,
