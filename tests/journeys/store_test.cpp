@@ -8,6 +8,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/text.h"
 #include "platform/base64.h"
 #include "platform/services/billing.h"
 #include "platform/services/stand_in.h"
@@ -122,7 +124,31 @@ TEST_F(Store, EveryTabIsFilledAfterOneRequest)
 }
 
 /// On the screens of every shape, from the smallest to the widest.
-class StoreOnScreen : public Store, public testing::WithParamInterface<glm::ivec2> {};
+class StoreOnScreen : public Store, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    /// The names on cards whose words reach past the room that their scroll leaves them.
+    static List<std::string> NamesPastTheirRoom()
+    {
+        List<std::string> past;
+        for (const engine::DrawnGraphic& drawn : engine::DrawnGraphics()) {
+            const auto* name = dynamic_cast<const engine::Text*>(drawn.Drawn.Get());
+            const Ref<SceneObject> scroll = name ? name->Object()->Parent() : nullptr;
+            if (!scroll || scroll->Name() != "NameScroll" || drawn.Open.IsEmpty())
+                continue;
+            const engine::Rect room = engine::ScreenRectOf(name->Object());
+            for (const engine::Rect& line : engine::ScreenLinesOf(*name)) {
+                if (line.x < room.x - 0.5f || line.Max().x > room.Max().x + 0.5f || line.y < room.y - 0.5f
+                    || line.Max().y > room.Max().y + 0.5f) {
+                    past.Add(fmt::format("\"{}\" at {:.0f} {:.0f} {:.0f} {:.0f}, its room at {:.0f} {:.0f} {:.0f} {:.0f}",
+                        name->PlainText(), line.x, line.y, line.width, line.height, room.x, room.y, room.width,
+                        room.height));
+                    break;
+                }
+            }
+        }
+        return past;
+    }
+};
 
 TEST_P(StoreOnScreen, EveryWordOfEveryTabAndOfThePrismShopsPopupsReads)
 {
@@ -137,6 +163,10 @@ TEST_P(StoreOnScreen, EveryWordOfEveryTabAndOfThePrismShopsPopupsReads)
         Snapshot(fmt::format("store_{}_{}", size, tab));
         EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << tab;
         EXPECT_THAT(TextsThatRunIntoEachOther(Find("Shelf")), testing::IsEmpty()) << tab;
+        EXPECT_THAT(TextsOutsideTheirPlates({"NameScroll", "MessageObject", "AmountObject", "PromoTextObject"}),
+            testing::IsEmpty())
+            << tab;
+        EXPECT_THAT(NamesPastTheirRoom(), testing::IsEmpty()) << tab;
     }
     Tap("PrismsButton");
     BringUp(0);
