@@ -176,6 +176,26 @@ TEST_P(StoreOnScreen, EveryWordOfEveryTabAndOfThePrismShopsPopupsReads)
     EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "the prism shop's item";
 }
 
+TEST_P(StoreOnScreen, InFrenchEveryCountdownAndPriceKeepsItsWordsWhole)
+{
+    // French writes the minutes as "min", the longest of the store's countdowns.
+    Options.Size = GetParam();
+    Options.Language = "fr";
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    StartInHub();
+    Tap("StoreButton");
+    for (const char* tab : {"SpecialsButton", "EmeraldsButton", "EssenceButton", "PrismsButton", "RainbowButton"}) {
+        Tap(tab);
+        RunFor(0.5);
+        Snapshot(fmt::format("store_fr_{}_{}", size, tab));
+        EXPECT_THAT(TextsThatBreakAWord(Find("Shelf")), testing::IsEmpty()) << tab;
+        EXPECT_THAT(TextsThatRunIntoEachOther(Find("Shelf")), testing::IsEmpty()) << tab;
+        EXPECT_THAT(TextsOutsideTheirPlates({"Timer", "CooldownTimer", "MessageObject", "PromoTextObject"}),
+            testing::IsEmpty())
+            << tab;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, StoreOnScreen,
     testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
     [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
