@@ -112,10 +112,16 @@ TEST_P(DailyLoginOnScreen, EveryCardsDescriptionFitsItAndReads)
 {
     Options.Size = GetParam();
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    // The first bonus is sold in the prism shop too, so that its card wears the shop's tag beside its count.
+    base::Json pool = Server().Data().Row("pools", "prism_shop");
+    pool.Set("entries", base::Json::ParseYaml("[{k: comp_tallow, v: 1, price: 100}]", "test"));
+    Server().Data().SetRow("pools", pool);
     LogInOnTheFirst();
     Snapshot("daily_day1_" + size);
     EXPECT_THAT(DescriptionsThatSpillOver(), testing::IsEmpty()) << "today's reward";
     EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << "today's reward";
+    ASSERT_TRUE(IsVisible("InStoreBanner"));
+    EXPECT_THAT(TextsThatRunIntoEachOther(Find("24_DailyLogin")), testing::IsEmpty()) << "today's reward";
     Tap("BonusInfoButton");
     RunFor(1);
     Snapshot("daily_bonuses_" + size);
