@@ -10,6 +10,7 @@
 #include "fx/core/fx_manager.h"
 #include "platform/device/screen.h"
 #include "presentation/render/render_manager.h"
+#include "ui/framework/windows/window_controller.h"
 #include "ui/framework/windows/windows_manager.h"
 
 using platform::Screen;
@@ -24,6 +25,16 @@ void GameModeManager::SetMode(GameModeType gt, Ptr<base::Object> data, std::func
             onFadedOut();
         StartSetMode(gt, data, forceLoad);
     }));
+}
+
+void GameModeManager::SetModeFrom(
+    const Ref<QEL::Stavik::UI::WindowController>& window, GameModeType gt, Ptr<base::Object> data)
+{
+    const auto close = [window] {
+        if (window)
+            window->Close();
+    };
+    SetMode(gt, std::move(data), close, true);
 }
 
 void GameModeManager::StartSetMode(GameModeType gt, Ptr<base::Object> data, bool forceLoad)

@@ -5,6 +5,10 @@
 
 class GameMode;
 
+namespace QEL::Stavik::UI {
+class WindowController;
+}
+
 /// Switches between the full-screen areas of the game, behind the loading view.
 class GameModeManager : public Singleton<GameModeManager> {
 public:
@@ -29,6 +33,8 @@ public:
     /// that finds another running by then is dropped. A forced one abandons the running switch where it stands.
     void SetMode(
         GameModeType gt, Ptr<base::Object> data = {}, std::function<void()> onFadedOut = {}, bool forceLoad = false);
+    /// A forced switch from a window that leads to the mode: the window stays until the screen is covered.
+    void SetModeFrom(const Ref<QEL::Stavik::UI::WindowController>& window, GameModeType gt, Ptr<base::Object> data);
 
     /// The live mode's object. Empty until the first switch has made it.
     Ref<SceneObject> GameModeObject() const { return currentGameMode; }

@@ -64,16 +64,6 @@ Ptr<BaseModeConfig> ReturningTo(const CampaignData& node, const Ptr<BaseModeConf
     return config;
 }
 
-/// The window stays until the screen is covered.
-void SwitchMode(const Ref<WindowController>& window, GameModeType mode, const Ptr<BaseModeConfig>& config)
-{
-    const auto close = [window] {
-        if (window)
-            window->Close();
-    };
-    GameModeManager::Instance()->SetMode(mode, config, close, true);
-}
-
 }  // namespace
 
 void BattleResultsPopupController::Describe(base::Type<BattleResultsPopupController>& type)
@@ -268,18 +258,18 @@ void BattleResultsPopupController::OnClickAbilities()
     const bool wide = WindowsManager::Instance()->GetScreenRatio() == ScreenRatio::RATIO_16_9;
     const auto book = New<BookModeConfig>();
     book->HudPrefab = wide ? CM::ABILITY_LOADOUT_TEMPLATE : CM::ABILITY_LOADOUT_TEMPLATE_4_3;
-    SwitchMode(this, GameModeType::BookMode, ReturningTo(*_config->CampaignData, book));
+    GameModeManager::Instance()->SetModeFrom(this, GameModeType::BookMode, ReturningTo(*_config->CampaignData, book));
 }
 
 void BattleResultsPopupController::OnClickHeroes()
 {
-    SwitchMode(this, GameModeType::CharacterManagementMode,
+    GameModeManager::Instance()->SetModeFrom(this, GameModeType::CharacterManagementMode,
         ReturningTo(*_config->CampaignData, New<CharacterManagementModeConfig>()));
 }
 
 void BattleResultsPopupController::OnClickSwitch()
 {
-    SwitchMode(this, GameModeType::CampaignMode, MapAt(*_config->CampaignData));
+    GameModeManager::Instance()->SetModeFrom(this, GameModeType::CampaignMode, MapAt(*_config->CampaignData));
 }
 
 }  // namespace UI

@@ -25,11 +25,7 @@ void Leave(const Ref<WindowController>& popup, const CampaignData& node, GameMod
         map->DifficultyToLoad = node.Difficulty;
         config->PrevModeData = map;
     }
-    const auto close = [popup] {
-        if (popup)
-            popup->Close();
-    };
-    GameModeManager::Instance()->SetMode(mode, config, close, true);
+    GameModeManager::Instance()->SetModeFrom(popup, mode, config);
 }
 
 }  // namespace
