@@ -456,7 +456,11 @@ TEST_P(SpellbookOnScreen, NoTwoWordsRunIntoEachOther)
     RunFor(1);
     MeasureAsDrawn();
     Snapshot("book_card_" + size);
-    EXPECT_THAT(TextsThatRunIntoEachOther(Find("CardContainer")), testing::IsEmpty()) << "the card's details";
+    EXPECT_THAT(TextsThatRunIntoEachOther(Find("7.3.1_CardView")), testing::IsEmpty()) << "the card's details";
+    Tap("LocationTabButton");
+    RunFor(0.3);
+    MeasureAsDrawn();
+    EXPECT_THAT(TextsThatRunIntoEachOther(Find("7.3.1_CardView")), testing::IsEmpty()) << "where to find the card";
     Tap("CloseButton");
     WaitUntilGone("CardContainer");
     Tap("CompanionTabButton");
@@ -464,6 +468,16 @@ TEST_P(SpellbookOnScreen, NoTwoWordsRunIntoEachOther)
     MeasureAsDrawn();
     Snapshot("book_companion_rows_" + size);
     EXPECT_THAT(TextsThatRunIntoEachOther(), testing::IsEmpty()) << "the companions";
+    TapOn(InBook("comp_burr"));
+    RunFor(1);
+    MeasureAsDrawn();
+    Snapshot("book_companion_card_" + size);
+    EXPECT_THAT(TextsThatRunIntoEachOther(Find("17.3.3_CompanionCardView")), testing::IsEmpty())
+        << "the companion's details";
+    // Each ability's name and target share its heading.
+    EXPECT_THAT(TextsOutsideTheirPlates({"Heading"}), testing::IsEmpty()) << "the companion's abilities";
+    Tap("CloseButton");
+    WaitUntilGone("CardContainer");
 
     GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
     WaitForMode(GameModeType::MainMode);

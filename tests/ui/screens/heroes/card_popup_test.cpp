@@ -46,7 +46,7 @@ TEST_F(CardPopup, TellsOfACompanionInBattle)
     popup->Init(Foe(1));
     Settle();
     Snapshot("companion_in_battle");
-    EXPECT_EQ(TextOf("CompanionAbilityCell/Name"), "Broth");
+    EXPECT_EQ(TextOf("CompanionAbilityCell/Heading/Name"), "Broth");
 
     Tap("EffectsTab");
     Settle();
