@@ -416,8 +416,8 @@ TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCostAndTheGem)
 {
     Options.Size = GetParam();
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
-    const std::initializer_list<std::string_view> plates{
-        "EquippedContainer", "InStoreBanner", "NewLabelObj", "AbilityProgressBar", "NameScroll", "LevelRow", "PowerRow"};
+    const std::initializer_list<std::string_view> plates{"EquippedContainer", "InStoreBanner", "NewLabelObj",
+        "AbilityProgressBar", "NameScroll", "LevelRow", "PowerRow"};
     StartSeasoned();
     OpenBook();
     MeasureAsDrawn();

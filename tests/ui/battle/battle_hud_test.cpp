@@ -276,9 +276,8 @@ TEST_P(BattleHudWords, NoWordRunsIntoAnotherOrOutOfItsRow)
     platform::Screen::SetDisplay(GetParam());
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
     // Cards of a seasoned player, whose levels and powers take two and three digits.
-    const Ptr<BattleModeData> data
-        = Lineup{.Player = {"lion", "comp_burr"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}}
-              .ToModeData();
+    const Lineup lineup{.Player = {"lion", "comp_burr"}, .Waves = {{"enemy_bellwarden", "enemy_wisp", "enemy_wisp"}}};
+    const Ptr<BattleModeData> data = lineup.ToModeData();
     for (const Ptr<Ability>& card : data->QuickStartOverrideCharacter->Abilities)
         card->Level = 10;
     SetUpBattle(data);
