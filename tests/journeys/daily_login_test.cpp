@@ -135,9 +135,9 @@ TEST_P(DailyLoginOnScreen, EveryCardsDescriptionFitsItAndReads)
         list->GetComponent<ScrollView>()->ScrollToIndex(shown, true);
         RunFor(0.5);
         Snapshot(fmt::format("daily_bonuses_{}_{}", shown, size));
-        EXPECT_THAT(TextsOutsideTheirPlates({"AmountObject", "AbilityProgressBar", "BarTextAnimator",
-                        "InventoryCountObj", "NameScroll", "LevelRow", "PowerRow", "EquippedContainer", "NewLabelObj",
-                        "InStoreBanner"}),
+        EXPECT_THAT(
+            TextsOutsideTheirPlates({"AmountObject", "AbilityProgressBar", "BarTextAnimator", "InventoryCountObj",
+                "NameScroll", "LevelRow", "PowerRow", "EquippedContainer", "NewLabelObj", "InStoreBanner"}),
             testing::IsEmpty())
             << "the bonuses from the " << shown;
         EXPECT_THAT(TextsThatRunIntoEachOther(list), testing::IsEmpty()) << "the bonuses from the " << shown;

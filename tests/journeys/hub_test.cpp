@@ -356,8 +356,8 @@ TEST_P(HubOnScreen, EverySignHoldsItsWordsClearOfItsMedallionAndItsBadge)
     Arrive();
     // A badge on every sign that has one, with a count of two figures.
     using QEL::Events::NotificationType;
-    for (const NotificationType type :
-        {NotificationType::ARENA, NotificationType::STORE, NotificationType::GEM_CRAFTING, NotificationType::PRISM_SHOP}) {
+    for (const NotificationType type : {NotificationType::ARENA, NotificationType::STORE,
+             NotificationType::GEM_CRAFTING, NotificationType::PRISM_SHOP}) {
         for (int news = 1; news <= 12; ++news)
             NotificationsManager::Instance()->StoreNewNotification(type, fmt::format("news_{}", news), true);
     }

@@ -139,9 +139,10 @@ protected:
             for (const engine::Rect& line : engine::ScreenLinesOf(*name)) {
                 if (line.x < room.x - 0.5f || line.Max().x > room.Max().x + 0.5f || line.y < room.y - 0.5f
                     || line.Max().y > room.Max().y + 0.5f) {
-                    past.Add(fmt::format("\"{}\" at {:.0f} {:.0f} {:.0f} {:.0f}, its room at {:.0f} {:.0f} {:.0f} {:.0f}",
-                        name->PlainText(), line.x, line.y, line.width, line.height, room.x, room.y, room.width,
-                        room.height));
+                    past.Add(
+                        fmt::format("\"{}\" at {:.0f} {:.0f} {:.0f} {:.0f}, its room at {:.0f} {:.0f} {:.0f} {:.0f}",
+                            name->PlainText(), line.x, line.y, line.width, line.height, room.x, room.y, room.width,
+                            room.height));
                     break;
                 }
             }
@@ -190,8 +191,8 @@ TEST_P(StoreOnScreen, InFrenchEveryCountdownAndPriceKeepsItsWordsWhole)
         Snapshot(fmt::format("store_fr_{}_{}", size, tab));
         EXPECT_THAT(TextsThatBreakAWord(Find("Shelf")), testing::IsEmpty()) << tab;
         EXPECT_THAT(TextsThatRunIntoEachOther(Find("Shelf")), testing::IsEmpty()) << tab;
-        EXPECT_THAT(TextsOutsideTheirPlates({"Timer", "CooldownTimer", "MessageObject", "PromoTextObject"}),
-            testing::IsEmpty())
+        EXPECT_THAT(
+            TextsOutsideTheirPlates({"Timer", "CooldownTimer", "MessageObject", "PromoTextObject"}), testing::IsEmpty())
             << tab;
     }
 }
