@@ -1,12 +1,11 @@
 #include "tests/support/pointer_sight.h"
 
-#include "client/data/tables/all_tables.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "progression/tutorial/ftue_component.h"
-#include "progression/tutorial/ftue_manager.h"
+#include "tests/support/guide_sight.h"
 #include "tools/drive/object_names.h"
 #include "tools/drive/player_view.h"
 #include "ui/framework/windows/main_ui_controller.h"
@@ -33,18 +32,13 @@ Ref<SceneObject> PointerShown(drive::PlayerView& view)
 /// The live anchors that the step shows names, nearest the pointer first.
 Ref<SceneObject> AnchorNear(const engine::Rect& pointer)
 {
-    const std::string funnel = FtueManager::Instance()->CurrentFunnelId();
-    const size_t cut = funnel.rfind('_');
-    if (cut == std::string::npos)
-        return {};
-    const auto steps = Tables()->FTE->GetFTESequence(funnel.substr(0, cut));
-    const size_t index = std::stoul(funnel.substr(cut + 1)) - 1;
-    if (index >= steps.size())
+    const Ptr<FTEData> step = GuideSight::StepShown();
+    if (!step)
         return {};
     Ref<SceneObject> nearest;
     float distance = std::numeric_limits<float>::max();
     for (const Ref<FtueComponent>& component : engine::FindComponents<FtueComponent>()) {
-        const bool named = steps[index]->ComponentIDs.Any(
+        const bool named = step->ComponentIDs.Any(
             [&](const std::string& id) { return component->Id == id || component->Id.starts_with(id + "_"); });
         if (!named || !component->IsLive() || !engine::Canvas::RootOf(component->Object()))
             continue;
