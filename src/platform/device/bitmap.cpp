@@ -169,12 +169,24 @@ Bitmap Bitmap::Resized(glm::ivec2 size) const
     return resized;
 }
 
-Bitmap Bitmap::UpsideDown() const
+Bitmap Bitmap::UpsideDown() const&
 {
     Bitmap flipped = *this;
-    for (int row = 0; row < _height && _width > 0; ++row)
-        std::copy_n(Data() + IndexOf(0, row), _width, flipped.Data() + IndexOf(0, _height - 1 - row));
-    return flipped;
+    return std::move(flipped).UpsideDown();
+}
+
+Bitmap Bitmap::UpsideDown() &&
+{
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * PixelBytes;
+    const auto kept = std::make_unique_for_overwrite<std::byte[]>(rowBytes);
+    for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom) {
+        Pixel* upper = Data() + static_cast<std::size_t>(top) * _width;
+        Pixel* lower = Data() + static_cast<std::size_t>(bottom) * _width;
+        std::memcpy(kept.get(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, kept.get(), rowBytes);
+    }
+    return std::move(*this);
 }
 
 Bitmap Bitmap::Premultiplied() const

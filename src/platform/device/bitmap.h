@@ -48,7 +48,9 @@ public:
     /// Replaces the pixels under `source`, whose top-left corner goes to (x, y); what falls outside is dropped.
     void Paste(const Bitmap& source, int x, int y);
     Bitmap Resized(glm::ivec2 size) const;
-    Bitmap UpsideDown() const;
+    Bitmap UpsideDown() const&;
+    /// Turns its own rows over, which copies no picture.
+    Bitmap UpsideDown() &&;
     Bitmap Premultiplied() const;
 
     bool operator==(const Bitmap&) const = default;

@@ -246,7 +246,7 @@ Bitmap Target::Read()
     Bitmap rows(_size.x, _size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.Data());
-    return rows.UpsideDown();
+    return std::move(rows).UpsideDown();
 }
 
 void Target::CopyTo(Target& other)

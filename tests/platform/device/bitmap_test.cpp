@@ -52,6 +52,20 @@ TEST(Bitmap, PasteDropsWhatFallsOutside)
     EXPECT_EQ(picture, expected);
 }
 
+TEST(Bitmap, TurnsUpsideDownEachRowWhole)
+{
+    // Three rows, so that the middle one stays.
+    Bitmap picture(2, 3, Blue);
+    picture.At(0, 0) = Red;
+    picture.At(1, 1) = Red;
+    Bitmap expected(2, 3, Blue);
+    expected.At(0, 2) = Red;
+    expected.At(1, 1) = Red;
+    EXPECT_EQ(picture.UpsideDown(), expected);
+    EXPECT_EQ(picture.At(0, 0), Red) << "A picture that is kept stays as it was.";
+    EXPECT_EQ(std::move(picture).UpsideDown(), expected);
+}
+
 TEST(Bitmap, PremultipliesEachChannel)
 {
     EXPECT_EQ(Bitmap(1, 1, {255, 100, 0, 51}).Premultiplied().At(0, 0), (Pixel{51, 20, 0, 51}));
