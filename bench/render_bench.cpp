@@ -5,6 +5,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "engine/scene/frame.h"
+#include "platform/device/screen.h"
 #include "presentation/render/post_effects_controller.h"
 #include "presentation/render/render_manager.h"
 
@@ -47,6 +48,44 @@ BENCHMARK(DrawFullStage)
     ->Name("render/full_stage")
     ->ArgNames({"samples", "depth"})
     ->ArgsProduct({{0, 4}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// Three pictures of one frame of the parade at 2560 x 1080, as the tutorial's dimmer check takes them: drawn
+/// whole each time, or with the cameras under what changes drawn once, here under the overlay alone.
+void TakePicturesOfAFrame(benchmark::State& state)
+{
+    base::Clock::Simulate();
+    platform::Screen::SetDisplay({2560, 1080});
+    engine::Quality::SetAntiAliasing(4);
+    RenderManager::SetShaderKeyword("SHADOWS_ON", true);
+    engine::LoadScene("Parade");
+    engine::RunFrame();
+    engine::Display::Screenshot();
+    const bool shares = state.range(0) != 0;
+    const std::function<void()> changes[] = {[] {}, [] {}};
+    const double start = ThreadSeconds();
+    for (auto _ : state) {
+        engine::RunFrame();
+        if (shares)
+            benchmark::DoNotOptimize(engine::Display::Screenshots({}, changes));
+        else {
+            for (int picture = 0; picture < 3; ++picture)
+                benchmark::DoNotOptimize(engine::Display::Screenshot());
+        }
+    }
+    constexpr double Milliseconds = 1000;
+    state.counters["main_ms"] = (ThreadSeconds() - start) * Milliseconds / static_cast<double>(state.iterations());
+    engine::Shutdown();
+    platform::Screen::Reset();
+}
+
+BENCHMARK(TakePicturesOfAFrame)
+    ->Name("render/pictures_of_a_frame")
+    ->ArgNames({"shared"})
+    ->Arg(0)
+    ->Arg(1)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -54,6 +54,25 @@ void DrawOverlay()
     Graphics::DrawAll(*Picture(), view, draws);
 }
 
+void DrawCameras(std::span<const Ref<Camera>> cameras)
+{
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera)
+            Guarded("a camera", camera.Get(), [&] { camera->Render(); });
+    }
+}
+
+/// A window shows no transparency, whatever the cameras cleared to.
+platform::Bitmap ReadPicture()
+{
+    platform::Bitmap shot = Picture()->Read();
+    platform::Pixel* pixels = shot.Data();
+    const size_t count = static_cast<size_t>(shot.Width()) * shot.Height();
+    for (size_t index = 0; index < count; ++index)
+        pixels[index].A = 255;
+    return shot;
+}
+
 }  // namespace
 
 void ShowIn(Window& window)
@@ -65,11 +84,41 @@ platform::Bitmap Screenshot()
 {
     RequireDevice();
     DrawScene();
-    platform::Bitmap shot = Picture()->Read();
-    // A window shows no transparency, whatever the cameras cleared to.
-    for (platform::Pixel& pixel : std::span(shot.Data(), shot.Width() * shot.Height()))
-        pixel.A = 255;
-    return shot;
+    return ReadPicture();
+}
+
+List<platform::Bitmap> Screenshots(const List<Ref<Camera>>& changing, std::span<const std::function<void()>> changes)
+{
+    RequireDevice();
+    const List<Ref<Camera>> cameras = Camera::All();
+    const auto firstChanging
+        = std::ranges::find_if(cameras, [&](const Ref<Camera>& camera) { return changing.Contains(camera); });
+    const std::span<const Ref<Camera>> before(cameras.begin(), firstChanging);
+    const std::span<const Ref<Camera>> after(firstChanging, cameras.end());
+
+    Graphics::Clear(*Picture(), Color::Black, true);
+    DrawCameras(before);
+    // What the cameras that nothing changes drew, with its depth, for a later camera may draw into it.
+    Ptr<RenderTexture> unchanging;
+    if (!before.empty()) {
+        unchanging = RenderTexture::Temporary(Screen::Width(), Screen::Height(), true);
+        Graphics::CopyWithDepth(*Picture(), *unchanging);
+    }
+    List<platform::Bitmap> shots;
+    for (size_t index = 0; index <= changes.size(); ++index) {
+        if (index > 0) {
+            changes[index - 1]();
+            if (unchanging)
+                Graphics::CopyWithDepth(*unchanging, *Picture());
+            else
+                Graphics::Clear(*Picture(), Color::Black, true);
+        }
+        DrawCameras(after);
+        DrawOverlay();
+        shots.Add(ReadPicture());
+    }
+    RenderTexture::TrimPool();
+    return shots;
 }
 
 void RequireDevice()
@@ -81,10 +130,7 @@ void RequireDevice()
 void DrawScene()
 {
     Graphics::Clear(*Picture(), Color::Black, true);
-    for (const Ref<Camera>& camera : Camera::All()) {
-        if (camera)
-            Guarded("a camera", camera.Get(), [&] { camera->Render(); });
-    }
+    DrawCameras(Camera::All());
     DrawOverlay();
     RenderTexture::TrimPool();
 }

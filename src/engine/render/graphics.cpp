@@ -99,6 +99,17 @@ void DrawAll(RenderTexture& target, const View& view, DrawList& draws)
     }
 }
 
+void CopyWithDepth(RenderTexture& source, RenderTexture& destination)
+{
+    if (source.Size() != destination.Size() || !source.HasDepth() || !destination.HasDepth() || source.Samples() != 1
+        || destination.Samples() != 1)
+        throw std::invalid_argument("Only pictures of one size, with a depth and one sample, copy with their depth");
+    if (!gpu::IsAvailable())
+        return;
+    ++drawCalls;
+    source.Storage().CopyTo(destination.Storage(), true);
+}
+
 void Blit(const Ptr<Texture>& source, const Ptr<RenderTexture>& destination)
 {
     const Ptr<RenderTexture> drawn = source.As<RenderTexture>();

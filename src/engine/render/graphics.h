@@ -12,6 +12,8 @@ void DrawAll(RenderTexture& target, const View& view, DrawList& draws);
 
 /// Copies, scaling to fit.
 void Blit(const Ptr<Texture>& source, const Ptr<RenderTexture>& destination);
+/// Copies the picture and its depth pixel for pixel, between render textures of one size with a depth and one sample.
+void CopyWithDepth(RenderTexture& source, RenderTexture& destination);
 /// Covers the destination with one pass of a material, which gets the source as `_MainTex`, and `_MainTexelSize`.
 void Blit(
     const Ptr<Texture>& source, const Ptr<RenderTexture>& destination, const Ptr<Material>& material, int pass = 0);

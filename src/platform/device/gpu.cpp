@@ -249,14 +249,14 @@ Bitmap Target::Read()
     return std::move(rows).UpsideDown();
 }
 
-void Target::CopyTo(Target& other)
+void Target::CopyTo(Target& other, bool withDepth)
 {
     if (_unresolved && _size == other._size) {
-        CopyFrame(_sampledFrame, _size, other._frame, _size);
+        CopyFrame(_sampledFrame, _size, other._frame, _size, withDepth);
         return;
     }
     Resolve();
-    CopyFrame(_frame, _size, other._frame, other._size);
+    CopyFrame(_frame, _size, other._frame, other._size, withDepth);
 }
 
 void Target::CopyToWindow(glm::ivec2 windowSize)

@@ -103,7 +103,8 @@ public:
     /// The depth of what has been drawn so far; only with `depthSampled`.
     Texture& DepthPicture();
     Bitmap Read();
-    void CopyTo(Target& other);
+    /// With `withDepth`, the depth too, which both must have, at one size.
+    void CopyTo(Target& other, bool withDepth = false);
     /// Scales the picture onto the window.
     void CopyToWindow(glm::ivec2 windowSize);
 

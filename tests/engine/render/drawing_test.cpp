@@ -71,6 +71,18 @@ public:
     bool sourceHadDepth = false;
 };
 
+/// Counts the pictures of its camera, and leaves them as they are.
+class Counted : public ImageEffect {
+public:
+    void OnRenderImage(const Ptr<RenderTexture>& source, const Ptr<RenderTexture>& destination) override
+    {
+        ++pictures;
+        Graphics::Blit(source, destination);
+    }
+
+    int pictures = 0;
+};
+
 class RenderingTest : public DrawingTest {
 protected:
     /// A square of two units, facing the camera.
@@ -175,6 +187,51 @@ TEST_F(RenderingTest, ACameraKeepsItsDepthForItsEffectsOnlyWhenItAsks)
         EXPECT_THAT(Display::Screenshot().At(48, 32), IsColor(0, 0, 255));
         shade->SetEnabled(true);
     }
+}
+
+TEST_F(RenderingTest, PicturesOfOneFrameDrawWhatNoChangeReachesOnceAndMatchAScreenshotEach)
+{
+    // A near red square of the first camera hides the left of a far one that a second camera draws into its depth,
+    // which only a camera that draws straight into the screen's picture leaves there.
+    Quality::SetAntiAliasing(0);
+    AddSquare({-1, 0, 3}, _solid);
+    const Ref<MeshRenderer> far = AddSquare({0, 0, 6}, New<Material>(_solid->GetShader()));
+    far->SharedMaterial()->SetColor("_Color", Color::Green);
+    far->Object()->SetLayer(5);
+    _camera->CullingMask = 1;
+    const Ref<Camera> above = Spawn<Camera>();
+    above->Depth = 1;
+    above->CullingMask = 1 << 5;
+    above->Clear = ClearMode::Nothing;
+    const Ref<Camera> before = Spawn<Camera>();
+    before->Depth = -1;
+    before->TargetTexture = New<RenderTexture>(8, 8);
+    const Ref<Counted> counted = before->AddComponent<Counted>();
+
+    const std::function<void()> changes[] = {
+        [&] { far->SharedMaterial()->SetColor("_Color", Color::Blue); },
+        [&] { far->Object()->SetPosition({0.5f, 0, 8}); },
+    };
+    const List<Bitmap> shots = Display::Screenshots({above}, changes);
+    ASSERT_EQ(shots.Count(), 3);
+    EXPECT_EQ(counted->pictures, 1) << "The cameras before the first that changes draw once.";
+    EXPECT_THAT(shots[0].At(38, 32), IsColor(0, 255, 0));
+    EXPECT_THAT(shots[1].At(38, 32), IsColor(0, 0, 255));
+    EXPECT_THAT(shots[2].At(38, 32), IsColor(0, 0, 255)) << "Each picture starts from the first camera's depth.";
+    for (const Bitmap& shot : shots)
+        EXPECT_THAT(shot.At(28, 32), IsColor(255, 0, 0)) << "The far square stays behind.";
+
+    far->SharedMaterial()->SetColor("_Color", Color::Green);
+    far->Object()->SetPosition({0, 0, 6});
+    EXPECT_TRUE(shots[0] == Display::Screenshot());
+    for (size_t index = 0; index < std::size(changes); ++index) {
+        changes[index]();
+        EXPECT_TRUE(shots[index + 1] == Display::Screenshot()) << "After change " << index;
+    }
+
+    counted->pictures = 0;
+    EXPECT_EQ(Display::Screenshots({before}, {}).Count(), 1);
+    EXPECT_EQ(counted->pictures, 1) << "With no change, every camera draws once.";
 }
 
 TEST_F(RenderingTest, RendersIntoATextureThatCanBeDrawnWith)
