@@ -74,23 +74,54 @@ struct Pictures {
     }
 };
 
+/// The cameras whose pictures a change to what is drawn on and below the object alters: a camera's canvas is seen
+/// by that camera alone, an overlay by none, and what stands in the scene by every camera that sees its layer.
+List<Ref<engine::Camera>> CamerasShowing(const Ref<SceneObject>& object)
+{
+    const Ref<engine::Canvas> root = engine::Canvas::RootOf(object);
+    if (root && root->Mode != engine::CanvasMode::World) {
+        const Ref<engine::Camera> camera = root->ViewCamera();
+        return camera ? List<Ref<engine::Camera>>{camera} : List<Ref<engine::Camera>>{};
+    }
+    return engine::Camera::All().FindAll(
+        [&](const Ref<engine::Camera>& camera) { return camera->CullingMask >> object->Layer() & 1; });
+}
+
+/// The screen is drawn once for each picture, but what lies under the dimmer and the guide only once.
 Pictures TakePictures(const List<Ref<engine::CanvasGroup>>& dimmers)
 {
     DrawingTest::ExcuseDriverLeaks();
-    Pictures pictures{engine::Display::Screenshot(), {}, {}};
+    List<Ref<engine::Camera>> changing;
     List<float> alphas;
-    for (const Ref<engine::CanvasGroup>& dimmer : dimmers)
-        alphas.Add(std::exchange(dimmer->Alpha, 0.0f));
-    pictures.Without = engine::Display::Screenshot();
-    for (int index = 0; index < dimmers.Count(); ++index)
-        dimmers[index]->Alpha = alphas[index];
-    if (const Ref<SceneObject> bubble = SceneObject::Find("DialogObject")) {
-        if (const auto group = bubble->GetComponent<engine::CanvasGroup>()) {
-            const float alpha = std::exchange(group->Alpha, 0.0f);
-            pictures.WithoutGuide = engine::Display::Screenshot();
-            group->Alpha = alpha;
-        }
+    for (const Ref<engine::CanvasGroup>& dimmer : dimmers) {
+        alphas.Add(dimmer->Alpha);
+        changing.AddRange(CamerasShowing(dimmer->Object()));
     }
+    List<std::function<void()>> changes{[&] {
+        for (const Ref<engine::CanvasGroup>& dimmer : dimmers)
+            dimmer->Alpha = 0;
+    }};
+    const Ref<SceneObject> bubble = SceneObject::Find("DialogObject");
+    const Ref<engine::CanvasGroup> guide = bubble ? bubble->GetComponent<engine::CanvasGroup>() : nullptr;
+    const float guideAlpha = guide ? guide->Alpha : 0;
+    if (guide) {
+        changing.AddRange(CamerasShowing(bubble));
+        changes.Add([&] {
+            for (int index = 0; index < dimmers.Count(); ++index)
+                dimmers[index]->Alpha = alphas[index];
+            guide->Alpha = 0;
+        });
+    }
+    List<platform::Bitmap> shots = engine::Display::Screenshots(changing, changes);
+    if (guide)
+        guide->Alpha = guideAlpha;
+    else {
+        for (int index = 0; index < dimmers.Count(); ++index)
+            dimmers[index]->Alpha = alphas[index];
+    }
+    Pictures pictures{std::move(shots[0]), std::move(shots[1]), {}};
+    if (guide)
+        pictures.WithoutGuide = std::move(shots[2]);
     return pictures;
 }
 
