@@ -11,6 +11,7 @@
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
 #include "engine/assets/instantiate.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "platform/services/stand_in.h"
@@ -19,6 +20,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "progression/products_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/text_sizes.h"
 
 namespace {
 
@@ -149,6 +151,35 @@ TEST_F(OptionsJourney, AFrenchPlayerGetsFrenchTextsAndPagesAndCanWatchTheIntro)
     Tap("SkipButton");
     RunFor(1);
     EXPECT_TRUE(IsTappable("AccountButton"));
+}
+
+TEST_F(OptionsJourney, OnTheSmallestScreenEveryFrenchButtonWordStaysOnOneLine)
+{
+    Options.Language = "fr";
+    Options.Size = {800, 600};
+    StartInHub();
+    OpenOptions();
+    for (const char* tab : {"Tabs/AccountButton", "Tabs/VipButton", "Tabs/OptionsButton"}) {
+        Tap(tab);
+        RunFor(0.5);
+        EXPECT_THAT(ButtonWordsOnMoreThanOneLine(Find("18.1_Options")), IsEmpty()) << tab;
+    }
+
+    Tap("Tabs/AccountButton");
+    Tap("LogOutButton");
+    RunFor(1);
+    Snapshot("options_french_log_out");
+    EXPECT_EQ(TextOf("Buttons/First"), "Se déconnecter");
+    const Ref<SceneObject> alert = Find("GenericPopupDialogue");
+    EXPECT_THAT(ButtonWordsOnMoreThanOneLine(alert), IsEmpty());
+    EXPECT_THAT(TextsTooSmallToRead(alert), IsEmpty());
+    // Side by side, inside the alert.
+    const engine::Rect leave = engine::ScreenRectOf(Find("Buttons/First"));
+    const engine::Rect stay = engine::ScreenRectOf(Find("Buttons/Second"));
+    const engine::Rect frame = engine::ScreenRectOf(Find("GenericPopupDialogue/Frame"));
+    EXPECT_LE(leave.Max().x, stay.x);
+    EXPECT_GE(leave.x, frame.x);
+    EXPECT_LE(stay.Max().x, frame.Max().x);
 }
 
 TEST_F(OptionsJourney, SigningInLinksTheAccountAndSigningOutLasts)

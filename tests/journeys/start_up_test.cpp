@@ -17,6 +17,7 @@
 #include "tests/support/expected_error.h"
 #include "tests/support/gamedata_test.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/text_sizes.h"
 #include "ui/framework/windows/windows_manager.h"
 
 namespace {
@@ -125,11 +126,15 @@ TEST_F(StartUpJourney, AServerInMaintenanceOrDownIsReportedAndTheButtonTriesAgai
 {
     Options.NoTutorial = true;
     Options.Language = "fr";
+    // The smallest screen, where the buttons' words are drawn largest for their room.
+    Options.Size = {800, 600};
     Server().Plan().Drop("*", sandbox::Faults::Always);
     Start();
     Consent();
     EXPECT_EQ(AwaitAlert(), Localize("ID_ERROR_CONNECTION_NOT_AVAIL"));
     EXPECT_EQ(TextOf("Motto"), "Que brillent les lanternes");
+    RunFor(1);
+    EXPECT_THAT(ButtonWordsOnMoreThanOneLine(), testing::IsEmpty());
 
     Server().Plan().Clear();
     Server().Plan().Fail("/user/guest", ClientErrorCodes::STATUS_MAINTENANCE_MODE);
@@ -138,6 +143,7 @@ TEST_F(StartUpJourney, AServerInMaintenanceOrDownIsReportedAndTheButtonTriesAgai
     EXPECT_THAT(AwaitAlert(), testing::HasSubstr("maintenance"));
     RunFor(1);
     Snapshot("maintenance");
+    EXPECT_THAT(ButtonWordsOnMoreThanOneLine(), testing::IsEmpty());
 
     Tap("First");
     WaitForMode(GameModeType::MainMode);

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/widgets/button.h"
 
 #include <fmt/format.h>
 
@@ -70,6 +71,18 @@ List<std::string> TextsThatBreakAWord(const Ref<SceneObject>& root)
             broken.Add(fmt::format("\"{}\" ({})", text.PlainText(), path));
     });
     return broken;
+}
+
+List<std::string> ButtonWordsOnMoreThanOneLine(const Ref<SceneObject>& root)
+{
+    List<std::string> wrapped;
+    ForEachShownText(root, [&](const engine::Text& text, const std::string& path, const engine::Rect&) {
+        if (!text.GetComponentInParent<engine::Button>())
+            return;
+        if (const int lines = engine::ScreenLinesOf(text).Count(); lines > 1)
+            wrapped.Add(fmt::format("\"{}\" ({}) on {} lines", text.PlainText(), path, lines));
+    });
+    return wrapped;
 }
 
 List<std::string> TextsOutsideTheirPlates(std::initializer_list<std::string_view> plates)

@@ -24,6 +24,10 @@ List<std::string> TextsTooSmallToRead(const Ref<SceneObject>& root = {});
 /// two lines for want of room: its words and its path.
 List<std::string> TextsThatBreakAWord(const Ref<SceneObject>& root = {});
 
+/// One line for each text on a button that shows under `root`, or anywhere on the screen without one, whose words take
+/// more than one line: its words, its path and how many lines.
+List<std::string> ButtonWordsOnMoreThanOneLine(const Ref<SceneObject>& root = {});
+
 /// One line for each text that shows whose parent is named one of `plates`, and whose words reach outside that
 /// parent's rectangle on the screen: its words, its path and both rectangles.
 List<std::string> TextsOutsideTheirPlates(std::initializer_list<std::string_view> plates);
