@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -64,13 +66,13 @@ struct Pictures {
     int Width() const { return With.Width(); }
     int Height() const { return With.Height(); }
 
-    /// Whether the dimmer left a pixel as it was; nothing of a pixel too dark to tell.
-    std::optional<bool> Kept(int x, int y) const
+    /// Whether the dimmer left a pixel, as `Bitmap::Data` counts them, as it was; nothing of a pixel too dark to tell.
+    std::optional<bool> Kept(size_t index) const
     {
-        const int before = Brightness(Without.At(x, y));
+        const int before = Brightness(Without.Data()[index]);
         if (before < FaintestPixel)
             return std::nullopt;
-        return Brightness(With.At(x, y)) >= before * KeptPixel;
+        return Brightness(With.Data()[index]) >= before * KeptPixel;
     }
 };
 
@@ -193,19 +195,68 @@ engine::Rect PopupDrawn(const List<engine::Rect>& parts)
     return drawn;
 }
 
+/// Which pixels of a part of the pictures, every `step`th each way from its top left corner, lie in any of `places`:
+/// the test of `Rect::Contains` on each pixel's middle, made only on the pixels near each place.
+class Covered {
+public:
+    Covered(glm::ivec2 topLeft, glm::ivec2 bottomRight, int step, std::span<const engine::Rect> places)
+        : _topLeft(topLeft)
+        , _step(step)
+        , _columns(Count(bottomRight.x - topLeft.x))
+        , _flags(static_cast<size_t>(_columns) * Count(bottomRight.y - topLeft.y))
+    {
+        const int rows = Count(bottomRight.y - topLeft.y);
+        for (const engine::Rect& place : places) {
+            // A pixel more each way than its middle could need.
+            const auto first = [&](float at, int start) { return std::max(0, (Pixel(at) - 1 - start) / _step); };
+            const auto last = [&](float at, int start, int most) {
+                return std::clamp((Pixel(at) + 2 - start) / _step + 1, 0, most);
+            };
+            const int lastRow = last(place.y + place.height, topLeft.y, rows);
+            const int lastColumn = last(place.x + place.width, topLeft.x, _columns);
+            for (int row = first(place.y, topLeft.y); row < lastRow; ++row) {
+                for (int column = first(place.x, topLeft.x); column < lastColumn; ++column) {
+                    const Vec2 middle(float(topLeft.x + column * _step) + 0.5f, float(topLeft.y + row * _step) + 0.5f);
+                    if (place.Contains(middle))
+                        _flags[static_cast<size_t>(row) * _columns + column] = 1;
+                }
+            }
+        }
+    }
+
+    /// Of a pixel of the grid.
+    bool At(int x, int y) const
+    {
+        return _flags[static_cast<size_t>((y - _topLeft.y) / _step) * _columns + (x - _topLeft.x) / _step] != 0;
+    }
+
+private:
+    int Count(int pixels) const { return std::max(0, (pixels + _step - 1) / _step); }
+    /// Far outside the pictures is as good as anywhere there.
+    static int Pixel(float at) { return int(std::clamp(at, -1e6f, 1e6f)); }
+
+    glm::ivec2 _topLeft;
+    int _step;
+    int _columns;
+    std::vector<char> _flags;
+};
+
 /// Of a place counted from the top, the share of the pixels bright enough to tell that the dimmer left as they were.
 /// Pixels under `above`, which stands over the dimmer, are not counted.
 std::optional<double> KeptShareOf(
     const engine::Rect& place, const Pictures& pictures, const List<engine::Rect>& above = {})
 {
+    const glm::ivec2 topLeft(std::max(0, int(place.x)), std::max(0, int(place.y)));
+    const glm::ivec2 bottomRight(std::min(pictures.Width(), int(place.x + place.width)),
+        std::min(pictures.Height(), int(place.y + place.height)));
+    const Covered covered(topLeft, bottomRight, 1, above);
     int counted = 0;
     int same = 0;
-    for (int y = std::max(0, int(place.y)); y < std::min(pictures.Height(), int(place.y + place.height)); ++y) {
-        for (int x = std::max(0, int(place.x)); x < std::min(pictures.Width(), int(place.x + place.width)); ++x) {
-            const Vec2 point(x + 0.5f, y + 0.5f);
-            if (above.Any([&](const engine::Rect& part) { return part.Contains(point); }))
+    for (int y = topLeft.y; y < bottomRight.y; ++y) {
+        for (int x = topLeft.x; x < bottomRight.x; ++x) {
+            if (covered.At(x, y))
                 continue;
-            if (const std::optional<bool> isKept = pictures.Kept(x, y)) {
+            if (const std::optional<bool> isKept = pictures.Kept(static_cast<size_t>(y) * pictures.Width() + x)) {
                 ++counted;
                 same += *isKept;
             }
@@ -270,17 +321,22 @@ double RestShare(const Ref<SceneObject>& dimmerObject, const engine::Rect& popup
     double shade = 0;
     if (const auto image = dimmerObject ? dimmerObject->GetComponent<engine::Image>() : nullptr)
         shade = (image->GetColor().r + image->GetColor().g + image->GetColor().b) * 255;
+    List<engine::Rect> over{popupDrawn};
+    for (const auto& part : above)
+        over.Add(part.second);
+    const Covered covered({0, 0}, pictures.With.Size(), 2, over);
+    const platform::Pixel* with = pictures.With.Data();
+    const platform::Pixel* without = pictures.Without.Data();
     double brightWith = 0;
     double brightWithout = 0;
     for (int y = 0; y < pictures.Height(); y += 2) {
         for (int x = 0; x < pictures.Width(); x += 2) {
-            const Vec2 point(x + 0.5f, y + 0.5f);
-            if (!pictures.Kept(x, y).has_value() || Brightness(pictures.Without.At(x, y)) < shade + FaintestPixel / 3
-                || popupDrawn.Contains(point)
-                || above.Any([&](const auto& part) { return part.second.Contains(point); }))
+            const size_t index = static_cast<size_t>(y) * pictures.Width() + x;
+            const int before = Brightness(without[index]);
+            if (!pictures.Kept(index) || before < shade + FaintestPixel / 3 || covered.At(x, y))
                 continue;
-            brightWith += Brightness(pictures.With.At(x, y)) - shade;
-            brightWithout += Brightness(pictures.Without.At(x, y)) - shade;
+            brightWith += Brightness(with[index]) - shade;
+            brightWithout += before - shade;
         }
     }
     return brightWithout > 0 ? brightWith / brightWithout : 1;
