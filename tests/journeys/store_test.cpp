@@ -31,6 +31,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using QEL::Client::KeptResults;
@@ -149,6 +151,17 @@ protected:
         }
         return past;
     }
+
+    /// Opens each tab of the open store in turn, takes its picture, and has `look` at it.
+    static void OnEveryTab(std::string_view shots, const std::function<void(const char* tab)>& look)
+    {
+        for (const char* tab : {"SpecialsButton", "EmeraldsButton", "EssenceButton", "PrismsButton", "RainbowButton"}) {
+            Tap(tab);
+            RunFor(0.5);
+            Snapshot(fmt::format("{}_{}", shots, tab));
+            look(tab);
+        }
+    }
 };
 
 TEST_P(StoreOnScreen, EveryWordOfEveryTabAndOfThePrismShopsPopupsReads)
@@ -158,17 +171,14 @@ TEST_P(StoreOnScreen, EveryWordOfEveryTabAndOfThePrismShopsPopupsReads)
     StockOnly("gem_dust");
     StartInHub();
     Tap("StoreButton");
-    for (const char* tab : {"SpecialsButton", "EmeraldsButton", "EssenceButton", "PrismsButton", "RainbowButton"}) {
-        Tap(tab);
-        RunFor(0.5);
-        Snapshot(fmt::format("store_{}_{}", size, tab));
+    OnEveryTab("store_" + size, [](const char* tab) {
         EXPECT_THAT(TextsTooSmallToRead(), testing::IsEmpty()) << tab;
         EXPECT_THAT(TextsThatRunIntoEachOther(Find("Shelf")), testing::IsEmpty()) << tab;
         EXPECT_THAT(TextsOutsideTheirPlates({"NameScroll", "MessageObject", "AmountObject", "PromoTextObject"}),
             testing::IsEmpty())
             << tab;
         EXPECT_THAT(NamesPastTheirRoom(), testing::IsEmpty()) << tab;
-    }
+    });
     Tap("PrismsButton");
     BringUp(0);
     Tap("Cell");
@@ -185,16 +195,13 @@ TEST_P(StoreOnScreen, InFrenchEveryCountdownAndPriceKeepsItsWordsWhole)
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
     StartInHub();
     Tap("StoreButton");
-    for (const char* tab : {"SpecialsButton", "EmeraldsButton", "EssenceButton", "PrismsButton", "RainbowButton"}) {
-        Tap(tab);
-        RunFor(0.5);
-        Snapshot(fmt::format("store_fr_{}_{}", size, tab));
+    OnEveryTab("store_fr_" + size, [](const char* tab) {
         EXPECT_THAT(TextsThatBreakAWord(Find("Shelf")), testing::IsEmpty()) << tab;
         EXPECT_THAT(TextsThatRunIntoEachOther(Find("Shelf")), testing::IsEmpty()) << tab;
         EXPECT_THAT(
             TextsOutsideTheirPlates({"Timer", "CooldownTimer", "MessageObject", "PromoTextObject"}), testing::IsEmpty())
             << tab;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StoreOnScreen,
