@@ -94,6 +94,41 @@ List<engine::Rect> DarkPieces(const List<engine::Rect>& holes)
     return pieces;
 }
 
+/// Where the dimmer's holes stand, as shares of its rectangle from its bottom left, and how far each plate's soft edge
+/// reaches, in canvas units.
+struct HolePlaces {
+    List<engine::Rect> Shares;
+    List<float> Rims;
+};
+
+/// Each hole fades from open to dark round what it leaves `open`, which its middle holds whole. The round one reaches
+/// out from the medallion's middle; a plate's edge keeps clear of its neighbours', so that the ground between two
+/// counters stays dark.
+HolePlaces HolesFor(const List<engine::Rect>& open, const engine::Rect& whole, float pixelsPerUnit, bool round)
+{
+    HolePlaces places;
+    for (int index = 0; index < open.Count(); ++index) {
+        const engine::Rect& place = open[index];
+        engine::Rect hole;
+        if (round) {
+            const Vec2 reach = place.Size() * 0.5f * HoleReach;
+            hole = engine::Rect::FromCorners(place.Center() - reach, place.Center() + reach);
+            places.Rims.Add(0);
+        } else {
+            float rim = PlateRim * pixelsPerUnit;
+            for (int other = 0; other < open.Count(); ++other) {
+                if (other != index)
+                    rim = std::min(rim, Gap(place, open[other]) / 2);
+            }
+            hole = engine::Rect::FromCorners(place.Min() - Vec2(rim), place.Max() + Vec2(rim));
+            places.Rims.Add(rim / pixelsPerUnit);
+        }
+        places.Shares.Add(engine::Rect::FromCorners(
+            (hole.Min() - whole.Min()) / whole.Size(), (hole.Max() - whole.Min()) / whole.Size()));
+    }
+    return places;
+}
+
 Ref<SceneObject> CreateOn(UILayer layer, std::string_view path)
 {
     const Ref<SceneObject> object = UIManager::LoadPrefab(path);
@@ -292,7 +327,13 @@ void FtueComponent::PlaceHoles()
     const float units = engine::RectTransform::Of(_dimmer)->Area().width;
     if (whole.IsEmpty() || units <= 0)
         return;
+    const HolePlaces holes = HolesFor(OpenPlaces(), whole, whole.width / units, _holesRound);
+    ShowHoles(holes.Shares, holes.Rims);
+    ShowPanes(holes.Shares);
+}
 
+List<engine::Rect> FtueComponent::OpenPlaces() const
+{
     // All that it and its parts draw, as its own canvas would lift them: a medallion's ribbon reaches out of its
     // button. On a popup, what each of the counters' plates behind it draws, which it leaves open.
     List<engine::Rect> open;
@@ -310,34 +351,11 @@ void FtueComponent::PlaceHoles()
             }
         }
     }
+    return open;
+}
 
-    // Each hole fades from open to dark round what it leaves open, which its middle holds whole. The round one reaches
-    // out from the medallion's middle; a plate's edge keeps clear of its neighbours', so that the ground between two
-    // counters stays dark.
-    const float pixelsPerUnit = whole.width / units;
-    List<engine::Rect> holes;
-    List<float> rims;
-    for (int index = 0; index < open.Count(); ++index) {
-        const engine::Rect& place = open[index];
-        if (_holesRound) {
-            const Vec2 reach = place.Size() * 0.5f * HoleReach;
-            holes.Add(engine::Rect::FromCorners(place.Center() - reach, place.Center() + reach));
-            rims.Add(0);
-            continue;
-        }
-        float rim = PlateRim * pixelsPerUnit;
-        for (int other = 0; other < open.Count(); ++other) {
-            if (other != index)
-                rim = std::min(rim, Gap(place, open[other]) / 2);
-        }
-        holes.Add(engine::Rect::FromCorners(place.Min() - Vec2(rim), place.Max() + Vec2(rim)));
-        rims.Add(rim / pixelsPerUnit);
-    }
-    List<engine::Rect> shares;
-    for (const engine::Rect& hole : holes)
-        shares.Add(engine::Rect::FromCorners(
-            (hole.Min() - whole.Min()) / whole.Size(), (hole.Max() - whole.Min()) / whole.Size()));
-
+void FtueComponent::ShowHoles(const List<engine::Rect>& shares, const List<float>& rims)
+{
     const Ref<SceneObject> model = _dimmer->FindChild(_holesRound ? "Hole" : "PlateHole");
     while (model && _holes.Count() < shares.Count())
         _holes.Add(engine::RectTransform::Of(_holes.IsEmpty() ? model : Instantiate(model, _dimmer)));
@@ -351,7 +369,10 @@ void FtueComponent::PlaceHoles()
         if (!_holesRound)
             _holes[index]->Object()->GetComponent<engine::Image>()->SetSliceScale(rims[index] / PlateRim);
     }
+}
 
+void FtueComponent::ShowPanes(const List<engine::Rect>& shares)
+{
     // Panes darken the rest of the screen, up to the holes.
     const List<engine::Rect> pieces = DarkPieces(shares);
     const Ref<engine::Image> dark = _dimmer->GetComponent<engine::Image>();

@@ -2,6 +2,7 @@
 
 #include "client/data/tables/progress/fte_data.h"
 #include "engine/scene/component.h"
+#include "engine/scene/geometry.h"
 
 namespace engine {
 class Button;
@@ -62,6 +63,12 @@ private:
     /// counters' plates.
     void CutHoles(bool round);
     void PlaceHoles();
+    /// What the dimmer leaves open, on the screen: what touches opens as one.
+    List<engine::Rect> OpenPlaces() const;
+    /// The soft edges of the holes, at those shares of the dimmer, each plate's reaching that far.
+    void ShowHoles(const List<engine::Rect>& shares, const List<float>& rims);
+    /// The dimmer's panes, which darken the rest of the screen up to the holes.
+    void ShowPanes(const List<engine::Rect>& shares);
     void ShowArrow();
     /// The dimmer and the pointer show as far as the step's words do, and stay once those have come.
     void ComeInWithTheWords();
