@@ -168,6 +168,8 @@ private:
     mutable Mat4 _localToWorld;
     mutable Quat _worldRotation;
     mutable bool _worldPoseStale = true;
+    mutable Mat4 _worldToLocal;
+    mutable bool _worldToLocalStale = true;
 
     uint8_t _layer = 0;
     bool _activeSelf = true;

@@ -136,9 +136,12 @@ const Mat4& SceneObject::LocalToWorld() const
 
 Mat4 SceneObject::WorldToLocal() const
 {
+    if (!std::exchange(_worldToLocalStale, false))
+        return _worldToLocal;
     const Mat4 unturn = PoseMatrix(Inverse(_localRotation) * -_localPosition, Inverse(_localRotation), Vec3{1});
     const Mat4 parentToLocal = PoseMatrix({}, {}, Reciprocal(_localScale)) * unturn;
-    return Parent() ? parentToLocal * _parent->WorldToLocal() : parentToLocal;
+    _worldToLocal = Parent() ? parentToLocal * _parent->WorldToLocal() : parentToLocal;
+    return _worldToLocal;
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const
@@ -173,7 +176,11 @@ void SceneObject::ExpressPoseIn(const SceneObject& parent)
 /// Everything below a stale object is stale too, so the walk can end at the first one.
 void SceneObject::InvalidateWorldPose()
 {
-    if (std::exchange(_worldPoseStale, true))
+    // What an object has worked out of its pose, its parent has too; so below an object that has neither, no object
+    // has either.
+    const bool wasStale = _worldPoseStale && _worldToLocalStale;
+    _worldPoseStale = _worldToLocalStale = true;
+    if (wasStale)
         return;
     for (const Ptr<SceneObject>& child : _children)
         child->InvalidateWorldPose();

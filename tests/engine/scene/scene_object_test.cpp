@@ -89,4 +89,28 @@ TEST_F(Objects, WorldPoseFollowsTheParentAndSurvivesReparenting)
     EXPECT_THAT(child->LocalPosition(), IsNear(Vec3{}));
 }
 
+TEST_F(Objects, TheWorldToLocalMatrixFollowsEachChangeAboveIt)
+{
+    const auto top = SceneObject::Create();
+    const auto middle = SceneObject::Create("Middle", top);
+    const auto child = SceneObject::Create("Child", middle);
+    child->SetLocalPosition({0, 0, 1});
+    const auto origin = [&] { return MultiplyPoint(child->WorldToLocal(), child->Position()); };
+    // Asked for before any world pose was worked out, it must still hear of a move above it.
+    EXPECT_THAT(MultiplyPoint(child->WorldToLocal(), {0, 0, 1}), IsNear(Vec3{}));
+    top->SetLocalPosition({5, 0, 0});
+    EXPECT_THAT(MultiplyPoint(child->WorldToLocal(), {5, 0, 1}), IsNear(Vec3{}));
+
+    middle->SetLocalScale(Vec3{2});
+    EXPECT_THAT(child->Position(), IsNear(Vec3{5, 0, 2}));
+    EXPECT_THAT(origin(), IsNear(Vec3{}));
+    const auto other = SceneObject::Create();
+    other->SetLocalPosition({0, 3, 0});
+    middle->SetParent(other, KeepPose::Local);
+    EXPECT_THAT(child->Position(), IsNear(Vec3{0, 3, 2}));
+    EXPECT_THAT(origin(), IsNear(Vec3{}));
+    child->SetLocalRotation(Euler(0, 90, 0));
+    EXPECT_THAT(MultiplyPoint(child->WorldToLocal(), {1, 3, 2}), IsNear(child->InverseTransformPoint({1, 3, 2})));
+}
+
 }
