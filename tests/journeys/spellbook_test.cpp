@@ -417,7 +417,7 @@ TEST_P(SpellbookOnScreen, EveryCardsTagHoldsItsWordClearOfTheCostAndTheGem)
     Options.Size = GetParam();
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
     const std::initializer_list<std::string_view> plates{"EquippedContainer", "InStoreBanner", "NewLabelObj",
-        "AbilityProgressBar", "NameScroll", "LevelRow", "PowerRow"};
+        "AbilityProgressBar", "NameScroll", "LevelRow", "PowerRow", "PowerTextAnimation"};
     StartSeasoned();
     OpenBook();
     MeasureAsDrawn();

@@ -291,13 +291,13 @@ std::string AbilityBase::GetPowerText()
     return GetPowerIconInlineText() + " " + (preview != 0 ? std::to_string(preview) : PowerWithGain());
 }
 
-std::string AbilityBase::PowerWithGain() const
+std::string AbilityBase::PowerWithGain(std::string_view between) const
 {
     const std::string power = std::to_string(std::abs(_initialPowerValue));
     if (!IsCardUpgradeable())
         return power;
     const int gain = _iCardData->GetPowerForNextLevel() - _initialPowerValue;
-    return Format("{0}<#{1}> +{2}</color>", power, ColorUtil::ColorToHex(GainColor), gain);
+    return Format("{0}<#{1}>{2}+{3}</color>", power, ColorUtil::ColorToHex(GainColor), between, gain);
 }
 
 void AbilityBase::UpdatePowerText(const std::string& overrideText)

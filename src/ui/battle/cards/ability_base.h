@@ -76,8 +76,8 @@ protected:
     virtual void SetCardStateUpgradeable() = 0;
     virtual void UpdateStatusGroup();
 
-    /// The card's power, and in green what an upgrade would add.
-    std::string PowerWithGain() const;
+    /// The card's power, and in green, after `between`, what an upgrade would add.
+    std::string PowerWithGain(std::string_view between = " ") const;
     void PlayStateClip(std::string_view clip) const;
     /// The tutorial listens to the plain button beside this component, if there is one.
     void ReportClickToTutorial() const;

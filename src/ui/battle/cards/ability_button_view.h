@@ -13,7 +13,8 @@ public:
     static void Describe(base::Type<AbilityButtonView>& type);
 
     void Init(Ptr<ICard> ability, CardMode cardMode) override;
-    std::string GetPowerText() override { return PowerWithGain(); }
+    /// A tray card is too narrow for the power and its gain side by side: the gain has a line of its own under it.
+    std::string GetPowerText() override { return PowerWithGain("\n"); }
     virtual void SetCurrentButtonState(AbilityButtonStates state, bool playQueued);
     bool IsButtonDown() const { return _buttonDown; }
 
