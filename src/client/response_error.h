@@ -55,14 +55,6 @@ inline constexpr int INVALID_SESSION_FORCE_LOGOUT = 450;
 /// This and all above it say that the server itself failed.
 inline constexpr int SERVER_ERROR = 500;
 
-/// An answer with this status ends the session, and the game signs in again: at once, or once the player has read
-/// why.
-constexpr bool EndsSession(int status)
-{
-    return status == TOKEN_EXPIRE_STATUS_CODE || status == STATUS_MAINTENANCE_MODE
-        || status == INVALID_SESSION_FORCE_LOGOUT;
-}
-
 /// The server's final word on the request itself: it has judged it and turned it away for good, and the same request
 /// would meet the same answer. From the token's refusal on, the trouble lies with the session or the server, and the
 /// request may still be taken.

@@ -327,9 +327,12 @@ std::string ProductsManager::SendPendingReceipt(std::function<void()> done, cons
     // receipt pending for the next login, and says nothing. One that turns it away for its session might do so at
     // every login, and the player would only ever see the title or the session's alert: it is held.
     // One that it refuses for good is told of once, as the player learns nothing of it otherwise.
+    // It is held as a kept result is: when its answer comes after the session that it went over has ended, whatever
+    // the status that ended it.
     const bool isUntold = untold.contains(pending.Receipt);
-    const auto onAnswer = [this, receipt = pending.Receipt, done, isUntold](Ptr<ResponseError> error, auto) {
-        if (error && ClientErrorCodes::EndsSession(error->statusCode)) {
+    const auto client = ClientManager::Instance()->Client();
+    const auto onAnswer = [this, receipt = pending.Receipt, done, isUntold, client](Ptr<ResponseError> error, auto) {
+        if (error && client && client->HasEnded()) {
             _heldReceipts.Hold(receipt);
             if (isUntold)
                 _untoldReceipts.insert(receipt);

@@ -19,14 +19,6 @@ TEST(ResponseErrors, OnlyATakenRequestOrTheServersRefusalOfItForGoodIsItsVerdict
         EXPECT_FALSE(IsVerdict(WithStatus(status))) << status;
 }
 
-TEST(ResponseErrors, AnExpiredTokenMaintenanceAndAnInvalidSessionEndTheSession)
-{
-    for (const int status : {420, 430, 450})
-        EXPECT_TRUE(ClientErrorCodes::EndsSession(status)) << status;
-    for (const int status : {0, 400, 419, 440, 500})
-        EXPECT_FALSE(ClientErrorCodes::EndsSession(status)) << status;
-}
-
 TEST(ResponseErrors, WhatTheRequestLayerFindsOfAServerAwayTellsNoMore)
 {
     for (const auto& away : {ResponseError::TimedOut(), ResponseError::NoConnection(),
