@@ -300,8 +300,14 @@ class SpellbookOnScreen : public Spellbook, public testing::WithParamInterface<g
 protected:
     /// Starts a player far into the game, whose hero's cards stand at a high level with enough duplicates and
     /// essence for the next, so that each shows its power with the gain of an upgrade: the widest numbers a card has.
+    ///
+    /// The prism shop sells nothing but the companion with the longest name, so that its card wears "In store" above a
+    /// name on two lines: drawn by chance, the shop's stock met that card only now and then.
     void StartSeasoned()
     {
+        base::Json pool = Server().Data().Row("pools", "prism_shop");
+        pool.Set("entries", base::Json::ParseYaml("[{k: comp_hart, v: 1, price: 100}]", "test"));
+        Server().Data().SetRow("pools", pool);
         StartInHub();
         OnServer([](sandbox::Call& call) {
             for (const std::string card : {"dizuzir_backalleyblades", "dizuzir_sparkdart", "dizuzir_wingdust",
@@ -467,6 +473,8 @@ TEST_P(SpellbookOnScreen, NoTwoWordsRunIntoEachOther)
     RunFor(1);
     MeasureAsDrawn();
     Snapshot("book_companion_rows_" + size);
+    const Ref<SceneObject> inStore = InBook("comp_hart")->FindDescendant("InStoreBanner");
+    ASSERT_TRUE(inStore && inStore->IsActiveInHierarchy()) << "the Lantern Hart is sold in the prism shop";
     EXPECT_THAT(TextsThatRunIntoEachOther(), testing::IsEmpty()) << "the companions";
     TapOn(InBook("comp_burr"));
     RunFor(1);
