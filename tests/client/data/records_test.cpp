@@ -54,6 +54,14 @@ TEST_F(Records, EnergyRefillsWithTheServersClock)
     EXPECT_EQ(EnergyInfo(now + 450, 10, 2).GetTimeForNextEnergyPoint(), 0);
     EXPECT_EQ(EnergyInfo(now - 1, 10, 2).EnergyLeft(), 12);
 
+    // Full later than an empty pool would be, as when the server's clock stands before the last refill: 0 shows,
+    // and the countdown runs to the first point that shows.
+    const EnergyInfo beyondEmpty(now + 14 * 300 + 100, 10, 0);
+    EXPECT_EQ(beyondEmpty.FreeEnergyAvailable(), 0);
+    EXPECT_EQ(beyondEmpty.EnergyLeft(), 0);
+    EXPECT_NEAR(beyondEmpty.GetTimeForNextEnergyPoint(), 5 * 300 + 100, 0.01);
+    EXPECT_EQ(EnergyInfo(now + 14 * 300, 10, 3).EnergyLeft(), 3);
+
     SetRows("constant", "[]");
     EXPECT_EQ(refilling.FreeEnergyAvailable(), 10);
     EXPECT_EQ(refilling.GetTimeForNextEnergyPoint(), 0);

@@ -13,7 +13,7 @@ public:
     double TimeLeft() const;
     /// Seconds that one point takes.
     double RecoverSeconds() const;
-    /// What has refilled, without the extra.
+    /// What has refilled, without the extra: from 0 to the cap, however the server's clock stands.
     int FreeEnergyAvailable() const;
     int EnergyLeft() const { return FreeEnergyAvailable() + _extra; }
     double GetTimeForNextEnergyPoint() const;
