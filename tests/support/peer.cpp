@@ -3,8 +3,10 @@
 #include "base/error.h"
 
 Peer::Peer(std::string program, std::string server, std::vector<std::string> options)
-    : _command{std::move(program), "--no-tutorial", "--server", std::move(server), "--data-dir", _folder.Path()}
+    : _command{std::move(program), "--no-tutorial", "--data-dir", _folder.Path()}
 {
+    if (!server.empty())
+        _command.insert(_command.end(), {"--server", std::move(server)});
     _command.insert(_command.end(), options.begin(), options.end());
     Restart();
     for (const char* command : {"wait ConsentToggle", "run 1", "tap ConsentToggle", "tap ConsentButton", "run 5"})

@@ -10,7 +10,8 @@
 /// two can be kept in step.
 class Peer {
 public:
-    /// Starts it against the server, and agrees to the consent prompt. `options` go on its command line.
+    /// Starts it against the server, or its built-in sandbox when that is empty, and agrees to the consent prompt.
+    /// `options` go on its command line.
     Peer(std::string program, std::string server, std::vector<std::string> options = {});
 
     /// Kills it, and starts it again with what it has saved.

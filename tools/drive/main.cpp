@@ -2,10 +2,12 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "engine/scene/frame.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
 #include "sandbox/fault_options.h"
 #include "sandbox/server.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/kept_clock.h"
 #include "tools/drive/server_control.h"
 
 #include <CLI/CLI.hpp>
@@ -22,9 +24,13 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace {
 
-bool Drive(LaunchOptions options, const sandbox::FaultOptions& faults)
+bool Drive(LaunchOptions options, const sandbox::FaultOptions& faults, bool realTime)
 {
     Application::Prepare(options);
+    // Read while nothing simulates it, so that it is the machine's time.
+    std::optional<drive::KeptClock> clock;
+    if (!realTime)
+        clock.emplace(platform::Folders::Data() / "driven-clock", base::Clock::UtcNow());
     std::optional<sandbox::Server> sandbox;
     const bool allWentWell = drive::RunCommands(std::cin, std::cout, [&] {
         if (options.Server.empty()) {
@@ -62,10 +68,7 @@ int main(int argc, char** argv)
     std::atomic<int> errors = 0;
     const base::LogHook counter([&](const base::LogEntry& entry) { errors += entry.Level >= base::LogLevel::Error; });
     try {
-        // From today's date, so that a data folder which `zanth` also uses sees no jump into the past.
-        if (!realTime)
-            base::Clock::Simulate(base::Clock::UtcNow());
-        const bool allWentWell = Drive(options, faults);
+        const bool allWentWell = Drive(options, faults, realTime);
         if (errors > 0)
             fmt::print(stderr, "zanth-drive: errors in the game's log: {}\n", errors.load());
         return allWentWell && errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
