@@ -249,7 +249,7 @@ Json Match::Rejoin()
     return record;
 }
 
-void Match::Leave()
+void Match::Forfeit()
 {
     if (!IsPlaying(Mine()))
         return;
@@ -257,6 +257,16 @@ void Match::Leave()
     Mine().Set("left", true);
     if (Mine().Remove("awaited"))
         StartWhenAllAreReady();
+}
+
+void Match::Leave()
+{
+    if (!IsPlaying(Mine()))
+        return;
+    Forfeit();
+    // No report will come. Only the caller's own record can be counted here.
+    if ((Is(Kind::Live) || Is(Kind::Async)) && AccountOf(Mine()) == _call.Me().Id())
+        Complete(false, 0);
 }
 
 Json Match::Complete(bool won, int stars)

@@ -33,8 +33,11 @@ public:
     void Relay(const std::string& event, Json payload = {}) const;
     /// The record to restore the battle from, or null when the battle never began. The peer waits for the caller.
     Json Rejoin();
-    /// Gives the match up, and with it the win to a peer who is still there.
+    /// Gives the match up, and with it the win to a peer who is still there. A ranked match that the caller leaves
+    /// so (a game killed and started again, a new search) counts as lost, as a forfeit does.
     void Leave();
+    /// The same, but the caller's report follows with the stars of the battle, and counts it.
+    void Forfeit();
     /// Ends it for the caller, and answers with what the result is worth and, as "result", the result that counts:
     /// a peer's report that came first holds for both, and the later one learns its stars as "opp_stars". A second
     /// report is refused.

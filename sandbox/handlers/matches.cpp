@@ -60,7 +60,9 @@ Json RequestTraining(Call& call)
 void Cancel(Call& call)
 {
     LeaveQueue(call);
-    LeaveMatch(call);
+    // A search given up just as it found somebody: the player never heard of the match, and loses nothing by it.
+    if (std::optional<Match> match = Match::Running(call))
+        match->IsJustPaired() ? match->Forfeit() : match->Leave();
 }
 
 Json Reconnect(Call& call)
@@ -95,7 +97,7 @@ const Route Routes[] = {
     {"/match/checkConnection", [](Call& call) { Match::Named(call).Relay("checkConnection"); }},
     {"/match/connectionVerified", [](Call& call) { Match::Named(call).Relay("connectionVerified"); }},
     {"/match/reconnect", Reconnect},
-    {"/match/forfeit", [](Call& call) { Match::Named(call).Leave(); }},
+    {"/match/forfeit", [](Call& call) { Match::Named(call).Forfeit(); }},
     {"/match/complete", Complete},
 };
 

@@ -101,6 +101,17 @@ public:
             Pass(SecondsBetweenLooks);
     }
 
+    /// The peer alone, while the other is gone.
+    testing::AssertionResult FightToTheEnd(Peer& peer)
+    {
+        for (int looks = 0; looks < MostLooks; ++looks) {
+            peer.Do(fmt::format("fight {}", SecondsBetweenLooks));
+            if (peer.Battle()["state"] == "RESULTS")
+                return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << sandbox::Only(peer.Battle(), {"phase", "turn", "living"});
+    }
+
     testing::AssertionResult FightToTheEnd()
     {
         for (int looks = 0; looks < MostLooks; ++looks) {
@@ -303,6 +314,29 @@ TEST_P(TwoClients, ARejoinedMatchThatEndsAgainstTheAIHasOneWinner)
             const char* outcome = deeds[nickname]["arena_win"] == 1 ? "Victory!" : "Defeat";
             EXPECT_EQ(TextOf(*peer, side + "/OutcomeTxt"), outcome) << nickname;
         }
+    }
+    EXPECT_TRUE(duel.First.Quit());
+    EXPECT_TRUE(duel.Second.Quit());
+}
+
+TEST_P(TwoClients, AGameKilledOnTheVersusScreenHasLostTheMatch)
+{
+    Duel duel(GetParam());
+    for (int looks = 0; looks < MostLooks && !duel.First.Has("TurnCalloutText"); ++looks)
+        duel.Pass(StepSeconds, "run");
+    ASSERT_TRUE(duel.First.Has("TurnCalloutText")) << "the versus screen";
+    const std::string leaver = TextOf(duel.First, "VSPlayer/PlayerInfoWidget/PlayerUsernameTxt");
+    duel.First.Kill();
+    ASSERT_TRUE(duel.FightToTheEnd(duel.Second));
+    duel.First.Restart();
+    duel.First.Do("wait ArenaButton 60");
+
+    const Json deeds = duel.ArenaDeeds();
+    EXPECT_EQ(deeds[leaver]["arena_match"], 1) << deeds;
+    EXPECT_EQ(deeds[leaver]["arena_win"].IntOr(0), 0) << deeds;
+    for (const auto& [nickname, counted] : deeds.Members()) {
+        if (nickname != leaver)
+            EXPECT_EQ(counted["arena_win"], 1) << deeds;
     }
     EXPECT_TRUE(duel.First.Quit());
     EXPECT_TRUE(duel.Second.Quit());

@@ -167,6 +167,48 @@ TEST_F(SandboxMatch, WhoLeavesBeforeTheStartReleasesThePeerAndCannotWin)
     EXPECT_TRUE(Ask(Bob, "/match/complete", win).Has("error"));
 }
 
+TEST_F(SandboxMatch, WhoLeavesARankedMatchWithoutAReportHasLostIt)
+{
+    const auto stat = [&](const Account& who) { return Ask(who, "/user/stat")["stat"]; };
+    const auto matches = [&](const Account& who) {
+        int count = 0;
+        Host.Run(who.Id,
+            [&](Call& call) { count = call.Me().Section("achievements")["EVER"]["deeds"]["arena_match"].IntOr(0); });
+        return count;
+    };
+    Play(true);
+    Play(true);
+    ASSERT_EQ(stat(Ann)["pvp_streak"], 2);
+
+    // A game killed on the versus screen comes back to find the match over, and so does one that searches again.
+    for (const bool searchesAgain : {false, true}) {
+        Ann.Inbox.clear();
+        Bob.Inbox.clear();
+        Pair();
+        Report(Bob, "/match/ready", 0);
+        const int counted = matches(Ann);
+        if (searchesAgain)
+            Ask(Ann, "/match/request", Team);
+        else
+            EXPECT_FALSE(Ask(Ann, "/match/reconnect").Has("result"));
+        EXPECT_EQ(matches(Ann), counted + 1) << "searches again: " << searchesAgain;
+        EXPECT_EQ(stat(Ann)["pvp_streak"], 0);
+        EXPECT_THAT(Heard(Bob), ElementsAre("matchFound", "oppQuit", "startGame"));
+        EXPECT_EQ(Ask(Bob, "/match/complete", Json::Object({{"result", 1}, {"stars", 3}}))["result"]["result"], 1);
+        Ask(Ann, "/match/cancel");
+    }
+
+    // An asynchronous one as well; a search given up as it found somebody costs nothing.
+    MatchId = Ask(Ann, "/match/request/async", Team)["result"]["match_id"].AsString();
+    const int counted = matches(Ann);
+    Ask(Ann, "/match/reconnect");
+    EXPECT_EQ(matches(Ann), counted + 1);
+    Ann.Inbox.clear();
+    Pair();
+    Ask(Ann, "/match/cancel");
+    EXPECT_EQ(matches(Ann), counted + 1);
+}
+
 TEST_F(SandboxMatch, ReportsOfBattlesThatHavePartedCountTheFirstOneForBoth)
 {
     for (const int firstResult : {0, 1}) {
