@@ -47,6 +47,8 @@ std::string TitleFor(std::string_view message)
 {
     if (message == Service::ProductService::ArrivedMessage)
         return "ID_PURCHASE_ARRIVED_TITLE";
+    if (message == ClientManager::SignInRefusedMessage || message == ClientManager::SessionKeepsEndingMessage)
+        return "ID_SIGN_IN_PAUSED_TITLE";
     return IsAmong(Kept, message) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
 }
 
@@ -103,17 +105,17 @@ bool FatalAlertStands()
 }
 
 /// The session is over and its alert is the player's only way back to the title, so an alert that went without its
-/// Continue comes back once; if that one goes too, the player is taken to the title without it.
-std::function<void()> ComeBack(const std::string& message, bool again)
+/// button comes back once; if that one goes too, the player is taken to the title without it, as the button would.
+std::function<void()> ComeBack(
+    const std::string& message, const std::string& button, const std::function<void()>& action, bool again)
 {
-    return [message, again] {
-        MainThreadManager::QueueEvent([message, again] {
+    return [message, button, action, again] {
+        MainThreadManager::QueueEvent([message, button, action, again] {
             if (!ClientErrorManager::FatalErrorActive || FatalAlertStands() || engine::IsQuitting())
                 return;
             if (again)
-                return ClientErrorManager::OnConfirmQuit();
-            ShowAlert(TitleFor(message), message, "ID_BUTTON_CONTINUE", ClientErrorManager::OnConfirmQuit, true,
-                ComeBack(message, true));
+                return action();
+            ShowAlert(TitleFor(message), message, button, action, true, ComeBack(message, button, action, true));
         });
     };
 }
@@ -146,14 +148,20 @@ void ClientErrorManager::EndSession()
 
 void ClientErrorManager::HandleFatalError(const std::string& message)
 {
+    HandleFatalError(message, "ID_BUTTON_CONTINUE", OnConfirmQuit);
+}
+
+void ClientErrorManager::HandleFatalError(
+    const std::string& message, const std::string& button, std::function<void()> action)
+{
     if (std::exchange(FatalErrorActive, true))
         return;
     if (++_errorsReceived < ErrorsBeforePausing)
-        return ShowFatalError(message);
+        return ShowFatalError(message, button, std::move(action));
     // The session is over now, even if the player is told of it only later.
     EndSession();
     const auto self = ClientManager::Instance()->GetOrAddComponent<ClientErrorManager>();
-    self->StartRoutine(self->ShowFatalErrorAfterPause(message));
+    self->StartRoutine(self->ShowFatalErrorAfterPause(message, button, std::move(action)));
 }
 
 void ClientErrorManager::HandleError(const Ptr<ResponseError>& error)
@@ -162,15 +170,17 @@ void ClientErrorManager::HandleError(const Ptr<ResponseError>& error)
         HandleFatalError(error->message);
 }
 
-Routine ClientErrorManager::ShowFatalErrorAfterPause(std::string message)
+Routine ClientErrorManager::ShowFatalErrorAfterPause(
+    std::string message, std::string button, std::function<void()> action)
 {
     ServerThrobber::Show(true);
     co_await Seconds(PauseSeconds);
     ServerThrobber::Hide(true);
-    ShowFatalError(message);
+    ShowFatalError(message, button, std::move(action));
 }
 
-void ClientErrorManager::ShowFatalError(const std::string& message)
+void ClientErrorManager::ShowFatalError(
+    const std::string& message, const std::string& button, std::function<void()> action)
 {
     // The requests that are about to be canceled will never hide their throbbers.
     WindowsManager::ClearThrobbers();
@@ -188,7 +198,7 @@ void ClientErrorManager::ShowFatalError(const std::string& message)
             Destroy(open);
     }
     // The screens under it live on until the player goes back to the title, and may tell of errors of their own.
-    ShowAlert(TitleFor(told), told, "ID_BUTTON_CONTINUE", OnConfirmQuit, true, ComeBack(told, false));
+    ShowAlert(TitleFor(told), told, button, action, true, ComeBack(told, button, action, false));
     EndSession();
 }
 

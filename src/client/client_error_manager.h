@@ -13,6 +13,9 @@ public:
     static inline bool FatalErrorActive = false;
 
     static void HandleFatalError(const std::string& message);
+    /// The same, with a button of its own whose action is run in place of `OnConfirmQuit`, and must lead back to the
+    /// title screen itself.
+    static void HandleFatalError(const std::string& message, const std::string& button, std::function<void()> action);
     /// Fatal for a failure of the server itself; any other error is passed over.
     static void HandleError(const Ptr<ResponseError>& error);
     static void HandleError(const std::string& /*message*/) {}
@@ -30,8 +33,8 @@ public:
     static void EndSession();
 
 private:
-    Routine ShowFatalErrorAfterPause(std::string message);
-    static void ShowFatalError(const std::string& message);
+    Routine ShowFatalErrorAfterPause(std::string message, std::string button, std::function<void()> action);
+    static void ShowFatalError(const std::string& message, const std::string& button, std::function<void()> action);
 
     /// The fatal errors since the last successful answer.
     static inline int _errorsReceived = 0;

@@ -131,7 +131,7 @@ void ClientManager::Connect()
 
     _signInWait.Stop();
     if (const double wait = _signInNotBefore - base::Clock::Seconds(); wait > 0)
-        _signInWait = StartRoutine(FindServerAfter(static_cast<float>(wait)));
+        _signInWait = StartRoutine(FindServerAfter(static_cast<float>(wait), _signInWaitLine));
     else
         FindServer();
 }
@@ -144,9 +144,9 @@ void ClientManager::FindServer()
         GetServerURI();
 }
 
-Routine ClientManager::FindServerAfter(float seconds)
+Routine ClientManager::FindServerAfter(float seconds, std::string line)
 {
-    AppendLoginLog(Localize("ID_SIGN_IN_AGAIN_SOON"));
+    AppendLoginLog(line);
     co_await RealSeconds(seconds);
     FindServer();
 }

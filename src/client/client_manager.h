@@ -3,6 +3,7 @@
 #include "base/date_time.h"
 #include "base/json.h"
 #include "client/connection_state.h"
+#include "client/held_requests.h"
 #include "client/response_error.h"
 #include "client/servers.h"
 #include "engine/scene/singleton.h"
@@ -163,10 +164,21 @@ public:
     void SwitchAccount();
     /// Forgets the access token and returns to the title screen, which logs in again.
     void RenewToken();
-    /// The first wait of a sign-in that a refused token forces, in seconds. Each after it waits twice as long.
+    /// The first wait of a sign-in that a refused token forces, in seconds. Each after it waits twice as long, up to
+    /// the longest; so does each that the player asks for once the game has stopped signing in by itself.
     static constexpr double FirstWaitAfterRefusedToken = 3;
-    /// Sign-ins forced by refused tokens, in a row with no answer to anything after them: then the player is told.
+    static constexpr double LongestWaitBeforeSignIn = 300;
+    /// Sessions that the server may end in a row, by refusing the token or calling the session over, each before it
+    /// stood: at the next, the game stops signing in by itself, and the player is told.
     static constexpr int MostSignInsAfterRefusedTokens = 3;
+    /// A session that has lasted this long since its login stands, and one that the server ends after that is the first
+    /// of its kind again. As long as a held request waits after a login, so that one refused as it goes again still
+    /// finds its sessions standing.
+    static constexpr double SessionStandsSeconds = HeldRequests::WaitAfterLoginSeconds;
+    /// What the player is told when the game stops signing in by itself: the server turned the sign-ins themselves
+    /// away, or ended each session soon after it began.
+    static constexpr std::string_view SignInRefusedMessage = "ID_ERROR_SIGN_IN_REFUSED";
+    static constexpr std::string_view SessionKeepsEndingMessage = "ID_ERROR_SESSION_KEEPS_ENDING";
 
     static std::string GetAccessToken();
     static void SetAccessToken(std::string_view token);
@@ -216,7 +228,7 @@ private:
     using LoginStep = void (ClientManager::*)();
 
     void FindServer();
-    Routine FindServerAfter(float seconds);
+    Routine FindServerAfter(float seconds, std::string line);
     void GetServerURI();
     void OnServerConfiguration(Ptr<ResponseError> error, Ptr<BaseResponseWrapper> answer);
     void CancelDiscovery();
@@ -234,6 +246,13 @@ private:
     void OnServerReturned();
     void HandleResponseError(const ResponseError& error);
     void OnTokenRefused();
+    void OnSessionCalledOver();
+    /// Counts a session that the server has ended; false once too many in a row have ended before they stood.
+    bool CountSessionEnded();
+    /// How long the next sign-in waits, by the sessions ended in a row.
+    double WaitBeforeSignIn() const;
+    /// The game signs in again only when the player asks, and then after the next wait.
+    void StopSigningIn(std::string_view message);
     void ApplyEnvelope(const BaseResponseWrapper& envelope);
     void ApplyStat(const Ptr<Model::UserStat>& stat);
     static void OnForceUpdate();
@@ -310,10 +329,14 @@ private:
     /// Changes whenever a login starts or is given up.
     int _loginSerial = 0;
     bool _hasClientDatadownloaded = false;
-    /// The sign-ins in a row that a refused token has forced, with no answer between them once a login had finished.
-    int _signInsAfterRefusedTokens = 0;
+    /// The sessions in a row that the server ended before they stood.
+    int _sessionsEnded = 0;
+    /// On `base::Clock::Seconds`: when the last login finished.
+    double _loggedInAt = 0;
     /// On `base::Clock::Seconds`: a forced sign-in waits until then.
     double _signInNotBefore = 0;
+    /// What the title shows while it waits.
+    std::string _signInWaitLine;
     RoutineHandle _signInWait;
     Ref<SceneObject> _welcomeDitty;
     RoutineHandle _heartbeatCoroutine;

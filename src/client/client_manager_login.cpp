@@ -2,6 +2,7 @@
 #include "app/login/login_manager.h"
 #include "app/screens/consent_controller.h"
 #include "app/settings_manager.h"
+#include "base/clock.h"
 #include "base/keep.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -246,6 +247,7 @@ void ClientManager::DownloadProducts()
 void ClientManager::OnLoggedIn()
 {
     StartHeartbeatCoroutine();
+    _loggedInAt = base::Clock::Seconds();
     SetHasClientDataDownloaded(true);
     if (const auto chat = ChatManager::Instance(); chat && !_stat->GuildId.empty())
         chat->Connect(nullptr);

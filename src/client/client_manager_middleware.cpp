@@ -1,11 +1,14 @@
 #include "app/analytics/analytics_manager.h"
 #include "app/device/platform_helper.h"
 #include "base/clock.h"
+#include "base/format.h"
+#include "base/keep.h"
 #include "base/log.h"
 #include "client/app_version.h"
 #include "client/client.h"
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
+#include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/heroes/character.h"
@@ -19,6 +22,7 @@
 #include "progression/character_manager.h"
 #include "progression/inventory_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace QEL::Client {
@@ -113,9 +117,6 @@ void ClientManager::HandleResponse(const Ptr<ResponseError>& error, const Ptr<Ba
 {
     if (error)
         return HandleResponseError(*error);
-    // The session works: a refused token that comes later is the first of its kind again.
-    if (_hasClientDatadownloaded)
-        _signInsAfterRefusedTokens = 0;
     const bool isRepeat = !envelope->ResponseId.empty() && !_receivedMessages.insert(envelope->ResponseId).second;
     if (isRepeat)
         return;
@@ -129,7 +130,7 @@ void ClientManager::HandleResponseError(const ResponseError& error)
     case ClientErrorCodes::STATUS_MAINTENANCE_MODE:
         return ClientErrorManager::HandleFatalError("ID_ERROR_MAINTENANCE_MODE");
     case ClientErrorCodes::INVALID_SESSION_FORCE_LOGOUT:
-        return ClientErrorManager::HandleFatalError("ID_ERROR_INVALID_SESSION");
+        return OnSessionCalledOver();
     case ClientErrorCodes::STATUS_FORCE_UPDATE:
         return ClientErrorManager::ShowErrorMessage("ID_ERROR_FORCE_UPDATE_TITLE", "ID_ERROR_FORCE_UPDATE_MESSAGE",
             "ID_ERROR_FORCE_UPDATE_BUTTON", OnForceUpdate);
@@ -147,17 +148,52 @@ void ClientManager::HandleResponseError(const ResponseError& error)
 
 void ClientManager::OnTokenRefused()
 {
-    // A server whose clock is off calls every token expired. Signing in again at once, at every refusal, would hammer
-    // it, and the player would only watch the title and the loading come and go: each sign-in waits twice as long as
-    // the one before, and after a few the player is told, and signs in again when they choose.
-    if (++_signInsAfterRefusedTokens > MostSignInsAfterRefusedTokens) {
+    if (!CountSessionEnded()) {
         DeleteAccessToken();
-        return ClientErrorManager::HandleFatalError("ID_ERROR_SIGN_IN_REFUSED");
+        return StopSigningIn(_hasClientDatadownloaded ? SessionKeepsEndingMessage : SignInRefusedMessage);
     }
-    const double wait = FirstWaitAfterRefusedToken * std::pow(2.0, _signInsAfterRefusedTokens - 1);
+    const double wait = WaitBeforeSignIn();
     base::LogInfo("The server refused the token: signing in again in {} seconds", wait);
     _signInNotBefore = base::Clock::Seconds() + wait;
+    _signInWaitLine = Localize("ID_SIGN_IN_AGAIN_SOON");
     RenewToken();
+}
+
+void ClientManager::OnSessionCalledOver()
+{
+    if (!CountSessionEnded())
+        return StopSigningIn(SessionKeepsEndingMessage);
+    ClientErrorManager::HandleFatalError("ID_ERROR_INVALID_SESSION");
+}
+
+bool ClientManager::CountSessionEnded()
+{
+    // A server whose clock is off calls every token expired, and one that fails on a single path ends each new session
+    // as soon as the hub asks for it again. Signing in again each time, the game would ask for a new session every few
+    // seconds for as long as it ran, and the player would only watch the title and the loading come and go. A session
+    // that stood a while shows that the server takes them again: the count starts afresh.
+    const bool stood = _hasClientDatadownloaded && base::Clock::Seconds() - _loggedInAt >= SessionStandsSeconds;
+    if (stood)
+        _sessionsEnded = 0;
+    return ++_sessionsEnded <= MostSignInsAfterRefusedTokens;
+}
+
+double ClientManager::WaitBeforeSignIn() const
+{
+    return std::min(LongestWaitBeforeSignIn, FirstWaitAfterRefusedToken * std::pow(2.0, _sessionsEnded - 1));
+}
+
+void ClientManager::StopSigningIn(std::string_view message)
+{
+    // What is kept (results, receipts) stays kept: it waits for a session that stands, as at any end of a session.
+    base::LogWarning(
+        "The server ended {} sessions in a row: the game waits for the player to sign in again", _sessionsEnded);
+    ClientErrorManager::HandleFatalError(std::string(message), "ID_BUTTON_TRY_AGAIN", Keep(this, [this] {
+        const double wait = WaitBeforeSignIn();
+        _signInNotBefore = base::Clock::Seconds() + wait;
+        _signInWaitLine = Format(Localize("ID_SIGN_IN_AGAIN_IN"), static_cast<int>(std::ceil(wait)));
+        ClientErrorManager::OnConfirmQuit();
+    }));
 }
 
 void ClientManager::OnForceUpdate()

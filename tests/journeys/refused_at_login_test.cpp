@@ -42,8 +42,9 @@ struct Stretch {
     int Logins() const { return static_cast<int>(TimesOf("login").size()); }
 };
 
-/// Plays on for that long as a player who only answers each alert with its button, unless `answers` is false.
-Stretch PlayFor(const JourneyTest& game, double seconds, bool answers = true)
+/// Plays on for that long as a player who only answers each alert with its button, unless `answers` is false, and
+/// leaves an alert whose message has the id `unanswered`.
+Stretch PlayFor(const JourneyTest& game, double seconds, bool answers = true, std::string_view unanswered = {})
 {
     constexpr double Step = 0.25;
     Stretch stretch;
@@ -57,7 +58,8 @@ Stretch PlayFor(const JourneyTest& game, double seconds, bool answers = true)
         if (showing && !alertShowing)
             stretch.Alerts.push_back(JourneyTest::TextOf(AlertMessage));
         alertShowing = showing;
-        if (answers && showing && JourneyTest::IsTappable(AlertButton))
+        if (answers && showing && JourneyTest::IsTappable(AlertButton)
+            && (unanswered.empty() || JourneyTest::TextOf(AlertMessage) != Localize(unanswered)))
             drive::Driver::Tap(AlertButton);
     }
     const auto modes = GameModeManager::Instance();
@@ -309,16 +311,81 @@ TEST_F(RefusedTokens, EachSignInThatARefusalForcesWaitsTwiceAsLongAsTheLastAndAf
     EXPECT_GT(stretch.Heard.back().first, 0) << "nothing was heard";
     EXPECT_LT(stretch.Heard.back().first, 120) << "requests went out under the alert";
 
-    // The player signs in when they choose, and once the server takes the token again, plays.
+    // The player signs in when they choose, after a longer wait than the last, and once the server takes the token
+    // again, plays.
     Server().Plan().Clear();
     Tap(AlertButton);
-    WaitForMode(GameModeType::MainMode);
-    EXPECT_TRUE(ClientManager::Instance()->HasClientDataDownloaded());
+    const Stretch retry = PlayFor(*this, 60, false);
+    ASSERT_EQ(retry.Logins(), 1);
+    EXPECT_GE(retry.TimesOf("login")[0], 2 * waits.back() - 1) << "the player's try went at once";
+    EXPECT_TRUE(retry.EndedInTheHub);
     EXPECT_FALSE(IsVisible(AlertMessage));
+}
+
+/// A server that fails on one path, which the hub asks for at every login, by ending the session there: it calls the
+/// token expired, or the session over. The player has a purchase kept that it does not take either.
+class SessionEndedByOnePath : public RefusedAtLogin {
+public:
+    static constexpr auto RefusedPath = "/gifts";
+
+    void SetUp() override
+    {
+        RefusedAtLogin::SetUp();
+        KeepAPurchase();
+        Server().Plan().Fail(BuyPath, 500, sandbox::Faults::Always);
+        Server().Plan().Fail(RefusedPath, GetParam(), sandbox::Faults::Always);
+        Restart();
+    }
+
+    static std::string StopMessage() { return Localize(ClientManager::SessionKeepsEndingMessage); }
+
+    /// The player taps Try again, and plays on for that long: the game signs in once, after its wait.
+    double SecondsToTheSignInAfterTryingAgain(double seconds)
+    {
+        Tap(AlertButton);
+        const Stretch retry = PlayFor(*this, seconds, true, ClientManager::SessionKeepsEndingMessage);
+        EXPECT_EQ(retry.Logins(), 1) << testing::PrintToString(retry.TimesOf("login"));
+        return retry.Logins() > 0 ? retry.TimesOf("login")[0] : 0;
+    }
+};
+
+TEST_P(SessionEndedByOnePath, AfterAFewTheGameStopsSigningInTellsThePlayerAndTriesAgainWhenAskedEachTimeLater)
+{
+    const Stretch stretch = PlayFor(*this, 300, true, ClientManager::SessionKeepsEndingMessage);
+    EXPECT_EQ(stretch.Logins(), 1 + ClientManager::MostSignInsAfterRefusedTokens)
+        << testing::PrintToString(stretch.TimesOf("login"));
+    ASSERT_FALSE(stretch.Alerts.empty());
+    EXPECT_EQ(stretch.Alerts.back(), StopMessage());
+    EXPECT_EQ(stretch.Alerts.size(),
+        GetParam() == ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE ? 1u
+                                                                 : 1u + ClientManager::MostSignInsAfterRefusedTokens)
+        << testing::PrintToString(stretch.Alerts);
+    EXPECT_LT(stretch.Heard.back().first, 120) << "requests went out under the alert";
+    EXPECT_TRUE(IsVisible(AlertMessage));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Buttons/First"), Localize("ID_BUTTON_TRY_AGAIN"));
+
+    // Each try of the player's waits, each longer than the last, and ends at the same alert.
+    const double first = SecondsToTheSignInAfterTryingAgain(60);
+    EXPECT_GE(first, 20);
+    EXPECT_TRUE(IsVisible(AlertMessage) && TextOf(AlertMessage) == StopMessage());
+    const double second = SecondsToTheSignInAfterTryingAgain(120);
+    EXPECT_GE(second, 2 * first - 1);
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1)) << "the kept charge was lost";
+
+    // Once the server takes the sessions again, the player's try leads to the hub, and the charge arrives.
+    Server().Plan().Clear();
+    Tap(AlertButton);
+    EXPECT_TRUE(PlayFor(*this, 180).EndedInTheHub);
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    ASSERT_TRUE(RunUntil([] { return ProductsManager::GetLocalPurchases().Purchases.IsEmpty(); }, 90));
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 }
 
 const auto StatusName = [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); };
 INSTANTIATE_TEST_SUITE_P(Statuses, RefusedAtLogin, testing::Values(420, 450), StatusName);
+INSTANTIATE_TEST_SUITE_P(Statuses, SessionEndedByOnePath, testing::Values(420, 450), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, RefusedForGood, testing::Values(400, 410, 419), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, ResultRefusedAtLogin, testing::Values(420, 450), StatusName);
 

@@ -41,7 +41,8 @@ public:
     std::string Version;
     std::string Hash;
     /// Gets a text id.
-    std::function<void(const std::string&)> ReportFatalError = ClientErrorManager::HandleFatalError;
+    std::function<void(const std::string&)> ReportFatalError
+        = [](const std::string& message) { ClientErrorManager::HandleFatalError(message); };
 
 protected:
     void OnDestroyed() override;
