@@ -12,8 +12,6 @@
 #include "progression/billing/grant_in_the_balance.h"
 #include "progression/billing/receipts.h"
 
-#include <set>
-
 /// The store: its catalogue, the prism shop, purchases and rewarded advertising. Each load replaces the products and
 /// the prism shop, so read them anew after a purchase. A callback may be empty.
 class ProductsManager : public Singleton<ProductsManager> {
@@ -43,6 +41,7 @@ public:
     static constexpr std::string_view SALE_SUFFIX = "_sale";
     static inline const std::string LOCAL_PURCHASES_KEY = "__local_purchases__";
     static inline const std::string REFUSED_PURCHASES_KEY = "__refused_purchases__";
+    static inline const std::string PURCHASE_NOTES_KEY = "__purchase_notes__";
 
     // The catalogue.
 
@@ -106,6 +105,8 @@ public:
     static RefusedPurchaseData GetRefusedPurchases();
     /// When the store gives back the refused purchase of the product, and sells it again; none when it holds none.
     static std::optional<base::DateTime> RefundOf(const std::string& productId);
+    /// Of the receipts that are still pending.
+    static PurchaseNotes GetPurchaseNotes();
 
     // The prism shop.
 
@@ -145,7 +146,8 @@ private:
     void SendPurchase(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, bool inBackground,
         DropsCompletion callback);
     /// A paid purchase whose answer was lost, but whose grant the balance shows.
-    void OnGrantShown(const Ptr<Product>& product, const Ptr<ResponseError>& error, const DropsCompletion& callback);
+    void OnGrantShown(const Ptr<Product>& product, const std::string& receipt, const Ptr<ResponseError>& error,
+        const DropsCompletion& callback);
     void BuyProductCallback(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
         const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response, const DropsCompletion& callback);
     void UpdateTokens(const Ptr<Product>& product, const Ptr<ProductTokens>& tokens);
@@ -154,8 +156,19 @@ private:
     /// player what becomes of its charge.
     static Ptr<ResponseError> Refuse(
         const Ptr<Product>& product, const std::string& receipt, const Ptr<ResponseError>& error);
-    /// Returns the receipt that it posts, if any. The player is told if one of the untold stays kept.
-    std::string SendPendingReceipt(std::function<void()> done, const std::set<std::string>& untold);
+    /// The first pending receipt that may go now.
+    LocalPurchase NextPendingReceipt() const;
+    /// Posts it in the background. The player is told if it was untold and stays kept.
+    void SendPendingReceipt(std::function<void()> done);
+    /// Whether the player has yet to hear of the receipt's fate. Untold from the moment a screen sends it.
+    static void NoteUntold(const std::string& receipt, bool untold);
+    static bool IsUntold(const std::string& receipt);
+    /// The store has taken the receipt's charge: the server's refusal of it gives no money back.
+    static void NoteConsumed(const std::string& receipt);
+    static bool IsConsumed(const std::string& receipt);
+    static void SavePurchaseNotes(const PurchaseNotes& notes);
+    /// Tells the player what they did not hear while the session was renewed.
+    void TellWhatTheLastSessionLeftUntold();
     /// Ends the wait of the screen that buys with real money, when the device's store keeps it waiting for longer
     /// than the server could.
     void WaitForTheStore();
@@ -192,8 +205,9 @@ private:
 
     /// The pending receipts whose posting again ended the session.
     QEL::Client::HeldRequests _heldReceipts;
-    /// The paid purchases whose answer ended the session before the player heard of them.
-    std::set<std::string> _untoldReceipts;
+    /// The purchases with the game's own money that the server turned away with the session: nothing was bought, and
+    /// the screen that waited went with the session.
+    List<Ptr<Product>> _purchasesNotMade;
 
     DropsCompletion _tapdaqCallBack;
     std::string _tapdaqRequestProductId;

@@ -48,6 +48,19 @@ std::string TimeUntil(base::DateTime refund)
     return GetFormattedTime(base::TimeSpan::FromSeconds(std::ceil(left / step) * step), Units);
 }
 
+/// The statuses with which the server turns a request away for its session, not for itself.
+bool TurnsAwayWithTheSession(int status)
+{
+    return status == ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE || status == ClientErrorCodes::STATUS_MAINTENANCE_MODE
+        || status == ClientErrorCodes::INVALID_SESSION_FORCE_LOGOUT;
+}
+
+PurchaseNotes StoredNotes()
+{
+    const std::string stored = EncryptedPlayerPrefs::GetString(ProductsManager::PURCHASE_NOTES_KEY);
+    return base::FromJson<PurchaseNotes>(base::Json::TryParse(stored).value_or(nullptr));
+}
+
 LocalPurchaseData PurchasesWithout(const std::string& receipt)
 {
     LocalPurchaseData data = ProductsManager::GetLocalPurchases();
@@ -141,23 +154,37 @@ void ProductsManager::CallBuyProduct(
 void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
     bool inBackground, DropsCompletion callback)
 {
-    if (product->IsIAP())
+    if (product->IsIAP()) {
+        // Until the screen that waits has told the player what became of it: a session that ends under it, or a game
+        // that ends, leaves that to the next login. Noted first, as a note without its receipt is dropped.
+        if (!inBackground)
+            NoteUntold(receipt, true);
         StoreLocalPurchase(product->ID, receipt);
+    }
     const auto sent = std::make_shared<Ptr<QEL::Client::RequestBuilder>>();
     *sent = Service()->Buy(product->ID, useFreeTokens, receipt,
         Keep(this,
             [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> response) {
                 const bool hasShown = _grantWatch->EndWatch(*sent);
-                // The screen that waited has gone with the session, and the player is told of the kept charge once
-                // signed in again.
+                // The screen that waited has gone with the session, and the player is told once signed in again:
+                // of the kept charge, or that nothing was bought with the game's own money. (A lost answer that ended
+                // it said itself that the purchase may have gone through.)
                 if (error && !inBackground && (*sent)->HasSessionEnded()) {
-                    _untoldReceipts.insert(receipt);
+                    if (!product->IsIAP() && TurnsAwayWithTheSession(error->statusCode))
+                        _purchasesNotMade.Add(product);
+                    // Unless the session's own alert told that it is kept (the statuses that turn it away with the
+                    // session have alerts of their own).
+                    if (product->IsIAP() && !error->silent && !TurnsAwayWithTheSession(error->statusCode)
+                        && error->message == QEL::Client::KeptResults::KeptPurchaseMessage)
+                        NoteUntold(receipt, false);
                     return;
                 }
+                if (product->IsIAP() && !inBackground)
+                    NoteUntold(receipt, false);
                 // A refusal is the server's own word that nothing was granted: a balance that rose meanwhile rose
                 // for another reason, and the store keeps the charge to give back.
                 if (hasShown && !IsVerdict(error))
-                    return OnGrantShown(product, error, callback);
+                    return OnGrantShown(product, receipt, error, callback);
                 BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
             }),
         inBackground);
@@ -166,11 +193,12 @@ void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeToke
         _grantWatch->Watch(product, *sent);
 }
 
-void ProductsManager::OnGrantShown(
-    const Ptr<Product>& product, const Ptr<ResponseError>& error, const DropsCompletion& callback)
+void ProductsManager::OnGrantShown(const Ptr<Product>& product, const std::string& receipt,
+    const Ptr<ResponseError>& error, const DropsCompletion& callback)
 {
     // The store sells the product again. Its receipt stays pending all the same, and the next login confirms it: the
     // balance may have risen for another reason, and the server grants an order only once.
+    NoteConsumed(receipt);
     platform::Billing::ConsumeProduct(product->ProductBundleId);
     auto arrived = New<ResponseError>(*error);
     arrived->message = QEL::Client::Service::ProductService::ArrivedMessage;
@@ -215,6 +243,16 @@ void ProductsManager::BuyProductCallback(const Ptr<Product>& product, bool useFr
 Ptr<ResponseError> ProductsManager::Refuse(
     const Ptr<Product>& product, const std::string& receipt, const Ptr<ResponseError>& error)
 {
+    auto told = New<ResponseError>(*error);
+    // One whose grant the balance showed was consumed then: the store has taken its charge for good, and lays it back
+    // no more. The player is not promised money back.
+    if (IsConsumed(receipt)) {
+        DeleteLocalPurchase(receipt);
+        base::LogWarning("The server refused a receipt of {} for good, whose charge the store has taken", product->ID);
+        told->message = PurchaseMessages::RefusedAfterCharge;
+        return told;
+    }
+
     // Only a confirmed purchase is consumed, so the store still holds the charge, and lays it back at each start: the
     // same receipt would only meet the same answer. The store gives the money back some days after the charge, as it
     // does with any purchase that the game never confirms, and then sells the product again.
@@ -229,7 +267,6 @@ Ptr<ResponseError> ProductsManager::Refuse(
     DeleteLocalPurchase(receipt);
     base::LogWarning("The server refused a receipt of {} for good: it is not sent again", product->ID);
 
-    auto told = New<ResponseError>(*error);
     told->message = PurchaseMessages::Refused;
     told->messageValue = TimeUntil(base::DateTime::FromUnixMilliseconds(refundAt));
     return told;
@@ -298,55 +335,114 @@ void ProductsManager::ValidateOldReceipts(std::function<void()> done)
     _heldReceipts.OnLogin(Keep(this, [this, client] {
         MainThreadManager::QueueEvent(Keep(this, [this, client] {
             if (client && !client->HasEnded() && ClientManager::Instance()->Client() == client)
-                SendPendingReceipt([] {}, {});
+                SendPendingReceipt([] {});
         }));
     }));
-    // The player heard nothing of a purchase whose answer ended the last session. Unless it arrives now, they are
-    // told that it is kept, as of any other.
-    std::set<std::string> untold = std::exchange(_untoldReceipts, {});
-    const LocalPurchaseData pending = GetLocalPurchases();
-    std::erase_if(untold, [&](const std::string& receipt) {
-        return !pending.Purchases.Any([&](const LocalPurchase& purchase) { return purchase.Receipt == receipt; });
-    });
-    const std::string sent = SendPendingReceipt(std::move(done), untold);
-    if (std::ranges::any_of(untold, [&](const std::string& receipt) { return receipt != sent; }))
-        ClientErrorManager::ShowErrorMessage(QEL::Client::KeptResults::KeptPurchaseMessage);
+    TellWhatTheLastSessionLeftUntold();
+    SendPendingReceipt(std::move(done));
 }
 
-std::string ProductsManager::SendPendingReceipt(std::function<void()> done, const std::set<std::string>& untold)
+void ProductsManager::TellWhatTheLastSessionLeftUntold()
 {
-    const LocalPurchase pending = GetLocalPurchases().Purchases.Find([this](const LocalPurchase& purchase) {
+    // The player heard nothing of a paid purchase whose answer ended the last session, or that was on its way when the
+    // game ended. Unless the receipt posted now arrives, they are told that it is kept, as of any other, and once.
+    PurchaseNotes notes = GetPurchaseNotes();
+    const std::string next = NextPendingReceipt().Receipt;
+    if (notes.Untold.Any([&](const std::string& receipt) { return receipt != next; })) {
+        ClientErrorManager::ShowErrorMessage(QEL::Client::KeptResults::KeptPurchaseMessage);
+        notes.Untold.Clear();
+    }
+    SavePurchaseNotes(notes);
+    for (const Ptr<Product>& product : std::exchange(_purchasesNotMade, {})) {
+        const auto row = product->GetCatalogData();
+        UI::StoreUtilities::ShowPurchaseNotMade(row ? row->FriendlyName : product->ID);
+    }
+}
+
+LocalPurchase ProductsManager::NextPendingReceipt() const
+{
+    return GetLocalPurchases().Purchases.Find([this](const LocalPurchase& purchase) {
         return _productsMap.Contains(purchase.ProductId) && !_heldReceipts.IsHeld(purchase.Receipt);
     });
+}
+
+void ProductsManager::SendPendingReceipt(std::function<void()> done)
+{
+    const LocalPurchase pending = NextPendingReceipt();
     const auto product = _productsMap.Get(pending.ProductId);
-    if (!product) {
-        done();
-        return "";
-    }
+    if (!product)
+        return done();
     // Nobody waits for it, and play goes on meanwhile: a server that does not answer, or fails it, only leaves the
     // receipt pending for the next login, and says nothing. One that turns it away for its session might do so at
     // every login, and the player would only ever see the title or the session's alert: it is held.
     // One that it refuses for good is told of once, as the player learns nothing of it otherwise.
     // It is held as a kept result is: when its answer comes after the session that it went over has ended, whatever
     // the status that ended it.
-    const bool isUntold = untold.contains(pending.Receipt);
     const auto client = ClientManager::Instance()->Client();
-    const auto onAnswer = [this, receipt = pending.Receipt, done, isUntold, client](Ptr<ResponseError> error, auto) {
+    const auto onAnswer = [this, receipt = pending.Receipt, done, client](Ptr<ResponseError> error, auto) {
         if (error && client && client->HasEnded()) {
             _heldReceipts.Hold(receipt);
-            if (isUntold)
-                _untoldReceipts.insert(receipt);
         } else if (IsVerdict(error)) {
             _heldReceipts.Release(receipt);
+            NoteUntold(receipt, false);
             if (error)
                 UI::StoreUtilities::ShowPurchaseError(error);
-        } else if (isUntold) {
+        } else if (IsUntold(receipt)) {
+            NoteUntold(receipt, false);
             ClientErrorManager::ShowErrorMessage(QEL::Client::KeptResults::KeptPurchaseMessage);
         }
         done();
     };
     SendPurchase(product, false, pending.Receipt, true, Keep(this, onAnswer));
-    return pending.Receipt;
+}
+
+PurchaseNotes ProductsManager::GetPurchaseNotes()
+{
+    PurchaseNotes notes = StoredNotes();
+    const LocalPurchaseData pending = GetLocalPurchases();
+    const auto isGone = [&](const std::string& receipt) {
+        return !pending.Purchases.Any([&](const LocalPurchase& purchase) { return purchase.Receipt == receipt; });
+    };
+    notes.Untold.RemoveAll(isGone);
+    notes.Consumed.RemoveAll(isGone);
+    return notes;
+}
+
+void ProductsManager::SavePurchaseNotes(const PurchaseNotes& notes)
+{
+    EncryptedPlayerPrefs::SetString(PURCHASE_NOTES_KEY, base::ToJson(notes).Write());
+    EncryptedPlayerPrefs::Save();
+}
+
+void ProductsManager::NoteUntold(const std::string& receipt, bool untold)
+{
+    PurchaseNotes notes = StoredNotes();
+    if (notes.Untold.Contains(receipt) == untold)
+        return;
+    if (untold)
+        notes.Untold.Add(receipt);
+    else
+        notes.Untold.RemoveAll([&](const std::string& noted) { return noted == receipt; });
+    SavePurchaseNotes(notes);
+}
+
+bool ProductsManager::IsUntold(const std::string& receipt)
+{
+    return StoredNotes().Untold.Contains(receipt);
+}
+
+void ProductsManager::NoteConsumed(const std::string& receipt)
+{
+    PurchaseNotes notes = StoredNotes();
+    if (notes.Consumed.Contains(receipt))
+        return;
+    notes.Consumed.Add(receipt);
+    SavePurchaseNotes(notes);
+}
+
+bool ProductsManager::IsConsumed(const std::string& receipt)
+{
+    return StoredNotes().Consumed.Contains(receipt);
 }
 
 void ProductsManager::StoreRestoredPurchases() const

@@ -1,6 +1,7 @@
 #include "progression/purchase_error.h"
 
 #include "base/format.h"
+#include "client/client_error_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/kept_results.h"
 #include "client/services/product_service.h"
@@ -38,11 +39,20 @@ void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error)
     // Not "please try again": the device's store still holds the charge, and takes no second until it gives it back.
     if (error && (error->message == PurchaseMessages::Refused || error->message == PurchaseMessages::RefundPending))
         return TellWithValue("ID_9_5_3_3_PURCHASE_ERROR_TITLE", *error);
+    // Nor is there anything to give back: the store took the charge when the balance showed the grant.
+    if (error && error->message == PurchaseMessages::RefusedAfterCharge)
+        return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", error->message);
     if (!error || !MayStillComeAbout(error->message))
         return Alert::Tell("ID_9_5_3_3_PURCHASE_ERROR_TITLE", "ID_9_5_3_3_PURCHASE_ERROR_BODY");
     // "Please try again" would charge the player twice.
     if (error->silent)
         Alert::Tell("ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE", error->message);
+}
+
+void ShowPurchaseNotMade(const std::string& productName)
+{
+    QEL::Client::ClientErrorManager::ShowErrorMessage("ID_9_5_3_3_PURCHASE_ERROR_TITLE",
+        Format(Localize(PurchaseMessages::NotMade), Localize(productName)), "ID_BUTTON_CONTINUE", [] {});
 }
 
 }  // namespace UI::StoreUtilities

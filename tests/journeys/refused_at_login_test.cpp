@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
@@ -252,6 +253,68 @@ TEST_F(PurchaseAtForcedSignIn, TheChargeThatArrivesAtTheNewSignInNeedsNoWord)
     EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 }
 
+/// The server turns a purchase away with its session: it calls the token expired, closes for maintenance or ends
+/// the session. The screen that waited for the purchase goes with the session.
+class PurchaseTurnedAwayWithTheSession : public PurchaseAtForcedSignIn {
+public:
+    void BuyUnder(int status, std::string_view product)
+    {
+        StartInHub();
+        SetPurse(0, 1000);
+        Tap("StoreButton");
+        Tap("SpecialsButton");
+        BringUpProduct(product);
+        Server().Plan().Fail(BuyPath, status);
+        Tap("Cell");
+        Tap("BuyButton");
+        // The title, or the session's own alert over the store.
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return IsVisible(AlertMessage)
+                    || GameModeManager::Instance()->CurrentModeType == GameModeType::TitleScreenMode;
+            },
+            60));
+    }
+};
+
+TEST_P(PurchaseTurnedAwayWithTheSession, OneWithEmeraldsIsToldAsNotMadeOnceSignedInAgain)
+{
+    BuyUnder(GetParam(), "apothecary_pack");
+    const Stretch stretch = PlayFor(*this, 60);
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    EXPECT_EQ(stretch.Logins(), 1);
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 1000);
+    const std::string notMade = Format(Localize("ID_ERROR_PURCHASE_NOT_MADE"), Localize("ID_PRODUCT_APOTHECARY_PACK"));
+    EXPECT_THAT(stretch.Alerts, testing::Contains(notMade).Times(1)) << testing::PrintToString(stretch.Alerts);
+}
+
+TEST_P(PurchaseTurnedAwayWithTheSession, APaidOneKeptAcrossAQuitIsToldOnceAtTheNextStart)
+{
+    // The player quits before signing in again (or the game is killed), and the server does not take the receipt
+    // at the next start either.
+    BuyUnder(GetParam(), "glassblower_pack");
+    Server().Plan().Fail(BuyPath, 500, sandbox::Faults::Always);
+    Restart();
+    const Stretch first = PlayFor(*this, 60);
+    EXPECT_TRUE(first.EndedInTheHub);
+    EXPECT_THAT(first.Alerts, testing::ElementsAre(Localize(KeptResults::KeptPurchaseMessage)));
+    ASSERT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
+
+    // Once told, it is not told again, though it stays kept.
+    Restart();
+    const Stretch second = PlayFor(*this, 60);
+    EXPECT_TRUE(second.EndedInTheHub);
+    EXPECT_THAT(second.Alerts, testing::IsEmpty());
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
+
+    // And it arrives once the server takes it.
+    Server().Plan().Clear();
+    Restart();
+    ASSERT_TRUE(PlayFor(*this, 60).EndedInTheHub);
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::IsEmpty());
+    EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
+}
+
 /// The server turns a kept receipt away for good, at every start: its final word on it.
 class RefusedForGood : public RefusedAtLogin {};
 
@@ -387,6 +450,7 @@ const auto StatusName = [](const testing::TestParamInfo<int>& info) { return std
 INSTANTIATE_TEST_SUITE_P(Statuses, RefusedAtLogin, testing::Values(420, 450), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, SessionEndedByOnePath, testing::Values(420, 450), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, RefusedForGood, testing::Values(400, 410, 419), StatusName);
+INSTANTIATE_TEST_SUITE_P(Statuses, PurchaseTurnedAwayWithTheSession, testing::Values(420, 430, 450), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, ResultRefusedAtLogin, testing::Values(420, 450), StatusName);
 
 }  // namespace

@@ -622,6 +622,35 @@ TEST_F(Store, APaidPurchaseWhoseAnswersAreLostButWhoseGrantShowsSaysItHasArrived
     EXPECT_EQ(Stat()->TotalPremiumCurrency(), 160) << "the first order is granted once";
 }
 
+TEST_F(Store, APaidPurchaseThatArrivedAndIsThenRefusedForGoodPromisesNoMoneyBack)
+{
+    constexpr auto Emeralds = "GlobalTopBar_v2/Strip/StatsGroup/Emeralds/Face/Amount";
+    constexpr auto Message = "GenericPopupDialogue/Frame/Body/Note/Message";
+    Enter("EmeraldsButton", 0, 0);
+    Server().Plan().LoseAnswer(BuyPath, sandbox::Faults::Always);
+    Buy("emeralds_small");
+    ASSERT_TRUE(RunUntil([] { return TextOf(Emeralds) == "80"; }, 60));
+    ASSERT_TRUE(RunUntil([] { return IsVisible(Message) && TextOf(Message) == Localize("ID_ERROR_PURCHASE_ARRIVED"); },
+        QEL::Client::Client::LongestWaitSeconds() + 30));
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+
+    // Its receipt goes again at the next start, and the server now turns it away for good. The store took the charge
+    // when the balance showed the grant, and gives nothing back.
+    Server().Plan().Clear();
+    Server().Plan().Fail(BuyPath, 400, sandbox::Faults::Always);
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    ASSERT_TRUE(RunUntil([] { return IsVisible(Message); }, 60));
+    RunFor(2);
+    Snapshot("store_arrived_purchase_refused");
+    ASSERT_TRUE(IsVisible(Message));
+    EXPECT_EQ(TextOf(Message), Localize("ID_ERROR_PURCHASE_REFUSED_CHARGED"));
+    EXPECT_FALSE(ProductsManager::RefundOf("emeralds_small").has_value()) << "a refund that never comes";
+    EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::IsEmpty());
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 80);
+}
+
 TEST_F(Store, APaidPurchaseWhoseAnswerIsHeldAfterItsGrantSaysItHasArrivedToo)
 {
     constexpr auto Emeralds = "GlobalTopBar_v2/Strip/StatsGroup/Emeralds/Face/Amount";

@@ -44,11 +44,11 @@ Ptr<RequestBuilder> ProductService::Buy(const std::string& productId, bool useFr
     const BuyProductRequest request{productId, receipt, useFreeTokens};
     const auto buy = At("/products/buy")->Body(request)->AnalyticsTarget(productId);
     // Its sender learns even of an answer that ended the session, which a receipt sent again at every login may do
-    // at every login, and which leaves a paid purchase kept though the screen that waited for it is gone.
+    // at every login, and which leaves a paid purchase kept, or one with the game's own money not made, though the
+    // screen that waited for it is gone.
     if (inBackground)
         buy->Background();
-    if (inBackground || !receipt.empty())
-        buy->ReportsSessionEnd();
+    buy->ReportsSessionEnd();
     // A receipt is sent once the store has charged the player, and is kept until the server has judged the receipt
     // itself (below 420): the words of a server that turns it away for its session or its own trouble would be the
     // second of two alerts, and might invite the player to pay again. An expired session is renewed without a word,

@@ -66,3 +66,8 @@ void RefusedPurchaseData::Describe(base::Type<RefusedPurchaseData>& type)
 {
     type.Field("Purchases", &RefusedPurchaseData::Purchases);
 }
+
+void PurchaseNotes::Describe(base::Type<PurchaseNotes>& type)
+{
+    type.Field("Untold", &PurchaseNotes::Untold).Field("Consumed", &PurchaseNotes::Consumed);
+}

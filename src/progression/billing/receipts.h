@@ -73,3 +73,13 @@ struct RefusedPurchaseData {
 
     List<RefusedPurchase> Purchases;
 };
+
+/// What the device notes of its pending receipts beside the list itself, by receipt: whose fate the player has not
+/// heard of (the screen that waited went with the session, or the game with the player), and whose charge the store
+/// has already taken, once the balance showed its grant.
+struct PurchaseNotes {
+    static void Describe(base::Type<PurchaseNotes>& type);
+
+    List<std::string> Untold;
+    List<std::string> Consumed;
+};
