@@ -23,13 +23,20 @@ bool ComesBefore(const Draw& a, const Draw& b)
 
 ShaderValues ValuesOf(const View& view, const RenderTexture& target)
 {
+    static const PropertyId ViewProjection = "_ViewProjection";
+    static const PropertyId CameraPosition = "_CameraPosition";
+    static const PropertyId CameraRight = "_CameraRight";
+    static const PropertyId CameraUp = "_CameraUp";
+    static const PropertyId TargetSize = "_TargetSize";
+    static const PropertyId Now = "_Time";
+
     ShaderValues values;
-    values.SetMatrix("_ViewProjection", view.ViewProjection);
-    values.SetVector("_CameraPosition", Vec4(view.Position, 1));
-    values.SetVector("_CameraRight", Vec4(view.Right, 0));
-    values.SetVector("_CameraUp", Vec4(view.Up, 0));
-    values.SetVector("_TargetSize", Vec4(target.Size(), 0, 0));
-    values.SetFloat("_Time", Time::Now());
+    values.SetMatrix(ViewProjection, view.ViewProjection);
+    values.SetVector(CameraPosition, Vec4(view.Position, 1));
+    values.SetVector(CameraRight, Vec4(view.Right, 0));
+    values.SetVector(CameraUp, Vec4(view.Up, 0));
+    values.SetVector(TargetSize, Vec4(target.Size(), 0, 0));
+    values.SetFloat(Now, Time::Now());
     return values;
 }
 
@@ -123,9 +130,11 @@ void Blit(const Ptr<Texture>& source, const Ptr<RenderTexture>& destination)
 
 void Blit(const Ptr<Texture>& source, const Ptr<RenderTexture>& destination, const Ptr<Material>& material, int pass)
 {
+    static const PropertyId MainTexelSize = "_MainTexelSize";
+
     ShaderValues values = ValuesOf({}, *destination);
     if (source)
-        values.SetVector("_MainTexelSize", Vec4(1.0f / Vec2(source->Size()), 0, 0));
+        values.SetVector(MainTexelSize, Vec4(1.0f / Vec2(source->Size()), 0, 0));
     Bind(*destination);
     DrawPass({.Triangles = &WholeTarget(), .Surface = material, .MainTexture = source}, pass, values);
 }

@@ -15,6 +15,17 @@ enum Pass { Blur, ExtractBloom, Vignette, VignetteWithBloom };
 constexpr int BloomDivisor = 4;
 constexpr int ShadowSamples = 4;
 
+// Named once, as the effects send them every frame.
+const PropertyId WorldToProjection = "_World2Projection";
+const PropertyId ShadowTexture = "_ShadowTexture";
+const PropertyId ColorNormalRotationMatrix = "_ColorNormalRotationMatrix";
+const PropertyId Bloom = "_Bloom";
+const PropertyId BloomParameters = "_BloomParameters";
+const PropertyId BloomColor = "_BloomColor";
+const PropertyId VignetteParameters = "_VignetteParameters";
+const PropertyId VignetteCoeffs = "_VignetteCoeffs";
+const PropertyId VignetteCenter = "_VignetteCenter";
+
 /// Turns normals that are stored as colours, in which a flat surface is (0.5, 0.5, 1).
 Mat4 ColorNormalRotation()
 {
@@ -93,15 +104,17 @@ void PostEffectsController::OnPreRender()
     if (!enableShadows)
         return;
     const Ref<Camera> camera = GetComponent<Camera>();
-    ShaderGlobals().SetMatrix("_World2Projection", camera->ProjectionMatrix() * camera->WorldToCameraMatrix());
+    ShaderGlobals().SetMatrix(WorldToProjection, camera->ProjectionMatrix() * camera->WorldToCameraMatrix());
 
     PrepareShadowTexture(camera->PixelSize() / std::max(shadowDivisor, 1));
     PrepareShadowCamera(*camera);
-    if (const Ptr<Shader> shader = Shader::Find("QEL/Internal/Character Shadow"))
-        _shadowCamera->RenderWithShader(shader, "RenderType");
+    if (!_shadowShader)
+        _shadowShader = Shader::Find("QEL/Internal/Character Shadow");
+    if (_shadowShader)
+        _shadowCamera->RenderWithShader(_shadowShader, "RenderType");
     else
         base::LogError("-=-=-=-  QEL/Internal/Character Shadow: SHADER NOT FOUND  -=-=-=-");
-    ShaderGlobals().SetTexture("_ShadowTexture", _shadowTexture);
+    ShaderGlobals().SetTexture(ShadowTexture, _shadowTexture);
 }
 
 void PostEffectsController::PrepareShadowTexture(glm::ivec2 size)
@@ -138,16 +151,16 @@ void PostEffectsController::OnRenderImage(const Ptr<RenderTexture>& source, cons
     }
     if (enableShadows && _shadowTexture)
         _shadowTexture->Release();
-    ShaderGlobals().SetMatrix("_ColorNormalRotationMatrix", NormalRotation);
+    ShaderGlobals().SetMatrix(ColorNormalRotationMatrix, NormalRotation);
     enableDistortion = false;
     if (!enableVignette)
         return Graphics::Blit(source, destination);
 
     if (enableBloom)
-        _material->SetTexture("_Bloom", MakeBloom(source));
+        _material->SetTexture(Bloom, MakeBloom(source));
     SetVignetteValues();
     Graphics::Blit(source, destination, _material, enableBloom ? VignetteWithBloom : Vignette);
-    _material->SetTexture("_Bloom", nullptr);  // Back to the pool.
+    _material->SetTexture(Bloom, nullptr);  // Back to the pool.
 }
 
 Ptr<RenderTexture> PostEffectsController::MakeBloom(const Ptr<RenderTexture>& source)
@@ -174,14 +187,14 @@ void PostEffectsController::SetBloomValues(float extraSpread)
 {
     constexpr float TexelsPerBlurSize = 0.3f;
     _material->SetVector(
-        "_BloomParameters", {blurSize * TexelsPerBlurSize + extraSpread, bloomColorIntensity, threshold, intensity});
-    _material->SetColor("_BloomColor", bloomColor);
+        BloomParameters, {blurSize * TexelsPerBlurSize + extraSpread, bloomColorIntensity, threshold, intensity});
+    _material->SetColor(BloomColor, bloomColor);
 }
 
 void PostEffectsController::SetVignetteValues()
 {
     constexpr float Percent = 0.01f;
-    _material->SetVector("_VignetteParameters", Vec4(Sharpness, 2 * Darkness, Contrast, EdgeBlending) * Percent);
-    _material->SetVector("_VignetteCoeffs", {ContrastCoeff, 0});
-    _material->SetVector("_VignetteCenter", {Center, 0, 0});
+    _material->SetVector(VignetteParameters, Vec4(Sharpness, 2 * Darkness, Contrast, EdgeBlending) * Percent);
+    _material->SetVector(VignetteCoeffs, {ContrastCoeff, 0});
+    _material->SetVector(VignetteCenter, {Center, 0, 0});
 }

@@ -64,6 +64,8 @@ private:
     void SetVignetteValues();
 
     Ptr<engine::Material> _material;
+    /// Found by its name at the first shadows.
+    Ptr<engine::Shader> _shadowShader;
     Ref<engine::Camera> _shadowCamera;
     Ptr<engine::RenderTexture> _shadowTexture;
 };

@@ -19,23 +19,20 @@ void DirectionalLightController::Describe(base::Type<DirectionalLightController>
 }
 
 void DirectionalLightController::SetShaderPropertyNames(
-    std::string directionName, std::string diffuseColorName, std::string specularColorName)
+    engine::PropertyId direction, engine::PropertyId diffuseColor, engine::PropertyId specularColor)
 {
-    shaderProperty_direction = std::move(directionName);
-    shaderProperty_diffuseColor = std::move(diffuseColorName);
-    shaderProperty_specularColor = std::move(specularColorName);
-    initialized = true;
+    shaderNames = ShaderNames{direction, diffuseColor, specularColor};
 }
 
 void DirectionalLightController::UpdateDirectionalLight() const
 {
-    if (!initialized)
+    if (!shaderNames)
         return;
     engine::ShaderValues& globals = engine::ShaderGlobals();
-    globals.SetColor(shaderProperty_diffuseColor, isTurnedOff ? Off : diffuseColor * diffuseIntensity);
-    globals.SetColor(shaderProperty_specularColor, isTurnedOff ? Off : specularColor);
+    globals.SetColor(shaderNames->diffuseColor, isTurnedOff ? Off : diffuseColor * diffuseIntensity);
+    globals.SetColor(shaderNames->specularColor, isTurnedOff ? Off : specularColor);
     if (!isTurnedOff)
-        globals.SetVector(shaderProperty_direction, {Object()->LocalRotation() * -engine::Axis::Forward, 0});
+        globals.SetVector(shaderNames->direction, {Object()->LocalRotation() * -engine::Axis::Forward, 0});
 }
 
 void DirectionalLightController::CopyLightValuesTo(const Ref<DirectionalLightController>& target) const

@@ -10,7 +10,8 @@ class DirectionalLightController : public Component, public engine::IDecoration 
 public:
     static void Describe(base::Type<DirectionalLightController>& type);
 
-    void SetShaderPropertyNames(std::string directionName, std::string diffuseColorName, std::string specularColorName);
+    void SetShaderPropertyNames(
+        engine::PropertyId direction, engine::PropertyId diffuseColor, engine::PropertyId specularColor);
     /// Does nothing until the names are set.
     void UpdateDirectionalLight() const;
     /// With its place and rotation in the world.
@@ -26,8 +27,10 @@ protected:
     void OnDestroyed() override { diffuseColor = specularColor = Color::Black; }
 
 private:
-    std::string shaderProperty_direction;
-    std::string shaderProperty_diffuseColor;
-    std::string shaderProperty_specularColor;
-    bool initialized = false;
+    struct ShaderNames {
+        engine::PropertyId direction, diffuseColor, specularColor;
+    };
+
+    /// Turned into numbers once, when they are set, since the light sends itself every frame.
+    std::optional<ShaderNames> shaderNames;
 };
