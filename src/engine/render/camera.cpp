@@ -154,14 +154,16 @@ void Camera::Render()
 {
     static const PropertyId SceneDepth = "_SceneDepth";
 
-    for (const Ref<ImageEffect>& effect : EnabledEffects(*this))
+    List<Ref<ImageEffect>> effects = EnabledEffects(*this);
+    for (const Ref<ImageEffect>& effect : effects)
         Guarded("OnPreRender", effect.Get(), [&] { effect->OnPreRender(); });
+    // One may have turned itself off, or been destroyed, before the picture reaches it.
+    effects.RemoveAll([](const Ref<ImageEffect>& effect) { return !effect || !effect->IsActiveAndEnabled(); });
 
     const View view = MakeView();
     DrawList draws;
     DrawSource::CollectAll(view, draws);
 
-    const List<Ref<ImageEffect>> effects = EnabledEffects(*this);
     const Ptr<RenderTexture> destination = Destination();
     const bool keepsDepth = DepthTexture == DepthTextureMode::Depth;
     const Ptr<RenderTexture> picture = Workspace(destination, !effects.IsEmpty(), keepsDepth);
