@@ -7,17 +7,24 @@ namespace engine {
 
 REGISTER_TYPE(ParticleGraphic);
 
+Ref<ParticleSystem> ParticleGraphic::System()
+{
+    if (!_system)
+        _system = GetComponent<ParticleSystem>();
+    return _system;
+}
+
 void ParticleGraphic::LateTick()
 {
     // A canvas knows no shades between covering and adding light.
-    const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
+    const Ref<ParticleSystem> system = System();
     Additive = system && system->Glow >= 1;
     InvalidateQuads();
 }
 
 void ParticleGraphic::Build(std::vector<Quad>& quads, float)
 {
-    const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
+    const Ref<ParticleSystem> system = System();
     if (!system || system->ParticleCount() == 0)
         return;
 

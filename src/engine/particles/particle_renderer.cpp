@@ -16,9 +16,16 @@ void ParticleRenderer::OnCreated()
         SetSharedMaterial(Material::Shared("Particle"));
 }
 
+Ref<ParticleSystem> ParticleRenderer::System()
+{
+    if (!_system)
+        _system = GetComponent<ParticleSystem>();
+    return _system;
+}
+
 void ParticleRenderer::Collect(const View& view, DrawList& draws)
 {
-    const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
+    const Ref<ParticleSystem> system = System();
     if (!system || system->ParticleCount() == 0 || !SharedMaterial())
         return;
 

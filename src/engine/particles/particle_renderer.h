@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class ParticleSystem;
+
 /// Draws the particles of its object's system in the scene, with one draw call.
 class ParticleRenderer : public Renderer {
 public:
@@ -17,7 +19,11 @@ protected:
     void Collect(const View& view, DrawList& draws) override;
 
 private:
+    /// The system on the same object, kept once found, since every frame draws it.
+    Ref<ParticleSystem> System();
+
     TriangleBuffer _triangles;
+    Ref<ParticleSystem> _system;
 };
 
 }  // namespace engine
