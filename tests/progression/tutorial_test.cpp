@@ -239,6 +239,44 @@ TEST_F(Tutorial, TheBubbleMovesOffAButtonThatCreepsUnderItAFewPixelsAtATime)
     EXPECT_EQ(longest, "") << "where it stood at " << shown(stood);
 }
 
+TEST_F(Tutorial, TheBubbleMovesOffAButtonBesideItThatSlidesUnderItLessThanAFigureBreathes)
+{
+    SetSteps("[{id: s, seq: 1, component_ids: [go], dialogue: ID_FTE_FORGE_CRAFT},"
+             " {id: s, seq: 2, component_ids: [go], dialogue: ID_FTE_FORGE_CRAFT}]");
+    AddButton("First", "go", -300);
+    FtueManager::StartFTE("s");
+    RunFor(1);
+    const Ref<SceneObject> bubble = Find("DialogObject");
+    const auto shown = [](const engine::Rect& place) {
+        return fmt::format("{:.1f},{:.1f} {:.1f}x{:.1f}", place.x, place.y, place.width, place.height);
+    };
+
+    // A button a pixel left of the words, level with them, when the next step places the bubble again: it has no
+    // cause to move for it.
+    const engine::Rect before = engine::ScreenRectOf(bubble);
+    const Ref<SceneObject> slider = AddButton("Slider", "other", 0)->Object();
+    const Ref<engine::RectTransform> place = slider->GetComponent<engine::RectTransform>();
+    const float toScreen = engine::ScreenRectOf(slider).width / place->SizeDelta().x;
+    const auto move = [&](Vec2 by) { place->SetAnchoredPosition(place->AnchoredPosition() + by / toScreen); };
+    const engine::Rect start = engine::ScreenRectOf(slider);
+    move(Vec2(before.x - 1, before.Center().y) - Vec2(start.Max().x, start.Center().y));
+    RunFrames(1);
+    Tap("First");
+    ASSERT_EQ(Guide()->CurrentFunnelId(), "s_2");
+    RunFor(1);
+    const engine::Rect stood = engine::ScreenRectOf(bubble);
+    ASSERT_EQ(shown(stood), shown(before)) << "beside the button at " << shown(engine::ScreenRectOf(slider));
+    ASSERT_FALSE(stood.Overlaps(engine::ScreenRectOf(slider)));
+
+    // Then it slides three pixels right, under the words' edge, and stays there: nearer than a figure breathes to
+    // where it lay when the bubble was placed, yet something that the bubble did not cover then.
+    move({3, 0});
+    RunFor(1);
+    EXPECT_FALSE(engine::ScreenRectOf(bubble).Overlaps(engine::ScreenRectOf(slider)))
+        << "the bubble at " << shown(engine::ScreenRectOf(bubble)) << " over the button at "
+        << shown(engine::ScreenRectOf(slider));
+}
+
 TEST_F(Tutorial, AWordThatLetsThingsOpenLetsThePressThroughToThemAndEndsWithIt)
 {
     SetSteps("[{id: s, seq: 1, dialogue: Hold one, allow_popup: true}, {id: s, seq: 2, dialogue: Look}]");
