@@ -65,15 +65,23 @@ public:
         ASSERT_TRUE(WinTheBattle());
     }
 
+    /// Reads the alert that says that the battle's result is kept, and leaves the battle from its results.
+    static void LeaveTheKeptBattle()
+    {
+        ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+        DismissAlert();
+        WaitUntilTappable("ContinueButton");
+        Tap("ContinueButton");
+        WaitForMode(GameModeType::CampaignMode);
+    }
+
     /// Keeps a win of node 1_4 while the server is away, reads the alert, and comes back to the node's Fight, while
     /// the server is still away. Returns what the server had credited before.
     std::pair<int, int> KeepAWinAndComeBackToItsNode()
     {
         WinWhileAway();
         const auto before = Credited();
-        EXPECT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
-        WaitForMode(GameModeType::MainMode);
-        DismissAlert();
+        LeaveTheKeptBattle();
         OpenChapter(1);
         TapNode("node_1_4");
         Tap("NextButton");
@@ -123,17 +131,30 @@ public:
     static int StarsOfTheNode() { return CampaignManager::Instance()->GetNodeStars(1, 1, 4); }
 };
 
-TEST_F(ServerAway, AWinWhileTheServerIsAwayIsKeptSaidSoAndCountedOnceWhenItAnswersAgain)
+TEST_F(ServerAway, AWinWhileTheServerIsAwayIsKeptSaidSoShownAsAWinAndCountedOnceWhenItAnswersAgain)
 {
     WinWhileAway();
     const auto before = Credited();
-    // Within the attempt's time, the player is told, and leaves the battle. Meanwhile the lantern shows.
+    // Within the attempt's time, the player is told. Meanwhile the lantern shows.
     ASSERT_TRUE(RunUntil(IsLanternShowing, 10));
     ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
-    WaitForMode(GameModeType::MainMode);
     EXPECT_THAT(TextOf(AlertText), testing::HasSubstr("kept on this device"));
     EXPECT_EQ(TextOf(AlertTitle), "Not confirmed yet");
+    EXPECT_FALSE(IsVisible("1_PostBattleResults")) << "the results wait until the alert has been read";
     DismissAlert();
+
+    // Then the battle ends as it would: the victory with its stars, and in place of the server's drops, the words
+    // that they come once it has counted the win.
+    WaitUntilTappable("ContinueButton");
+    RunFor(0.5);
+    Snapshot("kept_win_results");
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::BattleMode);
+    EXPECT_TRUE(IsVisible("1_PostBattleResults/Frame/Body/StarsController"));
+    EXPECT_EQ(TextOf("1_PostBattleResults/Frame/Ribbon/Title"), "Victory!");
+    EXPECT_EQ(TextOf("Drops/PendingNote"), Localize("ID_1_REWARDS_PENDING"));
+    EXPECT_FALSE(IsVisible("ItemCellWidget(Clone)"));
+    Tap("ContinueButton");
+    WaitForMode(GameModeType::CampaignMode);
     EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
     RunFor(120);
     EXPECT_EQ(Credited(), before);
@@ -160,13 +181,45 @@ TEST_F(ServerAway, AWinWhileTheServerIsAwayIsKeptSaidSoAndCountedOnceWhenItAnswe
     EXPECT_FALSE(IsVisible(AlertText));
 }
 
+TEST_F(ServerAway, ADefeatWhileTheServerIsAwayIsKeptAndStillOffersItsReviveAndItsResults)
+{
+    Options.Language = "fr";
+    Options.Size = {1024, 768};
+    StartInHub();
+    FightNode14();
+    GoAway();
+    Ally()->DebugSetHealth(1);
+    Ally()->SetAI(true);
+    ASSERT_TRUE(RunUntil([] { return Battle()->BattlePhase() == BattlePhases::OUTRO_LOSS; }, 120));
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    EXPECT_EQ(TextOf(AlertTitle), Localize("ID_ERROR_NOT_CONFIRMED_TITLE"));
+    DismissAlert();
+
+    // The revive is offered as after any defeat, and giving up shows the defeat, which the server has yet to count.
+    WaitUntilTappable("GiveUpButton");
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::BattleMode);
+    Tap("GiveUpButton");
+    WaitUntilTappable("ContinueButton");
+    RunFor(0.5);
+    Snapshot("kept_defeat_results");
+    EXPECT_EQ(TextOf("1_PostBattleResultslose/Frame/Ribbon/Title"), Localize("ID_1_DEFEAT"));
+    EXPECT_EQ(TextOf("1_PostBattleResultslose/Frame/Body/PendingNote"), Localize("ID_1_RESULT_PENDING"));
+    EXPECT_FALSE(IsVisible("1_PostBattleResultslose/Frame/Body/Story"));
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+    Tap("ContinueButton");
+    WaitForMode(GameModeType::CampaignMode);
+
+    ComeBack();
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 200));
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, 5));
+    EXPECT_EQ(TextOf(AlertTitle), Localize("ID_RESULT_COUNTED_TITLE"));
+}
+
 TEST_F(ServerAway, AKeptWinWhoseGoingAgainMeetsARefusedTokenIsCountedOnceTheNewSessionHasStood)
 {
     // Its own request gives up at once, and it goes again once the server answers.
     WinWhileAway(&ServerAway::Die);
-    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
-    WaitForMode(GameModeType::MainMode);
-    DismissAlert();
+    LeaveTheKeptBattle();
     const auto before = Credited();
 
     // Back, the server calls the token of its going again expired, once: the game signs in again.
@@ -318,8 +371,7 @@ TEST_F(ServerAway, ABattleGoesOnWhileTheServerIsDeadAndItsWinIsKeptAndCounted)
     ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
     EXPECT_THAT(TextOf(AlertText), testing::HasSubstr("kept on this device"));
     EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
-    DismissAlert();
-    WaitForMode(GameModeType::MainMode);
+    LeaveTheKeptBattle();
 
     ComeBack();
     ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 30));

@@ -453,6 +453,8 @@ private:
     Ptr<PVPResultsConfig> MakePVPResults(int playerStars, int opponentStars) const;
     void ReportCampaignResult();
     void OnCampaignCompleted(const Ptr<QEL::Client::Model::CampaignCompletedResponse>& result, int stars);
+    /// The server has not counted the result, which is kept on the device until it does.
+    void OnCampaignKept(int stars);
     void CreateChest();
     void OnChestReady(const Ref<RewardChestBase>& chest);
     /// A lesson on chests that a quit cut short in an earlier battle comes with this one's, when no other is running.

@@ -125,6 +125,10 @@ Routine BattleManager::CompleteBattle()
         DuckMusic(1, WinMusicSwellTime);
     }
 
+    // The player has been told that the result is kept; the battle's end follows once that has been read.
+    if (_resultsConfig && _resultsConfig->Kept)
+        co_await While([] { return WindowsManager::Instance()->TopWindow(UILayer::CRITICAL) != nullptr; });
+
     _battleState = BattleStates::RESULTS;
     if (_victory && _hasChest)
         _waitingForChestOpen = true;
@@ -226,7 +230,9 @@ void BattleManager::ReportCampaignResult()
     const int stars = GetStarRating(_victory);
     const auto onAnswer = [this, stars](Ptr<ResponseError> error, Ptr<CampaignCompletedResponse> result) {
         _waitOnServer = false;
-        if (error || !result)
+        if (error && !IsVerdict(error))
+            OnCampaignKept(stars);
+        else if (error || !result)
             GameModeManager::Instance()->SetMode(GameModeType::MainMode, {}, {}, false);
         else
             OnCampaignCompleted(result, stars);
@@ -243,6 +249,15 @@ void BattleManager::OnCampaignCompleted(const Ptr<CampaignCompletedResponse>& re
     ReportBattleResultAnalytics(stars);
     if (_victory && _hasChest)
         CreateChest();
+}
+
+void BattleManager::OnCampaignKept(int stars)
+{
+    // The battle still ends as it would: what it knows itself, the outcome and its stars, shows, and the results say
+    // that what the server grants comes once it has counted the result. No chest: its drops are the server's.
+    _resultsConfig->Kept = true;
+    _resultsConfig->Result = New<CampaignCompletedResponse>();
+    ReportBattleResultAnalytics(stars);
 }
 
 int BattleManager::EventHealthUsed() const

@@ -10,6 +10,9 @@ namespace UI {
 struct ResultsConfig {
     bool Win = false;
     Ptr<CampaignCompletedResponse> Result;  ///< Empty until the server has answered.
+    /// The server has not counted it yet: it is kept on the device, and what the server grants for it, drops,
+    /// essence and experience, comes once it has. `Result` then holds nothing.
+    bool Kept = false;
     int OldUserLevel = 0;
     int OldUserXP = 0;
     Ptr<Character> OldCharacter;

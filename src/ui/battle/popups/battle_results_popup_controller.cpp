@@ -82,6 +82,8 @@ void BattleResultsPopupController::Describe(base::Type<BattleResultsPopupControl
         .OptionalField("CharacterBar", &Popup::CharacterBar)
         .OptionalField("ScrollView", &Popup::ScrollView)
         .OptionalField("Frame", &Popup::Frame)
+        .OptionalField("Story", &Popup::Story)
+        .OptionalField("PendingNote", &Popup::PendingNote)
         .Field("Buttons", &Popup::Buttons)
         .Method("OnClickContinue", &Popup::OnClickContinue)
         .Method("OnClickReplay", &Popup::OnClickReplay)
@@ -116,6 +118,10 @@ void BattleResultsPopupController::Init(const Ptr<ResultsConfig>& config, Action
     _onContinue = std::move(onContinue);
     _onReplay = std::move(onReplay);
     _energyForReplay = config->CampaignData->EnergyRequired;
+    if (PendingNote)
+        PendingNote->SetActive(config->Kept);
+    if (Story)
+        Story->SetActive(!config->Kept);
     if (!config->Win) {
         _config = config;
         return;

@@ -54,6 +54,10 @@ public:
     /// The popup's panel, which stands aside while the level-up windows are up: its ribbon and buttons would show
     /// around their edges.
     Ref<SceneObject> Frame;
+    /// The defeat's line, which gives way to `PendingNote`.
+    Ref<SceneObject> Story;
+    /// Says that what the server grants for the battle comes once it has counted the result, when it has not yet.
+    Ref<SceneObject> PendingNote;
     /// Locked until a win has been counted up.
     List<Ref<ButtonBaseController>> Buttons;
 
