@@ -34,8 +34,8 @@ const engine::ShutdownStep ForgetErrors{[] {
 }};
 
 /// Messages that tell of something kept, which will still come about once the server answers again.
-const std::string_view Kept[]
-    = {KeptResults::KeptPurchaseMessage, KeptResults::KeptMessage, KeptResults::KeptBeforeNextMessage};
+const std::string_view Kept[] = {KeptResults::KeptPurchaseMessage, KeptResults::KeptMessage,
+    KeptResults::KeptBeforeNextMessage, KeptResults::KeptOverSignInMessage};
 
 bool IsAmong(std::span<const std::string_view> messages, std::string_view message)
 {

@@ -78,6 +78,14 @@ void KeptResults::SendKept(const Ptr<Client>& client, const std::string& userId)
     _serverAway = false;
     // Whatever waited belonged to a session that has ended, and was canceled with it.
     _waiters.clear();
+    // What waits to go again is not counted at this login: if the player has not heard that it is kept, they hear it
+    // now. What goes now is told of once its answer shows that it is not counted either.
+    std::set<std::string> held;
+    for (const std::string& id : _untold) {
+        if (IsHeld(id))
+            held.insert(id);
+    }
+    TellUntold(held);
     SendWhatWaits(client, userId);
     _held.OnLogin(Keep(this, [this, client, userId] {
         MainThreadManager::QueueEvent(Keep(this, [this, client, userId] {
@@ -189,9 +197,13 @@ void KeptResults::OnSessionEnded(const std::string& requestId, bool wentAgain)
     // Nobody is called back: the session's own alert, or the new sign-in, tells what happened. It is kept, and the
     // next login sends it again. But if it went again by itself, that login's might only end the session once more,
     // and again at every login after it: it is held.
+    const auto found = _sending.find(requestId);
+    const bool wasAwaited = found != _sending.end() && found->second.Sender;
     _sending.erase(requestId);
     if (wentAgain)
         _held.Hold(requestId);
+    if ((wasAwaited || wentAgain) && !_told.contains(requestId))
+        _untold.insert(requestId);
 }
 
 void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result)
@@ -203,10 +215,17 @@ void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError
     if (IsVerdict(error)) {
         Forget(requestId);
         _held.Release(requestId);
-    } else
+        _untold.erase(requestId);
+    } else {
         base::LogInfo("{} is kept on the device until the server has heard it", sending.Result.Path);
+        if (_untold.contains(requestId))
+            TellUntold({requestId});
+    }
 
     if (sending.Sender) {
+        // Its error has told the player that it is kept (`UnansweredMessage`).
+        if (!IsVerdict(error))
+            _told.insert(requestId);
         sending.Sender(error, result);
     } else if (const auto late = _lateAnswers.find(sending.Result.Path); !error && late != _lateAnswers.end()) {
         late->second(sending.Result.Body, result);
@@ -231,7 +250,19 @@ void KeptResults::TellSenderItIsKept(const std::string& requestId)
     if (sending.Request)
         sending.Request->Background();
     ClientErrorManager::ShowErrorMessage(KeptMessage);
+    _told.insert(requestId);
     std::exchange(sending.Sender, nullptr)(Kept(), base::Json());
+}
+
+void KeptResults::TellUntold(const std::set<std::string>& requestIds)
+{
+    if (requestIds.empty())
+        return;
+    for (const std::string& id : requestIds) {
+        _untold.erase(id);
+        _told.insert(id);
+    }
+    ClientErrorManager::ShowErrorMessage(KeptOverSignInMessage);
 }
 
 KeptResultList KeptResults::Stored()

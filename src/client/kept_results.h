@@ -48,6 +48,11 @@ struct KeptResultList {
 /// The one who sends it waits at most `LongestWaitSeconds`: then, or when the request has ended without the
 /// server's verdict, it is told that the result is kept, and the player is told so too. An answer that comes later
 /// goes to the path's `OnLateAnswer` handler.
+///
+/// A result whose answer ends the session, as a token that the server calls expired does, reaches neither: the new
+/// sign-in follows. Unless the player has heard of it since the game started, they are told once signed in again
+/// that it is kept and when it is counted (`KeptOverSignInMessage`), as soon as it is plain that it is not counted
+/// at that login: it is held, or its going again ended without the server's verdict.
 class KeptResults : public base::Object {
 public:
     static inline const std::string KEY = "__kept_results__";
@@ -59,6 +64,9 @@ public:
     static inline const std::string KeptBeforeNextMessage = "ID_ERROR_RESULT_KEPT_BEFORE_NEXT";
     /// The same of a paid purchase, whose receipt is kept on the device until the server has judged it.
     static inline const std::string KeptPurchaseMessage = "ID_ERROR_PURCHASE_KEPT";
+    /// What the player reads once signed in again, of a result that the server ended a session over, before they were
+    /// told that it is kept.
+    static inline const std::string KeptOverSignInMessage = "ID_ERROR_RESULT_KEPT_OVER_SIGN_IN";
 
     /// Applies an answer that came after its sender had been told that the result was kept.
     using LateAnswer = std::function<void(const base::Json& body, const base::Json& result)>;
@@ -116,6 +124,8 @@ private:
     void OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result);
     void OnSessionEnded(const std::string& requestId, bool wentAgain);
     void TellSenderItIsKept(const std::string& requestId);
+    /// The player has not heard that these are kept, and hears it now.
+    void TellUntold(const std::set<std::string>& requestIds);
     void SendWhatWaits(const Ptr<Client>& client, const std::string& userId);
 
     static void Store(const KeptResult& result);
@@ -128,6 +138,10 @@ private:
     std::map<std::string, Sending> _sending;
     std::map<std::string, LateAnswer> _lateAnswers;
     std::vector<Waiter> _waiters;
+    /// Results whose session ended over them before the player heard that they are kept.
+    std::set<std::string> _untold;
+    /// Results that the player has heard are kept, since the game started.
+    std::set<std::string> _told;
     HeldRequests _held;
     bool _serverAway = false;
 };

@@ -41,6 +41,13 @@ struct Stretch {
         return times;
     }
     int Logins() const { return static_cast<int>(TimesOf("login").size()); }
+    std::vector<std::string> AlertsBut(std::string_view words) const
+    {
+        std::vector<std::string> others = Alerts;
+        std::erase(others, words);
+        return others;
+    }
+    int TimesTold(std::string_view words) const { return static_cast<int>(std::ranges::count(Alerts, words)); }
 };
 
 /// Plays on for that long as a player who only answers each alert with its button, unless `answers` is false, and
@@ -82,7 +89,9 @@ void ExpectFewSpacedSignIns(const Stretch& stretch, std::string_view path)
     // The first goes at the first login; the next only once the session after it has stood (the server hears the
     // sign-in some seconds before the session stands).
     EXPECT_GE(refusals[1] - logins[1], HeldRequests::WaitAfterLoginSeconds - 5) << testing::PrintToString(refusals);
-    EXPECT_LE(stretch.Alerts.size(), size_t{HeldRequests::MostHolds}) << testing::PrintToString(stretch.Alerts);
+    // Besides, a result whose session ended over it is told once to be kept.
+    const std::vector<std::string> sessionEnds = stretch.AlertsBut(Localize(KeptResults::KeptOverSignInMessage));
+    EXPECT_LE(sessionEnds.size(), size_t{HeldRequests::MostHolds}) << testing::PrintToString(stretch.Alerts);
 }
 
 /// The server refuses something that the game sends again by itself at every login, for a reason that is not the
@@ -184,6 +193,31 @@ TEST_P(ResultRefusedAtLogin, AKeptWinThatWaitsForTheNextStartGoesBeforeTheNextBa
     Tap("FightButton");
     ASSERT_TRUE(AwaitPlayersTurn());
     EXPECT_EQ(RequestsTo(CompletePath).Count(), sent + 1);
+    EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
+    EXPECT_GT(StarsOfTheNode(), 0);
+}
+
+TEST_P(ResultRefusedAtLogin, AWinWhoseResultEndsEachSessionIsToldOnceSignedInAgainToBeKeptUntilItIsCounted)
+{
+    StartInHub();
+    FightNode14();
+    Server().Plan().Fail(CompletePath, GetParam(), sandbox::Faults::Always);
+    ASSERT_TRUE(WinTheBattle());
+    const Stretch stretch = PlayFor(*this, 150);
+    EXPECT_TRUE(stretch.EndedInTheHub);
+    EXPECT_GE(stretch.Logins(), 2);
+    const std::string kept = Localize(KeptResults::KeptOverSignInMessage);
+    EXPECT_EQ(stretch.TimesTold(kept), 1) << testing::PrintToString(stretch.Alerts);
+    EXPECT_THAT(kept, testing::HasSubstr("Your next battle waits for it"));
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+
+    // As it says, the next battle waits until the server has counted it.
+    Server().Plan().Clear();
+    OpenChapter(1);
+    TapNode("node_1_4");
+    Tap("NextButton");
+    Tap("FightButton");
+    ASSERT_TRUE(AwaitPlayersTurn());
     EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
     EXPECT_GT(StarsOfTheNode(), 0);
 }
