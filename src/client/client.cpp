@@ -123,6 +123,15 @@ int Client::GetActiveRequestCount() const
     return count;
 }
 
+bool Client::IsRequestActive(std::string_view path) const
+{
+    for (const auto& [id, request] : _activeRequests) {
+        if (request->Path() == path)
+            return true;
+    }
+    return false;
+}
+
 void Client::CancelPendingRequests()
 {
     for (const auto& [id, request] : std::exchange(_activeRequests, {}))

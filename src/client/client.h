@@ -48,6 +48,8 @@ public:
     Ptr<RequestBuilder> At(std::string path, std::string requestId);
     /// How many requests the player is waiting for.
     int GetActiveRequestCount() const;
+    /// Whether a request to the path is on its way or waits to go again.
+    bool IsRequestActive(std::string_view path) const;
     void CancelPendingRequests();
     /// The server has answered after it had left requests unanswered: those whose attempt set out before `moment`
     /// go again now, as do the retries that wait.

@@ -8,6 +8,7 @@
 #include "client/servers.h"
 #include "engine/scene/singleton.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace QEL::Client {
@@ -82,6 +83,8 @@ public:
     /// Empty while nobody is signed in.
     Ptr<Model::User> User() const { return _user; }
     Ptr<Model::UserStat> UserStat() const { return _stat; }
+    /// Seconds of the process's clock since an answer last brought the player's statistics; a great many before any.
+    double SecondsSinceStatArrived() const;
     /// For play without a server.
     void SetPlayer(Ptr<Model::User> user, Ptr<Model::UserStat> stat)
     {
@@ -317,6 +320,7 @@ private:
 
     Ptr<Model::User> _user;
     Ptr<Model::UserStat> _stat;
+    std::optional<double> _statArrivedAt;
     /// The access token of this run.
     std::string _token;
     Ptr<ResponseGameData> _serverGamedata;

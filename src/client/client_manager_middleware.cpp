@@ -24,9 +24,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace QEL::Client {
 namespace {
+
+/// Answers with the player's balances.
+constexpr auto BalancesPath = "/user/stat";
 
 int TotalExperience(const Model::UserStat& stat)
 {
@@ -80,8 +84,9 @@ void ClientManager::OnServerReturned()
         return;
     _keptResults->OnAnswered(_client, _user->Id);
     // What reached it while it was away may have been carried out without a word back, a purchase that the player
-    // was told to check in the balance among them.
-    _client->At("/user/stat")->Background()->Get();
+    // was told to check in the balance among them. One that the outage held has just gone again, and tells it.
+    if (!_client->IsRequestActive(BalancesPath))
+        _client->At(BalancesPath)->Background()->Get();
 }
 
 void ClientManager::SetupWindowManagerMiddleware()
@@ -230,7 +235,13 @@ void ClientManager::ApplyStat(const Ptr<Model::UserStat>& stat)
     if (_stat && Tables())
         ReportProgression(*_stat, *stat);
     _stat = stat;
+    _statArrivedAt = base::Clock::Seconds();
     GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::USER_STATS_UPDATED);
+}
+
+double ClientManager::SecondsSinceStatArrived() const
+{
+    return _statArrivedAt ? base::Clock::Seconds() - *_statArrivedAt : std::numeric_limits<double>::max();
 }
 
 }  // namespace QEL::Client

@@ -356,6 +356,19 @@ TEST_F(ServerAway, IdleInTheHubThroughALongOutageTheSignShowsAndNothingEndsTheSe
     EXPECT_FALSE(ClientManager::Instance()->Client()->HasEnded());
 }
 
+TEST_F(ServerAway, AnOutageInTheHubIsFollowedByOneRequestForTheBalances)
+{
+    StartInHub();
+    GoAway();
+    // Long enough for the chat's look at the player's guild to come round twice while nothing answers.
+    RunFor(150);
+    const int heardWhileAway = RequestsTo("/user/stat").Count();
+    ComeBack();
+    ASSERT_TRUE(RunUntil([] { return !IsLanternShowing(); }, 10));
+    RunFor(3);
+    EXPECT_EQ(RequestsTo("/user/stat").Count(), heardWhileAway + 1);
+}
+
 TEST_F(ServerAway, ABattleGoesOnWhileTheServerIsDeadAndItsWinIsKeptAndCounted)
 {
     StartInHub();

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "client/app_version.h"
+#include "client/client.h"
 #include "client/client_manager.h"
 #include "client/data/localization/localization_manager.h"
 #include "client/data/localization/localize.h"
@@ -29,6 +30,7 @@ constexpr std::string_view APP_ID = "hosted_chat.app_id";
 constexpr std::string_view APP_SECRET = "hosted_chat.app_secret";
 
 constexpr float GuildCheckSeconds = 60;
+constexpr double FreshStatSeconds = 10;
 constexpr char AutoReplyType[] = "queenthessa";
 
 std::string OwnGuild()
@@ -189,8 +191,17 @@ void FizzManager::PopulateChannels()
 
 Routine FizzManager::KeepCheckingForGuild()
 {
-    while (true) {
-        CheckForGuild();
+    for (bool first = true;; first = false) {
+        // Statistics that have just come, as they do when the chat connects anew after the server has come back,
+        // are looked at as they are; one request for them still on its way (an outage holds it) tells the next
+        // round. Either way an outage brings one request for them, not one from each part that wants them.
+        if (first && ClientManager::Instance()->SecondsSinceStatArrived() < FreshStatSeconds) {
+            CheckForGuildChannel();
+            CheckForPreviewChannel();
+        } else if (const auto requests = ClientManager::Instance()->Client();
+            !requests || !requests->IsRequestActive("/user/stat")) {
+            CheckForGuild();
+        }
         co_await Seconds(GuildCheckSeconds);
     }
 }
