@@ -6,11 +6,13 @@
 #include "battle/flow/battle_manager.h"
 #include "client/client_manager.h"
 #include "client/data/constants/template_paths.h"
+#include "client/data/localization/localize.h"
 #include "client/data/model/heroes/character.h"
 #include "client/data/model/progress/campaigns.h"
 #include "client/data/tables/battle/battle_data.h"
 #include "client/data/tables/progress/campaign_data.h"
 #include "client/data/tables/progress/feature_data.h"
+#include "client/kept_results.h"
 #include "engine/ui/text.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
@@ -437,6 +439,40 @@ TEST_F(EventHubButton, APlayerWhoFindsTheRoadAloneIsNotLedToItAgain)
     EXPECT_FALSE(IsVisible("Advice")) << FtueManager::Instance()->CurrentFunnelId();
     EXPECT_TRUE(FtueManager::Instance()->IsFTEComplete("fte_chapter_event_home"));
     Setup::FTEEnabled = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventWaves, AWaveWonWhileTheServerIsAwayEndsOnItsResultsAndIsCountedOnceItAnswers)
+{
+    const Ptr<Character> hero = StartWave();
+    Server().Plan().Stall("*", 1e7, sandbox::Faults::Always);
+    Server().DropSockets(false);
+    Ally()->DebugSetHealth(hero->GetMaxHealth() / 4);
+    for (int wave = 0; wave < 10 && !IsVisible("GenericPopupDialogue"); ++wave) {
+        KillAll("opponent");
+        RunFor(3);
+    }
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 40));
+    DismissAlert();
+    ASSERT_TRUE(
+        RunUntil([] { return WindowsManager::Instance()->IsWindowOpen(CM::RAINBOW_ROAD_RESULTS_WIN_TEMPLATE); }, 30));
+    RunFor(2);
+    Snapshot("event_wave_kept");
+    EXPECT_EQ(TextOf("23.1.4_PostBattleResultsWin/Frame/Body/PendingNote"), Localize("ID_1_RESULT_PENDING"));
+    EXPECT_FALSE(IsVisible("23.1.4_PostBattleResultsWin/Frame/Body/Story"));
+    EXPECT_FALSE(FirstRow()->HealthText->GetText().empty()) << "the healing shows as after any win";
+    Tap("ContinueButton");
+
+    // The road opens once the server answers again, which counts the wave.
+    Server().Plan().Clear();
+    Server().DropSockets(true);
+    WaitForMode(GameModeType::EventCampaignMode);
+    ASSERT_TRUE(RunUntil([] { return QEL::Client::KeptResults::Stored().Results.IsEmpty(); }, 60));
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 10));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), Localize("ID_RESULT_COUNTED_TITLE"));
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ void RodevovErezBattleResultsController::Describe(base::Type<RodevovErezBattleRe
     using Self = RodevovErezBattleResultsController;
     type.Base<WindowController>()
         .OptionalField("CellContainer", &Self::CellContainer)
+        .OptionalField("Story", &Self::Story)
+        .OptionalField("PendingNote", &Self::PendingNote)
         .Method("OnClickContinue", &Self::OnClickContinue)
         .Method("OnClickAbilities", &Self::OnClickAbilities)
         .Method("OnClickUsePotion", &Self::OnClickUsePotion)
@@ -55,6 +57,11 @@ void RodevovErezBattleResultsController::Describe(base::Type<RodevovErezBattleRe
 void RodevovErezBattleResultsController::Init(const Ptr<ResultsConfig>& resultsConfig, std::function<void()> onContinue)
 {
     _onContinue = std::move(onContinue);
+    const bool kept = resultsConfig && resultsConfig->Kept;
+    if (PendingNote)
+        PendingNote->SetActive(kept);
+    if (Story)
+        Story->SetActive(!kept);
     if (!resultsConfig || !resultsConfig->Win || !CellContainer)
         return;
 

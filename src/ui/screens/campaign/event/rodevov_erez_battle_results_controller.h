@@ -21,6 +21,10 @@ public:
     void OnClickSwitch();
 
     Ref<SceneObject> CellContainer;
+    /// The window's line, which gives way to `PendingNote`.
+    Ref<SceneObject> Story;
+    /// Says that the result is kept until the server counts it, when it has not yet.
+    Ref<SceneObject> PendingNote;
 
 private:
     void ToEventScreen();
