@@ -2,6 +2,7 @@
 
 #include "app/setup.h"
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/keep.h"
 #include "client/achievement_received.h"
 #include "client/app_version.h"
@@ -29,6 +30,8 @@
 #include "platform/services/push_notifications.h"
 #include "platform/services/social_network.h"
 #include "platform/storage/settings.h"
+
+#include <cmath>
 
 REGISTER_TYPE(QEL::Client::ClientManager);
 
@@ -146,8 +149,19 @@ void ClientManager::FindServer()
 
 Routine ClientManager::FindServerAfter(float seconds, std::string line)
 {
-    AppendLoginLog(line);
-    co_await RealSeconds(seconds);
+    // A line that names the seconds counts them down, so that a long wait does not look stuck.
+    if (line.find("{0}") == std::string::npos) {
+        AppendLoginLog(line);
+        co_await RealSeconds(seconds);
+        FindServer();
+        co_return;
+    }
+    const double end = base::Clock::Seconds() + seconds;
+    for (double left = seconds; left > 0; left = end - base::Clock::Seconds()) {
+        const double shown = std::ceil(left);
+        AppendLoginLog(Format(line, static_cast<int>(shown)));
+        co_await RealSeconds(static_cast<float>(left - (shown - 1)));
+    }
     FindServer();
 }
 

@@ -339,7 +339,7 @@ private:
     double _loggedInAt = 0;
     /// On `base::Clock::Seconds`: a forced sign-in waits until then.
     double _signInNotBefore = 0;
-    /// What the title shows while it waits.
+    /// What the title shows while it waits, with the seconds left in the place of "{0}" if it holds one.
     std::string _signInWaitLine;
     RoutineHandle _signInWait;
     Ref<SceneObject> _welcomeDitty;

@@ -196,7 +196,7 @@ void ClientManager::StopSigningIn(std::string_view message)
     ClientErrorManager::HandleFatalError(std::string(message), "ID_BUTTON_TRY_AGAIN", Keep(this, [this] {
         const double wait = WaitBeforeSignIn();
         _signInNotBefore = base::Clock::Seconds() + wait;
-        _signInWaitLine = Format(Localize("ID_SIGN_IN_AGAIN_IN"), static_cast<int>(std::ceil(wait)));
+        _signInWaitLine = Localize("ID_SIGN_IN_AGAIN_IN");
         ClientErrorManager::OnConfirmQuit();
     }));
 }

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "base/format.h"
 #include "client/client_error_manager.h"
 #include "client/client_manager.h"
@@ -436,13 +437,24 @@ public:
 
     static std::string StopMessage() { return Localize(ClientManager::SessionKeepsEndingMessage); }
 
-    /// The player taps Try again, and plays on for that long: the game signs in once, after its wait.
+    /// The player taps Try again, and plays on for that long: the game signs in once, after its wait, which the title
+    /// counts down.
     double SecondsToTheSignInAfterTryingAgain(double seconds)
     {
+        constexpr auto Line = "16.1_TitleScreen/LoadingText";
+        const double tapped = base::Clock::Seconds();
         Tap(AlertButton);
-        const Stretch retry = PlayFor(*this, seconds, true, ClientManager::SessionKeepsEndingMessage);
+        EXPECT_TRUE(RunUntil([] { return IsVisible(Line); }, 5));
+        const std::string first = TextOf(Line);
+        RunFor(3);
+        const std::string later = TextOf(Line);
+        EXPECT_THAT(first, testing::StartsWith("Signing in again in "));
+        EXPECT_THAT(later, testing::StartsWith("Signing in again in "));
+        EXPECT_NE(first, later) << "the wait does not count down";
+        const double looked = base::Clock::Seconds() - tapped;
+        const Stretch retry = PlayFor(*this, seconds - looked, true, ClientManager::SessionKeepsEndingMessage);
         EXPECT_EQ(retry.Logins(), 1) << testing::PrintToString(retry.TimesOf("login"));
-        return retry.Logins() > 0 ? retry.TimesOf("login")[0] : 0;
+        return retry.Logins() > 0 ? looked + retry.TimesOf("login")[0] : 0;
     }
 };
 
