@@ -424,6 +424,8 @@ TEST_P(EventRoadOnScreen, EveryWordOfTheRoadTheHeroesAndThePotionsReads)
     // A wave's words stay on its plate, clear of one another.
     EXPECT_THAT(TextsOutsideTheirPlates({"Body", "Facts", "Title"}), testing::IsEmpty()) << "the road";
     EXPECT_THAT(TextsThatRunIntoEachOther(Find("WaveScrollView")), testing::IsEmpty()) << "the road";
+    // An enemy's count too, in the corner of its small cell.
+    EXPECT_THAT(TextsTallerThanTheirBoxes(Find("WaveScrollView")), testing::IsEmpty()) << "the road";
     Tap("BattleButton");
     WaitUntilTappable("NextButton");
     RunFor(0.5);

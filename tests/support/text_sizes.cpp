@@ -107,6 +107,22 @@ List<std::string> TextsOutsideTheirPlates(std::initializer_list<std::string_view
     return outside;
 }
 
+List<std::string> TextsTallerThanTheirBoxes(const Ref<SceneObject>& root)
+{
+    List<std::string> tall;
+    ForEachShownText(root, [&](const engine::Text& text, const std::string& path, const engine::Rect&) {
+        const engine::Rect box = engine::ScreenRectOf(text.Object());
+        for (const engine::Rect& line : engine::ScreenLinesOf(text)) {
+            if (line.y < box.y - 0.5f || line.Max().y > box.Max().y + 0.5f) {
+                tall.Add(fmt::format(
+                    "\"{}\" ({}) lines {:.1f} px, its box {:.1f} px", text.PlainText(), path, line.height, box.height));
+                break;
+            }
+        }
+    });
+    return tall;
+}
+
 List<std::string> TextsThatRunIntoEachOther(const Ref<SceneObject>& root)
 {
     struct Words {

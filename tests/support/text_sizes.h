@@ -32,6 +32,11 @@ List<std::string> ButtonWordsOnMoreThanOneLine(const Ref<SceneObject>& root = {}
 /// parent's rectangle on the screen: its words, its path and both rectangles.
 List<std::string> TextsOutsideTheirPlates(std::initializer_list<std::string_view> plates);
 
+/// One line for each text that shows under `root`, or anywhere on the screen without one, whose lines reach above or
+/// below its own rectangle on the screen: words grown to be read in a box that stayed small, which the box's
+/// neighbours may cover. Its words, its path and both heights.
+List<std::string> TextsTallerThanTheirBoxes(const Ref<SceneObject>& root = {});
+
 /// One line for each pair of texts that show under `root`, or anywhere on the screen without one, and whose words run
 /// into one another: a line of each, as tall as its letters (not the line's spacing), overlap by more than a pixel on
 /// the screen where both show. Its words and paths, and both rectangles.
