@@ -17,6 +17,7 @@
 #include "sandbox/inventory_timer.h"
 #include "sandbox/route.h"
 #include "tests/support/battle_test.h"
+#include "tests/support/button_overlaps.h"
 #include "tests/support/store_journey.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/social/arena/pvp_main_controller.h"
@@ -472,5 +473,35 @@ TEST_F(Arena, TheLobbyOpensTheLeaguesAndTheRankings)
     Tap("GuildsTab");
     EXPECT_EQ(RequestsTo("/user/loadout").Count(), 1);
 }
+
+/// On the screens of every shape, from the smallest to the widest.
+class ArenaPopupsOnScreen : public Arena, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(ArenaPopupsOnScreen, NoButtonOfAPopupLiesOnTheHeadersButtons)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    StartInHub();
+    EnterLobby();
+    const Ref<SceneObject> header = Find("17.1_PVPMain/Header");
+    Tap("LeagueButton");
+    Wait("PlayersLeagueLabel");
+    RunFor(0.5);
+    EXPECT_THAT(ButtonsOverButtons(Find("PopupLayer"), header), testing::IsEmpty()) << "the leagues";
+    Tap("CloseButton");
+    Tap("RankingsButton");
+    Wait("UserFixedSlot");
+    RunFor(0.5);
+    EXPECT_THAT(ButtonsOverButtons(Find("PopupLayer"), header), testing::IsEmpty()) << "the rankings";
+    Tap("UserFixedSlot");
+    Wait("20.1.3_PlayerProfile");
+    RunFor(0.5);
+    Snapshot("arena_profile_" + size);
+    EXPECT_THAT(ButtonsOverButtons(Find("PopupLayer"), header), testing::IsEmpty()) << "the profile";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ArenaPopupsOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

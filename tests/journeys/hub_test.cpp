@@ -12,6 +12,7 @@
 #include "presentation/audio/audio_emitter.h"
 #include "presentation/audio/audio_jukebox_sequenced.h"
 #include "progression/products_manager.h"
+#include "tests/support/button_overlaps.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/text_sizes.h"
 #include "ui/framework/badges/notifications_manager.h"
@@ -372,6 +373,25 @@ TEST_P(HubOnScreen, EverySignHoldsItsWordsClearOfItsMedallionAndItsBadge)
     Snapshot("hub_signs_locked_" + size);
     ASSERT_TRUE(IsVisible("ForgeButton/LockGroup"));
     ExpectTheVillageReads("locked");
+}
+
+TEST_P(HubOnScreen, NoButtonOfAPopupLiesOnTheTopBarsButtons)
+{
+    Options.Size = GetParam();
+    const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    StartInHub();
+    const Ref<SceneObject> topBar = Find("GlobalTopBar_v2");
+    const auto expectClear = [&](std::string_view window) {
+        Wait(window);
+        RunFor(0.5);
+        Snapshot(fmt::format("hub_popup_{}_{}", window, size));
+        EXPECT_THAT(ButtonsOverButtons(Find("PopupLayer"), topBar), IsEmpty()) << window;
+        ClearPopups();
+    };
+    Tap("MailButton");
+    expectClear("10_Mailbox");
+    Tap("OptionsButton");
+    expectClear("18.1_Options");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HubOnScreen,
