@@ -77,15 +77,17 @@ public:
     static bool UserCanBuy(const Ptr<Product>& product);
     /// Pays with a free token when there is one. Gives neither error nor answer when the device's store is closed.
     void BuyProduct(const Ptr<Product>& product, DropsCompletion callback);
-    /// The receipt is empty unless the product was paid for with real money.
-    void CallBuyProduct(
-        const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, DropsCompletion callback);
+    /// The receipt is empty unless the product was paid for with real money. `unanswered` is what the player reads of
+    /// one with the game's own money or a free token whose answer was lost, where a purchase's words would be wrong.
+    void CallBuyProduct(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
+        DropsCompletion callback, const std::string& unanswered = {});
     void PurchaseEssence(int essenceQuantity, Completion<> callback);
     void StartPVPChestTimer(const std::string& recipeId, const std::string& productId, Completion<> callback);
     void BuyPVPChestWithTimer(const Ptr<Product>& product, DropsCompletion callback);
     /// These two leave the drops to the caller.
     void ClaimStarChest(DropsCompletion callback);
-    void ClaimSubscription(const Ptr<Product>& product, DropsCompletion callback);
+    /// `unanswered` is what the player reads of a claim whose answer was lost.
+    void ClaimSubscription(const Ptr<Product>& product, DropsCompletion callback, const std::string& unanswered = {});
 
     // Real money. A receipt stays on the device from before it is posted until the server has accepted or rejected it.
 
@@ -144,7 +146,7 @@ private:
 
     /// `CallBuyProduct`, for a purchase that the player may be waiting for or not.
     void SendPurchase(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, bool inBackground,
-        DropsCompletion callback);
+        DropsCompletion callback, const std::string& unanswered = {});
     /// A paid purchase whose answer was lost, but whose grant the balance shows.
     void OnGrantShown(const Ptr<Product>& product, const std::string& receipt, const Ptr<ResponseError>& error,
         const DropsCompletion& callback);

@@ -145,14 +145,14 @@ void ProductsManager::OnStoreSilent()
     Complete(std::exchange(_inAppPurchaseCallback, {}), unanswered, nullptr);
 }
 
-void ProductsManager::CallBuyProduct(
-    const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt, DropsCompletion callback)
+void ProductsManager::CallBuyProduct(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
+    DropsCompletion callback, const std::string& unanswered)
 {
-    SendPurchase(product, useFreeTokens, receipt, false, std::move(callback));
+    SendPurchase(product, useFreeTokens, receipt, false, std::move(callback), unanswered);
 }
 
 void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeTokens, const std::string& receipt,
-    bool inBackground, DropsCompletion callback)
+    bool inBackground, DropsCompletion callback, const std::string& unanswered)
 {
     if (product->IsIAP()) {
         // Until the screen that waits has told the player what became of it: a session that ends under it, or a game
@@ -188,6 +188,9 @@ void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeToke
                 BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
             }),
         inBackground);
+    // A paid one keeps the words of a kept charge.
+    if (!unanswered.empty() && receipt.empty())
+        (*sent)->UnansweredMessage(unanswered);
     // The player waits for it, and is told what became of it.
     if (product->IsIAP() && !inBackground)
         _grantWatch->Watch(product, *sent);
@@ -318,13 +321,14 @@ void ProductsManager::ClaimStarChest(DropsCompletion callback)
     Service()->ClaimStarChest(callback);
 }
 
-void ProductsManager::ClaimSubscription(const Ptr<Product>& product, DropsCompletion callback)
+void ProductsManager::ClaimSubscription(
+    const Ptr<Product>& product, DropsCompletion callback, const std::string& unanswered)
 {
     const auto update = Keep(this, [=, this](const Ptr<ProductDropWrapper>& claim) {
         UpdateTokens(product, claim->Tokens);
         product->SubscriptionNextClaimAt = claim->SubscriptionNextClaimAt;
     });
-    Service()->ClaimSubscription(product->ID, After<ProductDropWrapper>(update, callback));
+    Service()->ClaimSubscription(product->ID, After<ProductDropWrapper>(update, callback), unanswered);
 }
 
 void ProductsManager::ValidateOldReceipts(std::function<void()> done)

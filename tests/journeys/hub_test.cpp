@@ -236,6 +236,48 @@ TEST_F(HubJourney, ASubscriberClaimsARicherHarvest)
     EXPECT_EQ(WindowsManager::Instance()->IsWindowOpen(CM::STORE_SCREEN_TEMPLATE), false);
 }
 
+TEST_F(HubJourney, APickWhoseAnswerIsLostSaysThatItsEmeraldsMayHaveCome)
+{
+    constexpr auto Message = "GenericPopupDialogue/Frame/Body/Note/Message";
+    Arrive();
+    // The free pick, then a subscriber's: the server carries out each, and its answer goes astray.
+    Server().Plan().LoseAnswer("/products/buy", sandbox::Faults::Always);
+    Tap("Collect");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 250));
+    RunFor(0.5);
+    Snapshot("tree_pick_answer_lost");
+    EXPECT_EQ(TextOf(Message), Localize(SimpleTreeController::PickUnconfirmedMessage));
+    // It had the last word: the game signs in again.
+    Server().Plan().Clear();
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitForMode(GameModeType::MainMode);
+    ClearPopups();
+
+    const Ref<ProductsManager> store = ProductsManager::Instance();
+    store->BuyProduct(store->GetProductById("tree_paid"), {});
+    RunFor(3);
+    store->GetProductsList({});
+    RunFor(3);
+    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+    engine::FindComponent<SimpleTreeController>()->RefreshProductStatus();
+    ClearPopups();
+    ASSERT_EQ(TextOf("TapToCollect"), Localize("ID_BUTTON_TAPTOCOLLECT_PAID"));
+    Server().Plan().LoseAnswer("/products/subscription/claim", sandbox::Faults::Always);
+    Tap("Collect");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 250));
+    EXPECT_EQ(TextOf(Message), Localize(SimpleTreeController::PickUnconfirmedMessage));
+}
+
+TEST_F(HubJourney, AFrenchPlayerReadsOfAnUnconfirmedPickInFrench)
+{
+    Options.Language = "fr";
+    Arrive();
+    Server().Plan().LoseAnswer("/products/buy", sandbox::Faults::Always);
+    Tap("Collect");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 250));
+    EXPECT_THAT(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), testing::HasSubstr("cueillette"));
+}
+
 TEST_F(HubJourney, ATreeWhoseProductsAreMissingIgnoresAClaim)
 {
     Server().Data().SetConstant("free_tree_subscription_product_id", "withdrawn");

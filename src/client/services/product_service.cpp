@@ -71,9 +71,13 @@ void ProductService::PurchaseEssence(int essenceQuantity, Completion<> done)
         ->Post(done);
 }
 
-void ProductService::ClaimSubscription(const std::string& productId, DropsCompletion done)
+void ProductService::ClaimSubscription(
+    const std::string& productId, DropsCompletion done, const std::string& unanswered)
 {
-    At("/products/subscription/claim")->Body({{"product_id", productId}})->Post(done);
+    const auto claim = At("/products/subscription/claim")->Body({{"product_id", productId}});
+    if (!unanswered.empty())
+        claim->UnansweredMessage(unanswered);
+    claim->Post(done);
 }
 
 void ProductService::StartPVPChestTimer(const std::string& recipeId, const std::string& productId, Completion<> done)

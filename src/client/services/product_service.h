@@ -39,7 +39,9 @@ public:
     Ptr<RequestBuilder> Buy(const std::string& productId, bool useFreeTokens, const std::string& receipt,
         DropsCompletion done, bool inBackground = false);
     void PurchaseEssence(int essenceQuantity, Completion<> done);
-    void ClaimSubscription(const std::string& productId, DropsCompletion done);
+    /// `unanswered` is what the player reads of a claim whose answer was lost, which may have been granted all the
+    /// same.
+    void ClaimSubscription(const std::string& productId, DropsCompletion done, const std::string& unanswered = {});
 
     void StartPVPChestTimer(const std::string& recipeId, const std::string& productId, Completion<> done);
     void BuyPVPChestWithTimer(const std::string& productId, DropsCompletion done);

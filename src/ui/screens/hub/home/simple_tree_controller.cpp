@@ -183,9 +183,9 @@ void SimpleTreeController::OnCollect()
     const auto done = Keep(
         this, [this](Ptr<ResponseError> err, Ptr<ProductDropWrapper> response) { CollectComplete(err, response); });
     if (subscribed)
-        ProductsManager::Instance()->ClaimSubscription(paidTreeProduct, done);
+        ProductsManager::Instance()->ClaimSubscription(paidTreeProduct, done, PickUnconfirmedMessage);
     else
-        ProductsManager::Instance()->CallBuyProduct(freeTreeProduct, true, {}, done);
+        ProductsManager::Instance()->CallBuyProduct(freeTreeProduct, true, {}, done, PickUnconfirmedMessage);
 }
 
 void SimpleTreeController::CollectComplete(const Ptr<ResponseError>& err, const Ptr<ProductDropWrapper>& response)

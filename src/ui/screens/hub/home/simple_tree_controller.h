@@ -21,6 +21,9 @@ class SimpleTreeController : public SimpleActorController {
 public:
     static void Describe(base::Type<SimpleTreeController>& type);
 
+    /// What the player reads of a pick whose answer was lost: the emeralds may have come all the same.
+    static constexpr auto PickUnconfirmedMessage = "ID_EMERALD_PICK_UNCONFIRMED";
+
     /// Shows either the countdown or the button that collects. Does nothing until the catalogue has both products.
     void RefreshProductStatus();
     void ShowTimer(bool show, double expiresAt);
