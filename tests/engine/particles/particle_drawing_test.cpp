@@ -1,6 +1,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/assets/instantiate.h"
 #include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/display.h"
 #include "tests/support/drawing_test.h"
 
@@ -33,6 +34,31 @@ children:
     EXPECT_THAT(Display::Screenshot().At(21, 32), IsColor(0, 0, 0));
     shown->GetComponentInChildren<ParticleRenderer>()->LengthScale = 2;
     EXPECT_THAT(Display::Screenshot().At(21, 32), IsColor(255, 0, 0));
+}
+
+TEST_F(ParticleDrawingTest, ASystemPutInThePlaceOfADestroyedOneIsTheOneDrawn)
+{
+    const Ref<SceneObject> shown = Show(R"(
+children:
+  Eye: {Camera: {BackgroundColor: black}, position: {z: -10}}
+  Dot: {ParticleSystem: {burst: 1, size: 2, color: "#ff0000", alpha: 1, sprite: particles/art/dot}}
+)");
+    const Ref<SceneObject> dot = shown->FindChild("Dot");
+    EXPECT_THAT(Display::Screenshot().At(32, 32), IsColor(255, 0, 0));
+
+    const Ref<ParticleSystem> old = dot->GetComponent<ParticleSystem>();
+    const ParticleRecipe recipe = *old;
+    Destroy(old);
+    RunFrames();
+    EXPECT_THAT(Display::Screenshot().At(32, 32), IsColor(0, 0, 0));
+
+    const Ref<ParticleSystem> fresh = dot->AddComponent<ParticleSystem>();
+    static_cast<ParticleRecipe&>(*fresh) = recipe;
+    fresh->StartColor = Gradient(Color(0, 1, 0), Color(0, 1, 0));
+    fresh->Burst = 1;
+    fresh->Play();
+    RunFrames();
+    EXPECT_THAT(Display::Screenshot().At(32, 32), IsColor(0, 255, 0));
 }
 
 TEST_F(ParticleDrawingTest, OnACanvasTheyLieBetweenTheirSiblings)
