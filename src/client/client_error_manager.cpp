@@ -213,6 +213,23 @@ void ClientErrorManager::ShowErrorMessage(
     ShowAlert(title, message, button, std::move(action), false);
 }
 
+void ClientErrorManager::ShowErrorMessage(const std::string& title, const std::string& message,
+    const std::string& button, std::function<void()> action, std::function<void()> gone)
+{
+    const auto answered = [action = std::move(action), gone] {
+        if (action)
+            action();
+        if (gone)
+            gone();
+    };
+    ShowAlert(title, message, button, answered, false, std::move(gone));
+}
+
+std::string ClientErrorManager::TitleOf(const std::string& message)
+{
+    return TitleFor(message);
+}
+
 void ClientErrorManager::ShowQuitGameMessage()
 {
     ShowErrorMessage("ID_FORCEQUIT_TITLE", "ID_FORCEQUIT_MESSAGE", "ID_QUITGAME_QUIT", engine::Quit);

@@ -24,6 +24,11 @@ public:
     static void ShowErrorMessage(const std::string& message);
     static void ShowErrorMessage(
         const std::string& title, const std::string& message, const std::string& button, std::function<void()> action);
+    /// The same; `gone` runs once the alert has gone, after its button's action or when another alert took its window.
+    static void ShowErrorMessage(const std::string& title, const std::string& message, const std::string& button,
+        std::function<void()> action, std::function<void()> gone);
+    /// The title under which `ShowErrorMessage(message)` tells it.
+    static std::string TitleOf(const std::string& message);
     static void ShowQuitGameMessage();
 
     /// Resets the game to the title screen, which logs in again.

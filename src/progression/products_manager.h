@@ -171,6 +171,10 @@ private:
     static void SavePurchaseNotes(const PurchaseNotes& notes);
     /// Tells the player what they did not hear while the session was renewed.
     void TellWhatTheLastSessionLeftUntold();
+    /// Tells the player of a purchase once no other alert stands, each after the last: two due at one login would
+    /// otherwise take each other's window, and the player would read only the last.
+    void TellInTurn(std::string title, std::string message);
+    Routine TellTheNextOnceFree();
     /// Ends the wait of the screen that buys with real money, when the device's store keeps it waiting for longer
     /// than the server could.
     void WaitForTheStore();
@@ -210,6 +214,9 @@ private:
     /// The purchases with the game's own money that the server turned away with the session: nothing was bought, and
     /// the screen that waited went with the session.
     List<Ptr<Product>> _purchasesNotMade;
+    /// What `TellInTurn` has yet to tell, as (title, message), and whether it is telling.
+    List<std::pair<std::string, std::string>> _toTell;
+    bool _isTelling = false;
 
     DropsCompletion _tapdaqCallBack;
     std::string _tapdaqRequestProductId;

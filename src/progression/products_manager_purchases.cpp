@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "client/client.h"
 #include "client/client_error_manager.h"
+#include "client/data/constants/template_paths.h"
 #include "client/data/consumables.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/easy_timer.h"
@@ -17,6 +18,7 @@
 #include "progression/billing/in_app_purchase_android.h"
 #include "progression/products_manager.h"
 #include "progression/purchase_error.h"
+#include "ui/framework/windows/windows_manager.h"
 
 #include <cmath>
 
@@ -25,6 +27,8 @@ namespace {
 using QEL::Client::Service::After;
 using QEL::Client::Service::Complete;
 using UI::StoreUtilities::PurchaseMessages;
+
+const std::string& KeptPurchaseMessage = QEL::Client::KeptResults::KeptPurchaseMessage;
 
 /// What the screens hear of a paid purchase whose receipt stays pending: that it will arrive, never to try again. A
 /// time-out or a failed server already says so, and the connection has told the player unless it was silent.
@@ -353,14 +357,43 @@ void ProductsManager::TellWhatTheLastSessionLeftUntold()
     PurchaseNotes notes = GetPurchaseNotes();
     const std::string next = NextPendingReceipt().Receipt;
     if (notes.Untold.Any([&](const std::string& receipt) { return receipt != next; })) {
-        ClientErrorManager::ShowErrorMessage(QEL::Client::KeptResults::KeptPurchaseMessage);
+        TellInTurn(ClientErrorManager::TitleOf(KeptPurchaseMessage), KeptPurchaseMessage);
         notes.Untold.Clear();
     }
     SavePurchaseNotes(notes);
     for (const Ptr<Product>& product : std::exchange(_purchasesNotMade, {})) {
         const auto row = product->GetCatalogData();
-        UI::StoreUtilities::ShowPurchaseNotMade(row ? row->FriendlyName : product->ID);
+        TellInTurn("ID_9_5_3_3_PURCHASE_ERROR_TITLE",
+            UI::StoreUtilities::PurchaseNotMadeWords(row ? row->FriendlyName : product->ID));
     }
+}
+
+void ProductsManager::TellInTurn(std::string title, std::string message)
+{
+    std::pair<std::string, std::string> word{std::move(title), std::move(message)};
+    if (_toTell.Contains(word))
+        return;
+    _toTell.Add(std::move(word));
+    if (!std::exchange(_isTelling, true))
+        StartRoutine(TellTheNextOnceFree());
+}
+
+Routine ProductsManager::TellTheNextOnceFree()
+{
+    // Not over another alert either, whose words would be lost: a screen's, or the session's.
+    const auto isAlertOpen = [] {
+        const auto windows = WindowsManager::Instance();
+        return windows && windows->FindOpenWindow(ConstantsManager::CM::GENERIC_ALERT_TEMPLATE);
+    };
+    while (isAlertOpen())
+        co_await NextFrame();
+    if (_toTell.IsEmpty()) {
+        _isTelling = false;
+        co_return;
+    }
+    const auto [title, message] = _toTell.TakeAt(0);
+    ClientErrorManager::ShowErrorMessage(
+        title, message, "ID_BUTTON_CONTINUE", {}, Keep(this, [this] { StartRoutine(TellTheNextOnceFree()); }));
 }
 
 LocalPurchase ProductsManager::NextPendingReceipt() const
@@ -393,7 +426,7 @@ void ProductsManager::SendPendingReceipt(std::function<void()> done)
                 UI::StoreUtilities::ShowPurchaseError(error);
         } else if (IsUntold(receipt)) {
             NoteUntold(receipt, false);
-            ClientErrorManager::ShowErrorMessage(QEL::Client::KeptResults::KeptPurchaseMessage);
+            TellInTurn(ClientErrorManager::TitleOf(KeptPurchaseMessage), KeptPurchaseMessage);
         }
         done();
     };

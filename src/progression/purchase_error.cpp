@@ -1,7 +1,6 @@
 #include "progression/purchase_error.h"
 
 #include "base/format.h"
-#include "client/client_error_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/kept_results.h"
 #include "client/services/product_service.h"
@@ -49,10 +48,9 @@ void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error)
         Alert::Tell("ID_9_5_3_3_PURCHASE_UNSETTLED_TITLE", error->message);
 }
 
-void ShowPurchaseNotMade(const std::string& productName)
+std::string PurchaseNotMadeWords(const std::string& productName)
 {
-    QEL::Client::ClientErrorManager::ShowErrorMessage("ID_9_5_3_3_PURCHASE_ERROR_TITLE",
-        Format(Localize(PurchaseMessages::NotMade), Localize(productName)), "ID_BUTTON_CONTINUE", [] {});
+    return Format(Localize(PurchaseMessages::NotMade), Localize(productName));
 }
 
 }  // namespace UI::StoreUtilities

@@ -26,8 +26,8 @@ struct PurchaseMessages {
 /// told what becomes of it, unless the connection has said so already.
 void ShowPurchaseError(const Ptr<QEL::Client::ResponseError>& error = nullptr);
 
-/// Tells the player, once signed in again, that a purchase that the server turned away with the session was not made.
-/// `productName` is the id of the product's name.
-void ShowPurchaseNotMade(const std::string& productName);
+/// The words that tell the player, once signed in again, that a purchase that the server turned away with the session
+/// was not made. `productName` is the id of the product's name.
+std::string PurchaseNotMadeWords(const std::string& productName);
 
 }  // namespace UI::StoreUtilities

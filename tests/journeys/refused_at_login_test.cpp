@@ -350,6 +350,51 @@ TEST_P(PurchaseTurnedAwayWithTheSession, APaidOneKeptAcrossAQuitIsToldOnceAtTheN
     EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 }
 
+TEST_F(PurchaseAtForcedSignIn, TwoPurchasesToldAtOneSignInAreReadOneAfterTheOther)
+{
+    // A paid purchase that the player quits under before its answer: kept, and untold.
+    StartInHub();
+    SetPurse(0, 1000);
+    Tap("StoreButton");
+    Tap("SpecialsButton");
+    BringUpProduct("glassblower_pack");
+    Server().Plan().Stall(BuyPath, 1e7);
+    Tap("Cell");
+    Tap("BuyButton");
+    RunFor(5);
+
+    // At the next start its receipt goes again and is held up, and the server ends the session over a purchase with
+    // emeralds meanwhile. Once signed in again, the receipt goes again and fails.
+    Server().Plan().Clear();
+    Server().Plan().Stall(BuyPath, 1e7);
+    Server().Plan().Fail(BuyPath, ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE);
+    Server().Plan().Fail(BuyPath, 500, sandbox::Faults::Always);
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    Tap("StoreButton");
+    Tap("SpecialsButton");
+    BringUpProduct("apothecary_pack");
+    Tap("Cell");
+    Tap("BuyButton");
+
+    // The player reads the one, then the other, though both fell due before the first was read.
+    std::vector<std::string> read;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(RunUntil([] { return IsVisible(AlertMessage) && IsTappable(AlertButton); }, 60)) << i;
+        RunFor(i == 0 ? 60 : 1);
+        read.push_back(TextOf(AlertMessage));
+        Tap(AlertButton);
+    }
+    const std::string notMade = Format(Localize("ID_ERROR_PURCHASE_NOT_MADE"), Localize("ID_PRODUCT_APOTHECARY_PACK"));
+    EXPECT_THAT(read, testing::UnorderedElementsAre(notMade, Localize(KeptResults::KeptPurchaseMessage)));
+    EXPECT_THAT(ProductsManager::GetPurchaseNotes().Untold, testing::IsEmpty());
+    const Stretch after = PlayFor(*this, 10);
+    EXPECT_THAT(after.Alerts, testing::IsEmpty());
+    EXPECT_TRUE(after.EndedInTheHub);
+    EXPECT_EQ(Stat()->TotalPremiumCurrency(), 1000);
+}
+
 /// The server turns a kept receipt away for good, at every start: its final word on it.
 class RefusedForGood : public RefusedAtLogin {};
 
