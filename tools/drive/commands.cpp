@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/scene/time.h"
+#include "platform/net/network.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/duelist.h"
 #include "tools/drive/monkey.h"
@@ -116,6 +117,12 @@ constexpr Command Commands[] = {
         }},
     {"run", "SECONDS", "lets game time pass, which it only does during commands",
         [](Arguments& arguments, std::ostream&) { Driver::Run(Duration(arguments.TrailingNumber(false))); }},
+    {"patience", "SECONDS",
+        "sets how long, in real time, game time waits for a server in another process before it runs on without it "
+        "(20 at first)",
+        [](Arguments& arguments, std::ostream&) {
+            platform::Network::SetPatience(Required(arguments.TrailingNumber(false)));
+        }},
     {"fps", "RATE", "sets how many frames make a second, once the game has started",
         [](Arguments& arguments, std::ostream&) {
             engine::Time::SetTargetFrameRate(std::max(base::RoundToInt(Required(arguments.TrailingNumber(false))), 1));

@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-/// How long simulated time waits for a peer in another process.
-constexpr std::chrono::seconds Patience{20};
+constexpr std::chrono::seconds UsualPatience{20};
+std::chrono::steady_clock::duration patience = UsualPatience;
 /// An exchange inside the process takes a few polls, and a sleep or a frame between those would only slow it.
 constexpr int PollsPerExchange = 16;
 
@@ -30,7 +30,7 @@ bool AnyInFlight()
 
 void Settle()
 {
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     for (int polls = 1; AnyInFlight(); ++polls) {
         if (outOfPatience)
             return;
@@ -46,6 +46,12 @@ void Settle()
 }
 
 }  // namespace
+
+void Network::SetPatience(double seconds)
+{
+    patience = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::max(seconds, 0.0)));
+}
 
 void Network::Add(std::weak_ptr<Endpoint> endpoint)
 {

@@ -34,6 +34,8 @@ public:
     static void Service();
 
     static void Poll();
+    /// How long, in real time, simulated time waits for a peer in another process before it runs on without it.
+    static void SetPatience(double seconds);
     /// Sleeps until input arrives, or for that long.
     static void Wait(int milliseconds);
 
