@@ -191,6 +191,14 @@ void Match::Act()
     Relay("pvpAction", Only(_call.Body(), {"action_id", "pos_index", "target", "turn_count", "turn_index"}));
     if (IsShared() && IsPlaying(Theirs()) && ReportsDiffer())
         DeclareDesync();
+    else
+        RepeatDesync();
+}
+
+void Match::CheckConnection() const
+{
+    Relay("checkConnection");
+    RepeatDesync();
 }
 
 bool Match::ReportsDiffer() const
@@ -204,6 +212,12 @@ void Match::DeclareDesync()
 {
     PushToBoth("desync", {});
     _document.Set("desynced", true);
+}
+
+void Match::RepeatDesync() const
+{
+    if ((Is(Kind::Live) || Is(Kind::Friendly)) && _document["desynced"].BoolOr(false))
+        _call.Send(AccountOf(Mine()), "desync", Json::Object({{"match_id", _document["id"]}}));
 }
 
 void Match::Relay(const std::string& event, Json payload) const

@@ -31,6 +31,8 @@ public:
     void Act();
     /// Sends the peer an event, with the match's id added. Nothing is sent unless both are still in one battle.
     void Relay(const std::string& event, Json payload = {}) const;
+    /// Asks the peer whether it is still there. A caller whose battle has parted from the peer's hears so again.
+    void CheckConnection() const;
     /// The record to restore the battle from, or null when the battle never began. The peer waits for the caller.
     Json Rejoin();
     /// Gives the match up, and with it the win to a peer who is still there. A ranked match that the caller leaves
@@ -62,6 +64,9 @@ private:
     bool ReportsDiffer() const;
     void PushToBoth(const std::string& event, Json payload) const;
     void DeclareDesync();
+    /// The "desync" push may have been lost while the caller's connection came back: a caller who still plays the
+    /// shared battle hears it again.
+    void RepeatDesync() const;
 
     Call& _call;
     Json& _document;

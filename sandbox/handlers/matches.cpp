@@ -94,7 +94,7 @@ const Route Routes[] = {
     {"/match/act", [](Call& call) { Match::Named(call).Act(); }},
     {"/match/emote", [](Call& call) { Match::Named(call).Relay("emote", Only(call.Body(), {"id"})); }},
     {"/match/target", [](Call& call) { Match::Named(call).Relay("retarget", Only(call.Body(), {"target"})); }},
-    {"/match/checkConnection", [](Call& call) { Match::Named(call).Relay("checkConnection"); }},
+    {"/match/checkConnection", [](Call& call) { Match::Named(call).CheckConnection(); }},
     {"/match/connectionVerified", [](Call& call) { Match::Named(call).Relay("connectionVerified"); }},
     {"/match/reconnect", Reconnect},
     {"/match/forfeit", [](Call& call) { Match::Named(call).Forfeit(); }},

@@ -123,6 +123,17 @@ public:
         return testing::AssertionFailure() << standing(First) << '\n' << standing(Second);
     }
 
+    /// The server hangs for that long, and then goes on where it stood.
+    void StallServer(double seconds)
+    {
+        // The peers know better than to wait for it.
+        Both("patience 0");
+        _sandbox.Stop();
+        Pass(seconds);
+        _sandbox.Continue();
+        Both("patience 20");
+    }
+
     /// The sandbox's own document of the match.
     Json Record()
     {
@@ -338,6 +349,32 @@ TEST_P(TwoClients, AGameKilledOnTheVersusScreenHasLostTheMatch)
         if (nickname != leaver)
             EXPECT_EQ(counted["arena_win"], 1) << deeds;
     }
+    EXPECT_TRUE(duel.First.Quit());
+    EXPECT_TRUE(duel.Second.Quit());
+}
+
+TEST_P(TwoClients, AfterTheServerHungTheBattlesThatPartedGoOnAgainstTheAI)
+{
+    Duel duel(GetParam());
+    duel.FightToTurn(4);
+    // A card played meanwhile never reaches the other peer, who times that lead out.
+    duel.StallServer(40);
+    // The server says so to whoever goes on as if the battles were one, though its first word on it may have gone to
+    // a connection that had dropped.
+    const auto bothAI
+        = [&] { return duel.First.Battle()["opponent_ai"] == true && duel.Second.Battle()["opponent_ai"] == true; };
+    for (int looks = 0; looks < 8 && !bothAI(); ++looks)
+        duel.Pass(SecondsBetweenLooks);
+    ASSERT_TRUE(duel.Record()["desynced"].BoolOr(false));
+    EXPECT_TRUE(bothAI());
+
+    // Each peer's stand-in for the other plays at an AI's pace: a lead who waits for the peer's move holds the turn
+    // for half a minute.
+    const int turn = duel.First.Battle()["turn"].AsInt();
+    duel.Pass(30);
+    const Json after = duel.First.Battle();
+    if (after["state"] != "RESULTS")
+        EXPECT_GE(after["turn"].AsInt() - turn, 5);
     EXPECT_TRUE(duel.First.Quit());
     EXPECT_TRUE(duel.Second.Quit());
 }

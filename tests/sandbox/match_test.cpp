@@ -125,8 +125,14 @@ TEST_F(SandboxMatch, RelaysOnlyAMembersMovesUntilTheReportsDiffer)
     EXPECT_THAT(Heard(Bob), ElementsAre("pvpAction", "pvpAction"));
 
     Report(Bob, "/match/act", 4, Json::Array({Output(2, 7)}));
-    Report(Ann, "/match/act", 5);
     EXPECT_THAT(Heard(Ann), ElementsAre("pvpAction", "desync"));
+    EXPECT_THAT(Heard(Bob), ElementsAre("desync"));
+
+    // A push is lost on a connection that has dropped: who goes on as if the battles were one hears it again.
+    Report(Ann, "/match/act", 5);
+    Ask(Bob, "/match/checkConnection");
+    Ask(Bob, "/match/emote", Json::Object({{"id", "hello"}}));
+    EXPECT_THAT(Heard(Ann), ElementsAre("desync"));
     EXPECT_THAT(Heard(Bob), ElementsAre("desync"));
 }
 

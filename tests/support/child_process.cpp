@@ -81,6 +81,18 @@ int ChildProcess::Wait()
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void ChildProcess::Stop()
+{
+    if (_id)
+        kill(_id, SIGSTOP);
+}
+
+void ChildProcess::Continue()
+{
+    if (_id)
+        kill(_id, SIGCONT);
+}
+
 void ChildProcess::Kill()
 {
     if (_id)

@@ -25,6 +25,9 @@ public:
     int Wait();
     /// Ends it without warning, as a crash would.
     void Kill();
+    /// Stops it where it stands, as a machine that hangs would, and lets it go on.
+    void Stop();
+    void Continue();
 
 private:
     int _id = 0;

@@ -69,6 +69,12 @@ Json Describe(const Ref<ActorController>& actor)
         {"effects", Json::ArrayOf(actor->PropertiesControl()->GetActiveIDs())}});
 }
 
+bool OpponentLeadIsAI()
+{
+    const Ref<ActorController> lead = Battle()->Factory()->GetActorByOwnerAndPosition(Owners::Opponent, 0);
+    return lead && lead->AIActive();
+}
+
 }  // namespace
 
 void Duelist::Seek(const std::string& heroId)
@@ -118,6 +124,7 @@ Json Duelist::Report()
         {"living", living},
         {"hands", base::ToJson(QEL::Client::Service::PVPService::GetEquippedAbilitySet())},
         {"outputs", base::ToJson(OutputManager::GetAllOutputData())},
+        {"opponent_ai", OpponentLeadIsAI()},
     });
 }
 
