@@ -418,6 +418,47 @@ TEST_F(LiveMatch, ARejoinThatFindsTheLeadDeadIsALoss)
     EXPECT_EQ(LastBody("/match/complete")["result"], 0);
 }
 
+/// A move of the peer for a turn that is over here: the player's lead played a card in the first turn, and this game
+/// timed the opponent's lead out in the second.
+struct LateMove {
+    const char* Name;
+    const char* Action;
+    bool ByPlayersLead;
+    /// Whether it shows that the battles have parted, though the server has not said so: its word may be lost on a
+    /// connection that comes back.
+    bool Parts;
+};
+
+class LateMoves : public LiveMatch, public testing::WithParamInterface<LateMove> {};
+
+TEST_P(LateMoves, HandTheOpponentToTheAIWhenTheTurnWentOtherwiseHere)
+{
+    Begin(PlayerFirst);
+    const Ref<AbilityController> card = Ally()->GetInnateAbility();
+    Battle()->OnAbilitySelected(IdOf(card));
+    AwaitTurnOf(Foe());
+    const int timedOut = Battle()->TurnCount;
+    TimeTurn();
+    AwaitTurnOf(Ally());
+
+    const bool byPlayer = GetParam().ByPlayersLead;
+    Opponent("/match/act",
+        Move(GetParam().Action, byPlayer ? Ally() : Foe(), (byPlayer ? timedOut - 1 : timedOut) - Battle()->TurnCount));
+    RunFor(0.5);
+    EXPECT_EQ(Foe()->AIActive(), GetParam().Parts);
+
+    // In the opponent's next turn the AI plays at once, or the game waits for the peer.
+    Battle()->OnAbilitySelected(IdOf(card));
+    AwaitTurnOf(Foe());
+    EXPECT_EQ(TimeTurn() < 10, GetParam().Parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveMatch, LateMoves,
+    testing::Values(LateMove{"ItsOwnTimeOut", "timedout", false, false},
+        LateMove{"ACardOfItsOwn", "tinman_chop", false, true},
+        LateMove{"TheTimeOutOfThePlayersLead", "timedout", true, true}),
+    [](const testing::TestParamInfo<LateMove>& info) { return std::string(info.param.Name); });
+
 /// A moment of a match's first turns at which the player quits. Each is reached with "Leave the battle?" open, as
 /// the battle goes on behind it, but for the player's own move, which the alert would cover.
 struct QuitMoment {

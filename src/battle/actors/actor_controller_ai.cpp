@@ -68,9 +68,12 @@ void ActorController::RefreshEmoteAI()
 
 void ActorController::SetAI(bool active)
 {
+    // An AI that already plays has its card on the way.
+    const bool takesOver = active && !std::exchange(_aiActive, active);
     _aiActive = active;
-    if (active && _actionPhase == ActionPhases::PLAYER_ACTIONS && _actorState != ActorStates::USING_ABILITY)
-        RunAIAbilitySelection(0);
+    if (takesOver && _actionPhase == ActionPhases::PLAYER_ACTIONS && _actorState != ActorStates::USING_ABILITY
+        && !RunAIAbilitySelection(0))
+        ChangePhase(ActionPhases::WAIT);
     RefreshEmoteAI();
     if (IsPC() && Hud())
         Hud()->UpdateAutoFightText();

@@ -165,6 +165,7 @@ void PVPService::InitMatch(std::string matchId, int seed, bool isAsync, bool isT
     _isTrainerMatch = isTrainer;
     _lastTurn = -1;
     _heldActions.Clear();
+    _leadMoves.clear();
     if (isTrainer && opponent)
         opponent->Nickname = Localize(opponent->Nickname);
 

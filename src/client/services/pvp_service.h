@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "client/response_error.h"
@@ -129,7 +130,17 @@ private:
     void OnOppLeft(const Ptr<OppLeftMessage>& message);
     void OnDesync(const Ptr<DesyncMessage>& /*message*/) { FlagDesync(); }
     void OnResync(const Ptr<ResyncMessage>& /*message*/) {}
+    /// From now on the AI plays the opponent's lead here, and the peer's moves are no longer heard.
     void FlagDesync();
+    /// Notes how a lead's turn went here, as told to the peer or heard from it.
+    void NoteLeadMove(const PVPAction& move);
+    /// Whether a move of the peer that does not fit the turn running here shows that the two battles have parted: it
+    /// names a turn that went otherwise here. A late repeat of what happened here, or a move for a turn from before
+    /// what this battle remembers, shows nothing.
+    bool HasParted(const PVPAction& move) const;
+    /// The peer's move does not fit this battle. When it shows that the battles have parted, this game does not wait
+    /// for the server to say so: its "desync" may be lost while the connection comes back.
+    void OnMisfit(const PVPAction& move, std::string_view why);
 
     void RunTurnDelay(float seconds);
     /// `remainder` is the seconds by which the delay is overdue.
@@ -161,6 +172,12 @@ private:
     List<Ptr<PVPAction>> _queuedActions;  ///< Moves that came before the match was ready.
     /// Moves for a turn that this battle has not begun yet. The peers begin a turn at different moments.
     List<Ptr<PVPAction>> _heldActions;
+    struct LeadMove {
+        int Actor = 0;
+        std::string Action;
+    };
+    /// By turn count, since the match was set up here.
+    std::map<int, LeadMove> _leadMoves;
 
     RoutineHandle _turnTimerRoutine;
     Ref<PVPTimeoutController> _timeoutPopup;

@@ -17,6 +17,8 @@
 #include "engine/scene/time.h"
 #include "ui/framework/windows/windows_manager.h"
 
+#include <fmt/format.h>
+
 namespace QEL::Client::Service {
 
 namespace {
@@ -210,6 +212,7 @@ void PVPService::SendAction(const Ptr<PVPAction>& action)
     action->TurnCount = Battle()->TurnCount;
     action->TurnIndex = Battle()->TurnManagerInstance()->TurnIndex();
     action->Output = TakeNewOutputs();
+    NoteLeadMove(*action);
     _currentWaitTime = LONG_TIMEOUT;
     // The match goes on without the server's word on a move; the result at its end is kept if need be.
     At("/match/act")->Body(action)->Unasked()->Post();
@@ -232,14 +235,16 @@ void PVPService::OnAction(const Ptr<PVPAction>& action)
         _heldActions.Add(action);
         return;
     }
-    const bool isDue = Battle() && ActorController::CurrentTurn() && action->TurnCount == Battle()->TurnCount;
-    if (!_desync && !isDue && Battle()) {
-        // The turn is over here, so the peers part: the server pushes "desync" once the turns differ.
-        base::LogWarning("The opponent's move {} of turn {} came in turn {}, and is dropped", action->action_id,
-            action->TurnCount, Battle()->TurnCount);
-    }
-    if (_desync || !isDue || action->action_id.empty() || action->action_id == ACTION_STUNNED)
+    const Ref<ActorController> actor = ActorController::CurrentTurn();
+    const bool isDue = Battle() && actor && action->TurnCount == Battle()->TurnCount;
+    // Both battles work a stun out for themselves.
+    if (_desync || !Battle() || action->action_id.empty() || action->action_id == ACTION_STUNNED)
         return;
+    if (!isDue)
+        return OnMisfit(*action, fmt::format("came in turn {}", Battle()->TurnCount));
+    if (actor->UniqueGameID != action->pos_index)
+        return OnMisfit(*action, fmt::format("came in the turn of {}", actor->UniqueGameID.GetValue()));
+    NoteLeadMove(*action);
     if (action->action_id == ACTION_TIMEDOUT)
         return DoOpponentTimeout(action);
     StopTurnTimer();
@@ -257,8 +262,7 @@ void PVPService::PlayHeldActions()
             _heldActions.Add(action);
         } else if (action->TurnCount < turn || !actor || actor->UniqueGameID != action->pos_index) {
             // The peer's battle gave this turn to another actor, or this one skipped it.
-            base::LogWarning("The opponent's move {} of turn {} does not fit turn {} here, and is dropped",
-                action->action_id, action->TurnCount, turn);
+            OnMisfit(*action, fmt::format("does not fit turn {}", turn));
         } else {
             // Not from inside the turn's announcement: a move that comes in time is carried out from a frame of its
             // own as well, after everyone has heard that the turn is ready.
@@ -309,8 +313,37 @@ void PVPService::OnOppLeft(const Ptr<OppLeftMessage>& /*message*/)
 
 void PVPService::FlagDesync()
 {
-    if (!std::exchange(_desync, true) && Battle())
+    if (std::exchange(_desync, true))
+        return;
+    if (Battle())
         Battle()->SetAI(Owners::Opponent, 0, true);
+    // Nobody is waited for any more.
+    TogglePoorOpponentConnection(false);
+    _opponentDisconnected = false;
+    _heldActions.Clear();
+}
+
+void PVPService::NoteLeadMove(const PVPAction& move)
+{
+    _leadMoves.insert_or_assign(move.TurnCount, LeadMove{move.pos_index, move.action_id});
+}
+
+bool PVPService::HasParted(const PVPAction& move) const
+{
+    if (_leadMoves.empty() || move.TurnCount < _leadMoves.begin()->first)
+        return false;
+    const auto here = _leadMoves.find(move.TurnCount);
+    return here == _leadMoves.end() || here->second.Actor != move.pos_index || here->second.Action != move.action_id;
+}
+
+void PVPService::OnMisfit(const PVPAction& move, std::string_view why)
+{
+    if (!HasParted(move))
+        return base::LogInfo(
+            "The opponent's move {} of turn {} {}, and is dropped", move.action_id, move.TurnCount, why);
+    base::LogWarning("The opponent's move {} of turn {} {}: the battles have parted, and the AI plays the opponent",
+        move.action_id, move.TurnCount, why);
+    FlagDesync();
 }
 
 }  // namespace QEL::Client::Service

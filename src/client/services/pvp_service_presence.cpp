@@ -102,7 +102,7 @@ void PVPService::OnCountdownFinished()
 
     if (actor->IsPC())
         actor->TurnTimedOut();
-    else if (_opponentDisconnected)
+    else if (_opponentDisconnected || _desync)
         DoOpponentTimeout();
     else
         SendCheckConnection();
