@@ -233,6 +233,25 @@ TEST_F(LiveMatch, StalledTurnsTimeOut)
     EXPECT_NEAR(TimeTurn(), 5.5, 0.8);
 }
 
+TEST_F(LiveMatch, WhileTheOpponentIsSlowTheCornerSaysThatTheGameWaitsForIt)
+{
+    Begin(PlayerFirst);
+    Battle()->OnAbilitySelected(IdOf(Ally()->GetInnateAbility()));
+    AwaitTurnOf(Foe());
+    // Its time and the countdown are over, and the connection check runs.
+    RunFor(17);
+    Snapshot("waiting_for_the_opponent");
+    EXPECT_EQ(TextOf("OpponentCornerThrobber/Sign/Label"), "Waiting for your opponent");
+    EXPECT_FALSE(IsVisible("ConnectionCornerThrobber"));
+
+    // The game's own line goes as well.
+    Server().Plan().Stall("*", 60, sandbox::Faults::Always);
+    Battle()->SendEmote("hello");
+    RunFor(4);
+    EXPECT_TRUE(IsVisible("ConnectionCornerThrobber"));
+    EXPECT_FALSE(IsVisible("OpponentCornerThrobber"));
+}
+
 TEST_F(LiveMatch, TimeInTheBackgroundCountsTowardsTheTurn)
 {
     Begin(PlayerFirst);

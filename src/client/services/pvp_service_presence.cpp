@@ -164,10 +164,11 @@ void PVPService::TogglePoorOpponentConnection(bool enabled)
 {
     if (std::exchange(_waitingForConnection, enabled) == enabled || _async)
         return;
+    // Not the sign of the connection: the game's own line is fine, or that sign comes up as well.
     if (enabled)
-        WindowsManager::ShowThrobber(SERVER_THROBBER_KEY, false);
+        WindowsManager::ShowThrobber(PVP_OPPONENT_SLOW_THROBBER_KEY, false);
     else
-        WindowsManager::HideThrobber(SERVER_THROBBER_KEY, false);
+        WindowsManager::HideThrobber(PVP_OPPONENT_SLOW_THROBBER_KEY, false);
 }
 
 void PVPService::OnOppDisconnect(const Ptr<OppDisconnectMessage>& /*message*/)

@@ -330,6 +330,17 @@ TEST_F(InputLocks, AnInvisibleThrobberLeavesTheThrobberThatDrawsInSight)
     EXPECT_THAT(Stack("LoadingLayer"), ElementsAre("InvisibleThrobber"));
 }
 
+TEST_F(InputLocks, TheSignThatTheGameWaitsForTheOpponentGivesWayToThatOfTheConnection)
+{
+    WindowsManager::ShowThrobber("heartbeat_throbber", false);
+    WindowsManager::ShowThrobber("pvp_opponent_slow_throbber", false);
+    EXPECT_THAT(Stack("LoadingLayer"), ElementsAre("ConnectionCornerThrobber"));
+    WindowsManager::HideThrobber("heartbeat_throbber", false);
+    EXPECT_THAT(Stack("LoadingLayer"), ElementsAre("OpponentCornerThrobber"));
+    WindowsManager::ShowThrobber("server_throbber", false);
+    EXPECT_THAT(Stack("LoadingLayer"), ElementsAre("ConnectionCornerThrobber"));
+}
+
 TEST_F(InputLocks, ThrobbersThatWereClosedWithTheirLayerComeBack)
 {
     OpenScreen();

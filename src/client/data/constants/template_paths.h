@@ -23,6 +23,7 @@ inline constexpr auto PVP_RECONNECT_THROBBER_TEMPLATE = "UI/LoadingView/PVPRecon
 inline constexpr auto PVP_OPP_LEFT_THROBBER_TEMPLATE = "UI/LoadingView/PVPOpponentLeftThrobber";
 inline constexpr auto PVP_OPP_ENTERED_THROBBER_TEMPLATE = "UI/LoadingView/PVPOpponentEnteredThrobber";
 inline constexpr auto CONNECTION_CORNER_THROBBER_TEMPLATE = "UI/LoadingView/ConnectionCornerThrobber";
+inline constexpr auto OPPONENT_CORNER_THROBBER_TEMPLATE = "UI/LoadingView/OpponentCornerThrobber";
 inline constexpr auto INPUT_BLOCKER_TEMPLATE = "UI/LoadingView/InputBlocker";
 inline constexpr auto THROBBER_INPUT_BLOCKER_TEMPLATE = "UI/LoadingView/ThrobberInputBlocker";
 inline constexpr auto GLOBAL_TOP_BAR_TEMPLATE = "UI/0.0_Global/GlobalTopBar_v2";

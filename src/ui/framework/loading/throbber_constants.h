@@ -14,5 +14,7 @@ inline constexpr auto PVP_WAITING_THROBBER_KEY = "pvp_waiting_throbber";
 inline constexpr auto PVP_RECONNECT_THROBBER_KEY = "pvp_reconnect_throbber";
 inline constexpr auto PVP_OPP_LEFT_THROBBER_KEY = "pvp_opp_left_throbber";
 inline constexpr auto PVP_OPP_ENTERED_THROBBER_KEY = "pvp_opp_entered_throbber";
+/// The game's own line is fine, and it waits for the opponent's move.
+inline constexpr auto PVP_OPPONENT_SLOW_THROBBER_KEY = "pvp_opponent_slow_throbber";
 
 }  // namespace ThrobberConstants

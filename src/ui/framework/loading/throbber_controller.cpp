@@ -27,7 +27,18 @@ constexpr std::pair<std::string_view, std::string_view> Templates[] = {
     {PVP_RECONNECT_THROBBER_KEY, CM::PVP_RECONNECT_THROBBER_TEMPLATE},
     {PVP_OPP_LEFT_THROBBER_KEY, CM::PVP_OPP_LEFT_THROBBER_TEMPLATE},
     {PVP_OPP_ENTERED_THROBBER_KEY, CM::PVP_OPP_ENTERED_THROBBER_TEMPLATE},
+    {PVP_OPPONENT_SLOW_THROBBER_KEY, CM::OPPONENT_CORNER_THROBBER_TEMPLATE},
 };
+
+/// Of the signs that are up, the last of the highest rank shows. The invisible one draws nothing, so it gives way to
+/// any that the player can see, such as the lantern of a slow request; the sign that the game waits for the opponent
+/// gives way to any other, since the game's own line matters first.
+int RankOf(std::string_view templateId)
+{
+    if (templateId == CM::INVISIBLE_THROBBER_TEMPLATE)
+        return 0;
+    return templateId == CM::OPPONENT_CORNER_THROBBER_TEMPLATE ? 1 : 2;
+}
 
 std::string EntryFor(std::string_view key, bool blockInput)
 {
@@ -182,17 +193,16 @@ void ThrobberController::DropThrobber(const std::string& entry)
 
 void ThrobberController::ShowOnlyLastThrobber()
 {
-    // The invisible throbber draws nothing, so it gives way to any throbber that the player can see, such as the
-    // lantern of a slow request.
     Ref<WindowController> last;
-    Ref<WindowController> lastVisible;
+    int lastRank = -1;
     for (const std::string& entry : _places) {
-        last = _activeThrobbers.Get(entry, last);
-        if (GetThrobberPrefabID(entry) != CM::INVISIBLE_THROBBER_TEMPLATE)
-            lastVisible = _activeThrobbers.Get(entry, lastVisible);
+        const Ref<WindowController> window = _activeThrobbers.Get(entry, nullptr);
+        const int rank = RankOf(GetThrobberPrefabID(entry));
+        if (window && rank >= lastRank) {
+            last = window;
+            lastRank = rank;
+        }
     }
-    if (lastVisible)
-        last = lastVisible;
     for (const auto& [entry, window] : _activeThrobbers) {
         if (window)
             window->Object()->SetActive(window == last);
