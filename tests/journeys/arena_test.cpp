@@ -238,6 +238,39 @@ TEST_F(Arena, OneChestUnlocksAtATimeAndOpensForFreeOnceReady)
     ExpectEveryoneAgrees();
 }
 
+/// In each language that has its words.
+class ArenaChestAnswerLost : public Arena, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ArenaChestAnswerLost, AReadyChestWhoseAnswerIsLostSaysThatItMayHaveOpened)
+{
+    Options.Language = GetParam().first;
+    StartInHub();
+    Give({{Silver, 1}});
+    EnterLobby();
+    Tap("ChestSlot0");
+    Tap("StartUnlockButton");
+    WaitUntilTappable("BuyButton");
+    Tap("CloseButton");
+    OnServer([](sandbox::Call& call) { sandbox::InventoryTimer(call, "PVP_CHEST_TIMER_TOKEN_ID").Start(8, Silver); });
+    FetchInventory();
+    EnterLobby();
+    RunFor(9);
+    ASSERT_THAT(Slots(), ElementsAre(READY, EMPTY, EMPTY, EMPTY));
+    // The server opens it with the token, and its answer goes astray: no purchase was made, and no emerald spent.
+    Server().Plan().LoseAnswer("/products/buy", sandbox::Faults::Always);
+    Tap("ChestSlot0");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue"); }, 250));
+    RunFor(0.5);
+    Snapshot(fmt::format("arena_chest_answer_lost_{}", GetParam().first));
+    const std::string message = TextOf("GenericPopupDialogue/Frame/Body/Note/Message");
+    EXPECT_EQ(message, Localize(UI::PVPChestsDisplayController::OpenUnconfirmedMessage));
+    EXPECT_THAT(message, testing::HasSubstr(GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArenaChestAnswerLost,
+    testing::Values(std::pair("en", "your chest opened"), std::pair("fr", "l'ouverture de votre coffre")),
+    [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(Arena, ThePriceOfAnUnlockingChestFallsWithTheTimeLeft)
 {
     StartInHub();

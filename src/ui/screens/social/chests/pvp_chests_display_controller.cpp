@@ -145,7 +145,8 @@ void PVPChestsDisplayController::BuyChestProduct(const Ptr<PVPChestConfig>& ches
 void PVPChestsDisplayController::OpenChest(const Ptr<PVPChestConfig>& chest, const std::string& rankId)
 {
     if (const Ptr<InventoryToken> token = TimerToken(); token && token->ReferenceId == chest->Product->ID)
-        ProductsManager::Instance()->CallBuyProduct(chest->Product, true, {}, BeginOpening(*chest, rankId));
+        ProductsManager::Instance()->CallBuyProduct(
+            chest->Product, true, {}, BeginOpening(*chest, rankId), OpenUnconfirmedMessage);
 }
 
 ProductsManager::DropsCompletion PVPChestsDisplayController::BeginOpening(

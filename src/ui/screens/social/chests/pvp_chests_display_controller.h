@@ -12,6 +12,9 @@ class GlobalTopBarController;
 class PVPChestsDisplayController : public Component {
 public:
     static void Describe(base::Type<PVPChestsDisplayController>& type);
+    /// What the player reads of a ready chest opened with its token whose answer was lost: it may have opened all the
+    /// same, and a purchase's words would be wrong.
+    static constexpr auto OpenUnconfirmedMessage = "ID_17_1_PVP_CHEST_OPEN_UNCONFIRMED";
     /// The share of the price that the time left is of the whole unlock.
     static int GetScalingEmeraldCost(const PVPChestConfig& chest);
     /// The token of the chest that is being unlocked, or is ready.
