@@ -11,6 +11,7 @@
 #include "tests/support/campaign_test.h"
 #include "tests/support/store_journey.h"
 #include "tools/drive/driver.h"
+#include "ui/framework/windows/windows_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -463,6 +464,36 @@ TEST_F(RefusedTokens, EachSignInThatARefusalForcesWaitsTwiceAsLongAsTheLastAndAf
     EXPECT_GE(retry.TimesOf("login")[0], 2 * waits.back() - 1) << "the player's try went at once";
     EXPECT_TRUE(retry.EndedInTheHub);
     EXPECT_FALSE(IsVisible(AlertMessage));
+}
+
+TEST_F(RefusedTokens, ASessionThatStandsStartsTheCountAfreshSoALaterRefusalSignsInQuietlyAfterTheFirstWait)
+{
+    // The mail that the hub asks for at each login ends a few sessions in a row, as many as are let through quietly.
+    constexpr auto RefusedPath = "/gifts";
+    StartInHub();
+    Server().Plan().Fail(RefusedPath, 420, ClientManager::MostSignInsAfterRefusedTokens);
+    Restart();
+    const Stretch first = PlayFor(*this, 60, false);
+    EXPECT_EQ(first.Logins(), 1 + ClientManager::MostSignInsAfterRefusedTokens)
+        << testing::PrintToString(first.TimesOf("login"));
+    EXPECT_THAT(first.Alerts, testing::IsEmpty());
+    ASSERT_TRUE(first.EndedInTheHub);
+
+    // The last session stands; then the server ends it once, as the player opens the mail.
+    RunFor(ClientManager::SessionStandsSeconds);
+    Server().Plan().Fail(RefusedPath, 420);
+    WindowsManager::Instance()->CloseAllWindows(UILayer::POPUP);
+    WindowsManager::Instance()->RefreshDimmer();
+    RunFor(0.1);
+    Tap("MailButton");
+    const Stretch later = PlayFor(*this, 30, false);
+    EXPECT_THAT(later.Alerts, testing::IsEmpty()) << "a refusal after a session that stood stopped the sign-ins";
+    ASSERT_EQ(later.Logins(), 1);
+    // The stretch begins at the refusal.
+    const double wait = later.TimesOf("login")[0];
+    EXPECT_GE(wait, ClientManager::FirstWaitAfterRefusedToken - 0.5);
+    EXPECT_LT(wait, 2 * ClientManager::FirstWaitAfterRefusedToken) << "the wait went on from the sessions before";
+    EXPECT_TRUE(later.EndedInTheHub);
 }
 
 /// A server that fails on one path, which the hub asks for at every login, by ending the session there: it calls the
