@@ -436,6 +436,33 @@ TEST_P(HubOnScreen, NoButtonOfAPopupLiesOnTheTopBarsButtons)
     expectClear("18.1_Options");
 }
 
+// Every framed popup, as its file lays it out, over the hub's top bar: the bar's counters and their "+" stay in reach
+// under any popup that a screen with the bar may open, at every size.
+TEST_P(HubOnScreen, EveryPopupKeepsItsButtonsOffTheTopBarsButtons)
+{
+    Options.Size = GetParam();
+    Arrive();
+    const Ref<SceneObject> topBar = Find("GlobalTopBar_v2");
+    List<std::string> popups;
+    for (const char* folder : {"ui_bundle/ui/", "ui/store/", "ui/social/", "ui/rewards/"}) {
+        for (const engine::ContentFile* file : engine::ContentIndex::Files(folder, ".yaml")) {
+            if (file->Yaml()["use"].TextOr("") != "ui/kit/popup" || file->Yaml()["partial"].BoolOr(false))
+                continue;
+            std::string path = file->Path();
+            if (path.starts_with("bundles/ui_bundle/"))
+                path = path.substr(std::string_view("bundles/ui_bundle/").size());
+            popups.Add(path.substr(0, path.size() - std::string_view(".yaml").size()));
+        }
+    }
+    ASSERT_GT(popups.Count(), 60);
+    for (const std::string& popup : popups) {
+        ASSERT_TRUE(WindowsManager::Instance()->OpenWindow(popup, UILayer::POPUP)) << popup;
+        RunFor(0.6);
+        EXPECT_THAT(ButtonsOverButtons(Find("PopupLayer"), topBar), IsEmpty()) << popup;
+        ClearPopups();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HubOnScreen,
     testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
     [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
