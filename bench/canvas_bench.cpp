@@ -2,6 +2,9 @@
 #include "engine/assets/instantiate.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas_batch.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "platform/device/screen.h"
 
 #include <benchmark/benchmark.h>
@@ -26,5 +29,63 @@ void BatchGallery(benchmark::State& state)
 }
 
 BENCHMARK(BatchGallery)->Name("ui/gallery_frame")->Unit(benchmark::kMillisecond);
+
+/// The walks that drawing, hit tests and the guide's searches make over a full screen, with nothing changed between.
+void WalkGallery(benchmark::State& state)
+{
+    base::Clock::Simulate();
+    Instantiate("ui/gallery", Instantiate("ui/kit/canvas"));
+    engine::RunFor(1);
+    const bool drawn = state.range(0) != 0;
+    for (auto _ : state) {
+        int graphics = 0;
+        if (drawn) {
+            graphics = engine::DrawnGraphics().Count();
+        } else {
+            for (const Ref<engine::Canvas>& root : engine::Canvas::Roots())
+                engine::WalkCanvas(*root, [&](engine::Graphic&, const engine::CanvasState&) { ++graphics; });
+        }
+        state.counters["graphics"] = graphics;
+    }
+    engine::Shutdown();
+}
+
+BENCHMARK(WalkGallery)->Name("ui/canvas_walk")->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+class Plain : public Component {};
+class Other : public Component {};
+
+/// `GetComponent` on objects that carry a graphic, a text and two others: a hit on the last, and a miss.
+void FindComponents(benchmark::State& state)
+{
+    base::Clock::Simulate();
+    const Ref<SceneObject> root = Instantiate("ui/kit/canvas");
+    List<Ref<SceneObject>> objects;
+    for (int i = 0; i < 1000; ++i) {
+        const Ref<SceneObject> object = SceneObject::Create("Cell", root);
+        object->AddComponent<engine::Image>();
+        object->AddComponent<Plain>();
+        object->AddComponent<Other>();
+        object->AddComponent<engine::Text>();
+        objects.Add(object);
+    }
+    engine::RunFrame();
+    const bool miss = state.range(0) != 0;
+    for (auto _ : state) {
+        int found = 0;
+        for (const Ref<SceneObject>& object : objects)
+            found += miss ? object->GetComponent<engine::Canvas>() != nullptr
+                          : object->GetComponent<engine::Text>() != nullptr;
+        benchmark::DoNotOptimize(found);
+    }
+    engine::Shutdown();
+}
+
+BENCHMARK(FindComponents)
+    ->Name("engine/get_component_1k")
+    ->ArgName("miss")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/cast.h"
 #include "base/object.h"
 
 namespace base {
@@ -88,13 +89,19 @@ public:
     template<class U>
     Ptr<U> As() const
     {
-        return {dynamic_cast<U*>(_value), _owner};
+        if constexpr (std::is_convertible_v<T*, Object*>)
+            return {Cast<U>(static_cast<Object*>(_value)), _owner};
+        else
+            return {dynamic_cast<U*>(_value), _owner};
     }
 
     template<class U>
     bool Is() const
     {
-        return dynamic_cast<const U*>(_value) != nullptr;
+        if constexpr (std::is_convertible_v<T*, const Object*>)
+            return Cast<U>(static_cast<const Object*>(_value)) != nullptr;
+        else
+            return dynamic_cast<const U*>(_value) != nullptr;
     }
 
     bool operator==(std::nullptr_t) const { return !_value; }

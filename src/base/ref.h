@@ -81,13 +81,13 @@ public:
     template<class U>
     Ref<U> As() const
     {
-        return dynamic_cast<U*>(Owner());
+        return Cast<U>(Owner());
     }
 
     template<class U>
     bool Is() const
     {
-        return dynamic_cast<const U*>(Owner()) != nullptr;
+        return Cast<U>(Owner()) != nullptr;
     }
 
     bool operator==(std::nullptr_t) const { return !Owner(); }

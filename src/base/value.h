@@ -19,11 +19,11 @@ template<class T>
 T* Unbox(Object* object)
 {
     if constexpr (std::is_polymorphic_v<T>) {
-        if (T* value = dynamic_cast<T*>(object))
+        if (T* value = Cast<T>(object))
             return value;
     }
     if constexpr (!std::is_base_of_v<Object, T> && !std::is_abstract_v<T>) {
-        if (auto* box = dynamic_cast<Box<T>*>(object))
+        if (auto* box = Cast<Box<T>>(object))
             return &box->Content;
     }
     return nullptr;

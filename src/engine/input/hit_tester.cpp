@@ -52,7 +52,7 @@ bool HitTester::IsOpen() const
         return true;
     for (const SceneObject* object = Object().Get(); object; object = object->Parent().Get()) {
         for (const Ptr<Component>& component : object->ComponentList()) {
-            const auto* tester = dynamic_cast<const HitTester*>(component.Get());
+            const auto* tester = base::Cast<HitTester>(component.Get());
             if (tester && tester->PassesLock && !tester->IsDoomed())
                 return true;
         }

@@ -14,7 +14,7 @@ List<Ref<Component>> HandlersOn(const Ref<SceneObject>& object)
     if (!object)
         return handlers;
     for (const Ptr<Component>& component : object->ComponentList()) {
-        if (dynamic_cast<Handler*>(component.Get()) && component->IsActiveAndEnabled())
+        if (base::Cast<Handler>(component.Get()) && component->IsActiveAndEnabled())
             handlers.Add(component);
     }
     return handlers;

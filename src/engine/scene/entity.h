@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/cast.h"
 #include "base/list.h"
 #include "base/ref.h"
 #include "base/value.h"
@@ -21,13 +22,13 @@ struct ComponentQuery {
     template<class T>
     static ComponentQuery For(Scope scope, const SceneObject* start, Search search = ActiveOnly)
     {
-        return {scope, start, search, [](base::Object* component) { return dynamic_cast<T*>(component) != nullptr; }};
+        return {scope, start, search, [](base::Object* component) { return base::Cast<T>(component) != nullptr; }};
     }
 
     template<class T>
     Ref<T> First() const
     {
-        return dynamic_cast<T*>(FindFirst());
+        return base::Cast<T>(FindFirst());
     }
 
     template<class T>
@@ -35,7 +36,7 @@ struct ComponentQuery {
     {
         List<Ref<T>> found;
         for (base::Object* component : FindAll())
-            found.Add(dynamic_cast<T*>(component));
+            found.Add(base::Cast<T>(component));
         return found;
     }
 

@@ -18,7 +18,7 @@ struct Parts {
     explicit Parts(const SceneObject& object)
     {
         for (const Ptr<Component>& component : object.ComponentList()) {
-            auto* part = dynamic_cast<UiComponent*>(component.Get());
+            auto* part = base::Cast<UiComponent>(component.Get());
             if (part && !Take(part, canvas) && part->IsEnabled())
                 Take(part, graphic) || Take(part, group) || Take(part, mask);
         }
@@ -27,7 +27,7 @@ struct Parts {
     template<class T>
     static bool Take(UiComponent* part, T*& slot)
     {
-        T* found = dynamic_cast<T*>(part);
+        T* found = base::Cast<T>(part);
         if (found)
             slot = found;
         return found;
@@ -176,14 +176,14 @@ Rect OpenTo(const CanvasState& state, const Canvas& root)
 
 Rect PixelsOf(Graphic& graphic, const CanvasState& state, const Canvas& root)
 {
-    const auto* text = dynamic_cast<const Text*>(&graphic);
+    const auto* text = base::Cast<Text>(&graphic);
     return (text ? ScreenInkOf(*text) : ScreenRectOf(&graphic)).Intersection(OpenTo(state, root));
 }
 
 bool DrawsNothing(Graphic& graphic)
 {
     const Vec3 scale = graphic.Object()->WorldScale();
-    const auto* text = dynamic_cast<const Text*>(&graphic);
+    const auto* text = base::Cast<Text>(&graphic);
     return scale.x == 0 || scale.y == 0 || (text && text->GetText().empty());
 }
 
@@ -196,7 +196,7 @@ bool IsPicture(const Graphic& graphic, const Rect& pixels, const Rect& screen)
     constexpr float LargestPicture = 1.0f / 2;
     // Of the screen's width or height: a frame as long as this is a strip along it, such as a screen's header.
     constexpr float LongestFrame = 3.0f / 4;
-    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const auto* image = base::Cast<Image>(&graphic);
     if (!image || !image->GetSprite() || image->Additive || image->FillAmount() == 0 || pixels.IsEmpty())
         return false;
     const Sprite& sprite = *image->GetSprite();
@@ -249,7 +249,7 @@ Rect DrawnRectOf(const Ref<SceneObject>& object)
     WalkVisible([&](Graphic& graphic, const CanvasState& state, const Canvas& root) {
         if (graphic.Object() != object && !graphic.Object()->IsChildOf(object))
             return;
-        if (DrawsNothing(graphic) || dynamic_cast<const HitArea*>(&graphic))
+        if (DrawsNothing(graphic) || base::Cast<HitArea>(&graphic))
             return;
         drawn = drawn.Union(PixelsOf(graphic, state, root));
     });

@@ -25,7 +25,7 @@ Ref<RectTransform> RectTransform::Of(const Ref<Entity>& entity)
 
 RectTransform* RectTransform::Find(const SceneObject& object)
 {
-    return dynamic_cast<RectTransform*>(object.GetPlacement());
+    return base::Cast<RectTransform>(object.GetPlacement());
 }
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const

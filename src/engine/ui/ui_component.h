@@ -30,7 +30,7 @@ template<class T>
 T* FindEnabled(const SceneObject& object)
 {
     for (const Ptr<Component>& component : object.ComponentList()) {
-        T* found = dynamic_cast<T*>(component.Get());
+        T* found = base::Cast<T>(component.Get());
         if (found && component.Get()->IsEnabled())
             return found;
     }

@@ -1,0 +1,111 @@
+#include "base/cast.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct IShape {
+    virtual ~IShape() = default;
+    int Corners = 4;
+};
+
+struct Seen;
+
+struct Animal : base::Object {
+    Animal();
+
+    /// What a cast of `this` found while only Animal was built.
+    const Seen* SeenWhileBuilt = nullptr;
+};
+
+struct Seen : Animal {};
+
+Animal::Animal()
+{
+    SeenWhileBuilt = base::Cast<Seen>(this);
+}
+
+struct Cat : Animal, IShape {
+    char Padding[24] = {};
+};
+
+struct Tiger : Cat {};
+
+/// Each of these, which share no base but `Object`, takes a slot of its own for every target.
+template<int N>
+struct Many : base::Object {};
+
+template<int... N>
+std::vector<base::Object*> MakeMany(std::integer_sequence<int, N...>)
+{
+    return {new Many<N>...};
+}
+
+TEST(Cast, AnswersAsDynamicCastDoesForEachClassAndTarget)
+{
+    const Animal animal;
+    const Seen seen;
+    const Cat cat;
+    const Tiger tiger;
+    const base::Object* objects[] = {&animal, &seen, &cat, &tiger, nullptr};
+    // Twice, so that the second answers come from what the first kept.
+    for (int round = 0; round < 2; ++round) {
+        for (const base::Object* object : objects) {
+            SCOPED_TRACE(object ? typeid(*object).name() : "null");
+            EXPECT_EQ(base::Cast<Animal>(object), dynamic_cast<const Animal*>(object));
+            EXPECT_EQ(base::Cast<Seen>(object), dynamic_cast<const Seen*>(object));
+            EXPECT_EQ(base::Cast<Cat>(object), dynamic_cast<const Cat*>(object));
+            EXPECT_EQ(base::Cast<const Tiger>(object), dynamic_cast<const Tiger*>(object));
+            EXPECT_EQ(base::Cast<IShape>(object), dynamic_cast<const IShape*>(object));
+        }
+    }
+    // An interface lies past the object's start, so the kept offset must bring the pointer to it.
+    EXPECT_NE(static_cast<const void*>(base::Cast<IShape>(&tiger)), static_cast<const void*>(&tiger));
+    EXPECT_EQ(base::Cast<IShape>(&tiger)->Corners, 4);
+}
+
+TEST(Cast, SeesOnlyTheBaseWhileABaseIsBuiltThoughTheWholeClassWasCastBefore)
+{
+    const Seen first;
+    EXPECT_EQ(first.SeenWhileBuilt, nullptr);
+    EXPECT_EQ(base::Cast<Seen>(&first), &first);
+    const Seen second;
+    EXPECT_EQ(second.SeenWhileBuilt, nullptr);
+}
+
+TEST(Cast, KeepsItsAnswersRightWhenMoreCastsAreMadeThanItHasSlots)
+{
+    auto many = MakeMany(std::make_integer_sequence<int, 1200>());
+    for (int round = 0; round < 3; ++round) {
+        for (base::Object* object : many) {
+            ASSERT_EQ(base::Cast<Many<0>>(object) != nullptr, object == many[0]);
+            ASSERT_EQ(base::Cast<Animal>(object), nullptr);
+            ASSERT_EQ(base::Cast<IShape>(object), nullptr);
+        }
+    }
+    for (base::Object* object : many)
+        delete object;
+}
+
+TEST(Cast, AnswersOnEveryThread)
+{
+    const Tiger tiger;
+    const base::Object* object = &tiger;
+    std::vector<std::thread> threads;
+    std::vector<int> right(4);
+    for (int& count : right) {
+        threads.emplace_back([&count, object] {
+            for (int i = 0; i < 1000; ++i)
+                count += base::Cast<Cat>(object) == object && base::Cast<Seen>(object) == nullptr;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(right, std::vector<int>(4, 1000));
+}
+
+}  // namespace
