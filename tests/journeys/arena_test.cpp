@@ -9,6 +9,7 @@
 #include "client/data/model/current_player.h"
 #include "client/data/model/progress/campaigns.h"
 #include "client/data/model/store/inventory.h"
+#include "client/kept_results.h"
 #include "client/services/user_service.h"
 #include "platform/storage/preferences.h"
 #include "progression/character_manager.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using QEL::Client::KeptResults;
 using testing::ElementsAre;
 using testing::StartsWith;
 using enum UI::PVPChestState;
@@ -34,6 +36,7 @@ using enum UI::PVPChestState;
 constexpr auto Bronze = "pvp_chest_bronze_1";
 constexpr auto Silver = "pvp_chest_silver_1";
 constexpr auto Gold = "pvp_chest_gold_1";
+constexpr auto AlertTitle = "GenericPopupDialogue/Frame/Ribbon/Title";
 
 class Arena : public StoreJourney, public BattlePlay {
 protected:
@@ -407,6 +410,46 @@ TEST_F(Arena, TooFewTipsTakeTheBattleTipsAndThenAsManyAsThereAre)
         Tap("CancelButton");
         WaitUntilTappable("BattleButton");
     }
+}
+
+TEST_F(Arena, AWinKeptOnTheDeviceIsCountedOnceAfterTheGameIsKilled)
+{
+    StartInHub();
+    EnterLobby();
+    Tap("BattleButton");
+    Wait("17.4.1_PreBattle");
+    WaitForMode(GameModeType::BattleMode);
+    AwaitPlayersTurn();
+    // The server's process is gone at the battle's last blow, and the game is killed on the kept result's alert.
+    Server().Plan().Drop("*", sandbox::Faults::Always);
+    Server().DropSockets(false);
+    KillAll(Owners::Opponent);
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertTitle); }, KeptResults::LongestWaitSeconds + 5));
+
+    // At the next start the server is back, but slow to serve the kept result, so that the question for a running
+    // match could overtake it.
+    Server().Plan().Clear();
+    Server().DropSockets(true);
+    Server().Plan().Stall("/match/complete", 3);
+    Options.NoTutorial = true;
+    Restart();
+    SignIn();
+    WaitForMode(GameModeType::MainMode);
+    List<std::string> alerts;
+    for (int looks = 0; looks < 20; ++looks) {
+        RunFor(0.5);
+        if (IsTappable("Buttons/First")) {
+            alerts.Add(TextOf(AlertTitle));
+            Tap("Buttons/First");
+        }
+    }
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::MainMode) << "a battle already won, again";
+    EXPECT_THAT(alerts, ElementsAre("Result counted"));
+    // It may go again under its first id, which the server counts once.
+    base::Json deeds;
+    OnServer([&](sandbox::Call& call) { deeds = call.Me().Section("achievements")["EVER"]["deeds"]; });
+    EXPECT_EQ(deeds["arena_match"], 1) << deeds;
+    EXPECT_EQ(deeds["arena_win"], 1) << deeds;
 }
 
 TEST_F(Arena, TheRulesCanBeReadAndPractised)

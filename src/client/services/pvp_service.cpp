@@ -224,7 +224,9 @@ void PVPService::SendMatchReconnect(std::function<void(Ptr<MatchReconnectMessage
                   OnReconnect(match);
               callback(match);
           });
-    At("/match/reconnect")->Body({{"match_id", ""}})->Get(onAnswer);
+    // A result kept on the device settles the match that it is of: were the rejoin to overtake it on a slower line,
+    // the server would hand back a battle already won or lost here, and refuse the result once it came.
+    At("/match/reconnect")->Body({{"match_id", ""}})->WaitFor(AfterKept(CompletePath))->Get(onAnswer);
 }
 
 void PVPService::OnReconnect(const Ptr<MatchReconnectMessage>& message)
