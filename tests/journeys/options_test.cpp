@@ -182,6 +182,36 @@ TEST_F(OptionsJourney, OnTheSmallestScreenEveryFrenchButtonWordStaysOnOneLine)
     EXPECT_LE(stay.Max().x, frame.Max().x);
 }
 
+/// On the smallest window and the common ones.
+class OptionsOnScreen : public OptionsJourney, public testing::WithParamInterface<glm::ivec2> {};
+
+// The player's row, the sign-in row and the round links stand one below the other, none on another's edge, and all
+// on the page.
+TEST_P(OptionsOnScreen, TheAccountPagesRowsStandApartOnThePage)
+{
+    Options.Size = GetParam();
+    StartInHub();
+    OpenOptions();
+    Snapshot(fmt::format("options_account_{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect page = engine::ScreenRectOf(Find("18.1_Options/Frame/Body/Page"));
+    List<std::pair<std::string, engine::Rect>> rows;
+    for (const char* row : {"AccountPanel/Player", "AccountPanel/Account", "AccountPanel/Links"})
+        rows.Add({row, engine::ScreenRectOf(Find(row))});
+    for (int i = 0; i < rows.Count(); ++i) {
+        const auto& [name, rect] = rows[i];
+        EXPECT_EQ(page.Intersection(rect).height, rect.height) << name << " leaves the page";
+        for (int j = i + 1; j < rows.Count(); ++j) {
+            const engine::Rect shared = rect.Intersection(rows[j].second);
+            EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+                << name << " and " << rows[j].first << " share " << shared.height << " px";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OptionsOnScreen,
+    testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
 TEST_F(OptionsJourney, SigningInLinksTheAccountAndSigningOutLasts)
 {
     StartInHub();
