@@ -147,19 +147,19 @@ void ClientManager::FindServer()
         GetServerURI();
 }
 
-Routine ClientManager::FindServerAfter(float seconds, std::string line)
+Routine ClientManager::FindServerAfter(float seconds, std::string lineId)
 {
-    // A line that names the seconds counts them down, so that a long wait does not look stuck.
-    if (line.find("{0}") == std::string::npos) {
-        AppendLoginLog(line);
+    if (lineId != CountdownLine) {
+        AppendLoginLog(Localize(lineId));
         co_await RealSeconds(seconds);
         FindServer();
         co_return;
     }
+    // The seconds are counted down, so that a long wait does not look stuck.
     const double end = base::Clock::Seconds() + seconds;
     for (double left = seconds; left > 0; left = end - base::Clock::Seconds()) {
         const double shown = std::ceil(left);
-        AppendLoginLog(Format(line, static_cast<int>(shown)));
+        AppendLoginLog(Format(Localize(shown == 1 ? CountdownLastSecondLine : CountdownLine), static_cast<int>(shown)));
         co_await RealSeconds(static_cast<float>(left - (shown - 1)));
     }
     FindServer();

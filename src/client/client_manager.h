@@ -231,7 +231,11 @@ private:
     using LoginStep = void (ClientManager::*)();
 
     void FindServer();
-    Routine FindServerAfter(float seconds, std::string line);
+    /// The title's line while a sign-in that the player asked for waits: the seconds left, and the last of them.
+    static constexpr std::string_view CountdownLine = "ID_SIGN_IN_AGAIN_IN";
+    static constexpr std::string_view CountdownLastSecondLine = "ID_SIGN_IN_AGAIN_IN_A_SECOND";
+
+    Routine FindServerAfter(float seconds, std::string lineId);
     void GetServerURI();
     void OnServerConfiguration(Ptr<ResponseError> error, Ptr<BaseResponseWrapper> answer);
     void CancelDiscovery();
@@ -339,7 +343,7 @@ private:
     double _loggedInAt = 0;
     /// On `base::Clock::Seconds`: a forced sign-in waits until then.
     double _signInNotBefore = 0;
-    /// What the title shows while it waits, with the seconds left in the place of "{0}" if it holds one.
+    /// The text id of what the title shows while it waits; `CountdownLine` counts the seconds down.
     std::string _signInWaitLine;
     RoutineHandle _signInWait;
     Ref<SceneObject> _welcomeDitty;

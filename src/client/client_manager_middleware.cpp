@@ -160,7 +160,7 @@ void ClientManager::OnTokenRefused()
     const double wait = WaitBeforeSignIn();
     base::LogInfo("The server refused the token: signing in again in {} seconds", wait);
     _signInNotBefore = base::Clock::Seconds() + wait;
-    _signInWaitLine = Localize("ID_SIGN_IN_AGAIN_SOON");
+    _signInWaitLine = "ID_SIGN_IN_AGAIN_SOON";
     RenewToken();
 }
 
@@ -196,7 +196,7 @@ void ClientManager::StopSigningIn(std::string_view message)
     ClientErrorManager::HandleFatalError(std::string(message), "ID_BUTTON_TRY_AGAIN", Keep(this, [this] {
         const double wait = WaitBeforeSignIn();
         _signInNotBefore = base::Clock::Seconds() + wait;
-        _signInWaitLine = Localize("ID_SIGN_IN_AGAIN_IN");
+        _signInWaitLine = CountdownLine;
         ClientErrorManager::OnConfirmQuit();
     }));
 }

@@ -527,6 +527,8 @@ public:
         EXPECT_THAT(first, testing::StartsWith("Signing in again in "));
         EXPECT_THAT(later, testing::StartsWith("Signing in again in "));
         EXPECT_NE(first, later) << "the wait does not count down";
+        EXPECT_TRUE(RunUntil([] { return TextOf(Line).starts_with("Signing in again in 1 "); }, seconds));
+        EXPECT_EQ(TextOf(Line), "Signing in again in 1 second...");
         const double looked = base::Clock::Seconds() - tapped;
         const Stretch retry = PlayFor(*this, seconds - looked, true, ClientManager::SessionKeepsEndingMessage);
         EXPECT_EQ(retry.Logins(), 1) << testing::PrintToString(retry.TimesOf("login"));
