@@ -97,6 +97,7 @@ void KeptResults::SendKept(const Ptr<Client>& client, const std::string& userId)
 
 void KeptResults::OnAnswered(const Ptr<Client>& client, const std::string& userId)
 {
+    _returnedAt = base::Clock::Seconds();
     // What is still on its way goes again by itself (`Client::RetryRequestsOlderThan`).
     if (std::exchange(_serverAway, false))
         SendWhatWaits(client, userId);
@@ -111,7 +112,7 @@ void KeptResults::BeforeRequest(const Ptr<Client>& client, const std::string& us
 void KeptResults::WhenJudged(
     const Ptr<Client>& client, const std::string& userId, const std::string& path, Completion<> go)
 {
-    Waiter waiter{.Go = std::move(go)};
+    Waiter waiter{.Client = client, .Go = std::move(go)};
     for (const KeptResult& result : Stored().Results) {
         if (result.UserId == userId && result.Path == path)
             waiter.RequestIds.insert(result.RequestId);
@@ -129,7 +130,33 @@ void KeptResults::WhenJudged(
         if (const auto found = _sending.find(id); found != _sending.end() && found->second.Request)
             found->second.Request->RetryIfOlderThan(base::Clock::Seconds());
     }
+    waiter.Id = ++_lastWaiterId;
+    WaitAgain(waiter);
     _waiters.push_back(std::move(waiter));
+}
+
+void KeptResults::WaitAgain(Waiter& waiter)
+{
+    waiter.Since = base::Clock::Seconds();
+    waiter.Patience = EasyTimer::SetTimeout(
+        Keep(this,
+            [this, id = waiter.Id] { MainThreadManager::QueueEvent(Keep(this, [this, id] { StopWaiting(id); })); }),
+        WaiterPatienceSeconds * 1000);
+}
+
+void KeptResults::StopWaiting(int waiterId)
+{
+    const auto waiter = std::ranges::find(_waiters, waiterId, &Waiter::Id);
+    if (waiter == _waiters.end())
+        return;
+    // A server that came back meanwhile hears the result soon, as it goes again on a connection of its own.
+    // A server that answers, or came back meanwhile, hears the result soon, as it goes again on a connection of its
+    // own.
+    if (_returnedAt >= waiter->Since || !waiter->Client->IsServerAway())
+        return WaitAgain(*waiter);
+    const Completion<> go = std::move(waiter->Go);
+    _waiters.erase(waiter);
+    go(Unjudged(ResponseError::NoConnection()));
 }
 
 void KeptResults::TellWaiters(const std::string& requestId, const Ptr<ResponseError>& error)
@@ -141,6 +168,7 @@ void KeptResults::TellWaiters(const std::string& requestId, const Ptr<ResponseEr
             ++waiter;
             continue;
         }
+        waiter->Patience.Cancel();
         ready.emplace_back(std::move(waiter->Go), IsVerdict(error) ? nullptr : Unjudged(error));
         waiter = _waiters.erase(waiter);
     }

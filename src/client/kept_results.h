@@ -57,6 +57,9 @@ class KeptResults : public base::Object {
 public:
     static inline const std::string KEY = "__kept_results__";
     static constexpr double LongestWaitSeconds = 30;
+    /// How long what waits for a result's verdict waits while the server is away: the attempt that the wait sets
+    /// going again may last `LongestWaitSeconds`, and the one after it, to a server that has come back, is answered.
+    static constexpr double WaiterPatienceSeconds = 2 * LongestWaitSeconds;
     /// What the player reads while the server has not yet had its say on a result.
     static inline const std::string KeptMessage = "ID_ERROR_RESULT_KEPT";
     /// What the player reads when what they asked for, such as the next battle, waits for a result that the server
@@ -89,7 +92,9 @@ public:
     /// Calls `go` once the server has judged each of the player's results of that path, which go again now if they
     /// are not on their way: a request that could make the server refuse one as stale (the start of a new battle
     /// replaces the one that it is of) must not overtake it on a slower line. When one is left without a verdict,
-    /// `go` gets the error that a request of the player's would have got.
+    /// `go` gets the error that a request of the player's would have got; it gets it too when `WaiterPatienceSeconds`
+    /// have passed without a verdict while the server stays away, since a result that reached a server that went
+    /// away may only end with its last attempt, minutes later.
     void WhenJudged(const Ptr<Client>& client, const std::string& userId, const std::string& path, Completion<> go);
 
     bool IsOnItsWay(const std::string& requestId) const;
@@ -115,12 +120,20 @@ private:
 
     /// Something that waits for the server's verdicts on these results.
     struct Waiter {
+        int Id = 0;
+        Ptr<Client> Client;
         std::set<std::string> RequestIds;
         Completion<> Go;
+        platform::Timer Patience;
+        /// The game time at which its patience was last set.
+        double Since = 0;
     };
 
     void Transmit(const Ptr<Client>& client, Sending& sending);
     void TellWaiters(const std::string& requestId, const Ptr<ResponseError>& error);
+    void WaitAgain(Waiter& waiter);
+    /// The waiter has waited `WaiterPatienceSeconds`: while the server stays away, it goes on without the verdict.
+    void StopWaiting(int waiterId);
     void OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result);
     void OnSessionEnded(const std::string& requestId, bool wentAgain);
     void TellSenderItIsKept(const std::string& requestId);
@@ -138,12 +151,15 @@ private:
     std::map<std::string, Sending> _sending;
     std::map<std::string, LateAnswer> _lateAnswers;
     std::vector<Waiter> _waiters;
+    int _lastWaiterId = 0;
     /// Results whose session ended over them before the player heard that they are kept.
     std::set<std::string> _untold;
     /// Results that the player has heard are kept, since the game started.
     std::set<std::string> _told;
     HeldRequests _held;
     bool _serverAway = false;
+    /// The game time at which the server last answered after it had been away.
+    double _returnedAt = -1;
 };
 
 }  // namespace QEL::Client

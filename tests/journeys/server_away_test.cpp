@@ -8,6 +8,7 @@
 #include "client/services/user_service.h"
 #include "platform/base64.h"
 #include "progression/campaign_manager.h"
+#include "progression/inventory_manager.h"
 #include "progression/products_manager.h"
 #include "sandbox/call.h"
 #include "sandbox/deeds.h"
@@ -213,6 +214,41 @@ TEST_F(ServerAway, ADefeatWhileTheServerIsAwayIsKeptAndStillOffersItsReviveAndIt
     ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 200));
     ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, 5));
     EXPECT_EQ(TextOf(AlertTitle), Localize("ID_RESULT_COUNTED_TITLE"));
+}
+
+TEST_F(ServerAway, ARevivePotionTappedOnAKeptDefeatWhileAwayIsToldWithinTheResultsWaitAndSpendsNothing)
+{
+    StartInHub();
+    OnServer([](sandbox::Call& call) { call.Me().Grant("revive_potion", 2); });
+    InventoryManager::Instance()->GetInventory({});
+    FightNode14();
+    GoAway();
+    Ally()->DebugSetHealth(1);
+    Ally()->SetAI(true);
+    ASSERT_TRUE(RunUntil([] { return Battle()->BattlePhase() == BattlePhases::OUTRO_LOSS; }, 120));
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    DismissAlert();
+
+    // The revive must come after the defeat that it lifts, which the server does not hear. The player waits a minute at
+    // most, rather than until the defeat's last attempt gives up, minutes later, with every button of the window held.
+    WaitUntilTappable("ReviveButton");
+    EXPECT_EQ(TextOf("PotionQtyText"), "x2");
+    Tap("ReviveButton");
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::WaiterPatienceSeconds + 5));
+    EXPECT_EQ(TextOf(AlertText), Localize(KeptResults::KeptBeforeNextMessage));
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+    EXPECT_TRUE(Ally()->Dead());
+    DismissAlert();
+
+    // Once the server is back, the defeat is counted once, and no potion went for a revive that never was.
+    ComeBack();
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 200));
+    EXPECT_EQ(RequestIds().size(), 1u);
+    EXPECT_TRUE(RequestsTo("/campaign/revive").IsEmpty());
+    InventoryManager::Instance()->GetInventory({});
+    RunFor(2);
+    EXPECT_EQ(InventoryManager::Instance()->GetQuantity("revive_potion"), 2);
 }
 
 TEST_F(ServerAway, AKeptWinWhoseGoingAgainMeetsARefusedTokenIsCountedOnceTheNewSessionHasStood)
