@@ -61,6 +61,9 @@ const T* Cast(const Object* object)
     using Target = std::remove_cv_t<T>;
     if constexpr (std::is_base_of_v<Target, Object>) {
         return object;
+    } else if constexpr (std::is_final_v<Target>) {
+        // The compiler makes this a comparison of the virtual table's address, which no kept answer beats.
+        return dynamic_cast<const Target*>(object);
     } else {
         if (!object)
             return nullptr;

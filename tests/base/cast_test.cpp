@@ -35,6 +35,8 @@ struct Cat : Animal, IShape {
 
 struct Tiger : Cat {};
 
+struct Lion final : Cat {};
+
 /// Each of these, which share no base but `Object`, takes a slot of its own for every target.
 template<int N>
 struct Many : base::Object {};
@@ -51,7 +53,8 @@ TEST(Cast, AnswersAsDynamicCastDoesForEachClassAndTarget)
     const Seen seen;
     const Cat cat;
     const Tiger tiger;
-    const base::Object* objects[] = {&animal, &seen, &cat, &tiger, nullptr};
+    const Lion lion;
+    const base::Object* objects[] = {&animal, &seen, &cat, &tiger, &lion, nullptr};
     // Twice, so that the second answers come from what the first kept.
     for (int round = 0; round < 2; ++round) {
         for (const base::Object* object : objects) {
@@ -61,6 +64,7 @@ TEST(Cast, AnswersAsDynamicCastDoesForEachClassAndTarget)
             EXPECT_EQ(base::Cast<Cat>(object), dynamic_cast<const Cat*>(object));
             EXPECT_EQ(base::Cast<const Tiger>(object), dynamic_cast<const Tiger*>(object));
             EXPECT_EQ(base::Cast<IShape>(object), dynamic_cast<const IShape*>(object));
+            EXPECT_EQ(base::Cast<Lion>(object), dynamic_cast<const Lion*>(object));
         }
     }
     // An interface lies past the object's start, so the kept offset must bring the pointer to it.
