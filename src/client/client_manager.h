@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "client/connection_state.h"
 #include "client/held_requests.h"
+#include "client/resend_pace.h"
 #include "client/response_error.h"
 #include "client/servers.h"
 #include "engine/scene/singleton.h"
@@ -77,6 +78,9 @@ public:
     Ptr<QEL::Client::Client> Client() const { return _client; }
     /// The results that the server must hear, such as a battle's, kept on the device until it has.
     Ptr<QEL::Client::KeptResults> KeptResults() const { return _keptResults; }
+    /// How soon each path may go again by itself, for the whole run. Every road that sends a request again without
+    /// the player's asking waits on it.
+    QEL::Client::ResendPace& Pace() { return _pace; }
 
     // The player. Each answer may replace these records, so fetch them anew when they are needed.
 
@@ -303,6 +307,7 @@ private:
 
     Ptr<QEL::Client::Client> _client;
     Ptr<QEL::Client::KeptResults> _keptResults;
+    QEL::Client::ResendPace _pace;
     Ptr<RequestBuilder> _discovery;
     ConnectionState _state = ConnectionState::DISCONNECTED;
     List<Ref<ClientListener>> subSystems;

@@ -73,6 +73,8 @@ void ClientManager::SetupMiddlewares()
             _keptResults->BeforeRequest(_client, _user->Id, *request);
     });
     _client->Middleware().BeforeRequest.Add(this, &ClientManager::AddHeaders);
+    _client->Middleware().Ended.Add(
+        this, [this](const std::string& path, const Ptr<ResponseError>& error) { _pace.OnEnded(path, error); });
     _client->Middleware().AfterResponse.Add(this, &ClientManager::HandleResponse);
     _client->ServerLeft.Add(this, [this] { _keptResults->OnUnanswered(); });
     _client->ServerReturned.Add(this, &ClientManager::OnServerReturned);

@@ -372,6 +372,7 @@ void RequestBuilder::Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResp
     if (envelope)
         envelope->OriginalRequest = this;
     Retire();
+    _client->Middleware().Ended(_path, error);
     _client->Middleware().AfterResponse(error, envelope);
     // An answer that has ended the session is told by the fatal alert, and calls nobody back, like the requests that
     // it canceled: the screen that asked would only act on a session that is gone.
