@@ -72,8 +72,11 @@ void ResendPace::Arm(const std::string& name, Path& path)
 void ResendPace::CallDue(const std::string& name)
 {
     const auto found = _paths.find(name);
-    if (found == _paths.end() || !MayResend(name))
+    if (found == _paths.end())
         return;
+    // A wake can come a hair before the moment: the clock's seconds are sums of frame times.
+    if (!MayResend(name))
+        return Arm(name, found->second);
     found->second.Wake.Cancel();
     // A call may ask again, or fail the path anew.
     for (const auto& due : std::exchange(found->second.Due, {}))

@@ -98,5 +98,25 @@ TEST(ResendPace, WhatWaitsGoesOnceThePathIsFreeOrAnswered)
     EXPECT_EQ(calls, 5);
 }
 
+TEST(ResendPace, WhatWaitsGoesThoughItsMomentFallsBetweenTwoTicksOfTheClock)
+{
+    // Seconds on the clock are sums of frame times, which a double does not hold exactly: a wake armed for the
+    // seconds left may come a hair before the moment that it was armed for.
+    for (const double frame : {1.0 / 30, 1.0 / 10, 1.0 / 60, 0.7}) {
+        base::Clock::Simulate();
+        ResendPace pace;
+        for (int tick = 0; tick < 7; ++tick)
+            base::Clock::Advance(frame);
+        pace.OnEnded("/p", Status(500));
+        for (int tick = 0; tick < 5; ++tick)
+            base::Clock::Advance(frame);
+        int calls = 0;
+        pace.WhenFree("/p", [&] { ++calls; });
+        for (double passed = 0; passed < 11; passed += frame)
+            base::Clock::Advance(frame);
+        EXPECT_EQ(calls, 1) << "frames of " << frame << " seconds";
+    }
+}
+
 }  // namespace
 }  // namespace QEL::Client
