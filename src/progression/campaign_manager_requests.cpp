@@ -11,6 +11,7 @@
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
 #include "progression/inventory_manager.h"
+#include "progression/kept_hero_health.h"
 #include "ui/framework/windows/alert.h"
 
 namespace {
@@ -144,8 +145,19 @@ void CampaignManager::CompleteCampaign(const CompleteCampaignConfig& config, int
         return;
     CharacterManager::Instance()->StoreCurrentCharacters();
     const auto info = Result(config.Data, value);
-    Service()->CompleteCampaign(info, SelectedHero(), _startCampaignResponse ? _startCampaignResponse->BattleID : "",
-        MergingResult(config.Data, true, callback),
+    const Ptr<Character> hero = SelectedHero();
+    const bool carriesHealth = config.IsEventBattle && hero;
+    if (carriesHealth)
+        KeptHeroHealth::Keep(hero->ID, config.HealthUsed);
+    // Until the server has counted it, the device keeps the health that the wave has left.
+    const auto counted = [heroId = carriesHealth ? hero->ID : std::string(), callback](
+                             Ptr<ResponseError> error, Ptr<CampaignCompletedResponse> result) {
+        if (!error && result && !heroId.empty())
+            KeptHeroHealth::Counted(heroId);
+        Complete(callback, error, result);
+    };
+    Service()->CompleteCampaign(info, hero, _startCampaignResponse ? _startCampaignResponse->BattleID : "",
+        MergingResult(config.Data, true, counted),
         config.IsEventBattle ? config.HealthUsed : CampaignService::NoHealthUsed);
     TelemetryManager::CompleteCampaignEvent(info);
 }

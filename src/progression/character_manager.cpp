@@ -9,6 +9,7 @@
 #include "client/data/tables/battle/companion_data.h"
 #include "client/data/tables/gamedata_wrapper.h"
 #include "platform/storage/preferences.h"
+#include "progression/kept_hero_health.h"
 #include "ui/framework/badges/notifications_manager.h"
 
 namespace {
@@ -111,8 +112,10 @@ void CharacterManager::UpdateCharacters(const List<Ptr<Character>>& characters)
 
 void CharacterManager::UpdateCharacter(const Ptr<Character>& updatedCharacter)
 {
-    if (const auto hero = updatedCharacter ? FindCharacterById(updatedCharacter->ID) : nullptr)
+    if (const auto hero = updatedCharacter ? FindCharacterById(updatedCharacter->ID) : nullptr) {
         hero->Update(updatedCharacter);
+        KeptHeroHealth::LayOver(*hero);
+    }
 }
 
 void CharacterManager::UnlockCharacterById(std::string_view id)

@@ -8,6 +8,7 @@
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/currency_text.h"
+#include "progression/kept_hero_health.h"
 #include "progression/products_manager.h"
 
 namespace EventBattleUtility {
@@ -36,19 +37,23 @@ int GetCharacterHealthUsed(std::string_view characterId)
 
 void SetCharacterHealthUsed(std::string_view characterId, int healthUsed)
 {
-    if (const auto hero = CharacterManager::Instance()->GetCharacterByID(characterId))
+    if (const auto hero = CharacterManager::Instance()->GetCharacterByID(characterId)) {
         hero->RainbowUsedHealth = healthUsed;
+        KeptHeroHealth::Follow(characterId, healthUsed);
+    }
 }
 
 void ResetCharacterHealth(std::string_view characterId)
 {
     SetCharacterHealthUsed(characterId, 0);
+    KeptHeroHealth::Forget(characterId);
 }
 
 void ResetAllCharactersHealth()
 {
     for (const auto& hero : CharacterManager::Instance()->Characters())
         hero->RainbowUsedHealth = 0;
+    KeptHeroHealth::ForgetAll();
 }
 
 int64_t GetRainbowEventEndTime()
@@ -92,8 +97,11 @@ int GetRainbowHealthRestoreFromPotion(const Ptr<Character>& character, std::stri
 
 void UpdateCharacterWithPotion(const Ptr<Character>& character, std::string_view itemId)
 {
-    if (const int restored = GetRainbowHealthRestoreFromPotion(character, itemId))
+    if (const int restored = GetRainbowHealthRestoreFromPotion(character, itemId)) {
+        // The server has taken the potion, but hears of its healing only as the wave ends.
         SetCharacterHealthUsed(character->ID, std::max(GetCharacterHealthUsed(character->ID) - restored, 0));
+        KeptHeroHealth::Keep(character->ID, GetCharacterHealthUsed(character->ID));
+    }
 }
 
 }  // namespace EventBattleUtility

@@ -11,6 +11,7 @@
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
+#include "progression/kept_hero_health.h"
 #include "progression/products_manager.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "sandbox/campaign_progress.h"
@@ -441,5 +442,109 @@ TEST_P(EventRoadOnScreen, EveryWordOfTheRoadTheHeroesAndThePotionsReads)
 INSTANTIATE_TEST_SUITE_P(Sizes, EventRoadOnScreen,
     testing::Values(glm::ivec2(800, 600), glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)),
     [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+/// The roads by which the server's record of a hero could come back over the health that a quit has cost.
+enum class AfterTheQuit { KilledOnTheRoad, KilledInTheNextWave, KilledAfterAPotion, HeroesFetchedAgain };
+DESCRIBE_ENUM(AfterTheQuit, KilledOnTheRoad, KilledInTheNextWave, KilledAfterAPotion, HeroesFetchedAgain);
+
+class EventQuit : public EventJourney, public testing::WithParamInterface<AfterTheQuit> {
+protected:
+    static void StartTheWave(bool withPotion = false)
+    {
+        ToThePotions();
+        if (withPotion) {
+            Tap("Take");
+            RunFor(1.5);
+        }
+        Tap("FightButton");
+        WaitForMode(GameModeType::BattleMode);
+        ASSERT_TRUE(AwaitPlayersTurn());
+    }
+
+    /// The game is ended as a kill ends it, with what it has not written lost, and started again.
+    void KillAndStartAgain()
+    {
+        Restart();
+        SignIn();
+        WaitForMode(GameModeType::MainMode);
+        ClearPopups();
+    }
+};
+
+TEST_P(EventQuit, TheHealthLeftStaysOnTheDeviceUntilTheNextWaveIsCounted)
+{
+    Arrive(1);
+    EnterTheRoad();
+    StartTheWave();
+    const int max = Ally()->MaxHealth;
+    Ally()->DebugSetHealth(max / 4);
+    Back();
+    Tap("LeaveButton");
+    Tap("First");
+    WaitForMode(GameModeType::EventCampaignMode);
+    // The hero keeps half of the health that was left.
+    const int quitCost = max - (max / 4 + 1) / 2;
+    ASSERT_EQ(HealthUsed(), quitCost);
+    EXPECT_EQ(HealthUsedOnServer(), 0) << "a quit tells the server nothing";
+
+    int used = quitCost;
+    switch (GetParam()) {
+    case AfterTheQuit::KilledOnTheRoad:
+        KillAndStartAgain();
+        break;
+    case AfterTheQuit::KilledInTheNextWave:
+        StartTheWave();
+        KillAndStartAgain();
+        break;
+    case AfterTheQuit::KilledAfterAPotion:
+        // The server takes the potion as the wave starts, and hears of its healing as the wave ends.
+        StartTheWave(true);
+        used = quitCost - max / 2;
+        ASSERT_EQ(HealthUsed(), used);
+        KillAndStartAgain();
+        EXPECT_EQ(Held(HealthPotion), 0);
+        break;
+    case AfterTheQuit::HeroesFetchedAgain: {
+        bool fetched = false;
+        CharacterManager::Instance()->GetCharacters([&](auto, auto) { fetched = true; });
+        ASSERT_TRUE(RunUntil([&] { return fetched; }));
+        break;
+    }
+    }
+    EXPECT_EQ(HealthUsed(), used);
+
+    if (GameModeManager::Instance()->CurrentModeType != GameModeType::EventCampaignMode)
+        EnterTheRoad();
+    StartTheWave();
+    EXPECT_EQ(Ally()->Health, max - used) << "the next wave begins with what is left";
+    for (int wave = 0; wave < 10 && Battle()->BattleState() != BattleStates::RESULTS; ++wave) {
+        KillAll("opponent");
+        RunFor(3);
+    }
+    ASSERT_TRUE(RunUntil([] { return Battle()->BattleState() == BattleStates::RESULTS; }, 60));
+    ASSERT_TRUE(RunUntil([] { return IsTappable("ContinueButton"); }, 30));
+    EXPECT_EQ(HealthUsedOnServer(), HealthUsed()) << "the completion has told the server, healing and all";
+    EXPECT_FALSE(KeptHeroHealth::Kept(Hero)) << "the server's record holds again";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventQuit,
+    testing::Values(AfterTheQuit::KilledOnTheRoad, AfterTheQuit::KilledInTheNextWave, AfterTheQuit::KilledAfterAPotion,
+        AfterTheQuit::HeroesFetchedAgain),
+    [](const auto& info) { return EnumName(info.param); });
+
+TEST_F(EventQuit, APotionDrunkAsAWaveBeganHealsStillAfterAKill)
+{
+    Arrive(1);
+    EnterTheRoad();
+    const int max = Fighter()->GetMaxHealth();
+    const int wounds = max * 3 / 4;
+    OnServer([&](sandbox::Call& call) { call.Me().Hero(Hero).Set("rainbow_used_health", wounds); });
+    EventBattleUtility::SetCharacterHealthUsed(Hero, wounds);
+    StartTheWave(true);
+    ASSERT_EQ(HealthUsed(), wounds - max / 2);
+    KillAndStartAgain();
+    EXPECT_EQ(Held(HealthPotion), 0) << "the server has taken it";
+    EXPECT_EQ(HealthUsed(), wounds - max / 2) << "and the hero keeps its healing";
+}
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "progression/campaign_manager.h"
 #include "progression/chests/reward_chest_base.h"
 #include "progression/event_battle_utility.h"
+#include "progression/kept_hero_health.h"
 #include "progression/tutorial/ftue_manager.h"
 #include "ui/battle/battle_hud_controller.h"
 #include "ui/battle/popups/revive_popup_controller.h"
@@ -284,8 +285,11 @@ void BattleManager::LeaveEventBattle()
         const float share = Tables()->Constants->GetFloatConstant(
             DataConstants::RAINBOW_ROAD_INITIAL_HEALTH_REMOVE, DefaultHealthKeptOnQuit);
         const int kept = base::CeilToInt(static_cast<double>(share * static_cast<float>(_player->Health)));
+        const std::string& hero = _player->CharacterBase()->ID;
         EventBattleUtility::SetCharacterHealthUsed(
-            _player->CharacterBase()->ID, _player->Dead() ? EventHealthUsed() : _player->MaxHealth - kept);
+            hero, _player->Dead() ? EventHealthUsed() : _player->MaxHealth - kept);
+        // Nothing tells the server of a quit: the cost goes with the next wave's completion.
+        KeptHeroHealth::Keep(hero, EventBattleUtility::GetCharacterHealthUsed(hero));
     }
 
     const auto config = New<EventCampaignModeConfig>();
