@@ -270,6 +270,20 @@ TEST_F(ChatRooms, ALetterWelcomesOnceGoesOutWithItsPrefixesAndIsAnsweredInTheOth
     EXPECT_FALSE(IsVisible("WelcomeNote"));
 }
 
+TEST_F(ChatRooms, ALetterWithoutPrefixesGoesOutAsItWasTyped)
+{
+    Arrive();
+    EnterChat();
+    Tap("Room3");
+    RunFor(0.5);
+    Tap("Shade");
+    RunFor(0.2);
+
+    Type("MessageInput", " Hello queen ");
+    ASSERT_TRUE(RunUntil([] { return Display()->Messages().Count() == 2; }));
+    EXPECT_EQ(Display()->Messages()[0].Body, "Hello queen");
+}
+
 TEST_F(ChatRooms, FromTheGuildItsRoomComesFirstWithRanksAndTheWayOutLeadsBack)
 {
     Arrive();

@@ -105,8 +105,10 @@ void FizzChatDisplayController::SendChannelMessage(const std::string& message)
     const auto client = fizz->FizzClient();
     if (text.empty() || !client)
         return;
-    if (fizz->IsPrivateChannel(_channel))
-        text = fizz->GetChannelMessagePrefixs(_channel) + " " + text;
+    // A private room whose row lists no prefix words puts nothing before the text, not even a space.
+    if (const std::string prefixes = fizz->IsPrivateChannel(_channel) ? fizz->GetChannelMessagePrefixs(_channel) : "";
+        !prefixes.empty())
+        text = prefixes + " " + text;
 
     HostedChat::TextMap data;
     const auto stat = ClientManager::Instance()->UserStat();
