@@ -1,5 +1,6 @@
 #include "client/data/tables/battle/evolution_data.h"
 #include "engine/assets/content_index.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/text.h"
 #include "presentation/render/render_globals.h"
 #include "progression/tutorial/ftue_component.h"
@@ -71,6 +72,16 @@ TEST_F(HeroManagement, TheFigureFollowsThePreviewTheStripAndTheFinger)
     Tap("BackButton");
     WaitForMode(GameModeType::MainMode);
     EXPECT_EQ(Hero()->ID, "dizuzir");
+}
+
+TEST_F(HeroManagement, TheGameEndsWhileALaterEvolutionIsPreviewed)
+{
+    StartInHub();
+    OpenHeroes();
+    TapAndSettle("NextEvo");
+    EXPECT_TRUE(Shows("chr_dizuzir_evo2"));
+    // As at the end of the game, the viewer may go before the tab that would put the hero's own figure back.
+    engine::Shutdown();
 }
 
 /// On the smallest window and the common ones.

@@ -36,6 +36,8 @@ public:
     /// For this screen only: the hero who goes into battle stays the same.
     void SelectCharacter(const Ptr<Character>& character);
     void SelectCharacterEvo(const Ptr<Character>& character, int evoLevel);
+    /// False once the viewer of the hero's figure has gone, as it may go before this screen at the end of the game.
+    bool HasViewer() const { return bool(_modeController); }
     void EvolveCharacter(const Ptr<Character>& character, std::function<void()> onSequenceComplete);
     void ShowHud(bool show);
     void OnDrag(Vec3 value) override;

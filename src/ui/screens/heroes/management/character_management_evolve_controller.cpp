@@ -65,7 +65,8 @@ void CharacterManagementEvolveController::OnCreated()
 void CharacterManagementEvolveController::OnDestroyed()
 {
     CharacterManagementTab::OnDestroyed();
-    if (_selectedEvo != _currentEvo && Management())
+    // Without the viewer there is no figure left to put back.
+    if (_selectedEvo != _currentEvo && Management() && Management()->HasViewer())
         Management()->SelectCharacter(Hero());
     if (const auto audio = AudioManager::Instance())
         audio->UnloadAudioBank(SoundBank);
