@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace sandbox::OddsPage {
 namespace {
 
@@ -72,13 +74,26 @@ private:
         return table + "</table>\n";
     }
 
+    /// The name that the catalogue gives the product's box. The guide's first pull has no row there: it is drawn
+    /// from the box that it is paid as, and so named.
     std::string NameOfProduct(const Json& id) const
+    {
+        if (const std::optional<std::string> name = NameInCatalog(id))
+            return *name;
+        const Json& paidAs = _data.Row("products", id)["paid_as"];
+        const std::optional<std::string> box = paidAs.IsString() ? NameInCatalog(paidAs) : std::nullopt;
+        if (!box)
+            return Escaped(id.AsString());
+        return id == _data.Constant("fte_gacha_pack") ? base::Replace(Text("ID_ODDS_FIRST_WISH"), "{0}", *box) : *box;
+    }
+
+    std::optional<std::string> NameInCatalog(const Json& id) const
     {
         for (const Json& entry : _data.Rows("catalog")) {
             if (entry["product_id"] == id)
                 return Text(std::string(entry["box_name"].TextOr("")));
         }
-        return Escaped(id.AsString());
+        return std::nullopt;
     }
 
     std::string NameOfReward(const Json& key) const

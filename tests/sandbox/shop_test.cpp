@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "sandbox/item_type.h"
+#include "sandbox/odds_page.h"
 #include "sandbox/server.h"
 #include "tests/support/guest_login.h"
 
@@ -30,6 +31,26 @@ protected:
 
     Server Host;
 };
+
+TEST_F(SandboxShop, EverySectionOfTheOddsPageIsHeadedByTheNameOfItsBox)
+{
+    const std::string page = OddsPage::Serve(Host.Data(), "/data/probability_loc_en.html")->Body;
+    int sections = 0;
+    for (const Json& product : Host.Data().Rows("products")) {
+        if (product["category"] != "GACHA")
+            continue;
+        const std::string start = "<h2 id=\"" + product["id"].AsString() + "\">";
+        const size_t at = page.find(start);
+        ASSERT_NE(at, std::string::npos) << product;
+        const std::string heading = page.substr(at + start.size(), page.find("</h2>", at) - at - start.size());
+        EXPECT_NE(heading, product["id"].AsString());
+        EXPECT_FALSE(heading.starts_with("ID_")) << heading;
+        ++sections;
+    }
+    EXPECT_EQ(sections, 5);
+    // The guide's first pull has no row in the catalogue of its own: it is drawn from the Pedlar's Box.
+    EXPECT_THAT(page, testing::HasSubstr("<h2 id=\"bronze_box_first\">Pedlar's Box: your first wish</h2>"));
+}
 
 TEST_F(SandboxShop, TheGuidesFirstPullAlwaysBringsCardsAndTakesTheBoxsFreePull)
 {
