@@ -37,7 +37,9 @@ int main(int argc, char** argv)
     sandbox::ServerOptions options;
     CLI::App app("A local back end for Zanth, for development and play at home. It listens on loopback only, and "
                  "prints the address of its configuration document.");
-    app.add_option("--port", options.Port, "The port; 0 picks a free one. Without it, the one used before")
+    app.add_option("--port", options.Port,
+           "The port; 0 picks a free one. Without it, the one last used with the same --data-dir, or a free one "
+           "when that is busy or there is none")
         ->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.DataFolder, "Where the accounts are kept. Without it, they are not saved");
     std::optional<int> matchSeed;

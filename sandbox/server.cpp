@@ -37,25 +37,20 @@ std::shared_ptr<platform::WebServer> ListenOn(int port)
             "accepts"});
 }
 
-/// Clients cache documents by URL, so a sandbox stays on its port where it can.
-std::shared_ptr<platform::WebServer> ListenAsBefore(const fs::path& portFile)
-{
-    const auto before = base::ParseInt(platform::TryReadFile(portFile).value_or(""));
-    if (auto server = before ? ListenOn(*before) : nullptr)
-        return server;
-    auto server = ListenOn(0);
-    if (server)
-        platform::WriteFile(portFile, std::to_string(server->Port()));
-    return server;
-}
-
+/// Clients cache documents by URL, so a sandbox stays on its port where it can: a run without one takes the port of
+/// the last run with the same folder, given or chosen, unless that is busy.
 std::shared_ptr<platform::WebServer> Listen(const ServerOptions& options)
 {
-    const bool remembersPort = !options.Port && !options.DataFolder.empty();
-    auto server
-        = remembersPort ? ListenAsBefore(options.DataFolder / "sandbox.port") : ListenOn(options.Port.value_or(0));
+    const fs::path portFile = options.DataFolder.empty() ? fs::path() : options.DataFolder / "sandbox.port";
+    const auto before = options.Port || portFile.empty() ? std::nullopt
+                                                         : base::ParseInt(platform::TryReadFile(portFile).value_or(""));
+    auto server = before ? ListenOn(*before) : nullptr;
+    if (!server)
+        server = ListenOn(options.Port.value_or(0));
     if (!server)
         throw base::Error("The sandbox cannot listen on port " + std::to_string(options.Port.value_or(0)));
+    if (!portFile.empty())
+        platform::WriteFile(portFile, std::to_string(server->Port()));
     return server;
 }
 

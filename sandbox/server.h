@@ -15,7 +15,8 @@ namespace sandbox {
 struct ServerOptions {
     /// Holds the accounts. Without one they last only as long as the server.
     std::filesystem::path DataFolder{};
-    /// 0 picks a free one. Without a port the server takes the one it had before, unless that is busy.
+    /// 0 picks a free one. Without a port the server takes the one it last had with the same folder, unless that is
+    /// busy.
     std::optional<int> Port{};
     /// The program's own content unless given.
     std::filesystem::path ContentFolder{};

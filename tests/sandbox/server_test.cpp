@@ -96,6 +96,21 @@ TEST_F(Sandbox, TheDocumentsMoveWhenTheirContentChanges)
     EXPECT_NE(changed["hash"], Login["gamedata"]["hash"]);
 }
 
+TEST(SandboxPort, ARunWithoutAPortTakesTheOneUsedBeforeWithItsFolder)
+{
+    base::Clock::Simulate();
+    for (const std::optional<int> first : {std::optional<int>{}, std::optional<int>{0}}) {
+        const TempFolder data;
+        int before = 0;
+        {
+            const Server server({.DataFolder = data.Path(), .Port = first});
+            before = server.Port();
+        }
+        const Server again({.DataFolder = data.Path()});
+        EXPECT_EQ(again.Port(), before) << (first ? "a port given" : "a port chosen");
+    }
+}
+
 TEST(SandboxProgram, KeepsItsPortAndItsAccountsThroughAKill)
 {
     base::Clock::Simulate();
