@@ -170,6 +170,8 @@ void Match::Ready()
     Mine().Edit("report").Set("actor_turn_counts", _call["actor_turn_counts"]);
     if (Mine().Remove("awaited"))
         StartWhenAllAreReady();
+    else
+        RepeatParting();
 }
 
 void Match::StartWhenAllAreReady()
@@ -192,13 +194,13 @@ void Match::Act()
     if (IsShared() && IsPlaying(Theirs()) && ReportsDiffer())
         DeclareDesync();
     else
-        RepeatDesync();
+        RepeatParting();
 }
 
 void Match::CheckConnection() const
 {
     Relay("checkConnection");
-    RepeatDesync();
+    RepeatParting();
 }
 
 bool Match::ReportsDiffer() const
@@ -214,10 +216,19 @@ void Match::DeclareDesync()
     _document.Set("desynced", true);
 }
 
-void Match::RepeatDesync() const
+void Match::RepeatParting() const
 {
-    if ((Is(Kind::Live) || Is(Kind::Friendly)) && _document["desynced"].BoolOr(false))
-        _call.Send(AccountOf(Mine()), "desync", Json::Object({{"match_id", _document["id"]}}));
+    if (!(Is(Kind::Live) || Is(Kind::Friendly)) || !IsPlaying(Mine()))
+        return;
+    // A game ignores a quit once it plays the peer's lead itself. A peer whose battle has ended, and who has not
+    // left, won or lost a battle that this one never saw the end of: each battle goes on to its own end against the
+    // AI, and the first report holds for both.
+    const char* event = _document["desynced"].BoolOr(false) ? "desync"
+        : Theirs()["left"].BoolOr(false)                    ? "oppQuit"
+        : Theirs()["completed"].BoolOr(false)               ? "desync"
+                                                            : nullptr;
+    if (event)
+        _call.Send(AccountOf(Mine()), event, Json::Object({{"match_id", _document["id"]}}));
 }
 
 void Match::Relay(const std::string& event, Json payload) const

@@ -26,6 +26,7 @@ public:
     bool IsTraining() const { return Is(Kind::Training); }
 
     /// Notes the request's snapshot. Once nobody else is awaited, both peers get "startGame", and only once.
+    /// A caller whose battle has parted from the peer's hears so again.
     void Ready();
     /// Notes the request's snapshot, and passes its move on.
     void Act();
@@ -64,9 +65,9 @@ private:
     bool ReportsDiffer() const;
     void PushToBoth(const std::string& event, Json payload) const;
     void DeclareDesync();
-    /// The "desync" push may have been lost while the caller's connection came back: a caller who still plays the
-    /// shared battle hears it again.
-    void RepeatDesync() const;
+    /// The push that parted the caller's battle from the peer's may have been lost while the caller's connection
+    /// came back: a caller who still plays as if the battles were one hears it again.
+    void RepeatParting() const;
 
     Call& _call;
     Json& _document;

@@ -126,10 +126,20 @@ public:
     /// The server hangs for that long, and then goes on where it stood.
     void StallServer(double seconds)
     {
+        HangServer();
+        Pass(seconds);
+        ResumeServer();
+    }
+
+    void HangServer()
+    {
         // The peers know better than to wait for it.
         Both("patience 0");
         _sandbox.Stop();
-        Pass(seconds);
+    }
+
+    void ResumeServer()
+    {
         _sandbox.Continue();
         Both("patience 20");
     }
@@ -375,6 +385,45 @@ TEST_P(TwoClients, AfterTheServerHungTheBattlesThatPartedGoOnAgainstTheAI)
     const Json after = duel.First.Battle();
     if (after["state"] != "RESULTS")
         EXPECT_GE(after["turn"].AsInt() - turn, 5);
+    EXPECT_TRUE(duel.First.Quit());
+    EXPECT_TRUE(duel.Second.Quit());
+}
+
+TEST_P(TwoClients, AQuitWhileTheServerHungReachesThePeerOnceItIsBack)
+{
+    Duel duel(GetParam());
+    duel.FightToTurn(4);
+    duel.HangServer();
+    // Nobody plays a card, so that both battles time the same leads out and stay one.
+    const auto bothCutOff = [&] { return duel.First.Shows("Connecting") && duel.Second.Shows("Connecting"); };
+    for (int looks = 0; looks < MostLooks && !bothCutOff(); ++looks)
+        duel.Pass(1, "run");
+    ASSERT_TRUE(bothCutOff()) << "the sockets have timed out";
+    duel.First.Do("tap PVPSettingsButton");
+    duel.First.Do("tap Buttons/First");
+    duel.Pass(10, "run");
+    duel.ResumeServer();
+
+    // The push that told of the quit went to a connection that had dropped. Within a turn of the departed lead, the
+    // peer who stays hears of it all the same, and wins as it does when the server never hung.
+    bool told = false;
+    for (double waited = 0; waited < 40 && duel.Second.Battle()["state"] != "RESULTS"; waited += StepSeconds) {
+        duel.Pass(StepSeconds);
+        told = told || duel.Second.Shows("Your opponent has given up");
+    }
+    EXPECT_TRUE(told);
+    const Json stayer = duel.Second.Battle();
+    ASSERT_EQ(stayer["state"], "RESULTS") << sandbox::Only(stayer, {"phase", "turn", "opponent_ai"});
+    EXPECT_EQ(stayer["phase"], "OUTRO_VICTORY");
+    EXPECT_FALSE(stayer["opponent_ai"].BoolOr(false));
+
+    duel.Pass(SecondsBetweenLooks, "run");
+    const Json record = duel.Record();
+    EXPECT_FALSE(record.Has("desynced"));
+    for (const Json& seat : record["seats"].Items()) {
+        EXPECT_TRUE(seat["completed"].BoolOr(false)) << seat["player"]["nickname"];
+        EXPECT_NE(seat["left"].BoolOr(false), seat["won"].BoolOr(false)) << seat["player"]["nickname"];
+    }
     EXPECT_TRUE(duel.First.Quit());
     EXPECT_TRUE(duel.Second.Quit());
 }

@@ -136,6 +136,71 @@ TEST_F(SandboxMatch, RelaysOnlyAMembersMovesUntilTheReportsDiffer)
     EXPECT_THAT(Heard(Bob), ElementsAre("desync"));
 }
 
+TEST_F(SandboxMatch, WhoStillPlaysAMatchThatHasPartedHearsWhatPartedItAgain)
+{
+    // Each way that a peer's battle parts from the caller's, and the push that tells the caller so. That push may
+    // have gone to a connection that had dropped, while the server hung.
+    const struct {
+        const char* Parting;
+        std::function<void()> Part;
+        const char* Told;
+    } partings[] = {
+        {"the peer gives up", [&] { Ask(Ann, "/match/forfeit"); }, "oppQuit"},
+        {"the peer gives up and reports",
+            [&] {
+                Ask(Ann, "/match/forfeit");
+                Ask(Ann, "/match/complete", Json::Object({{"result", 0}, {"stars", 0}}));
+            },
+            "oppQuit"},
+        {"the peer searches again", [&] { Ask(Ann, "/match/request", Team); }, "oppQuit"},
+        {"the peer's battle ends", [&] { Ask(Ann, "/match/complete", Json::Object({{"result", 1}, {"stars", 2}})); },
+            "desync"},
+        {"the reports differ, and then the peer gives up",
+            [&] {
+                Report(Ann, "/match/act", 2, Json::Array({Output(1, 5)}));
+                Report(Bob, "/match/act", 3, Json::Array({Output(1, 6)}));
+                Ann.Inbox.clear();
+                Bob.Inbox.clear();
+                Ask(Ann, "/match/forfeit");
+            },
+            "desync"},
+    };
+    // What a game sends while it plays on: a move (a card, or a time-out of the peer's lead), a check on the peer,
+    // and the handshake's repeats.
+    const std::function<void()> signsOfLife[] = {
+        [&] { Report(Bob, "/match/act", 9); },
+        [&] { Ask(Bob, "/match/checkConnection"); },
+        [&] { Report(Bob, "/match/ready", 9); },
+    };
+
+    for (const auto& [parting, part, told] : partings) {
+        Ann.Inbox.clear();
+        Bob.Inbox.clear();
+        Begin();
+        // While the battles are one, nothing is said twice.
+        for (const auto& signOfLife : signsOfLife)
+            signOfLife();
+        EXPECT_THAT(Heard(Bob), IsEmpty()) << parting;
+        Ann.Inbox.clear();
+
+        part();
+        Bob.Inbox.clear();
+        for (const auto& signOfLife : signsOfLife) {
+            signOfLife();
+            EXPECT_THAT(Heard(Bob), ElementsAre(told)) << parting;
+        }
+        EXPECT_THAT(Heard(Ann), testing::Not(testing::Contains(told))) << parting;
+
+        // Once the caller has reported too, the match is over for both.
+        Ask(Bob, "/match/complete", Json::Object({{"result", 1}, {"stars", 3}}));
+        Bob.Inbox.clear();
+        Ask(Bob, "/match/checkConnection");
+        EXPECT_THAT(Heard(Bob), IsEmpty()) << parting;
+        Ask(Ann, "/match/cancel");
+        Ask(Bob, "/match/cancel");
+    }
+}
+
 TEST_F(SandboxMatch, ARejoinGetsTheLatestRecordAndANewHandshake)
 {
     Begin();
