@@ -263,10 +263,23 @@ TEST_P(TwoClients, FightThroughASocketIo4Server)
     EXPECT_TRUE(duel.Second.Quit());
 }
 
+/// The text of the first object on the peer's screen whose path ends so.
+std::string TextOf(Peer& peer, std::string_view pathEnd)
+{
+    for (const std::string& line : base::Split(peer.Do("tree"), '\n')) {
+        const std::vector<std::string> columns = base::Split(line, '\t');
+        if (columns.size() == 3 && columns[0].ends_with(pathEnd))
+            return columns[2];
+    }
+    return {};
+}
+
 TEST_P(TwoClients, PlayOnAfterOneWasKilledAndHasRejoined)
 {
     Duel duel(GetParam());
     duel.FightToTurn(6 + GetParam() % 10);
+    const std::string opponent = TextOf(duel.First, "OpponentPanel/Plate/PlayerName");
+    EXPECT_EQ(opponent, TextOf(duel.Second, "PlayerPanel/Plate/PlayerName")) << "the plates name the players";
     duel.First.Restart();
     duel.Second.Do("fight 10");
 
@@ -291,20 +304,14 @@ TEST_P(TwoClients, PlayOnAfterOneWasKilledAndHasRejoined)
             EXPECT_TRUE(sandbox::Holds((*target)["effects"], effect["property_id"])) << effect;
     }
 
+    // The plates are set as the replay ends.
+    for (int looks = 0; looks < 40 && TextOf(duel.First, "OpponentPanel/Plate/PlayerName").empty(); ++looks)
+        duel.First.Do("run 0.25");
+    EXPECT_EQ(TextOf(duel.First, "OpponentPanel/Plate/PlayerName"), opponent) << "the rejoin keeps the name";
+
     EXPECT_TRUE(duel.FightToTheEnd());
     EXPECT_TRUE(duel.First.Quit());
     EXPECT_TRUE(duel.Second.Quit());
-}
-
-/// The text of the first object on the peer's screen whose path ends so.
-std::string TextOf(Peer& peer, std::string_view pathEnd)
-{
-    for (const std::string& line : base::Split(peer.Do("tree"), '\n')) {
-        const std::vector<std::string> columns = base::Split(line, '\t');
-        if (columns.size() == 3 && columns[0].ends_with(pathEnd))
-            return columns[2];
-    }
-    return {};
 }
 
 TEST_P(TwoClients, ARejoinedMatchThatEndsAgainstTheAIHasOneWinner)

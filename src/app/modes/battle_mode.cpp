@@ -113,6 +113,10 @@ Ptr<BattleMode::ModeData> BattleMode::CreateModeDataFromServerReplay(const Ptr<M
     data->Slot = opponent->slot;
     data->Name = opponent->Nickname;
     data->Waves = ConstructWaves(opponent->characters);
+    // The plates and the results name the opponent from it. The match is not counted yet, so the trophies and essence
+    // are still those from before it.
+    const Ptr<UserStat> stat = ClientManager::Instance()->UserStat();
+    data->PvpInfo = New<PVPInfo>(PVPInfo{opponent, stat->Trophies, stat->SoftCurrency});
 
     data->ShouldApplyPrevGameState = true;
     data->PrevGameTurnCount = replay->LastTurnCount;

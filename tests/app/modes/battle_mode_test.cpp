@@ -39,6 +39,8 @@ TEST_F(BattleModeDataTest, ARejoinedMatchIsSeenFromThePlayersSide)
     EXPECT_EQ(data->Companions.Count(), 1);
     EXPECT_EQ(data->GetAllEnemies().Count(), 2);
     EXPECT_TRUE(data->ShouldApplyPrevGameState);
+    ASSERT_TRUE(data->PvpInfo) << "the plates and the results name the players as before";
+    EXPECT_EQ(data->PvpInfo->OldOpponentInfo->Nickname, "Rival");
 }
 
 class CampaignBattle : public CampaignBattleTest {
