@@ -36,6 +36,10 @@ public:
     void CheckConnection() const;
     /// The record to restore the battle from, or null when the battle never began. The peer waits for the caller.
     Json Rejoin();
+    /// The push that parted the caller's battle from the peer's may have been lost while the caller's connection
+    /// came back: a caller who still plays as if the battles were one hears it again. Its moves, connection checks
+    /// and handshakes do so, and so does a socket's first request.
+    void RepeatParting() const;
     /// Gives the match up, and with it the win to a peer who is still there. A ranked match that the caller leaves
     /// so (a game killed and started again, a new search) counts as lost, as a forfeit does.
     void Leave();
@@ -65,9 +69,6 @@ private:
     bool ReportsDiffer() const;
     void PushToBoth(const std::string& event, Json payload) const;
     void DeclareDesync();
-    /// The push that parted the caller's battle from the peer's may have been lost while the caller's connection
-    /// came back: a caller who still plays as if the battles were one hears it again.
-    void RepeatParting() const;
 
     Call& _call;
     Json& _document;

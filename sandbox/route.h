@@ -49,6 +49,8 @@ enum class Moment {
     NewLoginDay,
     /// The player's last socket has closed.
     Disconnected,
+    /// A socket has carried its first request of the player's. Pushes sent since the last one closed were lost.
+    Connected,
     /// A handler has served one of the player's requests, whose answer is not sent yet.
     Served,
 };

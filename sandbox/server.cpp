@@ -210,10 +210,11 @@ void Server::Bind(ConnectionId connection, const std::string& accountId)
 {
     if (!_sockets.IsConnected(connection) || std::exchange(_accountBySocket[connection], accountId) == accountId)
         return;
-    _backEnd.Run(accountId, [&](Call& call) {
+    Deliver(_backEnd.Run(accountId, [&](Call& call) {
         for (const auto& [id, push] : call.Documents().Edit("unacknowledged", accountId).Members())
             _sockets.Emit(connection, push["event"].AsString(), Json::Array({nullptr, push["envelope"]}));
-    });
+        Hook::RunAll(Moment::Connected, call);
+    }));
 }
 
 void Server::Deliver(const std::vector<Push>& pushes)

@@ -83,7 +83,14 @@ void OnDisconnected(Call& call)
         match->Relay("oppDisconnected");
 }
 
+void OnConnected(Call& call)
+{
+    if (const std::optional<Match> match = Match::Running(call))
+        match->RepeatParting();
+}
+
 const Hook TellThePeer{Moment::Disconnected, OnDisconnected};
+const Hook TellTheCaller{Moment::Connected, OnConnected};
 
 const Route Routes[] = {
     {"/match/request", RequestLive},

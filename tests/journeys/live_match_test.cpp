@@ -291,6 +291,23 @@ TEST_F(LiveMatch, AnEmoteThatTheTablesLackIsIgnored)
     EXPECT_EQ(Foe()->LastEmoteSent, "");
 }
 
+TEST_F(LiveMatch, AQuitPushedWhileTheSocketWasDownIsHeardOnceItIsBack)
+{
+    Begin(PlayerFirst);
+    Server().DropSockets(false);
+    RunUntil([] { return !ClientManager::Instance()->IsConnected(); });
+    Opponent("/match/forfeit");
+    const double pushed = engine::Time::Now();
+    Server().DropSockets(true);
+
+    // Sooner than the player's own turn ends, by a card or a time-out, and tells the server that it is still there.
+    Wait("17.4.1.PVPForfeit");
+    EXPECT_LT(engine::Time::Now() - pushed, 5);
+    EXPECT_EQ(Sent("/match/act"), 0);
+    AwaitResult();
+    EXPECT_EQ(LastBody("/match/complete")["result"], 1);
+}
+
 TEST_F(LiveMatch, AForfeitIsReportedAsALossEvenWhenItsOwnRequestFails)
 {
     Begin(PlayerFirst);

@@ -411,14 +411,15 @@ TEST_P(TwoClients, AQuitWhileTheServerHungReachesThePeerOnceItIsBack)
     duel.Pass(10, "run");
     duel.ResumeServer();
 
-    // The push that told of the quit went to a connection that had dropped. Within a turn of the departed lead, the
-    // peer who stays hears of it all the same, and wins as it does when the server never hung.
-    bool told = false;
-    for (double waited = 0; waited < 40 && duel.Second.Battle()["state"] != "RESULTS"; waited += StepSeconds) {
-        duel.Pass(StepSeconds);
-        told = told || duel.Second.Shows("Your opponent has given up");
-    }
-    EXPECT_TRUE(told);
+    // The push that told of the quit went to a connection that had dropped. The peer who stays hears of it soon
+    // after the server is back, sooner than any turn would end (in 10 s at the least), and wins as it does when the
+    // server never hung.
+    double waited = 0;
+    for (; waited < 8 && !duel.Second.Shows("Your opponent has given up"); waited += StepSeconds)
+        duel.Pass(StepSeconds, "run");
+    EXPECT_LT(waited, 8);
+    for (int looks = 0; looks < 40 && duel.Second.Battle()["state"] != "RESULTS"; ++looks)
+        duel.Pass(1);
     const Json stayer = duel.Second.Battle();
     ASSERT_EQ(stayer["state"], "RESULTS") << sandbox::Only(stayer, {"phase", "turn", "opponent_ai"});
     EXPECT_EQ(stayer["phase"], "OUTRO_VICTORY");
