@@ -100,7 +100,7 @@ std::string ClientManager::Platform()
 void ClientManager::OnCreated()
 {
     Object()->SetName("ClientManager");
-    _keptResults = New<QEL::Client::KeptResults>();
+    _keptResults = New<QEL::Client::KeptResults>(_pace);
     ActivateSocialNetwork();
     SetState(ConnectionState::DISCONNECTED, true);
     ConfigureGameServices();

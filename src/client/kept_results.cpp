@@ -78,6 +78,8 @@ void KeptResults::SendKept(const Ptr<Client>& client, const std::string& userId)
     _serverAway = false;
     // Whatever waited belonged to a session that has ended, and was canceled with it.
     _waiters.clear();
+    ++_logins;
+    _pacing.clear();
     // What waits to go again is not counted at this login: if the player has not heard that it is kept, they hear it
     // now. What goes now is told of once its answer shows that it is not counted either.
     std::set<std::string> held;
@@ -123,7 +125,7 @@ void KeptResults::WhenJudged(
     for (const std::string& id : waiter.RequestIds)
         _held.Release(id);
 
-    SendWhatWaits(client, userId);
+    SendWhatWaits(client, userId, true);
     // An attempt that the player's own request would have replaced is made again now: the server may be back, and
     // what was sent while it was away may never be answered.
     for (const std::string& id : waiter.RequestIds) {
@@ -149,7 +151,6 @@ void KeptResults::StopWaiting(int waiterId)
     const auto waiter = std::ranges::find(_waiters, waiterId, &Waiter::Id);
     if (waiter == _waiters.end())
         return;
-    // A server that came back meanwhile hears the result soon, as it goes again on a connection of its own.
     // A server that answers, or came back meanwhile, hears the result soon, as it goes again on a connection of its
     // own.
     if (_returnedAt >= waiter->Since || !waiter->Client->IsServerAway())
@@ -183,11 +184,15 @@ bool KeptResults::IsOnItsWay(const std::string& requestId) const
     return request && !request->IsCanceled() && !request->HasSessionEnded();
 }
 
-void KeptResults::SendWhatWaits(const Ptr<Client>& client, const std::string& userId)
+void KeptResults::SendWhatWaits(const Ptr<Client>& client, const std::string& userId, bool now)
 {
     for (const KeptResult& result : Stored().Results) {
         if (result.UserId != userId || IsOnItsWay(result.RequestId) || IsHeld(result.RequestId))
             continue;
+        if (!now && !_pace.MayResend(result.Path)) {
+            SendWhenFree(client, userId, result.Path);
+            continue;
+        }
         Sending& sending = _sending[result.RequestId];
         // The session that sent it has ended, and with it the screen that waited.
         sending.Sender = nullptr;
@@ -198,25 +203,41 @@ void KeptResults::SendWhatWaits(const Ptr<Client>& client, const std::string& us
     }
 }
 
+void KeptResults::SendWhenFree(const Ptr<Client>& client, const std::string& userId, const std::string& path)
+{
+    if (!_pacing.try_emplace(path, _logins).second)
+        return;
+    _pace.WhenFree(path, Keep(this, [this, client, userId, path, login = _logins] {
+        MainThreadManager::QueueEvent(Keep(this, [this, client, userId, path, login] {
+            const auto pacing = _pacing.find(path);
+            if (pacing == _pacing.end() || pacing->second != login)
+                return;
+            _pacing.erase(pacing);
+            if (!client->HasEnded())
+                SendWhatWaits(client, userId);
+        }));
+    }));
+}
+
 void KeptResults::Transmit(const Ptr<Client>& client, Sending& sending)
 {
     const KeptResult& result = sending.Result;
     if (!sending.Request)
         sending.Request = client->At(result.Path, result.RequestId)->Body(result.Body);
-    sending.Request->UnansweredMessage(KeptMessage, false)->ReportsSessionEnd();
+    sending.Request->UnansweredMessage(KeptMessage, false)->OutlivesServerFailure()->ReportsSessionEnd();
     // Nobody waits for it any more: it is silent, and brings up no busy indicator.
     const bool goesAgain = !sending.Sender;
     if (goesAgain)
         sending.Request->Background();
     const Ptr<RequestBuilder> request = sending.Request;
-    request->Post<base::Json>(
-        Keep(this, [this, id = result.RequestId, request, goesAgain](Ptr<ResponseError> error, base::Json answer) {
+    request->Post<base::Json>(Keep(
+        this, [this, client, id = result.RequestId, request, goesAgain](Ptr<ResponseError> error, base::Json answer) {
             const auto found = _sending.find(id);
             if (found == _sending.end() || found->second.Request != request)
                 return;
             if (request->HasSessionEnded())
                 return OnSessionEnded(id, goesAgain);
-            OnAnswer(id, error, answer);
+            OnAnswer(client, id, error, answer);
         }));
 }
 
@@ -234,7 +255,8 @@ void KeptResults::OnSessionEnded(const std::string& requestId, bool wentAgain)
         _untold.insert(requestId);
 }
 
-void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result)
+void KeptResults::OnAnswer(
+    const Ptr<Client>& client, const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result)
 {
     auto found = _sending.find(requestId);
     Sending sending = std::move(found->second);
@@ -248,6 +270,11 @@ void KeptResults::OnAnswer(const std::string& requestId, const Ptr<ResponseError
         base::LogInfo("{} is kept on the device until the server has heard it", sending.Result.Path);
         if (_untold.contains(requestId))
             TellUntold({requestId});
+        else if (!sending.Sender && !_told.contains(requestId) && !IsWaitedFor(requestId))
+            TellKept(requestId);
+        // It goes again by itself once its path's pace lets it, whether or not the server is seen to come back: a
+        // server may fail on this one path while it answers the rest.
+        SendWhenFree(client, sending.Result.UserId, sending.Result.Path);
     }
 
     if (sending.Sender) {
@@ -280,6 +307,17 @@ void KeptResults::TellSenderItIsKept(const std::string& requestId)
     ClientErrorManager::ShowErrorMessage(KeptMessage);
     _told.insert(requestId);
     std::exchange(sending.Sender, nullptr)(Kept(), base::Json());
+}
+
+bool KeptResults::IsWaitedFor(const std::string& requestId) const
+{
+    return std::ranges::any_of(_waiters, [&](const Waiter& waiter) { return waiter.RequestIds.contains(requestId); });
+}
+
+void KeptResults::TellKept(const std::string& requestId)
+{
+    _told.insert(requestId);
+    ClientErrorManager::ShowErrorMessage(KeptMessage);
 }
 
 void KeptResults::TellUntold(const std::set<std::string>& requestIds)

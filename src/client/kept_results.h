@@ -4,6 +4,7 @@
 #include "base/list.h"
 #include "base/object.h"
 #include "client/held_requests.h"
+#include "client/resend_pace.h"
 #include "client/response_error.h"
 #include "platform/timer.h"
 
@@ -43,7 +44,10 @@ struct KeptResultList {
 
 /// Sends the results that must not be lost. Each is stored on the device before it leaves, and goes again, under its
 /// first request id, whenever the server answers after it has been away and at each login, until the server has
-/// either taken it or refused it. One whose going again ended the session is held (`HeldRequests`).
+/// either taken it or refused it. One whose going again ended the session is held (`HeldRequests`). Going again by
+/// itself, a result keeps to its path's pace (`ResendPace`): one that ended without a verdict goes again once the pace
+/// lets it, and so less and less often while it keeps failing; what the player asks for that must wait for it sends
+/// it at once.
 ///
 /// The one who sends it waits at most `LongestWaitSeconds`: then, or when the request has ended without the
 /// server's verdict, it is told that the result is kept, and the player is told so too. An answer that comes later
@@ -52,7 +56,8 @@ struct KeptResultList {
 /// A result whose answer ends the session, as a token that the server calls expired does, reaches neither: the new
 /// sign-in follows. Unless the player has heard of it since the game started, they are told once signed in again
 /// that it is kept and when it is counted (`KeptOverSignInMessage`), as soon as it is plain that it is not counted
-/// at that login: it is held, or its going again ended without the server's verdict.
+/// at that login: it is held, or its going again ended without the server's verdict. A result that the player has
+/// not heard of since the game started, and whose going again by itself fails, is told of once as kept.
 class KeptResults : public base::Object {
 public:
     static inline const std::string KEY = "__kept_results__";
@@ -73,6 +78,11 @@ public:
 
     /// Applies an answer that came after its sender had been told that the result was kept.
     using LateAnswer = std::function<void(const base::Json& body, const base::Json& result)>;
+
+    explicit KeptResults(ResendPace& pace)
+        : _pace(pace)
+    {
+    }
 
     /// Keeps the request's body and sends it. `done` gets the envelope's "result", or the error, once.
     void Send(const Ptr<Client>& client, const std::string& userId, const Ptr<RequestBuilder>& request,
@@ -134,12 +144,21 @@ private:
     void WaitAgain(Waiter& waiter);
     /// The waiter has waited `WaiterPatienceSeconds`: while the server stays away, it goes on without the verdict.
     void StopWaiting(int waiterId);
-    void OnAnswer(const std::string& requestId, const Ptr<ResponseError>& error, const base::Json& result);
+    void OnAnswer(const Ptr<Client>& client, const std::string& requestId, const Ptr<ResponseError>& error,
+        const base::Json& result);
     void OnSessionEnded(const std::string& requestId, bool wentAgain);
     void TellSenderItIsKept(const std::string& requestId);
+    /// Something that waits for the result tells the player of it.
+    bool IsWaitedFor(const std::string& requestId) const;
+    /// A result that went again by itself, kept as it was, that the player has not heard of since the game started.
+    void TellKept(const std::string& requestId);
     /// The player has not heard that these are kept, and hears it now.
     void TellUntold(const std::set<std::string>& requestIds);
-    void SendWhatWaits(const Ptr<Client>& client, const std::string& userId);
+    /// Unless `now`, as the player asks for something that must wait for them, each goes only when its path's pace
+    /// lets it.
+    void SendWhatWaits(const Ptr<Client>& client, const std::string& userId, bool now = false);
+    /// Sends what waits once the path's pace lets it go again.
+    void SendWhenFree(const Ptr<Client>& client, const std::string& userId, const std::string& path);
 
     static void Store(const KeptResult& result);
     static void Forget(const std::string& requestId);
@@ -148,7 +167,11 @@ private:
     static bool IsRecordOf(const base::Json& record, const std::string& requestId);
     static void Save(const std::vector<base::Json>& records);
 
+    ResendPace& _pace;
     std::map<std::string, Sending> _sending;
+    /// The paths whose results wait for the pace, and the login that they wait in.
+    std::map<std::string, int> _pacing;
+    int _logins = 0;
     std::map<std::string, LateAnswer> _lateAnswers;
     std::vector<Waiter> _waiters;
     int _lastWaiterId = 0;

@@ -99,6 +99,12 @@ Ptr<RequestBuilder> RequestBuilder::UnansweredMessage(std::string message, bool 
     return this;
 }
 
+Ptr<RequestBuilder> RequestBuilder::OutlivesServerFailure()
+{
+    _outlivesServerFailure = true;
+    return this;
+}
+
 Ptr<RequestBuilder> RequestBuilder::ForceHTTP()
 {
     _forceHttp = true;
@@ -348,7 +354,8 @@ void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
     }
     if (error && !_unansweredMessage.empty() && (error->statusCode == 0 || error->statusCode >= _firstKeptStatus)) {
         error->message = _unansweredMessage;
-        error->fatal = error->fatal && (_unansweredIsFatal || error->statusCode != 0);
+        error->fatal = error->fatal && (_unansweredIsFatal || error->statusCode != 0)
+            && !(_outlivesServerFailure && error->statusCode >= ClientErrorCodes::SERVER_ERROR);
     }
     QueueUnlessCanceled([this, response] { Deliver(response.Error, response.Envelope.As<BaseResponseWrapper>()); });
 }

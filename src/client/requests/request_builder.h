@@ -63,6 +63,10 @@ public:
     /// server turns it away with some lower status tells that status on as `firstKeptStatus`.
     Ptr<RequestBuilder> UnansweredMessage(
         std::string message, bool fatal = true, int firstKeptStatus = ClientErrorCodes::SERVER_ERROR);
+    /// With `UnansweredMessage`: a failing server (5xx) ends the request and leaves the session as it is, whatever
+    /// it says of the session. What the request carries is kept on the device and goes again; the player stays where
+    /// they are and hears that it is kept.
+    Ptr<RequestBuilder> OutlivesServerFailure();
     Ptr<RequestBuilder> ForceHTTP();
     Ptr<RequestBuilder> ForceSocket();
     /// For a download: the envelope only holds the `httpResponse`, whatever its status below 500.
@@ -148,6 +152,7 @@ private:
     bool _unasked = false;
     std::string _unansweredMessage;
     bool _unansweredIsFatal = true;
+    bool _outlivesServerFailure = false;
     int _firstKeptStatus = ClientErrorCodes::SERVER_ERROR;
     std::string _rawBody;
     int _attempt = 0;

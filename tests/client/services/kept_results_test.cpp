@@ -3,11 +3,13 @@
 #include "client/client_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/progress/campaign_info.h"
+#include "client/held_requests.h"
 #include "client/kept_results.h"
 #include "client/response_error.h"
 #include "client/services/campaign_service.h"
 #include "client/services/event_service.h"
 #include "client/services/pvp_service.h"
+#include "client/services/user_service.h"
 #include "platform/storage/preferences.h"
 #include "progression/character_manager.h"
 #include "tests/support/client_test.h"
@@ -221,5 +223,122 @@ INSTANTIATE_TEST_SUITE_P(, KeptResultAhead, testing::ValuesIn(Followers), [](con
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
 });
+
+}  // namespace
+
+namespace {
+
+/// How the server keeps failing a kept result.
+struct Failing {
+    const char* Name;
+    std::function<void(sandbox::Faults&, const std::string& path)> Plan;
+};
+
+const Failing Failings[] = {
+    {"ServerError",
+        [](sandbox::Faults& plan, const std::string& path) { plan.Fail(path, 500, sandbox::Faults::Always); }},
+    {"Unavailable",
+        [](sandbox::Faults& plan, const std::string& path) { plan.Fail(path, 503, sandbox::Faults::Always); }},
+    {"TokenRefused",
+        [](sandbox::Faults& plan, const std::string& path) {
+            plan.Fail(path, QEL::Client::ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE, sandbox::Faults::Always);
+        }},
+    {"NoAnswer", [](sandbox::Faults& plan, const std::string& path) { plan.Drop(path, sandbox::Faults::Always); }},
+};
+
+/// A road by which a kept result goes again by itself.
+struct Road {
+    const char* Name;
+    std::function<void(ClientTest&)> Take;
+};
+
+const Road Roads[] = {
+    {"Login", [](ClientTest& test) { test.SignIn(); }},
+    {"Heartbeat", [](ClientTest&) { ClientTest::Manager()->HeartbeatCall({}); }},
+    {"PlayersRequest", [](ClientTest&) { ClientTest::Manager()->UserService()->GetUserStat({}); }},
+};
+
+class KeptResultFailingAtEveryCall : public SignedInTest,
+                                     public testing::WithParamInterface<std::tuple<Failing, Road>> {};
+
+TEST_P(KeptResultFailingAtEveryCall, GoesAgainByItselfOnlyAsThePathsPaceLetsIt)
+{
+    const auto& [failing, road] = GetParam();
+    const std::string path = Results[0].Path;
+    failing.Plan(Sandbox.Plan(), path);
+    Answer<> first;
+    Results[0].Send(first.Done());
+    RunFor(20);
+    ASSERT_EQ(KeptResults::Stored().Results.Count(), 1);
+
+    // However often its road comes, each time that it went again and failed it waits twice as long: 10, 20, 40, 80
+    // and 160 s. Ends then fall at 0, 10, 30, 70 and 150 s at the earliest, and its own attempts only make them later.
+    // The road comes a little more often than the result's attempts take, so that the server is seen to come back.
+    constexpr double Window = 240;
+    constexpr double Every = 16;
+    const int before = Manager()->Pace().Failures(path);
+    for (double passed = 0; passed < Window; passed += Every) {
+        road.Take(*this);
+        RunFor(Every);
+    }
+    const int ends = Manager()->Pace().Failures(path) - before;
+    EXPECT_LE(ends, 5) << RequestsTo(path).Count() << " posts";
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+
+    // Once the server takes it, it goes by itself as soon as the pace lets it, is counted, and the path's pace starts
+    // afresh. A session that the server ended over it is signed in again first.
+    Sandbox.Plan().Clear();
+    if (Manager()->Client()->HasEnded())
+        SignIn();
+    ASSERT_TRUE(RunUntil([] { return KeptResults::Stored().Results.IsEmpty(); },
+        QEL::Client::ResendPace::LongestWaitSeconds + QEL::Client::HeldRequests::WaitAfterLoginSeconds));
+    EXPECT_EQ(Manager()->Pace().Failures(path), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptResultFailingAtEveryCall,
+    testing::Combine(testing::ValuesIn(Failings), testing::ValuesIn(Roads)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).Name) + "At" + std::get<1>(info.param).Name; });
+
+}  // namespace
+
+namespace {
+
+class KeptResultOnAFailingServer : public SignedInTest, public testing::WithParamInterface<int> {
+public:
+    /// Plays for that long, reading each alert that comes: their messages.
+    std::vector<std::string> AlertsFor(double seconds)
+    {
+        std::vector<std::string> alerts;
+        for (double passed = 0; passed < seconds; passed += 1) {
+            RunFor(1);
+            if (IsVisible("First")) {
+                alerts.push_back(TextOf("Message"));
+                Tap("First");
+            }
+        }
+        return alerts;
+    }
+};
+
+TEST_P(KeptResultOnAFailingServer, LeavesTheSessionAsItIsAndIsToldOnceAsKeptInEachRun)
+{
+    Sandbox.Plan().Fail(Results[0].Path, GetParam(), sandbox::Faults::Always);
+    Answer<> first;
+    Results[0].Send(first.Done());
+    ASSERT_TRUE(first.Error());
+    EXPECT_EQ(first.Error()->message, KeptResults::KeptMessage) << "the battle shows its end with the kept words";
+    EXPECT_FALSE(Manager()->Client()->HasEnded()) << "no session ended";
+    const std::string kept = Localize(KeptResults::KeptMessage);
+    EXPECT_THAT(AlertsFor(300), testing::ElementsAre(kept)) << "while it goes again by itself";
+
+    // At the next start, still failing, it is told once again.
+    Restart();
+    SignIn();
+    EXPECT_THAT(AlertsFor(300), testing::ElementsAre(kept));
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptResultOnAFailingServer, testing::Values(500, 503),
+    [](const auto& info) { return std::to_string(info.param); });
 
 }  // namespace
