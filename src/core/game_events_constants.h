@@ -14,6 +14,8 @@ inline constexpr char CARD_POPUP_ENABLED[] = "CARD_POPUP_ENABLED";
 inline constexpr char CARD_POPUP_DISABLED[] = "CARD_POPUP_DISABLED";
 inline constexpr char ABILITY_CARD_UPDATED[] = "ABILITY_CARD_UPDATED";
 inline constexpr char ACCOUNT_UPDATED[] = "ACCOUNT_UPDATED";
+/// A campaign or event battle's result that the device kept has been counted, and the player told what it brought.
+inline constexpr char KEPT_RESULT_COUNTED[] = "KEPT_RESULT_COUNTED";
 /// Not an event: a prism-shop notification id is this and the shop's expiry time.
 inline constexpr char PRISM_SHOP_PREFIX[] = "PRISM_SHOP_";
 inline constexpr char GUILD_MESSAGE_RECEIVED[] = "GUILD_MESSAGE_RECEIVED";

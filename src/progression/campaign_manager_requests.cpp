@@ -7,6 +7,7 @@
 #include "client/services/campaign_service.h"
 #include "client/services/service.h"
 #include "client/telemetry_manager.h"
+#include "core/game_events_manager.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "progression/event_battle_utility.h"
@@ -169,6 +170,7 @@ void CampaignManager::TakeLateResult(const Ptr<CampaignInfo>& node, const Ptr<Ca
         return;
     UpdateCampaigns(result, data, true);
     TellCounted(*data, node->Value > 0, *result);
+    GameEventsManager::Instance()->BroadcastMessage(GameEventsConstants::KEPT_RESULT_COUNTED);
 }
 
 void CampaignManager::CompleteGate(const Ptr<CampaignData>& data, int value, ResultCompletion callback)

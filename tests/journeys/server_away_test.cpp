@@ -182,6 +182,29 @@ TEST_F(ServerAway, AWinWhileTheServerIsAwayIsKeptSaidSoShownAsAWinAndCountedOnce
     EXPECT_FALSE(IsVisible(AlertText));
 }
 
+TEST_F(ServerAway, TheVictoryWindowNoLongerSaysThatTheWinWaitsOnceItIsCounted)
+{
+    Options.Size = {1024, 768};
+    WinWhileAway();
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    DismissAlert();
+    WaitUntilTappable("ContinueButton");
+    RunFor(0.5);
+    Snapshot("kept_win_pending_results");
+    EXPECT_EQ(TextOf("Drops/PendingNote"), Localize("ID_1_REWARDS_PENDING"));
+
+    // The player stays on the window while the server comes back and counts the win.
+    ComeBack();
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 200));
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, 5));
+    EXPECT_EQ(TextOf(AlertTitle), "Result counted");
+    DismissAlert();
+    RunFor(0.5);
+    Snapshot("kept_win_counted_results");
+    EXPECT_EQ(TextOf("Drops/PendingNote"), Localize("ID_1_REWARDS_COUNTED"));
+    EXPECT_EQ(TextOf("1_PostBattleResults/Frame/Ribbon/Title"), "Victory!");
+}
+
 TEST_F(ServerAway, ADefeatWhileTheServerIsAwayIsKeptAndStillOffersItsReviveAndItsResults)
 {
     Options.Language = "fr";
@@ -214,6 +237,36 @@ TEST_F(ServerAway, ADefeatWhileTheServerIsAwayIsKeptAndStillOffersItsReviveAndIt
     ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 200));
     ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, 5));
     EXPECT_EQ(TextOf(AlertTitle), Localize("ID_RESULT_COUNTED_TITLE"));
+}
+
+TEST_F(ServerAway, RetryAfterAKeptDefeatWhileAwayIsToldWithinTheResultsWaitThatTheDefeatComesFirst)
+{
+    StartInHub();
+    FightNode14();
+    GoAway();
+    Ally()->DebugSetHealth(1);
+    Ally()->SetAI(true);
+    ASSERT_TRUE(RunUntil([] { return Battle()->BattlePhase() == BattlePhases::OUTRO_LOSS; }, 120));
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    DismissAlert();
+    WaitUntilTappable("GiveUpButton");
+    Tap("GiveUpButton");
+    WaitUntilTappable("ReplayButton");
+
+    // The next battle must follow the defeat, which the server has not heard: within a minute the player is told
+    // that it waits for the kept result, as at the Fight of a node.
+    Tap("ReplayButton");
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::WaiterPatienceSeconds + 5));
+    EXPECT_EQ(TextOf(AlertTitle), "Not confirmed yet");
+    EXPECT_EQ(TextOf(AlertText), Localize(KeptResults::KeptBeforeNextMessage));
+    EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
+
+    // Once back, the defeat is counted once.
+    DismissAlert();
+    ComeBack();
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 200));
+    EXPECT_EQ(RequestIds().size(), 1u);
 }
 
 TEST_F(ServerAway, ARevivePotionTappedOnAKeptDefeatWhileAwayIsToldWithinTheResultsWaitAndSpendsNothing)

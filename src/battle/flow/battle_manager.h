@@ -455,6 +455,8 @@ private:
     void OnCampaignCompleted(const Ptr<QEL::Client::Model::CampaignCompletedResponse>& result, int stars);
     /// The server has not counted the result, which is kept on the device until it does.
     void OnCampaignKept(int stars);
+    /// The kept result has been counted since, and the results no longer say that it waits.
+    void OnKeptResultCounted();
     void CreateChest();
     void OnChestReady(const Ref<RewardChestBase>& chest);
     /// A lesson on chests that a quit cut short in an earlier battle comes with this one's, when no other is running.

@@ -258,6 +258,14 @@ void BattleManager::OnCampaignKept(int stars)
     _resultsConfig->Kept = true;
     _resultsConfig->Result = New<CampaignCompletedResponse>();
     ReportBattleResultAnalytics(stars);
+    GameEventsManager::Instance()->RegisterListener(
+        GameEventsConstants::KEPT_RESULT_COUNTED, this, &BattleManager::OnKeptResultCounted);
+}
+
+void BattleManager::OnKeptResultCounted()
+{
+    if (_resultsConfig)
+        _resultsConfig->Kept = false;
 }
 
 int BattleManager::EventHealthUsed() const

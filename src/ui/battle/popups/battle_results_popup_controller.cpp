@@ -12,6 +12,7 @@
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
 #include "client/data/tables/all_tables.h"
+#include "core/game_events_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
@@ -122,6 +123,10 @@ void BattleResultsPopupController::Init(const Ptr<ResultsConfig>& config, Action
         PendingNote->SetActive(config->Kept);
     if (Story)
         Story->SetActive(!config->Kept);
+    if (config->Kept) {
+        GameEventsManager::Instance()->RegisterListener(
+            GameEventsConstants::KEPT_RESULT_COUNTED, this, &BattleResultsPopupController::OnKeptResultCounted);
+    }
     if (!config->Win) {
         _config = config;
         return;
@@ -234,6 +239,19 @@ void BattleResultsPopupController::SetCell(int index, const Ref<ScrollViewCell>&
     if (const Ref<SceneObject> owned = cell->Object()->FindDescendant("InventoryGroup"))
         owned->SetActive(false);
     cell->GetComponent<ItemCellWidgetController>()->Init(drop, ItemCellWidgetController::OwnQuantity, true, true);
+}
+
+void BattleResultsPopupController::OnKeptResultCounted()
+{
+    if (!PendingNote || !PendingNote->IsActiveSelf())
+        return;
+    // A defeat's own line comes back; a win's says that its rewards, which the alert has listed, have come.
+    if (Story) {
+        PendingNote->SetActive(false);
+        Story->SetActive(true);
+    } else if (const Ref<engine::Text> text = PendingNote->GetComponent<engine::Text>()) {
+        text->SetText(Localize("ID_1_REWARDS_COUNTED"));
+    }
 }
 
 void BattleResultsPopupController::OnClickContinue()

@@ -29,6 +29,8 @@ public:
 
     void Init(const Ptr<ResultsConfig>& config, Action onContinue, Action onReplay);
     void OnClickContinue();
+    /// The result that the window says is kept has been counted since.
+    void OnKeptResultCounted();
     /// Offers more energy to a player who lacks it.
     void OnClickReplay();
     // These three lead back to the battle's node on the map, the first two by way of another screen.

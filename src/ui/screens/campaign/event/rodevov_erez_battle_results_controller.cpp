@@ -6,6 +6,7 @@
 #include "base/type.h"
 #include "client/data/constants/template_paths.h"
 #include "client/data/tables/battle/battle_data.h"
+#include "core/game_events_manager.h"
 #include "progression/character_manager.h"
 #include "ui/battle/results_config.h"
 #include "ui/framework/assets/ui_manager.h"
@@ -62,6 +63,10 @@ void RodevovErezBattleResultsController::Init(const Ptr<ResultsConfig>& resultsC
         PendingNote->SetActive(kept);
     if (Story)
         Story->SetActive(!kept);
+    if (kept) {
+        GameEventsManager::Instance()->RegisterListener(
+            GameEventsConstants::KEPT_RESULT_COUNTED, this, &RodevovErezBattleResultsController::OnKeptResultCounted);
+    }
     if (!resultsConfig || !resultsConfig->Win || !CellContainer)
         return;
 
@@ -73,6 +78,14 @@ void RodevovErezBattleResultsController::Init(const Ptr<ResultsConfig>& resultsC
                 CM::RAINBOW_ROAD_RESULTS_WIN_CELL_TEMPLATE, CellContainer))
             row->Init(hero, restore);
     }
+}
+
+void RodevovErezBattleResultsController::OnKeptResultCounted()
+{
+    if (PendingNote)
+        PendingNote->SetActive(false);
+    if (Story)
+        Story->SetActive(true);
 }
 
 void RodevovErezBattleResultsController::Leave(Action then)

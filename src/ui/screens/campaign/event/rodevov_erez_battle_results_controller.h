@@ -29,6 +29,8 @@ public:
 private:
     void ToEventScreen();
     void Leave(Action then);
+    /// The result that the window says is kept has been counted since: the wave's own line comes back.
+    void OnKeptResultCounted();
 
     std::function<void()> _onContinue;
     bool _leaving = false;
