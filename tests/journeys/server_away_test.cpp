@@ -205,6 +205,29 @@ TEST_F(ServerAway, TheVictoryWindowNoLongerSaysThatTheWinWaitsOnceItIsCounted)
     EXPECT_EQ(TextOf("1_PostBattleResults/Frame/Ribbon/Title"), "Victory!");
 }
 
+TEST_F(ServerAway, AWinKeptAfterThreeFailuresThatIsCountedBeforeItsWindowOpensSaysSoOnIt)
+{
+    StartInHub();
+    FightNode14();
+    Server().Plan().Fail(CompletePath, 503, QEL::Client::Client::MAX_ATTEMPTS);
+    ASSERT_TRUE(WinTheBattle());
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::LongestWaitSeconds + 5));
+    EXPECT_EQ(TextOf(AlertText), Localize(KeptResults::KeptMessage));
+
+    // It goes again by itself ten seconds later and is counted while the player still reads the alert, before the
+    // results window opens: the window does not say that the win waits, once the player has heard that it counted.
+    ASSERT_TRUE(RunUntil([&] { return KeptResults::Stored().Results.IsEmpty(); }, 60));
+    EXPECT_FALSE(IsVisible("1_PostBattleResults"));
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText) && TextOf(AlertTitle) == "Result counted"; }, 5))
+        << "its words take the place of the kept ones";
+    DismissAlert();
+    WaitUntilTappable("ContinueButton");
+    RunFor(0.5);
+    EXPECT_EQ(TextOf("1_PostBattleResults/Frame/Ribbon/Title"), "Victory!");
+    EXPECT_EQ(TextOf("Drops/PendingNote"), Localize("ID_1_REWARDS_COUNTED"));
+    EXPECT_EQ(RequestsTo(CompletePath).Count(), QEL::Client::Client::MAX_ATTEMPTS + 1);
+}
+
 TEST_F(ServerAway, ADefeatWhileTheServerIsAwayIsKeptAndStillOffersItsReviveAndItsResults)
 {
     Options.Language = "fr";

@@ -264,8 +264,8 @@ void BattleManager::OnCampaignKept(int stars)
 
 void BattleManager::OnKeptResultCounted()
 {
-    if (_resultsConfig)
-        _resultsConfig->Kept = false;
+    if (_resultsConfig && std::exchange(_resultsConfig->Kept, false))
+        _resultsConfig->CountedSince = true;
 }
 
 int BattleManager::EventHealthUsed() const

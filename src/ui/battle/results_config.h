@@ -13,6 +13,8 @@ struct ResultsConfig {
     /// The server has not counted it yet: it is kept on the device, and what the server grants for it, drops,
     /// essence and experience, comes once it has. `Result` then holds nothing.
     bool Kept = false;
+    /// It was kept, and has been counted since the battle ended; the player has been told what it brought.
+    bool CountedSince = false;
     int OldUserLevel = 0;
     int OldUserXP = 0;
     Ptr<Character> OldCharacter;

@@ -123,6 +123,10 @@ void BattleResultsPopupController::Init(const Ptr<ResultsConfig>& config, Action
         PendingNote->SetActive(config->Kept);
     if (Story)
         Story->SetActive(!config->Kept);
+    if (config->CountedSince && PendingNote && !Story) {
+        PendingNote->SetActive(true);
+        OnKeptResultCounted();
+    }
     if (config->Kept) {
         GameEventsManager::Instance()->RegisterListener(
             GameEventsConstants::KEPT_RESULT_COUNTED, this, &BattleResultsPopupController::OnKeptResultCounted);
