@@ -12,6 +12,12 @@
 #include "progression/billing/grant_in_the_balance.h"
 #include "progression/billing/receipts.h"
 
+#include <map>
+
+namespace QEL::Client {
+class Client;
+}
+
 /// The store: its catalogue, the prism shop, purchases and rewarded advertising. Each load replaces the products and
 /// the prism shop, so read them anew after a purchase. A callback may be empty.
 class ProductsManager : public Singleton<ProductsManager> {
@@ -95,8 +101,13 @@ public:
     void PurchaseSucceeded(const Ptr<Product>& product, const std::string& receipt);
     void PurchaseFailed(const std::string& error);
     void ResetIAPCallback();
-    /// At a login: posts one of the pending receipts again, the first of those that are not held (`HeldRequests`).
+    /// At a login: posts the pending receipts again (`SendKeptReceipts`), and from then on whenever the server answers
+    /// again after it was away. `done` is called once the first has been answered, or at once when none goes now.
     void ValidateOldReceipts(std::function<void()> done);
+    /// Posts the pending receipts that are not held (`HeldRequests`) in the background, one at a time and each in
+    /// turn, for as long as the session stands: the next once the last has been answered, and after a failure once
+    /// the game may send the purchase path again by itself (`ResendPace`). Nothing when one is on its way.
+    void SendKeptReceipts(std::function<void()> done = {});
 
     static LocalPurchaseData GetLocalPurchases();
     static void SaveLocalPurchases(const LocalPurchaseData& data);
@@ -158,8 +169,9 @@ private:
     /// player what becomes of its charge.
     static Ptr<ResponseError> Refuse(
         const Ptr<Product>& product, const std::string& receipt, const Ptr<ResponseError>& error);
-    /// The first pending receipt that may go now.
+    /// The first pending receipt that may go now: its product is known, it is not held, and it is not on its way.
     LocalPurchase NextPendingReceipt() const;
+    bool IsOnItsWay(const std::string& receipt) const;
     /// Posts it in the background. The player is told if it was untold and stays kept.
     void SendPendingReceipt(std::function<void()> done);
     /// Whether the player has yet to hear of the receipt's fate. Untold from the moment a screen sends it.
@@ -211,6 +223,11 @@ private:
 
     /// The pending receipts whose posting again ended the session.
     QEL::Client::HeldRequests _heldReceipts;
+    /// The paid purchases on their way, by receipt, with the client that each went over: the answer of one whose
+    /// session has ended never comes.
+    std::map<std::string, Ptr<QEL::Client::Client>> _receiptsOnTheirWay;
+    /// The client over which `SendKeptReceipts` has posted the receipt that it waits for, if any.
+    Ptr<QEL::Client::Client> _keptReceiptGoesOver;
     /// The purchases with the game's own money that the server turned away with the session: nothing was bought, and
     /// the screen that waited went with the session.
     List<Ptr<Product>> _purchasesNotMade;

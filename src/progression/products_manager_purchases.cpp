@@ -164,11 +164,14 @@ void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeToke
         if (!inBackground)
             NoteUntold(receipt, true);
         StoreLocalPurchase(product->ID, receipt);
+        _receiptsOnTheirWay[receipt] = ClientManager::Instance()->Client();
     }
     const auto sent = std::make_shared<Ptr<QEL::Client::RequestBuilder>>();
     *sent = Service()->Buy(product->ID, useFreeTokens, receipt,
         Keep(this,
             [=, this](Ptr<ResponseError> error, Ptr<ProductDropWrapper> response) {
+                if (product->IsIAP())
+                    _receiptsOnTheirWay.erase(receipt);
                 const bool hasShown = _grantWatch->EndWatch(*sent);
                 // The screen that waited has gone with the session, and the player is told once signed in again:
                 // of the kept charge, or that nothing was bought with the game's own money. (A lost answer that ended
@@ -187,6 +190,9 @@ void ProductsManager::SendPurchase(const Ptr<Product>& product, bool useFreeToke
                     NoteUntold(receipt, false);
                 // A refusal is the server's own word that nothing was granted: a balance that rose meanwhile rose
                 // for another reason, and the store keeps the charge to give back.
+                // A paid one that stays kept goes again in this session, by the pace of its path.
+                if (product->IsIAP() && !inBackground && !IsVerdict(error))
+                    MainThreadManager::QueueEvent(Keep(this, [this] { SendKeptReceipts(); }));
                 if (hasShown && !IsVerdict(error))
                     return OnGrantShown(product, receipt, error, callback);
                 BuyProductCallback(product, useFreeTokens, receipt, error, response, callback);
@@ -343,11 +349,63 @@ void ProductsManager::ValidateOldReceipts(std::function<void()> done)
     _heldReceipts.OnLogin(Keep(this, [this, client] {
         MainThreadManager::QueueEvent(Keep(this, [this, client] {
             if (client && !client->HasEnded() && ClientManager::Instance()->Client() == client)
-                SendPendingReceipt([] {});
+                SendKeptReceipts();
         }));
     }));
+    // One that failed while the server was away goes again as soon as it is back, unless the pace holds it longer.
+    if (client) {
+        client->ServerReturned.RemoveAll(this);
+        client->ServerReturned.Add(this, [this] { SendKeptReceipts(); });
+    }
     TellWhatTheLastSessionLeftUntold();
-    SendPendingReceipt(std::move(done));
+    SendKeptReceipts(std::move(done));
+}
+
+void ProductsManager::SendKeptReceipts(std::function<void()> done)
+{
+    const auto settled = [done = std::move(done)] {
+        if (done)
+            done();
+    };
+    const auto manager = ClientManager::Instance();
+    const auto client = manager ? manager->Client() : nullptr;
+    // A session that has ended leaves them to the next login; one that has not yet begun, to its own.
+    if (!client || client->HasEnded() || !manager->HasClientDataDownloaded())
+        return settled();
+    if (_keptReceiptGoesOver && !_keptReceiptGoesOver->HasEnded())
+        return settled();
+    _keptReceiptGoesOver = nullptr;
+    const LocalPurchase next = NextPendingReceipt();
+    if (next.ProductId.empty())
+        return settled();
+
+    // A server that keeps failing them would otherwise hear them in a loop: they go by the pace of their path, as
+    // everything that the game sends again by itself does.
+    QEL::Client::ResendPace& pace = manager->Pace();
+    const std::string& path = QEL::Client::Service::ProductService::BuyPath;
+    if (!pace.MayResend(path)) {
+        // Not inside the answer that frees the path, whose own receipt stays pending until it has been applied.
+        pace.WhenFree(
+            path, Keep(this, [this] { MainThreadManager::QueueEvent(Keep(this, [this] { SendKeptReceipts(); })); }));
+        return settled();
+    }
+
+    _keptReceiptGoesOver = client;
+    SendPendingReceipt(Keep(this, [this, client, receipt = next.Receipt, settled] {
+        if (_keptReceiptGoesOver == client)
+            _keptReceiptGoesOver = nullptr;
+        settled();
+        // The next in turn, or, after a failure, the next once the pace lets the path go again: once the answer has
+        // been applied, which removes a receipt that has arrived. One that the server answered and that stays pending
+        // all the same, as an answer without its result does, waits for the next occasion.
+        MainThreadManager::QueueEvent(Keep(this, [this, receipt] {
+            const auto manager = ClientManager::Instance();
+            const bool isPending = GetLocalPurchases().Purchases.Any(
+                [&](const LocalPurchase& purchase) { return purchase.Receipt == receipt; });
+            if (!isPending || (manager && !manager->Pace().MayResend(QEL::Client::Service::ProductService::BuyPath)))
+                SendKeptReceipts();
+        }));
+    }));
 }
 
 void ProductsManager::TellWhatTheLastSessionLeftUntold()
@@ -399,8 +457,15 @@ Routine ProductsManager::TellTheNextOnceFree()
 LocalPurchase ProductsManager::NextPendingReceipt() const
 {
     return GetLocalPurchases().Purchases.Find([this](const LocalPurchase& purchase) {
-        return _productsMap.Contains(purchase.ProductId) && !_heldReceipts.IsHeld(purchase.Receipt);
+        return _productsMap.Contains(purchase.ProductId) && !_heldReceipts.IsHeld(purchase.Receipt)
+            && !IsOnItsWay(purchase.Receipt);
     });
+}
+
+bool ProductsManager::IsOnItsWay(const std::string& receipt) const
+{
+    const auto found = _receiptsOnTheirWay.find(receipt);
+    return found != _receiptsOnTheirWay.end() && found->second && !found->second->HasEnded();
 }
 
 void ProductsManager::SendPendingReceipt(std::function<void()> done)

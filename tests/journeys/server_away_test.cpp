@@ -551,7 +551,8 @@ TEST_F(ServerAway, AReceiptSentAgainAtLoginThatNothingAnswersLetsABattleEndWithI
     EXPECT_FALSE(interrupted);
     ASSERT_EQ(Battle()->BattlePhase(), BattlePhases::FIGHT);
     ASSERT_TRUE(RequestsTo(CompletePath).IsEmpty());
-    EXPECT_EQ(RequestsTo("/products/buy").Count(), 3);
+    // Its three attempts, and one more once the pace of its path lets it go again, 10 seconds later.
+    EXPECT_EQ(RequestsTo("/products/buy").Count(), 4);
     ASSERT_TRUE(WinTheBattle());
     ASSERT_TRUE(RunUntil(
         [this] { return !RequestsTo(CompletePath).IsEmpty() && KeptResults::Stored().Results.IsEmpty(); }, 60));

@@ -490,13 +490,14 @@ TEST_F(Store, AReceiptSentAgainAtLoginThatNothingAnswersLeavesPlayAlone)
     WaitForMode(GameModeType::MainMode);
     Tap("StoreButton");
 
-    // Its three attempts are over after some 200 seconds. The player hears nothing of them, and plays on.
+    // Its three attempts are over after some 200 seconds, and it goes again 10 seconds later, by the pace of its
+    // path. The player hears nothing of them, and plays on.
     bool waited = false;
     for (int second = 0; second < 240; ++second) {
         RunFor(1);
         waited = waited || ClientManager::Instance()->Client()->GetActiveRequestCount() > 0;
     }
-    EXPECT_EQ(RequestsTo(BuyPath).Count(), 3);
+    EXPECT_EQ(RequestsTo(BuyPath).Count(), 4);
     EXPECT_FALSE(waited) << "the player was kept waiting for it";
     EXPECT_FALSE(IsVisible("GenericPopupDialogue"));
     EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::MainMode);
@@ -545,6 +546,17 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
             "ID_9_5_3_3_PURCHASE_ERROR_BODY"},
     };
     Enter("SpecialsButton", 0, 1000);
+    // The receipts kept by the cases before keep failing as they go again, so that the store still holds their
+    // charges.
+    List<std::string> kept;
+    const auto hearer = Server().OnRequest;
+    Server().OnRequest = [this, hearer, &kept](const sandbox::Request& request) {
+        if (hearer)
+            hearer(request);
+        const auto isKept = [&](const std::string& receipt) { return request.Body["receipt"] == receipt; };
+        if (request.Path == BuyPath && kept.Any(isKept))
+            Server().Plan().Fail(BuyPath, 500);
+    };
     for (const Case& check : cases) {
         SCOPED_TRACE(fmt::format("{} {}", check.Product, check.Failure ? check.Failure : "again"));
         Tap(check.Product == std::string("essence_small") ? "EssenceButton" : "SpecialsButton");
@@ -568,7 +580,10 @@ TEST_F(Store, APurchaseThatMayStillComeAboutIsNeverToldToTryAgain)
         // One word is enough: nothing lies under it.
         WaitUntilGone("GenericPopupDialogue");
         WaitUntilGone(ItemPopup);
+        kept
+            = ProductsManager::GetLocalPurchases().Purchases.Map([](const auto& purchase) { return purchase.Receipt; });
     }
+    Server().OnRequest = hearer;
     EXPECT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(4));
 }
 

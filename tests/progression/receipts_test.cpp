@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/log.h"
+#include "client/client.h"
 #include "core/game_events_constants.h"
 #include "core/game_events_manager.h"
 #include "platform/base64.h"
@@ -109,14 +110,15 @@ TEST_F(Receipts, ACanceledPurchaseIsSilentAndARejectedOneIsDropped)
     EXPECT_THAT(PendingReceipts(), testing::IsEmpty());
 }
 
-TEST_F(Receipts, OneIsSentALoginAndAnUnknownProductBlocksNone)
+TEST_F(Receipts, EachIsSentInTurnAtALoginAndAnUnknownProductBlocksNone)
 {
     ProductsManager::StoreLocalPurchase("withdrawn", "x");
     ProductsManager::StoreLocalPurchase(Pack, ReceiptOf("a"));
     ProductsManager::StoreLocalPurchase(Pack, ReceiptOf("b"));
     LogInAgain();
-    EXPECT_THAT(PendingReceipts(), testing::ElementsAre("x", ReceiptOf("b")));
-    EXPECT_EQ(PacksGranted(), 1);
+    ASSERT_TRUE(RunUntil([] { return PendingReceipts().Count() == 1; }));
+    EXPECT_THAT(PendingReceipts(), testing::ElementsAre("x"));
+    EXPECT_EQ(PacksGranted(), 2);
 }
 
 TEST_F(Receipts, OneThatTheServerKeepsFailingStarvesNoneBehindIt)
@@ -247,6 +249,114 @@ TEST_F(Receipts, APurchaseOutlivesItsBridgeAndTheStoresConnection)
     answer.Wait();
     EXPECT_EQ(PacksGranted(), 1);
 }
+
+/// A paid purchase that the server fails, and how the player goes on.
+struct KeptCase {
+    const char* Name;
+    /// The status of the failure; 0 when nothing answers.
+    int Status;
+    /// Kept purchases, each of another product, as the store sells no second of one while the first is unsettled.
+    int Purchases;
+    /// Whether the game starts again while the server still fails them.
+    bool Restarts;
+};
+
+class KeptReceipts : public ProgressionTest, public testing::WithParamInterface<KeptCase> {
+protected:
+    static constexpr const char* Packs[] = {"emeralds_small", "emeralds_pouch"};
+
+    void FailPurchases()
+    {
+        const KeptCase& kept = GetParam();
+        // A server that turns a purchase away for its session ends it, and the game signs in again: once is enough.
+        const int times = kept.Status == 420 ? 1 : sandbox::Faults::Always;
+        if (kept.Status == 0)
+            Sandbox.Plan().Stall(BuyPath, 1000, times);
+        else
+            Sandbox.Plan().Fail(BuyPath, kept.Status, times);
+    }
+
+    static int EmeraldsBought()
+    {
+        int emeralds = 0;
+        for (int purchase = 0; purchase < GetParam().Purchases; ++purchase)
+            emeralds += EmeraldsIn(Packs[purchase]);
+        return emeralds;
+    }
+};
+
+TEST_P(KeptReceipts, GoAgainInTheSessionByThePaceOfTheirPathAndEachArrivesOnce)
+{
+    const KeptCase& kept = GetParam();
+    for (int purchase = 0; purchase < kept.Purchases; ++purchase) {
+        FailPurchases();
+        const Drops answer = BuyPack(Packs[purchase]);
+        // The player is told that it is kept, and the alert leads back to the title: the game signs in again. A
+        // server that calls the token expired ends the session without a word.
+        const auto client = Manager()->Client();
+        ASSERT_TRUE(RunUntil([&] { return answer.Calls() > 0 || client->HasEnded(); }, 300));
+        if (answer.Calls() > 0)
+            EXPECT_EQ(answer.Error()->message, "ID_ERROR_PURCHASE_KEPT");
+        RunFor(1);
+        if (IsVisible("GenericPopupDialogue"))
+            Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+        if (client->HasEnded())
+            SignIn();
+    }
+    if (kept.Restarts) {
+        Restart();
+        SignIn();
+    }
+
+    // While the server fails them, each goes again in turn, one at a time, every wait twice the last: 10, 20, 40, 80,
+    // 160 and 300 seconds, each post with its three attempts.
+    const int postsBefore = RequestsTo(BuyPath).Count();
+    std::set<std::string> posted;
+    // The attempts of one receipt, then those of the next: two that went at once would take turns.
+    List<int> runs;
+    std::string last;
+    const auto hear = Sandbox.OnRequest;
+    Sandbox.OnRequest = [&](const sandbox::Request& request) {
+        hear(request);
+        if (request.Path != BuyPath)
+            return;
+        const std::string receipt = request.Body["receipt"].AsString();
+        posted.insert(receipt);
+        const bool isNext = receipt != std::exchange(last, receipt);
+        if (runs.IsEmpty() || isNext)
+            runs.Add(0);
+        ++runs[runs.Count() - 1];
+    };
+    RunFor(600);
+    Sandbox.OnRequest = hear;
+    const int postsWhileFailing = RequestsTo(BuyPath).Count() - postsBefore;
+    if (kept.Status != 420) {
+        EXPECT_EQ(std::ssize(posted), kept.Purchases) << "each goes in its turn, in this session";
+        // The first may have set out before the count, the last may still go on.
+        for (int run = 1; run + 1 < runs.Count(); ++run)
+            EXPECT_EQ(runs[run] % 3, 0) << "two receipts went at once: " << runs[run] << " attempts in a row";
+        EXPECT_LE(postsWhileFailing, 3 * 6 * kept.Purchases);
+        EXPECT_EQ(Stat()->IAPCurrency, 0);
+    }
+
+    // The server takes them again: every kept receipt arrives in this session, within the longest wait, and once.
+    Sandbox.Plan().Clear();
+    ASSERT_TRUE(RunUntil([] { return PendingReceipts().IsEmpty(); }, 300 + 3 * 60));
+    EXPECT_EQ(Stat()->IAPCurrency, EmeraldsBought());
+    EXPECT_THAT(platform::StandIn::Calls("Billing.ConsumeProduct"), testing::SizeIs(kept.Purchases));
+    LogInAgain();
+    RunFor(60);
+    EXPECT_EQ(Stat()->IAPCurrency, EmeraldsBought());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptReceipts,
+    testing::Values(KeptCase{"ServerError", 500, 1, false}, KeptCase{"Unavailable", 503, 1, false},
+        KeptCase{"TokenRefused", 420, 1, false}, KeptCase{"NoAnswer", 0, 1, false},
+        KeptCase{"TwoServerErrors", 500, 2, false}, KeptCase{"TwoUnavailable", 503, 2, false},
+        KeptCase{"TwoNoAnswer", 0, 2, false}, KeptCase{"TwoTokensRefused", 420, 2, false},
+        KeptCase{"ServerErrorOverARestart", 500, 1, true}, KeptCase{"TwoServerErrorsOverARestart", 500, 2, true},
+        KeptCase{"TwoNoAnswerOverARestart", 0, 2, true}, KeptCase{"TwoUnavailableOverARestart", 503, 2, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 enum class Mishap { KilledAfterCharge, KilledAfterPosting, AnswerLost, ServerFailsTwice };
 DESCRIBE_ENUM(Mishap, KilledAfterCharge, KilledAfterPosting, AnswerLost, ServerFailsTwice);

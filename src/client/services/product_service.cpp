@@ -42,7 +42,7 @@ Ptr<RequestBuilder> ProductService::Buy(const std::string& productId, bool useFr
     DropsCompletion done, bool inBackground)
 {
     const BuyProductRequest request{productId, receipt, useFreeTokens};
-    const auto buy = At("/products/buy")->Body(request)->AnalyticsTarget(productId);
+    const auto buy = At(BuyPath)->Body(request)->AnalyticsTarget(productId);
     // Its sender learns even of an answer that ended the session, which a receipt sent again at every login may do
     // at every login, and which leaves a paid purchase kept, or one with the game's own money not made, though the
     // screen that waited for it is gone.

@@ -29,6 +29,8 @@ public:
     /// What the player reads of a purchase with the game's own money whose answer was lost: it may have been carried
     /// out all the same.
     static inline const std::string UnconfirmedMessage = "ID_ERROR_PURCHASE_UNCONFIRMED";
+    /// Where every purchase goes, a receipt sent again among them.
+    static inline const std::string BuyPath = "/products/buy";
 
     void List(Completion<std::optional<base::List<Ptr<Product>>>> done);
     void GetProductsAndPrismShop(Completion<Ptr<StoreResponse>> done);
