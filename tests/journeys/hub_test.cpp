@@ -33,6 +33,19 @@ protected:
     static int Emeralds() { return std::stoi(TextOf("StatsGroup/Emeralds")); }
     static int EmeraldsOnTheTree() { return engine::FindComponent<ParticleTreeMeshUpdater>()->NumParticles(); }
     static GameModeType Mode() { return GameModeManager::Instance()->CurrentModeType; }
+
+    /// Buys the tree's subscription, and lets the tree and the store learn of it.
+    void BecomeASubscriber()
+    {
+        const Ref<ProductsManager> store = ProductsManager::Instance();
+        store->BuyProduct(store->GetProductById("tree_paid"), {});
+        RunFor(3);
+        store->GetProductsList({});
+        RunFor(3);
+        WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
+        engine::FindComponent<SimpleTreeController>()->RefreshProductStatus();
+        ClearPopups();
+    }
 };
 
 TEST_F(HubJourney, GreetsAPlayerOnceAfterTheLogin)
@@ -217,14 +230,7 @@ TEST_F(HubJourney, TheTreeIsPickedAndBearsAgain)
 TEST_F(HubJourney, ASubscriberClaimsARicherHarvest)
 {
     Arrive();
-    const Ref<ProductsManager> store = ProductsManager::Instance();
-    store->BuyProduct(store->GetProductById("tree_paid"), {});
-    RunFor(3);
-    store->GetProductsList({});
-    RunFor(3);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
-    engine::FindComponent<SimpleTreeController>()->RefreshProductStatus();
-    ClearPopups();
+    BecomeASubscriber();
     EXPECT_EQ(TextOf("TapToCollect"), Localize("ID_BUTTON_TAPTOCOLLECT_PAID"));
     EXPECT_EQ(EmeraldsOnTheTree(), 35);
 
@@ -253,14 +259,7 @@ TEST_F(HubJourney, APickWhoseAnswerIsLostSaysThatItsEmeraldsMayHaveCome)
     WaitForMode(GameModeType::MainMode);
     ClearPopups();
 
-    const Ref<ProductsManager> store = ProductsManager::Instance();
-    store->BuyProduct(store->GetProductById("tree_paid"), {});
-    RunFor(3);
-    store->GetProductsList({});
-    RunFor(3);
-    WindowsManager::Instance()->CloseAllWindows(UILayer::CRITICAL);
-    engine::FindComponent<SimpleTreeController>()->RefreshProductStatus();
-    ClearPopups();
+    BecomeASubscriber();
     ASSERT_EQ(TextOf("TapToCollect"), Localize("ID_BUTTON_TAPTOCOLLECT_PAID"));
     Server().Plan().LoseAnswer("/products/subscription/claim", sandbox::Faults::Always);
     Tap("Collect");
