@@ -5,6 +5,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
 #include "platform/device/screen.h"
 #include "tests/support/battle_test.h"
@@ -298,6 +299,21 @@ TEST_P(BattleHudWords, NoWordRunsIntoAnotherOrOutOfItsRow)
     ASSERT_TRUE(IsVisible("CardContainer"));
     EXPECT_THAT(TextsThatRunIntoEachOther(Find("CardContainer")), IsEmpty()) << "the card's details";
     EXPECT_THAT(TextsOutsideTheirPlates({"LevelRow", "PowerRow", "NameScroll"}), IsEmpty()) << "the card's details";
+}
+
+TEST_P(BattleHudWords, TheTurnTagSaysWhoseTurnItIsOnOneLine)
+{
+    platform::Screen::SetDisplay(GetParam());
+    StartBattle({.Player = {"lion", "comp_burr"}, .Waves = {{"enemy_bellwarden"}}});
+    ASSERT_TRUE(AwaitPlayersTurn());
+    const Ref<SceneObject> theirs = Hud()->RibbonBar->ActiveRibbonOpponentIndicator;
+    for (const bool isTheirs : {false, true}) {
+        theirs->SetActive(isTheirs);
+        RunFor(0.2);
+        const Ref<engine::Text> tag = Find(isTheirs ? "Tag/Theirs" : "Tag/Ours")->GetComponent<engine::Text>();
+        EXPECT_EQ(engine::ScreenLinesOf(*tag).Count(), 1) << tag->PlainText();
+        EXPECT_THAT(TextsTooSmallToRead(tag->Object()), IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudWords,
