@@ -60,6 +60,13 @@ bool ResponseError::TellsServerAway(std::string_view message)
     return std::ranges::find(Away, message) != std::end(Away);
 }
 
+std::string_view ResponseError::StatusClassMessage(int status)
+{
+    constexpr std::string_view RefusedMessage = "ID_ERROR_REFUSED";
+    const bool isRefusal = status >= ClientErrorCodes::BAD_REQUEST && status < ClientErrorCodes::SERVER_ERROR;
+    return isRefusal ? RefusedMessage : UnavailableMessage;
+}
+
 Ptr<ResponseError> ResponseError::Aborted()
 {
     return Make({.message = "ID_ERROR_ABORTED", .silent = true});

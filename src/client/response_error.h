@@ -21,6 +21,9 @@ struct ResponseError {
     /// The message says no more than that the server is away or failing, as those of a time-out, a missing connection
     /// and a failed server do.
     static bool TellsServerAway(std::string_view message);
+    /// What a message says that the game has no words for, by the class of its status: a request that the server
+    /// turned away (4xx), or else a server in trouble.
+    static std::string_view StatusClassMessage(int status);
 
     static constexpr int DEFAULT_DELAY_RETRY_SECONDS = 5;
 

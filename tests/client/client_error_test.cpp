@@ -3,9 +3,12 @@
 #include "client/client_error_manager.h"
 #include "client/data/localization/localize.h"
 #include "client/data/model/account/user.h"
+#include "client/services/user_service.h"
 #include "tests/support/client_test.h"
 #include "ui/framework/windows/alert.h"
 #include "ui/framework/windows/windows_manager.h"
+
+#include <span>
 
 namespace {
 
@@ -38,15 +41,39 @@ protected:
         Manager()->HeartbeatCall();
         return AlertMessage();
     }
-};
 
-TEST_F(ClientErrors, EachKindOfErrorGetsItsAlert)
-{
     struct Case {
         const char* Error;
         const char* Message;
         bool IsFatal;
     };
+
+    /// Each error answers a request that `send` makes to the path, and is told by its message.
+    void ExpectAlerts(std::span<const Case> cases, const std::string& path, const std::function<void()>& send)
+    {
+        for (const Case& expected : cases) {
+            SCOPED_TRACE(expected.Error);
+            UI::TitleScreenController::autoLogin = false;
+            Sandbox.Plan().FailWith(path, Json::Parse(expected.Error));
+            send();
+            const std::string shown = AlertMessage();
+            EXPECT_EQ(shown, Localize(expected.Message));
+            EXPECT_EQ(Manager()->IsConnected(), !expected.IsFatal);
+            if (shown.empty())
+                continue;
+
+            EXPECT_FALSE(IsVisible("CloseButton"));
+            Snapshot(expected.Message);
+            Confirm();
+            EXPECT_EQ(UI::TitleScreenController::autoLogin, expected.IsFatal);
+            if (expected.IsFatal)
+                SignIn();
+        }
+    }
+};
+
+TEST_F(ClientErrors, EachKindOfErrorGetsItsAlert)
+{
     const Case cases[] = {
         {R"({"statusCode": 400, "message": "ID_ERROR_CANNOT_PAY", "silent": true})", "", false},
         {R"({"statusCode": 409, "message": "ID_ERROR_CANNOT_PAY"})", "ID_ERROR_CANNOT_PAY", false},
@@ -55,22 +82,24 @@ TEST_F(ClientErrors, EachKindOfErrorGetsItsAlert)
         {R"({"statusCode": 440, "fatal": true})", "ID_ERROR_FORCE_UPDATE_MESSAGE", false},
         {R"({"statusCode": 450})", "ID_ERROR_INVALID_SESSION", true},
     };
-    for (const Case& expected : cases) {
-        SCOPED_TRACE(expected.Error);
-        UI::TitleScreenController::autoLogin = false;
-        const std::string shown = MessageFor(Json::Parse(expected.Error));
-        EXPECT_EQ(shown, Localize(expected.Message));
-        EXPECT_EQ(Manager()->IsConnected(), !expected.IsFatal);
-        if (shown.empty())
-            continue;
+    ExpectAlerts(cases, Heartbeat, [] { Manager()->HeartbeatCall(); });
+}
 
-        EXPECT_FALSE(IsVisible("CloseButton"));
-        Snapshot(expected.Message);
-        Confirm();
-        EXPECT_EQ(UI::TitleScreenController::autoLogin, expected.IsFatal);
-        if (expected.IsFatal)
-            SignIn();
-    }
+TEST_F(ClientErrors, AMessageWithoutWordsIsToldByTheClassOfItsStatus)
+{
+    const Case cases[] = {
+        {R"({"statusCode": 500, "message": "ID_ERROR_SERVER"})", "ID_ERROR_SERVER_UNAVAIL", false},
+        {R"({"statusCode": 503, "message": "Service Unavailable"})", "ID_ERROR_SERVER_UNAVAIL", false},
+        {R"({"statusCode": 500, "message": "ID_ERROR_X", "fatal": true})", "ID_ERROR_SERVER_UNAVAIL", true},
+        {R"({"statusCode": 400, "message": "ID_ERROR_X"})", "ID_ERROR_REFUSED", false},
+        {R"({"statusCode": 404, "message": "Not Found"})", "ID_ERROR_REFUSED", false},
+        {R"({"statusCode": 409, "message": ""})", "ID_ERROR_REFUSED", false},
+        {R"({"statusCode": 400, "message": "ID_ERROR_X", "fatal": true})", "ID_ERROR_REFUSED", true},
+        // Words that the game has are its own, whatever the status.
+        {R"({"statusCode": 500, "message": "ID_ERROR_NODE_LOCKED"})", "ID_ERROR_NODE_LOCKED", false},
+        {R"({"statusCode": 403, "message": "ID_ERROR_NOT_GUILD_LEADER"})", "ID_ERROR_NOT_GUILD_LEADER", false},
+    };
+    ExpectAlerts(cases, "/user/stat", [] { Manager()->UserService()->GetUserStat([](auto) {}); });
 }
 
 TEST_F(ClientErrors, AFatalErrorClearsTheThrobbersOfTheRequestsThatItCancels)

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "client/client.h"
+#include "client/data/localization/localization_manager.h"
 #include "client/easy_timer.h"
 #include "client/requests/response_deserializer.h"
 #include "client/requests/socket_manager.h"
@@ -47,6 +48,15 @@ bool IsUnanswered(const ResponseError& error)
     if (error.statusCode >= ClientErrorCodes::SERVER_ERROR)
         return true;
     return error.statusCode == 0 && error.retriable && error.message != ResponseError::ParsingError()->message;
+}
+
+/// A message that the game has no words for would show as it stands, an id or the server's own text: the class of its
+/// status speaks in its place.
+void TellInKnownWords(ResponseError& error)
+{
+    const auto texts = LocalizationManager::Instance();
+    if (texts && !texts->Knows(error.message))
+        error.message = ResponseError::StatusClassMessage(error.statusCode);
 }
 
 }  // namespace
@@ -379,6 +389,8 @@ void RequestBuilder::Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResp
     if (envelope)
         envelope->OriginalRequest = this;
     Retire();
+    if (error)
+        TellInKnownWords(*error);
     _client->Middleware().Ended(_path, error);
     _client->Middleware().AfterResponse(error, envelope);
     // An answer that has ended the session is told by the fatal alert, and calls nobody back, like the requests that

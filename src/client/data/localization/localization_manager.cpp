@@ -97,6 +97,11 @@ std::string LocalizationManager::Localize(std::string_view input) const
     return base::Trim(base::Join(words, " "));
 }
 
+bool LocalizationManager::Knows(std::string_view id) const
+{
+    return _lookupTable->Count() == 0 || _lookupTable->Find(std::string(id)) != nullptr;
+}
+
 bool LocalizationManager::IsTranslated(std::string_view id) const
 {
     const auto tables = Tables();

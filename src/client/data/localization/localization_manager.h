@@ -32,6 +32,10 @@ public:
     /// Replaces each word that is a known id, and trims the result. An id that touches punctuation is not found.
     std::string Localize(std::string_view input) const;
 
+    /// Whether the table has words for the id. Without any texts, as in "debug", which shows the ids themselves, every
+    /// id counts as known.
+    bool Knows(std::string_view id) const;
+
     /// False when the language's text is the English one, as the server sends it for what has not been translated.
     /// English texts, and ids that English lacks, count as translated.
     bool IsTranslated(std::string_view id) const;
