@@ -119,6 +119,9 @@ TEST_F(Arena, AWonMatchLeadsFromTheHubToAnOpenedChestTheLeaguesAndTheBoard)
     EXPECT_EQ(TextOf("PlayerWidget/OutcomeTxt"), "Victory!");
     EXPECT_EQ(TextOf("OpponentWidget/OutcomeTxt"), "Defeat");
     EXPECT_EQ(TextOf("ReceivedTrophies"), "+" + std::to_string(Stat()->Trophies - trophies));
+    // A new player's first win: the plate beside the trophies won counts them, and not the 0 from before the match.
+    EXPECT_EQ(trophies, 0);
+    EXPECT_EQ(TextOf("PlayerWidget/PlayerInfo/TrophyCountTxt"), std::to_string(Stat()->Trophies));
     EXPECT_TRUE(IsVisible("ChestGlow"));
 
     Tap("ContinueButton");

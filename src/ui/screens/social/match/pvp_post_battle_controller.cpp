@@ -38,10 +38,10 @@ Ptr<BattleModeData> CurrentBattle()
     return GameModeManager::Instance()->CurrentModeData.As<BattleModeData>();
 }
 
-void ShowSide(
-    PVPPostBattlePlayerWidget& widget, const PlayerInfo& player, bool won, int stars, const std::string& heroId)
+void ShowSide(PVPPostBattlePlayerWidget& widget, const PlayerInfo& player, bool won, int stars,
+    const std::string& heroId, int trophiesWon = 0)
 {
-    widget.Init(won, player.Nickname, player.GuildId, player.GuildIcon, stars, heroId, player.Trophies);
+    widget.Init(won, player.Nickname, player.GuildId, player.GuildIcon, stars, heroId, player.Trophies + trophiesWon);
 }
 
 void ReportRanks(const PVPResultsConfig& results)
@@ -97,7 +97,9 @@ void PVPPostBattleController::Init(const Ptr<PVPResultsConfig>& resultsConfig)
     _starsReceived = results.StarsReceived;
 
     const auto match = ClientManager::Instance()->PVPService();
-    ShowSide(*_PlayerWidget, *match->PCInfo, results.win, results.playerStars, results.playedCharId);
+    // The match found the player with the trophies from before it; beside the trophies won, the plate counts them.
+    ShowSide(
+        *_PlayerWidget, *match->PCInfo, results.win, results.playerStars, results.playedCharId, results.TrophyDelta);
     ShowSide(*_OpponentWidget, *match->OpponentInfo, !results.win, results.opponentStars, results.opponentCharId);
     ReportRanks(results);
     // Who saw their own battle end otherwise learns why the screen says what it does.
