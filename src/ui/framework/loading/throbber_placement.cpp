@@ -21,6 +21,8 @@ constexpr double ChoiceInterval = 0.25;
 constexpr double Unseen = 0.25;
 /// Where a control that a place overlaps is tried, in fractions of the overlap.
 constexpr float Probes[] = {0.1f, 0.5f, 0.9f};
+/// Of the sign's height: how far it keeps from a window's frame.
+constexpr float FrameGap = 0.125f;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ void ThrobberPlacement::OnEnabled()
 {
     _enabledAt = base::Clock::Seconds();
     _place = nullptr;
+    _besideFrames = false;
     Choose();
 }
 
@@ -51,23 +54,34 @@ void ThrobberPlacement::Choose()
     if (!Sign || Places.IsEmpty() || !Places.All([](const Ref<RectTransform>& place) { return place; }))
         return;
     engine::UpdateLayout();
+    const Footprint footprint = MeasureFootprint();
     const List<Shown> controls = ControlsUnderPlaces();
-    const auto holdsControl
-        = [&](const Ref<RectTransform>& place) { return HoldsControl(engine::ScreenRectOf(place), controls); };
-    // A sign that moved whenever words came and went would draw the eye; once seen, it moves only off a control that
-    // comes under it.
-    if (_place && _chosenAt - _enabledAt >= Unseen && !holdsControl(_place))
+    const List<engine::Rect> frames = FramesOnScreen(footprint);
+    // A window's frame and its title come over the screen beneath, and the sign must not lie over them any more than
+    // over a control.
+    const auto isHeld = [&](const Ref<RectTransform>& place) {
+        const engine::Rect drawn = footprint.At(engine::ScreenRectOf(place));
+        return HoldsControl(drawn, controls)
+            || frames.Any([&](const engine::Rect& frame) { return frame.Overlaps(drawn); });
+    };
+    // A sign that moved whenever words came and went would draw the eye; once seen, it moves only off a control or a
+    // frame that comes under it, and from beside the windows once they have gone.
+    if (_place && _chosenAt - _enabledAt >= Unseen && !isHeld(_place) && !(_besideFrames && frames.IsEmpty()))
         return;
+    _besideFrames = !frames.IsEmpty();
     const List<engine::Rect> words = WordsOnPlaces();
     const auto holdsWords = [&](const Ref<RectTransform>& place) {
-        const engine::Rect pixels = engine::ScreenRectOf(place);
-        return words.Any([&](const engine::Rect& word) { return word.Overlaps(pixels); });
+        const engine::Rect drawn = footprint.At(engine::ScreenRectOf(place));
+        return words.Any([&](const engine::Rect& word) { return word.Overlaps(drawn); });
     };
-    // Words that a passing number or banner brings may hold every place for a moment; a control must never be held.
-    Ref<RectTransform> place
-        = Places.Find([&](const auto& place) { return !holdsWords(place) && !holdsControl(place); });
+    // Words that a passing number or banner brings may hold every place for a moment; a control must never be held,
+    // and a frame only where frames hold every place.
+    Ref<RectTransform> place = Places.Find([&](const auto& place) { return !holdsWords(place) && !isHeld(place); });
     if (!place)
-        place = Places.Find([&](const auto& place) { return !holdsControl(place); });
+        place = Places.Find([&](const auto& place) { return !isHeld(place); });
+    if (!place)
+        place = Places.Find(
+            [&](const auto& place) { return !HoldsControl(footprint.At(engine::ScreenRectOf(place)), controls); });
     Place(place ? place : Places.front());
 }
 
@@ -78,6 +92,50 @@ void ThrobberPlacement::Place(const Ref<RectTransform>& place)
     Sign->SetPivot(place->Pivot());
     Sign->SetSizeDelta(place->SizeDelta());
     Sign->SetAnchoredPosition(place->AnchoredPosition());
+    // A narrow place takes a smaller sign.
+    Sign->Object()->SetLocalScale(place->Object()->LocalScale());
+}
+
+engine::Rect ThrobberPlacement::Footprint::At(const engine::Rect& place) const
+{
+    return {place.x + Min.x * place.width, place.y + Min.y * place.height, (Max.x - Min.x) * place.width,
+        (Max.y - Min.y) * place.height};
+}
+
+ThrobberPlacement::Footprint ThrobberPlacement::MeasureFootprint() const
+{
+    const engine::Rect sign = engine::ScreenRectOf(Sign);
+    const engine::Rect drawn = engine::DrawnRectOf(Sign->Object());
+    if (sign.IsEmpty() || drawn.IsEmpty())
+        return {};
+    return {.Min = (drawn.Min() - sign.Min()) / sign.Size(),
+        .Max = (drawn.Max() - sign.Min()) / sign.Size(),
+        .Height = drawn.height};
+}
+
+List<engine::Rect> ThrobberPlacement::FramesOnScreen(const Footprint& footprint) const
+{
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    if (!windows)
+        return {};
+    // Kept a little apart from the sign, which would look stuck to a frame's edge or ribbon.
+    const float gap = footprint.Height * FrameGap;
+    List<engine::Rect> frames;
+    for (const UILayer layer : {UILayer::POPUP, UILayer::DIALOGUE, UILayer::CRITICAL}) {
+        const Ref<SceneObject> root = windows->LayerRoot(layer);
+        if (!root)
+            continue;
+        for (const Ref<WindowController>& window : engine::FindComponents<WindowController>()) {
+            if (!window->Object()->IsChildOf(root))
+                continue;
+            if (const Ref<SceneObject> frame = window->Object()->FindChild("Frame")) {
+                const engine::Rect drawn = engine::DrawnRectOf(frame);
+                if (!drawn.IsEmpty())
+                    frames.Add({drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap});
+            }
+        }
+    }
+    return frames;
 }
 
 List<ThrobberPlacement::Shown> ThrobberPlacement::ControlsUnderPlaces() const
