@@ -55,6 +55,10 @@ inline CastSlot* FindCastSlot(const void* table, const void* target)
 /// frame cast each component of each object several times. Here the answer is kept, on each thread, under the
 /// object's virtual table, which the compiler gives every class and every place of `Object` in a class (also while a
 /// base is being built or destroyed, when a cast sees only that base), and whose address is at the start of `Object`.
+///
+/// A kept answer outlives its class: were a library unloaded, with the classes that it defines, and another class's
+/// virtual table then loaded at the same address, that class would be given the unloaded one's answers. The game
+/// unloads no code while it runs; whatever comes to do so must not cast through here.
 template<class T>
 const T* Cast(const Object* object)
 {

@@ -85,11 +85,15 @@ public:
     T* Get() const { return _value; }
     Object* Owner() const { return _owner; }
 
-    /// The same record as a U, or empty when it is not one.
+    /// The same record as a U, or empty when it is not one. A U that T converts to is reached as the compiler
+    /// converts, through T: a cast from the object's `Object` could find it ambiguous or out of reach (a class with a
+    /// second U beside T, or one that holds T as a private base).
     template<class U>
     Ptr<U> As() const
     {
-        if constexpr (std::is_convertible_v<T*, Object*>)
+        if constexpr (std::is_convertible_v<T*, U*>)
+            return {static_cast<U*>(_value), _owner};
+        else if constexpr (std::is_convertible_v<T*, Object*>)
             return {Cast<U>(static_cast<Object*>(_value)), _owner};
         else
             return {dynamic_cast<U*>(_value), _owner};
@@ -98,7 +102,9 @@ public:
     template<class U>
     bool Is() const
     {
-        if constexpr (std::is_convertible_v<T*, const Object*>)
+        if constexpr (std::is_convertible_v<T*, const U*>)
+            return _value != nullptr;
+        else if constexpr (std::is_convertible_v<T*, const Object*>)
             return Cast<U>(static_cast<const Object*>(_value)) != nullptr;
         else
             return dynamic_cast<const U*>(_value) != nullptr;

@@ -45,6 +45,13 @@ public:
             ThrowNotAnObject(__PRETTY_FUNCTION__);
     }
 
+    /// Points at `value`, which lives as long as `owner`.
+    Ref(T* value, const Object* owner)
+        : WeakHandle(value ? owner : nullptr)
+        , _value(value)
+    {
+    }
+
     template<class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other)
@@ -77,17 +84,24 @@ public:
     /// Holds the object's memory, for a call during which it may be destroyed.
     Ptr<T> Lock() const { return {Get(), Owner()}; }
 
-    /// The same object as a U, or empty when it is not one.
+    /// The same object as a U, or empty when it is not one; a U that T converts to is reached through T, as
+    /// `Ptr::As` does.
     template<class U>
     Ref<U> As() const
     {
-        return Cast<U>(Owner());
+        if constexpr (std::is_convertible_v<T*, U*>)
+            return {static_cast<U*>(Get()), Owner()};
+        else
+            return Cast<U>(Owner());
     }
 
     template<class U>
     bool Is() const
     {
-        return Cast<U>(Owner()) != nullptr;
+        if constexpr (std::is_convertible_v<T*, const U*>)
+            return Owner() != nullptr;
+        else
+            return Cast<U>(Owner()) != nullptr;
     }
 
     bool operator==(std::nullptr_t) const { return !Owner(); }

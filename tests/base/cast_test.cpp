@@ -1,5 +1,8 @@
 #include "base/cast.h"
 
+#include "base/ptr.h"
+#include "base/ref.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -36,6 +39,18 @@ struct Cat : Animal, IShape {
 struct Tiger : Cat {};
 
 struct Lion final : Cat {};
+
+/// A second shape beside the cat's, so that the whole object has two.
+struct Frame : IShape {
+    Frame() { Corners = 3; }
+};
+
+struct FramedCat : Cat, Frame {};
+
+/// A cat that only its own members know to be one.
+struct HiddenCat : private Cat {
+    Cat* AsCat() { return this; }
+};
 
 /// Each of these, which share no base but `Object`, takes a slot of its own for every target.
 template<int N>
@@ -110,6 +125,39 @@ TEST(Cast, AnswersOnEveryThread)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(right, std::vector<int>(4, 1000));
+}
+
+TEST(Cast, PtrAndRefReachABaseAsTheCompilerDoesWhereTheWholeObjectCannot)
+{
+    Tiger tiger;
+    FramedCat framed;
+    HiddenCat hidden;
+    Cat* const cats[] = {&tiger, &framed, hidden.AsCat()};
+    const char* const names[] = {"plain", "with a second shape", "a private base"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        Cat* const cat = cats[i];
+        const Ptr<Cat> held(cat, cat);
+        const Ref<Cat> watched = held;
+        // Twice, so that the second answers could come from a kept one.
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(held.As<IShape>().Get(), dynamic_cast<IShape*>(cat));
+            const Ptr<IShape> shape = held.As<IShape>();
+            EXPECT_EQ(shape ? shape->Corners : 0, 4);
+            EXPECT_TRUE(held.Is<IShape>());
+            EXPECT_EQ(held.As<Animal>().Get(), dynamic_cast<Animal*>(cat));
+            EXPECT_TRUE(held.Is<const Animal>());
+            EXPECT_EQ(watched.As<IShape>().Get(), dynamic_cast<IShape*>(cat));
+            EXPECT_TRUE(watched.Is<IShape>());
+            EXPECT_EQ(watched.As<Animal>().Get(), dynamic_cast<Animal*>(cat));
+            // Down the tree the object's own class decides, as it does for dynamic_cast.
+            EXPECT_EQ(held.As<Tiger>().Get(), dynamic_cast<Tiger*>(cat));
+            EXPECT_EQ(held.As<Animal>().As<Tiger>().Get(), dynamic_cast<Tiger*>(cat));
+        }
+    }
+    EXPECT_FALSE(Ptr<Cat>().Is<IShape>());
+    EXPECT_FALSE(Ref<Cat>().Is<IShape>());
+    EXPECT_EQ(Ref<Cat>().As<IShape>().Get(), nullptr);
 }
 
 }  // namespace
