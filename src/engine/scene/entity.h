@@ -25,10 +25,12 @@ struct ComponentQuery {
         return {scope, start, search, [](base::Object* component) { return base::Cast<T>(component) != nullptr; }};
     }
 
+    // The component is at hand, so the reference need not look for it behind an interface.
     template<class T>
     Ref<T> First() const
     {
-        return base::Cast<T>(FindFirst());
+        base::Object* component = FindFirst();
+        return {base::Cast<T>(component), component};
     }
 
     template<class T>
@@ -36,7 +38,7 @@ struct ComponentQuery {
     {
         List<Ref<T>> found;
         for (base::Object* component : FindAll())
-            found.Add(base::Cast<T>(component));
+            found.Add(Ref<T>(base::Cast<T>(component), component));
         return found;
     }
 
