@@ -116,7 +116,7 @@ public:
 
     const Mat4& LocalToWorld() const;
     /// An axis that is scaled to nothing maps to 0.
-    Mat4 WorldToLocal() const;
+    const Mat4& WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const;

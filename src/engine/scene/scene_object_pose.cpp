@@ -134,7 +134,7 @@ const Mat4& SceneObject::LocalToWorld() const
     return _localToWorld;
 }
 
-Mat4 SceneObject::WorldToLocal() const
+const Mat4& SceneObject::WorldToLocal() const
 {
     if (!std::exchange(_worldToLocalStale, false))
         return _worldToLocal;
@@ -151,8 +151,7 @@ Vec3 SceneObject::TransformPoint(Vec3 local) const
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const
 {
-    const Vec3 inParent = Parent() ? _parent->InverseTransformPoint(world) : world;
-    return Inverse(_localRotation) * (inParent - _localPosition) * Reciprocal(_localScale);
+    return MultiplyPoint(WorldToLocal(), world);
 }
 
 Vec3 SceneObject::TransformDirection(Vec3 local) const

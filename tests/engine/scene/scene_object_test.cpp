@@ -113,4 +113,37 @@ TEST_F(Objects, TheWorldToLocalMatrixFollowsEachChangeAboveIt)
     EXPECT_THAT(MultiplyPoint(child->WorldToLocal(), {1, 3, 2}), IsNear(child->InverseTransformPoint({1, 3, 2})));
 }
 
+TEST_F(Objects, InverseTransformPointHearsOfEveryMoveAboveIt)
+{
+    const auto other = SceneObject::Create();
+    other->SetLocalPose({0, 3, 0}, Euler(30, 0, 45), Vec3{4});
+    const std::pair<const char*, std::function<void(SceneObject & top, SceneObject & middle)>> moves[] = {
+        {"top moved", [](SceneObject& top, SceneObject&) { top.SetLocalPosition({5, -1, 2}); }},
+        {"top turned", [](SceneObject& top, SceneObject&) { top.SetLocalRotation(Euler(0, 90, 10)); }},
+        {"top scaled", [](SceneObject& top, SceneObject&) { top.SetLocalScale({2, 1, 0.5f}); }},
+        {"middle placed", [](SceneObject&, SceneObject& middle) { middle.SetPosition({-4, 0, 1}); }},
+        {"middle posed",
+            [](SceneObject&, SceneObject& middle) { middle.SetLocalPose({1, 1, 1}, Euler(5, 6, 7), Vec3{3}); }},
+        {"middle moved keeping its local pose",
+            [&](SceneObject&, SceneObject& middle) { middle.SetParent(other, KeepPose::Local); }},
+        {"middle moved keeping its world pose",
+            [&](SceneObject&, SceneObject& middle) { middle.SetParent(other, KeepPose::World); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        const auto top = SceneObject::Create();
+        top->SetLocalPose({1, 2, 3}, Euler(10, 20, 30), Vec3{1.5f});
+        const auto middle = SceneObject::Create("Middle", top);
+        middle->SetLocalPose({0, 1, 0}, Euler(0, 45, 0), {1, 2, 1});
+        const auto child = SceneObject::Create("Child", middle);
+        child->SetLocalPose({0, 0, 1}, Euler(0, 0, 90), Vec3{0.5f});
+        // Asked once, so that what it keeps must be given up after the move.
+        EXPECT_THAT(child->InverseTransformPoint(child->TransformPoint({1, 2, 3})), IsNear(Vec3{1, 2, 3}));
+        move(*top, *middle);
+        const Vec3 world{7, -2, 4};
+        EXPECT_THAT(
+            child->InverseTransformPoint(world), IsNear(MultiplyPoint(glm::inverse(child->LocalToWorld()), world)));
+        EXPECT_THAT(child->InverseTransformPoint(child->TransformPoint({1, 2, 3})), IsNear(Vec3{1, 2, 3}));
+    }
+}
 }
