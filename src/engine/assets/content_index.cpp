@@ -21,8 +21,12 @@ struct Index {
 };
 
 std::optional<Index> scanned;
+std::uint64_t revision = 1;
 
-const ShutdownStep ForgetFiles{[] { scanned.reset(); }};
+const ShutdownStep ForgetFiles{[] {
+    scanned.reset();
+    ++revision;
+}};
 
 void Scan(Index& index)
 {
@@ -98,6 +102,12 @@ void ContentIndex::Add(std::string path, std::string bytes)
 {
     const ContentFile& file = TheIndex().Files.emplace_back(std::move(path), std::move(bytes));
     TheIndex().ByKey[file.Key()] = &file;
+    ++revision;
+}
+
+std::uint64_t ContentIndex::Revision()
+{
+    return revision;
 }
 
 }  // namespace engine

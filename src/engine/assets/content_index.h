@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/list.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace engine {
@@ -46,6 +47,10 @@ List<const ContentFile*> Files(std::string_view start = {}, std::string_view end
 
 /// Adds a file that lasts until `Shutdown`, and hides one of the same key. For tests and tools.
 void Add(std::string path, std::string bytes);
+
+/// Changes whenever a file is added or the index is dropped, so that what was read from the files can be kept until
+/// then.
+std::uint64_t Revision();
 
 }  // namespace ContentIndex
 

@@ -134,7 +134,8 @@ void PostEffectsController::PrepareShadowCamera(const Camera& camera)
         _shadowCamera->SetEnabled(false);
     }
     _shadowCamera->CopyFrom(camera);
-    _shadowCamera->CullingMask = 1 << LayerNamed("Character").value();
+    static const NamedLayer Characters("Character");
+    _shadowCamera->CullingMask = 1 << Characters.Get().value();
     _shadowCamera->Clear = ClearMode::Color;
     _shadowCamera->BackgroundColor = Color::Black;
     _shadowCamera->TargetTexture = _shadowTexture;
