@@ -1,4 +1,5 @@
 #include "battle/actors/ability_row.h"
+#include "client/client.h"
 #include "client/client_manager.h"
 #include "client/data/model/account/user_stat.h"
 #include "client/data/model/current_player.h"
@@ -131,6 +132,66 @@ TEST_F(BattleJourney, IsLostRevivedAndFoughtOn)
     AwaitResults();
     EXPECT_TRUE(Battle()->AreAllDead(Owners::Opponent));
 }
+
+/// A revival that the server fails in a way that leaves the player in the battle (one that ends the session leads back
+/// to the title), with the potion bought in the window or owned already.
+struct RevivalFailure {
+    const char* Failure;
+    bool Buys;
+};
+
+class ReviveFails : public BattleJourney, public testing::WithParamInterface<RevivalFailure> {};
+
+TEST_P(ReviveFails, AndLeavesThePotionToUseAgain)
+{
+    const RevivalFailure& check = GetParam();
+    StartWith(
+        check.Buys ? OrderedMap<std::string, int>{{"hc", 20}} : OrderedMap<std::string, int>{{"revive_potion", 1}});
+    const int emeralds = CurrentPlayer::Stat()->TotalPremiumCurrency();
+    FightOnAtDeathsDoor();
+    if (check.Buys) {
+        WaitUntilTappable("BuySingleButton");
+        Tap("BuySingleButton");
+    }
+    WaitUntilTappable("ReviveButton");
+    Server().Plan().FailWith("/campaign/revive", base::Json::ParseYaml(check.Failure, "test"), sandbox::Faults::Always);
+    Tap("ReviveButton");
+    ASSERT_TRUE(RunUntil([this] {
+        return !RequestsTo("/campaign/revive").IsEmpty()
+            && !ClientManager::Instance()->Client()->IsRequestActive("/campaign/revive");
+    }));
+    Server().Plan().Clear();
+    RunFor(1);
+    if (IsVisible("GenericPopupDialogue")) {
+        Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+        WaitUntilGone("GenericPopupDialogue");
+    }
+
+    // The window shows the potion that is still the player's, not the offers to buy another.
+    WaitUntilTappable("ReviveButton");
+    RunFor(0.5);
+    Snapshot("battle_revive_again");
+    EXPECT_EQ(TextOf("PotionQtyText"), "x1");
+    EXPECT_FALSE(IsVisible("BuySingleButton"));
+    EXPECT_EQ(Potions(), 1);
+    Tap("ReviveButton");
+    ASSERT_TRUE(RunUntil([] { return !Ally()->Dead() && !Ally()->Dying(); }));
+    EXPECT_EQ(Potions(), 0);
+    EXPECT_EQ(CurrentPlayer::Stat()->TotalPremiumCurrency(), emeralds - (check.Buys ? 15 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReviveFails,
+    testing::Values(RevivalFailure{"{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", true},
+        RevivalFailure{"{statusCode: 503, silent: true}", true},
+        RevivalFailure{"{statusCode: 500, message: ID_ERROR_SERVER_UNAVAIL}", false},
+        RevivalFailure{"{statusCode: 403, message: ID_ERROR_REFUSED}", false},
+        RevivalFailure{"{statusCode: 460, silent: true}", false}),
+    [](const auto& info) {
+        const RevivalFailure& failure = info.param;
+        const std::string text = failure.Failure;
+        return fmt::format("{}{}{}", failure.Buys ? "Bought" : "Owned", text.substr(13, 3),
+            text.find("silent") != std::string::npos ? "Silent" : "");
+    });
 
 TEST_F(BattleJourney, AHeroWithoutTheEmeraldsForAPotionIsOfferedThemAndRevives)
 {

@@ -65,6 +65,11 @@ void RevivePopupController::Init(Action onGiveUp, Action onRevived)
 {
     _onGiveUp = std::move(onGiveUp);
     _onRevived = std::move(onRevived);
+    ShowWhatIsOwned();
+}
+
+void RevivePopupController::ShowWhatIsOwned()
+{
     if (PotionsOwned() > 0)
         ShowUseGroup();
     else
@@ -108,8 +113,10 @@ void RevivePopupController::OnClickRevive()
     CampaignManager::Instance()->ReviveBattle(BusyUntil(this, [this](Ptr<ResponseError> error) {
         if (!IsAlive())
             return;
+        // A revive that did not come about leaves the potion with the player, who may use it again; one that the
+        // server says was spent has left the inventory by now.
         if (error)
-            ShowBuyGroup();
+            ShowWhatIsOwned();
         else
             Leave(_onRevived);
     }));

@@ -28,6 +28,8 @@ public:
     Ref<SceneObject> BuyPotionGroup;
 
 private:
+    /// The potion's use when the player owns one, and the offers otherwise.
+    void ShowWhatIsOwned();
     void ShowUseGroup();
     void ShowBuyGroup();
     void OfferEmeralds();
