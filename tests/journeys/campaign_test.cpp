@@ -1,5 +1,8 @@
 #include "tests/support/campaign_test.h"
 
+#include "client/client_error_manager.h"
+#include "client/data/localization/localize.h"
+#include "client/kept_results.h"
 #include "progression/campaign_manager.h"
 #include "progression/character_manager.h"
 #include "tests/support/agreement.h"
@@ -131,7 +134,6 @@ TEST_F(CampaignJourney, AFatalErrorLeadsToANewSignInWithNothingBlocked)
     const std::tuple<const char*, const char*, List<const char*>> roads[] = {
         {"/campaign/start", "node_1_4", {"NextButton", "FightButton"}},
         {"/campaign/raid", "node_1_4", {"RaidButton"}},
-        {"/campaign/complete", "node_1_5", {}},
     };
     StartInHub();
     Give("xp", 50);
@@ -147,11 +149,21 @@ TEST_F(CampaignJourney, AFatalErrorLeadsToANewSignInWithNothingBlocked)
         WaitForMode(GameModeType::TitleScreenMode);
         WaitForMode(GameModeType::MainMode);
     }
-    // The treasure's result was kept, and the new sign-in has it counted: the player is told what it brought.
+    // A result is kept on the device, and the server failing on it ends no session: the player is told that it is
+    // kept, stays where they are, and it goes again by itself. Counted, the player is told what it brought.
+    WalkToTheFirstChapter();
+    Server().Plan().FailWith("/campaign/complete", fatal);
+    TapNode("node_1_5");
     ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue/Frame/Body/Note/Message"); }, 10));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), Localize(QEL::Client::KeptResults::KeptMessage));
+    DismissAlert();
+    EXPECT_FALSE(ClientErrorManager::FatalErrorActive);
+    ASSERT_TRUE(RunUntil([] { return IsVisible("GenericPopupDialogue/Frame/Body/Note/Message"); }, 30));
     EXPECT_THAT(TextOf("GenericPopupDialogue/Frame/Body/Note/Message"), testing::HasSubstr("20 Emeralds"));
     DismissAlert();
-    WalkToTheFirstChapter();
+    EXPECT_EQ(GameModeManager::Instance()->CurrentModeType, GameModeType::CampaignMode);
+    TapNode("node_1_4");
+    WaitUntilTappable("NextButton");
 }
 
 }  // namespace
