@@ -47,7 +47,7 @@ std::string TitleFor(std::string_view message)
 {
     if (message == Service::ProductService::ArrivedMessage)
         return "ID_PURCHASE_ARRIVED_TITLE";
-    if (message == ClientManager::SignInRefusedMessage || message == ClientManager::SessionKeepsEndingMessage)
+    if (ClientManager::TellsSignInPaused(message))
         return "ID_SIGN_IN_PAUSED_TITLE";
     return IsAmong(Kept, message) ? "ID_ERROR_NOT_CONFIRMED_TITLE" : "ID_GLOBAL_ERROR";
 }
@@ -148,6 +148,10 @@ void ClientErrorManager::EndSession()
 
 void ClientErrorManager::HandleFatalError(const std::string& message)
 {
+    if (FatalErrorActive)
+        return;
+    if (const auto client = ClientManager::Instance())
+        return client->EndSessionOnFatalError(message);
     HandleFatalError(message, "ID_BUTTON_CONTINUE", OnConfirmQuit);
 }
 

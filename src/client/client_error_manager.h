@@ -12,9 +12,11 @@ public:
     /// A fatal error is showing or about to, and further ones are ignored.
     static inline bool FatalErrorActive = false;
 
+    /// Counted among the sessions ended in a row, and the sign-in that its alert leads to waits as the count says
+    /// (`ClientManager::EndSessionOnFatalError`).
     static void HandleFatalError(const std::string& message);
     /// The same, with a button of its own whose action is run in place of `OnConfirmQuit`, and must lead back to the
-    /// title screen itself.
+    /// title screen itself. Unlike the form above, it leaves the sessions ended in a row to the caller to count.
     static void HandleFatalError(const std::string& message, const std::string& button, std::function<void()> action);
     /// Fatal for a failure of the server itself; any other error is passed over.
     static void HandleError(const Ptr<ResponseError>& error);

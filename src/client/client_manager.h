@@ -186,6 +186,18 @@ public:
     /// away, or ended each session soon after it began.
     static constexpr std::string_view SignInRefusedMessage = "ID_ERROR_SIGN_IN_REFUSED";
     static constexpr std::string_view SessionKeepsEndingMessage = "ID_ERROR_SESSION_KEEPS_ENDING";
+    /// The same, when each session ended on a fatal error: the server stayed closed for maintenance, kept failing, or
+    /// kept leaving the game without an answer.
+    static constexpr std::string_view MaintenanceGoesOnMessage = "ID_ERROR_MAINTENANCE_GOES_ON";
+    static constexpr std::string_view ServerKeepsFailingMessage = "ID_ERROR_SERVER_KEEPS_FAILING";
+    static constexpr std::string_view ServerKeepsSilentMessage = "ID_ERROR_SERVER_KEEPS_SILENT";
+    /// Whether the message is one that tells the player that the game has stopped signing in by itself.
+    static bool TellsSignInPaused(std::string_view message);
+    /// A fatal error ends the session, and its alert leads back to the title: the end is counted with the others in a
+    /// row, whatever ended them, and the sign-in after the alert waits as long as the count says. Once too many have
+    /// ended in a row, the alert is the one that tells the player that the game has stopped signing in by itself, in
+    /// words of what the server keeps doing.
+    void EndSessionOnFatalError(const std::string& message);
 
     static std::string GetAccessToken();
     static void SetAccessToken(std::string_view token);
@@ -264,6 +276,8 @@ private:
     double WaitBeforeSignIn() const;
     /// The game signs in again only when the player asks, and then after the next wait.
     void StopSigningIn(std::string_view message);
+    /// Back to the title, whose sign-in waits as long as the sessions ended in a row say, and counts it down.
+    void SignInAgainAfterTheWait();
     void ApplyEnvelope(const BaseResponseWrapper& envelope);
     void ApplyStat(const Ptr<Model::UserStat>& stat);
     static void OnForceUpdate();

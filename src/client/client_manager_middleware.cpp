@@ -32,6 +32,11 @@ namespace {
 /// Answers with the player's balances.
 constexpr auto BalancesPath = "/user/stat";
 
+constexpr std::string_view MaintenanceMessage = "ID_ERROR_MAINTENANCE_MODE";
+constexpr std::string_view InvalidSessionMessage = "ID_ERROR_INVALID_SESSION";
+/// What a server error says; the other messages of a server away tell of no answer.
+constexpr std::string_view ServerUnavailableMessage = "ID_ERROR_SERVER_UNAVAIL";
+
 int TotalExperience(const Model::UserStat& stat)
 {
     const auto level = Tables()->PlayerExperience->FindByPK(stat.Level);
@@ -135,7 +140,7 @@ void ClientManager::HandleResponseError(const ResponseError& error)
 {
     switch (error.statusCode) {
     case ClientErrorCodes::STATUS_MAINTENANCE_MODE:
-        return ClientErrorManager::HandleFatalError("ID_ERROR_MAINTENANCE_MODE");
+        return ClientErrorManager::HandleFatalError(std::string(MaintenanceMessage));
     case ClientErrorCodes::INVALID_SESSION_FORCE_LOGOUT:
         return OnSessionCalledOver();
     case ClientErrorCodes::STATUS_FORCE_UPDATE:
@@ -168,9 +173,30 @@ void ClientManager::OnTokenRefused()
 
 void ClientManager::OnSessionCalledOver()
 {
-    if (!CountSessionEnded())
+    ClientErrorManager::HandleFatalError(std::string(InvalidSessionMessage));
+}
+
+bool ClientManager::TellsSignInPaused(std::string_view message)
+{
+    constexpr std::string_view Paused[] = {SignInRefusedMessage, SessionKeepsEndingMessage, MaintenanceGoesOnMessage,
+        ServerKeepsFailingMessage, ServerKeepsSilentMessage};
+    return std::ranges::find(Paused, message) != std::end(Paused);
+}
+
+void ClientManager::EndSessionOnFatalError(const std::string& message)
+{
+    // Each road back to the title signs in again, and one that the server closes at every session would otherwise
+    // loop as fast as the player answers its alert: maintenance, a path that fails, a server that does not answer,
+    // as much as a refused token. They are counted as one.
+    if (CountSessionEnded())
+        return ClientErrorManager::HandleFatalError(
+            message, "ID_BUTTON_CONTINUE", Keep(this, &ClientManager::SignInAgainAfterTheWait));
+    if (message == MaintenanceMessage)
+        return StopSigningIn(MaintenanceGoesOnMessage);
+    if (message == InvalidSessionMessage)
         return StopSigningIn(SessionKeepsEndingMessage);
-    ClientErrorManager::HandleFatalError("ID_ERROR_INVALID_SESSION");
+    const bool unanswered = ResponseError::TellsServerAway(message) && message != ServerUnavailableMessage;
+    StopSigningIn(unanswered ? ServerKeepsSilentMessage : ServerKeepsFailingMessage);
 }
 
 bool ClientManager::CountSessionEnded()
@@ -195,12 +221,15 @@ void ClientManager::StopSigningIn(std::string_view message)
     // What is kept (results, receipts) stays kept: it waits for a session that stands, as at any end of a session.
     base::LogWarning(
         "The server ended {} sessions in a row: the game waits for the player to sign in again", _sessionsEnded);
-    ClientErrorManager::HandleFatalError(std::string(message), "ID_BUTTON_TRY_AGAIN", Keep(this, [this] {
-        const double wait = WaitBeforeSignIn();
-        _signInNotBefore = base::Clock::Seconds() + wait;
-        _signInWaitLine = CountdownLine;
-        ClientErrorManager::OnConfirmQuit();
-    }));
+    ClientErrorManager::HandleFatalError(
+        std::string(message), "ID_BUTTON_TRY_AGAIN", Keep(this, &ClientManager::SignInAgainAfterTheWait));
+}
+
+void ClientManager::SignInAgainAfterTheWait()
+{
+    _signInNotBefore = base::Clock::Seconds() + WaitBeforeSignIn();
+    _signInWaitLine = CountdownLine;
+    ClientErrorManager::OnConfirmQuit();
 }
 
 void ClientManager::OnForceUpdate()

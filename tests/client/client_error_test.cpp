@@ -198,10 +198,13 @@ TEST_F(ClientErrors, TheThirdFailedLoginInARowWaitsBeforeItsAlert)
 {
     Sandbox.Plan().Fail("/user/login/token", 430);
     Sandbox.Plan().Fail("/user/login/guest", 430, 2);
+    // Each sign-in after such an alert waits a little longer than the last, before its pause.
+    const auto waitForTheSignIn = [] { RunFor(ClientManager::LongestWaitBeforeSignIn); };
     for (int login = 1; login <= 2; ++login) {
         Manager()->Connect();
         EXPECT_EQ(AlertMessage(), Localize("ID_ERROR_MAINTENANCE_MODE"));
         Confirm();
+        waitForTheSignIn();
     }
 
     Manager()->Connect();
@@ -211,9 +214,12 @@ TEST_F(ClientErrors, TheThirdFailedLoginInARowWaitsBeforeItsAlert)
     RunFor(1);
     EXPECT_EQ(AlertMessage(), Localize("ID_ERROR_MAINTENANCE_MODE"));
     Confirm();
+    waitForTheSignIn();
 
     SignIn();
     EXPECT_THAT(Throbbers(), IsEmpty());
+    // The session stands, and its end is the first in a row again.
+    RunFor(ClientManager::SessionStandsSeconds);
     EXPECT_EQ(MessageFor(Json::Object({{"statusCode", 450}})), Localize("ID_ERROR_INVALID_SESSION"));
 }
 

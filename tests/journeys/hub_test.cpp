@@ -253,9 +253,10 @@ TEST_F(HubJourney, APickWhoseAnswerIsLostSaysThatItsEmeraldsMayHaveCome)
     RunFor(0.5);
     Snapshot("tree_pick_answer_lost");
     EXPECT_EQ(TextOf(Message), Localize(SimpleTreeController::PickUnconfirmedMessage));
-    // It had the last word: the game signs in again.
+    // It had the last word: the game signs in again, from the title.
     Server().Plan().Clear();
     Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    WaitForMode(GameModeType::TitleScreenMode);
     WaitForMode(GameModeType::MainMode);
     ClearPopups();
 

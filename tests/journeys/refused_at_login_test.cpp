@@ -96,9 +96,8 @@ void ExpectFewSpacedSignIns(const Stretch& stretch, std::string_view path)
     EXPECT_LE(sessionEnds.size(), size_t{HeldRequests::MostHolds}) << testing::PrintToString(stretch.Alerts);
 }
 
-/// The server refuses something that the game sends again by itself at every login, for a reason that is not the
-/// request's own: a token that it calls expired, or a session that it calls over.
-class RefusedAtLogin : public StoreJourney, public testing::WithParamInterface<int> {
+/// A player in the store.
+class RefusedAtLoginBase : public StoreJourney {
 public:
     /// A paid purchase whose answer fails, so that its receipt is kept. The player then quits.
     void KeepAPurchase()
@@ -119,6 +118,10 @@ public:
         ASSERT_THAT(ProductsManager::GetLocalPurchases().Purchases, testing::SizeIs(1));
     }
 };
+
+/// The server refuses something that the game sends again by itself at every login, for a reason that is not the
+/// request's own: a token that it calls expired, or a session that it calls over.
+class RefusedAtLogin : public RefusedAtLoginBase, public testing::WithParamInterface<int> {};
 
 /// The same for a battle's result.
 class ResultRefusedAtLogin : public CampaignTest, public testing::WithParamInterface<int> {
@@ -496,22 +499,38 @@ TEST_F(RefusedTokens, ASessionThatStandsStartsTheCountAfreshSoALaterRefusalSigns
     EXPECT_TRUE(later.EndedInTheHub);
 }
 
-/// A server that fails on one path, which the hub asks for at every login, by ending the session there: it calls the
-/// token expired, or the session over. The player has a purchase kept that it does not take either.
-class SessionEndedByOnePath : public RefusedAtLogin {
-public:
-    static constexpr auto RefusedPath = "/gifts";
+/// A way in which a server that fails on one path at every call ends each session, back to the title.
+struct Road {
+    std::string_view Name;
+    /// One that the hub asks for at every login, or one of the login itself.
+    std::string_view Path;
+    /// The status of the error; 0 for no answer at all.
+    int Status;
+    /// What the player is told once the game has stopped signing in by itself.
+    std::string_view StopMessage;
+    /// The game signs in again without a word, as after a refused token, until it stops.
+    bool Quiet = false;
+};
 
+/// Every road back to the title, after the session stood or before it did: each is counted with the others, the sign-in
+/// after each alert waits, and after a few the game stops signing in by itself. The player has a purchase kept that the
+/// server does not take either.
+class SessionEndedByOneRoad : public RefusedAtLoginBase, public testing::WithParamInterface<Road> {
+public:
     void SetUp() override
     {
-        RefusedAtLogin::SetUp();
+        RefusedAtLoginBase::SetUp();
         KeepAPurchase();
         Server().Plan().Fail(BuyPath, 500, sandbox::Faults::Always);
-        Server().Plan().Fail(RefusedPath, GetParam(), sandbox::Faults::Always);
+        const Road& road = GetParam();
+        if (road.Status == 0)
+            Server().Plan().Drop(std::string(road.Path), sandbox::Faults::Always);
+        else
+            Server().Plan().Fail(std::string(road.Path), road.Status, sandbox::Faults::Always);
         Restart();
     }
 
-    static std::string StopMessage() { return Localize(ClientManager::SessionKeepsEndingMessage); }
+    static std::string StopMessage() { return Localize(GetParam().StopMessage); }
 
     /// The player taps Try again, and plays on for that long: the game signs in once, after its wait, which the title
     /// counts down.
@@ -520,35 +539,41 @@ public:
         constexpr auto Line = "16.1_TitleScreen/LoadingText";
         const double tapped = base::Clock::Seconds();
         Tap(AlertButton);
-        EXPECT_TRUE(RunUntil([] { return IsVisible(Line); }, 5));
+        // A sign-in that failed at the title leaves its last step showing until the countdown begins.
+        const auto countsDown = [] { return IsVisible(Line) && TextOf(Line).starts_with("Signing in again in "); };
+        EXPECT_TRUE(RunUntil(countsDown, 5));
         const std::string first = TextOf(Line);
         RunFor(3);
         const std::string later = TextOf(Line);
-        EXPECT_THAT(first, testing::StartsWith("Signing in again in "));
         EXPECT_THAT(later, testing::StartsWith("Signing in again in "));
         EXPECT_NE(first, later) << "the wait does not count down";
         EXPECT_TRUE(RunUntil([] { return TextOf(Line).starts_with("Signing in again in 1 "); }, seconds));
         EXPECT_EQ(TextOf(Line), "Signing in again in 1 second...");
         const double looked = base::Clock::Seconds() - tapped;
-        const Stretch retry = PlayFor(*this, seconds - looked, true, ClientManager::SessionKeepsEndingMessage);
+        const Stretch retry = PlayFor(*this, seconds - looked, true, GetParam().StopMessage);
         EXPECT_EQ(retry.Logins(), 1) << testing::PrintToString(retry.TimesOf("login"));
         return retry.Logins() > 0 ? looked + retry.TimesOf("login")[0] : 0;
     }
 };
 
-TEST_P(SessionEndedByOnePath, AfterAFewTheGameStopsSigningInTellsThePlayerAndTriesAgainWhenAskedEachTimeLater)
+TEST_P(SessionEndedByOneRoad, AfterAFewTheGameStopsSigningInTellsThePlayerAndTriesAgainWhenAskedEachTimeLater)
 {
-    const Stretch stretch = PlayFor(*this, 300, true, ClientManager::SessionKeepsEndingMessage);
-    EXPECT_EQ(stretch.Logins(), 1 + ClientManager::MostSignInsAfterRefusedTokens)
-        << testing::PrintToString(stretch.TimesOf("login"));
+    const Road& road = GetParam();
+    const Stretch stretch = PlayFor(*this, 300, true, road.StopMessage);
+    const std::vector<double> logins = stretch.TimesOf("login");
+    EXPECT_EQ(stretch.Logins(), 1 + ClientManager::MostSignInsAfterRefusedTokens) << testing::PrintToString(logins);
     ASSERT_FALSE(stretch.Alerts.empty());
-    EXPECT_EQ(stretch.Alerts.back(), StopMessage());
-    EXPECT_EQ(stretch.Alerts.size(),
-        GetParam() == ClientErrorCodes::TOKEN_EXPIRE_STATUS_CODE ? 1u
-                                                                 : 1u + ClientManager::MostSignInsAfterRefusedTokens)
+    EXPECT_EQ(stretch.Alerts.back(), StopMessage()) << testing::PrintToString(stretch.Alerts);
+    EXPECT_EQ(stretch.TimesTold(StopMessage()), 1) << testing::PrintToString(stretch.Alerts);
+    EXPECT_EQ(stretch.Alerts.size(), road.Quiet ? 1u : 1u + ClientManager::MostSignInsAfterRefusedTokens)
         << testing::PrintToString(stretch.Alerts);
-    EXPECT_LT(stretch.Heard.back().first, 120) << "requests went out under the alert";
+    // Each sign-in that follows an alert, answered at once, waits twice as long as the one before.
+    for (size_t i = 2; i < logins.size(); ++i)
+        EXPECT_GE(logins[i] - logins[i - 1], ClientManager::FirstWaitAfterRefusedToken * (1 << (i - 1)) - 0.5)
+            << testing::PrintToString(logins);
+    EXPECT_LT(stretch.Heard.back().first, 200) << "requests went out under the alert";
     EXPECT_TRUE(IsVisible(AlertMessage));
+    EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Ribbon/Title"), Localize("ID_SIGN_IN_PAUSED_TITLE"));
     EXPECT_EQ(TextOf("GenericPopupDialogue/Frame/Body/Buttons/First"), Localize("ID_BUTTON_TRY_AGAIN"));
 
     // Each try of the player's waits, each longer than the last, and ends at the same alert.
@@ -570,9 +595,24 @@ TEST_P(SessionEndedByOnePath, AfterAFewTheGameStopsSigningInTellsThePlayerAndTri
     EXPECT_TRUE(CharacterManager::Instance()->IsCharacterUnlocked("jack"));
 }
 
+const Road Roads[] = {
+    {"gifts_420", "/gifts", 420, ClientManager::SessionKeepsEndingMessage, true},
+    {"gifts_430", "/gifts", 430, ClientManager::MaintenanceGoesOnMessage},
+    {"gifts_450", "/gifts", 450, ClientManager::SessionKeepsEndingMessage},
+    {"gifts_500", "/gifts", 500, ClientManager::ServerKeepsFailingMessage},
+    {"gifts_unanswered", "/gifts", 0, ClientManager::ServerKeepsSilentMessage},
+    // Before the client data has arrived.
+    {"progress_420", "/campaign/progress", 420, ClientManager::SignInRefusedMessage, true},
+    {"progress_430", "/campaign/progress", 430, ClientManager::MaintenanceGoesOnMessage},
+    {"progress_503", "/campaign/progress", 503, ClientManager::ServerKeepsFailingMessage},
+    {"progress_400", "/campaign/progress", 400, ClientManager::ServerKeepsFailingMessage},
+    {"progress_unanswered", "/campaign/progress", 0, ClientManager::ServerKeepsSilentMessage},
+};
+INSTANTIATE_TEST_SUITE_P(Roads, SessionEndedByOneRoad, testing::ValuesIn(Roads),
+    [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.Name); });
+
 const auto StatusName = [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); };
 INSTANTIATE_TEST_SUITE_P(Statuses, RefusedAtLogin, testing::Values(420, 450), StatusName);
-INSTANTIATE_TEST_SUITE_P(Statuses, SessionEndedByOnePath, testing::Values(420, 450), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, RefusedForGood, testing::Values(400, 410, 419), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, PurchaseTurnedAwayWithTheSession, testing::Values(420, 430, 450), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, ResultRefusedAtLogin, testing::Values(420, 450), StatusName);
