@@ -612,9 +612,9 @@ INSTANTIATE_TEST_SUITE_P(Roads, SessionEndedByOneRoad, testing::ValuesIn(Roads),
     [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.Name); });
 
 const auto StatusName = [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); };
-INSTANTIATE_TEST_SUITE_P(Statuses, RefusedAtLogin, testing::Values(420, 450), StatusName);
+INSTANTIATE_TEST_SUITE_P(Statuses, RefusedAtLogin, testing::Values(420, 430, 450), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, RefusedForGood, testing::Values(400, 410, 419), StatusName);
 INSTANTIATE_TEST_SUITE_P(Statuses, PurchaseTurnedAwayWithTheSession, testing::Values(420, 430, 450), StatusName);
-INSTANTIATE_TEST_SUITE_P(Statuses, ResultRefusedAtLogin, testing::Values(420, 450), StatusName);
+INSTANTIATE_TEST_SUITE_P(Statuses, ResultRefusedAtLogin, testing::Values(420, 430, 450), StatusName);
 
 }  // namespace
