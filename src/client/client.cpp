@@ -94,7 +94,34 @@ void Client::RetryRequestsOlderThan(double moment)
         request->RetryIfOlderThan(moment);
 }
 
-void Client::OnAttemptUnanswered(double startedAt)
+void Client::OnAttemptUnanswered(const std::string& path, double startedAt)
+{
+    _outcomes[path] = {.StartedAt = startedAt, .Served = false};
+    MarkUnanswered(startedAt);
+}
+
+void Client::OnAttemptAnswered(const std::string& path, double startedAt)
+{
+    _outcomes[path] = {.StartedAt = startedAt, .Served = true};
+    MarkAnswered(startedAt);
+}
+
+void Client::OnAttemptFailed(const std::string& path, double startedAt)
+{
+    const Outcome* latestElsewhere = nullptr;
+    for (const auto& [other, outcome] : _outcomes) {
+        if (other != path && (!latestElsewhere || outcome.StartedAt > latestElsewhere->StartedAt))
+            latestElsewhere = &outcome;
+    }
+    const bool servesOthers = latestElsewhere && latestElsewhere->Served;
+    _outcomes[path] = {.StartedAt = startedAt, .Served = false};
+    if (servesOthers)
+        MarkAnswered(startedAt);
+    else
+        MarkUnanswered(startedAt);
+}
+
+void Client::MarkUnanswered(double startedAt)
 {
     if (startedAt < _latestAnsweredStart)
         return;
@@ -102,7 +129,7 @@ void Client::OnAttemptUnanswered(double startedAt)
         ServerLeft();
 }
 
-void Client::OnAttemptAnswered(double startedAt)
+void Client::MarkAnswered(double startedAt)
 {
     _latestAnsweredStart = std::max(_latestAnsweredStart, startedAt);
     if (!std::exchange(_serverAway, false))
@@ -120,6 +147,14 @@ int Client::GetActiveRequestCount() const
     int count = 0;
     for (const auto& [id, request] : _activeRequests)
         count += !request->IsBackground();
+    return count;
+}
+
+int Client::GetRequestsOnTheLineCount() const
+{
+    int count = 0;
+    for (const auto& [id, request] : _activeRequests)
+        count += !request->IsBackground() && request->IsWaitingOnTheLine();
     return count;
 }
 

@@ -5,6 +5,7 @@
 #include "client/requests/request_builder.h"
 #include "platform/net/socket_io_client.h"
 
+#include <map>
 #include <unordered_set>
 
 namespace QEL::Client {
@@ -48,6 +49,8 @@ public:
     Ptr<RequestBuilder> At(std::string path, std::string requestId);
     /// How many requests the player is waiting for.
     int GetActiveRequestCount() const;
+    /// Of those, how many wait on the line (`RequestBuilder::IsWaitingOnTheLine`): the ones that say that it is slow.
+    int GetRequestsOnTheLineCount() const;
     /// Whether a request to the path is on its way or waits to go again.
     bool IsRequestActive(std::string_view path) const;
     void CancelPendingRequests();
@@ -56,13 +59,17 @@ public:
     void RetryRequestsOlderThan(double moment);
     void RequestDone(const Ptr<RequestBuilder>& request);
 
-    /// An attempt of a request, which set out at `startedAt`, has ended without the server's answer: it timed out,
-    /// lost its connection, or the server failed. From then on the server counts as away, unless it has answered an
-    /// attempt that set out later: then only this request's path or connection failed.
-    void OnAttemptUnanswered(double startedAt);
+    /// An attempt of a request to `path`, which set out at `startedAt`, has ended without the server's answer: it timed
+    /// out or lost its connection. From then on the server counts as away, unless it has answered an attempt that set
+    /// out later: then only this request's path or connection failed.
+    void OnAttemptUnanswered(const std::string& path, double startedAt);
     /// The server has answered an attempt that set out at `startedAt`. If it was away, what set out before that
     /// attempt, on connections that it may never answer, goes again at once, and `ServerReturned` is told.
-    void OnAttemptAnswered(double startedAt);
+    void OnAttemptAnswered(const std::string& path, double startedAt);
+    /// The server has failed an attempt (a status of 500 or more). While it answers another path, that is the trouble
+    /// of this path alone, and the server is there: the failure counts as an answer. Once the path that it answered
+    /// last fails as well, nothing is served, and the failure counts as no answer.
+    void OnAttemptFailed(const std::string& path, double startedAt);
     /// Whether the last attempt to end went unanswered.
     bool IsServerAway() const { return _serverAway; }
     /// The server has left an attempt unanswered, after it had answered the one before.
@@ -115,6 +122,15 @@ private:
     bool _serverAway = false;
     /// When the latest attempt that the server answered set out, on `base::Clock::Seconds`.
     double _latestAnsweredStart = -1;
+    struct Outcome {
+        double StartedAt = 0;
+        bool Served = false;
+    };
+    /// Of each path, how its latest attempt to end did: answered without the server's failure, or not.
+    std::map<std::string, Outcome> _outcomes;
+
+    void MarkUnanswered(double startedAt);
+    void MarkAnswered(double startedAt);
 };
 
 }  // namespace QEL::Client

@@ -18,6 +18,7 @@ namespace {
 
 /// After a pause of this many seconds, the session is not trusted to be alive.
 constexpr double LongPause = 90;
+constexpr auto HeartbeatPath = "/user/heartbeat";
 
 void Announce(const Ptr<AchievementData>& achievement)
 {
@@ -42,9 +43,12 @@ Routine ClientManager::Heartbeat()
         const auto answered = New<bool>(false);
         HeartbeatCall([answered](Ptr<ResponseError>) { *answered = true; });
         co_await Until([&] { return *answered; });
-        // While the server is away, the heartbeat keeps asking for it, and the connection's sign stays up.
-        co_await Seconds(_client->IsServerAway() ? static_cast<float>(ResponseError::DEFAULT_DELAY_RETRY_SECONDS)
-                                                 : static_cast<float>(Tables()->Constants->GetHeartbeatTimeout()));
+        // After every answer, an error among them, the heartbeat waits its interval. While nothing answers at all, it
+        // is what finds the server again, and goes as soon as the pace lets it. Either way a heartbeat that keeps
+        // failing waits as the pace says, longer at each failure.
+        if (!_client->IsServerAway())
+            co_await Seconds(static_cast<float>(Tables()->Constants->GetHeartbeatTimeout()));
+        co_await Until([this] { return _pace.MayResend(HeartbeatPath); });
     }
 }
 
@@ -52,7 +56,7 @@ void ClientManager::HeartbeatCall(Completion<> callback)
 {
     // The player never asks for it: a server that does not answer it is shown, and ends nothing.
     if (_user)
-        _client->At("/user/heartbeat")->Unasked()->Get(callback);
+        _client->At(HeartbeatPath)->Unasked()->Get(callback);
     else if (callback)
         callback(nullptr);
 }
@@ -67,7 +71,8 @@ void ClientManager::Tick()
 {
     if (!_client || !WindowsManager::Instance())
         return;
-    if (_client->GetActiveRequestCount() == 0) {
+    // A request that the server has answered with an error, and that waits to go again, says nothing of the line.
+    if (_client->GetRequestsOnTheLineCount() == 0) {
         // Between two heartbeats of an outage the server is still away, and the sign says so.
         if (_client->IsServerAway())
             return;

@@ -41,13 +41,17 @@ std::string Payload(const platform::HttpHeaders& headers, const Json& body)
     return payload.Write();
 }
 
-/// The server did not answer: the attempt timed out or lost its connection, or the server failed. A garbled answer
-/// came from somewhere, and a canceled attempt says nothing of the server.
+/// Nothing came back: the attempt timed out or lost its connection. A garbled answer came from somewhere, and a
+/// canceled attempt says nothing of the server.
+bool IsLineDown(const ResponseError& error)
+{
+    return error.statusCode == 0 && error.retriable && error.message != ResponseError::ParsingError()->message;
+}
+
+/// The server did not answer: nothing came back, or the server failed.
 bool IsUnanswered(const ResponseError& error)
 {
-    if (error.statusCode >= ClientErrorCodes::SERVER_ERROR)
-        return true;
-    return error.statusCode == 0 && error.retriable && error.message != ResponseError::ParsingError()->message;
+    return error.statusCode >= ClientErrorCodes::SERVER_ERROR || IsLineDown(error);
 }
 
 /// A message that the game has no words for would show as it stands, an id or the server's own text: the class of its
@@ -373,14 +377,19 @@ void RequestBuilder::OnAttemptEnded(const DecodedResponse& response)
 void RequestBuilder::TellClient(const DecodedResponse& response, double startedAt)
 {
     const Ptr<ResponseError>& error = response.Error;
-    if (error && IsUnanswered(*error)) {
+    _answered = !error || error->statusCode != 0;
+    if (error && IsLineDown(*error)) {
         // While the socket stays open, its pings show a server that is there: an attempt that it let time out went
         // astray on its own, and says nothing of the others.
         const auto socket = _client->Socket();
-        if (!(socket && socket->IsOpen() && error->statusCode == 0))
-            _client->OnAttemptUnanswered(startedAt);
-    } else if (!error || error->statusCode != 0)
-        _client->OnAttemptAnswered(startedAt);
+        if (!(socket && socket->IsOpen()))
+            _client->OnAttemptUnanswered(_path, startedAt);
+    } else if (error && error->statusCode >= ClientErrorCodes::SERVER_ERROR) {
+        // A server that fails one path may be there all the same, and answer the others.
+        _client->OnAttemptFailed(_path, startedAt);
+    } else if (_answered) {
+        _client->OnAttemptAnswered(_path, startedAt);
+    }
 }
 
 void RequestBuilder::Deliver(const Ptr<ResponseError>& error, const Ptr<BaseResponseWrapper>& envelope)

@@ -105,6 +105,9 @@ public:
     /// that the server may never answer, is made again at once, and a retry that waits goes now.
     void RetryIfOlderThan(double moment);
     bool IsWaitingForRetry() const { return _retryTimer.IsPending(); }
+    /// Whether it waits on the line: an attempt is under way, or goes again after one that got no answer at all. One
+    /// that the server answered with an error, and that waits to go again, does not.
+    bool IsWaitingOnTheLine() const { return !(_answered && IsWaitingForRetry()); }
     bool IsCanceled() const { return _canceled; }
     /// The session that it belongs to has ended: whatever comes of it, nobody hears.
     bool HasSessionEnded() const;
@@ -161,6 +164,8 @@ private:
     /// When the current attempt set out, on `base::Clock::Seconds`, while one is under way.
     std::optional<double> _attemptStartedAt;
     double _latestAttemptStartedAt = 0;
+    /// Whether the server answered the latest attempt that ended, with an error or not.
+    bool _answered = false;
     int _maxAttempts;
     int _timeoutMs;
     /// The time-out before the current attempt grew it.
