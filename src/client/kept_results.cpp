@@ -248,9 +248,10 @@ void KeptResults::OnSessionEnded(const std::string& requestId, bool wentAgain)
     // and again at every login after it: it is held.
     const auto found = _sending.find(requestId);
     const bool wasAwaited = found != _sending.end() && found->second.Sender;
+    const std::string path = found != _sending.end() ? found->second.Result.Path : std::string();
     _sending.erase(requestId);
     if (wentAgain)
-        _held.Hold(requestId);
+        _held.Hold(requestId, path);
     if ((wasAwaited || wentAgain) && !_told.contains(requestId))
         _untold.insert(requestId);
 }

@@ -483,7 +483,7 @@ void ProductsManager::SendPendingReceipt(std::function<void()> done)
     const auto client = ClientManager::Instance()->Client();
     const auto onAnswer = [this, receipt = pending.Receipt, done, client](Ptr<ResponseError> error, auto) {
         if (error && client && client->HasEnded()) {
-            _heldReceipts.Hold(receipt);
+            _heldReceipts.Hold(receipt, QEL::Client::Service::ProductService::BuyPath);
         } else if (IsVerdict(error)) {
             _heldReceipts.Release(receipt);
             NoteUntold(receipt, false);
