@@ -106,6 +106,37 @@ TEST_F(Requests, TimeOutsAndPausesGrowOverThreeAttempts)
     EXPECT_THAT(attemptsSeenByHook, ElementsAre(0, 1, 2));
 }
 
+TEST_F(Requests, APatientOneGivesUpWithinItsPatienceOnlyWhileTheServerIsAway)
+{
+    // Nothing answers: it ends at its patience, with the words of a server that cannot be reached.
+    Server.Plan().Stall("*", 1000, Always);
+    Answer<> away;
+    Caller->At(Path)->Patience(60)->Post(away.Done());
+    const auto error = away.Error();
+    EXPECT_THAT(base::Clock::Seconds(), About(60));
+    EXPECT_EQ(error->message, "ID_ERROR_CONNECTION_NOT_AVAIL");
+    EXPECT_THAT(HeardAt, ElementsAre(About(0), About(30 + 5)));
+    RunFor(200);
+    EXPECT_EQ(away.Calls(), 1);
+    EXPECT_EQ(Heard.Count(), 2) << "nothing more goes";
+
+    // The server answers another path at 40 s: the request waits as long again, and gives up at its next patience,
+    // the server having answered nothing since.
+    Server.Plan().Clear();
+    Server.Plan().Stall(Path, 1000, Always);
+    const double start = base::Clock::Seconds();
+    Answer<> slow;
+    Caller->At(Path)->Patience(60)->Post(slow.Done());
+    RunFor(40);
+    Answer<> other;
+    Caller->At("/user/heartbeat")->Post(other.Done());
+    EXPECT_TRUE(other.Error()) << "a refusal, which is an answer";
+    RunFor(30);
+    EXPECT_EQ(slow.Calls(), 0) << "still under way after " << base::Clock::Seconds() - start << " s";
+    EXPECT_EQ(slow.Error()->message, "ID_ERROR_CONNECTION_NOT_AVAIL");
+    EXPECT_THAT(base::Clock::Seconds() - start, About(120));
+}
+
 TEST_F(Requests, OnlyRetriableErrorsAreTriedAgain)
 {
     Server.Plan().Fail(Path, 503, 3);

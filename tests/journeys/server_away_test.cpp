@@ -423,6 +423,75 @@ TEST_F(ServerAway, FightTappedWhileTheServerIsStillAwaySaysThatTheKeptWinComesFi
     EXPECT_EQ(KeptResults::Stored().Results.Count(), 1);
 }
 
+/// A door that waits for the last result's verdict, opened after the server has counted that result and gone away.
+struct CountedThenAway {
+    const char* Name;
+    bool Win;
+    /// Tapped on the battle's last window, or on the map after leaving the battle.
+    const char* Door;
+    bool FromTheMap = false;
+};
+
+void PrintTo(const CountedThenAway& door, std::ostream* out)
+{
+    *out << door.Name;
+}
+
+class DoorAfterACountedResult : public ServerAway, public testing::WithParamInterface<CountedThenAway> {};
+
+TEST_P(DoorAfterACountedResult, GivesUpWithinTheResultsWaitAndSaysThatTheServerCannotBeReached)
+{
+    const CountedThenAway& door = GetParam();
+    StartInHub();
+    OnServer([](sandbox::Call& call) { call.Me().Grant("revive_potion", 1); });
+    InventoryManager::Instance()->GetInventory({});
+    FightNode14();
+    if (door.Win) {
+        ASSERT_TRUE(WinTheBattle());
+    } else {
+        Ally()->DebugSetHealth(1);
+        Ally()->SetAI(true);
+        ASSERT_TRUE(RunUntil([] { return Battle()->BattlePhase() == BattlePhases::OUTRO_LOSS; }, 120));
+        WaitUntilTappable("GiveUpButton");
+    }
+    ASSERT_TRUE(RunUntil([] { return KeptResults::Stored().Results.IsEmpty(); }, KeptResults::LongestWaitSeconds))
+        << "the server counts the result";
+
+    // The server goes away while the player reads the battle's last window or the map, so that nothing is kept when
+    // the door is tapped.
+    if (door.Win) {
+        CollectChest();
+        TapThroughTo(door.FromTheMap ? "ContinueButton" : door.Door);
+        if (door.FromTheMap) {
+            Tap("ContinueButton");
+            WaitForMode(GameModeType::CampaignMode);
+            OpenChapter(1);
+            TapNode("node_1_4");
+            Tap("NextButton");
+        }
+        GoAway();
+    } else {
+        GoAway();
+        if (std::string_view(door.Door) != "ReviveButton")
+            Tap("GiveUpButton");
+    }
+    WaitUntilTappable(door.Door);
+    const double tapped = base::Clock::Seconds();
+    Tap(door.Door);
+    ASSERT_TRUE(RunUntil([] { return IsVisible(AlertText); }, KeptResults::WaiterPatienceSeconds + 5))
+        << "still waiting after " << base::Clock::Seconds() - tapped << " s";
+    // Nothing is kept, so the player is not told that something is.
+    EXPECT_EQ(TextOf(AlertText), Localize("ID_ERROR_CONNECTION_NOT_AVAIL"));
+    EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, DoorAfterACountedResult,
+    testing::Values(CountedThenAway{"RetryAfterADefeat", false, "ReplayButton"},
+        CountedThenAway{"ReviveAfterADefeat", false, "ReviveButton"},
+        CountedThenAway{"RetryAfterAWin", true, "ReplayButton"},
+        CountedThenAway{"FightFromTheMap", true, "FightButton", true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 /// Whether the socket opens again when the server comes back; without it every request goes over HTTP.
 class KeptWinThenFight : public ServerAway, public testing::WithParamInterface<bool> {};
 

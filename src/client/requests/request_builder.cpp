@@ -149,6 +149,12 @@ Ptr<RequestBuilder> RequestBuilder::Timeout(int seconds)
     return this;
 }
 
+Ptr<RequestBuilder> RequestBuilder::Patience(double seconds)
+{
+    _patienceSeconds = seconds;
+    return this;
+}
+
 Ptr<RequestBuilder> RequestBuilder::AnalyticsTarget(std::string label)
 {
     _analyticsTarget = std::move(label);
@@ -242,6 +248,8 @@ void RequestBuilder::StartAttempt()
     _attemptTimeoutMs = _timeoutMs;
     _timeoutMs = base::ToInt(_timeoutMs + _attempt * Client::TIMEOUT_ATTEMPT_FACTOR * _timeoutMs);
     _client->Middleware().BeforeRequest(this);
+    if (_attempt == 0 && _patienceSeconds > 0)
+        WaitPatiently();
     ++_attempt;
     QueueUnlessCanceled([this] { Transmit(); });
 }
@@ -426,10 +434,33 @@ void RequestBuilder::Retire()
     const Ptr<RequestBuilder> self = this;
     _retryTimer.Cancel();
     _ackTimer.Cancel();
+    _patienceTimer.Cancel();
     _transfer = nullptr;
     _callback = nullptr;
     _downloadProgressDelegate = nullptr;
     _client->RequestDone(self);
+}
+
+void RequestBuilder::WaitPatiently()
+{
+    _patienceTimer = EasyTimer::SetTimeout(
+        Keep(this, [this] { QueueUnlessCanceled([this] { LosePatience(); }); }), 1000.0 * _patienceSeconds);
+}
+
+void RequestBuilder::LosePatience()
+{
+    if (_done)
+        return;
+    if (!_client->IsServerAway())
+        return WaitPatiently();
+    base::LogInfo("{} {} gives up after {} s with the server away", _method, _path, _patienceSeconds);
+    // Whatever the attempt under way or the retry that waits would bring is not heard.
+    ++_attemptSerial;
+    _retryTimer.Cancel();
+    _ackTimer.Cancel();
+    _transfer = nullptr;
+    _attempt = _maxAttempts;
+    OnAttemptEnded({.Error = ResponseError::NoConnection()});
 }
 
 void RequestBuilder::QueueUnlessCanceled(std::function<void()> step)

@@ -74,6 +74,10 @@ public:
     Ptr<RequestBuilder> MaxAttempts(int attempts);
     /// Of the first attempt: how long it waits for the answer over HTTPS, or for the acknowledgement over the socket.
     Ptr<RequestBuilder> Timeout(int seconds);
+    /// The request ends as unanswered once `seconds` have passed since its first attempt set out with the server away,
+    /// rather than when its last attempt times out, minutes later: what the player waits on, such as the next battle,
+    /// is told within that time. While the server answers, it waits as long again.
+    Ptr<RequestBuilder> Patience(double seconds);
     Ptr<RequestBuilder> AnalyticsTarget(std::string label);
     Ptr<RequestBuilder> DownloadProgresss(ProgressHandler handler);
     /// The first attempt waits until the gate lets it go. An error that the gate gives ends the request as if its
@@ -142,6 +146,8 @@ private:
     void DropAfterSessionEnd();
     /// Leaves the active requests, and lets go of all that holds this request or its caller.
     void Retire();
+    void WaitPatiently();
+    void LosePatience();
     void QueueUnlessCanceled(std::function<void()> step);
 
     std::string _id;
@@ -187,6 +193,8 @@ private:
     platform::Timer _retryTimer;
     /// Ends an attempt over the socket that the server does not acknowledge.
     platform::Timer _ackTimer;
+    double _patienceSeconds = 0;
+    platform::Timer _patienceTimer;
 };
 
 template<class T>

@@ -58,13 +58,18 @@ void CampaignService::StartCampaign(const Ptr<CampaignInfo>& campaign, const Ptr
     At("/campaign/start")
         ->Body({{"campaign", ToJson(campaign)}, {"chr_id", selectedCharacter->ID}})
         ->WaitFor(AfterKept(CompletePath))
+        ->Patience(KeptResults::WaiterPatienceSeconds)
         ->Post(done);
 }
 
 void CampaignService::ReviveBattle(const std::string& battleId, Completion<> done)
 {
     // A revive lifts the defeat that the battle's result reported, and must come after it.
-    At("/campaign/revive")->Body({{"battle_id", battleId}})->WaitFor(AfterKept(CompletePath))->Post(done);
+    At("/campaign/revive")
+        ->Body({{"battle_id", battleId}})
+        ->WaitFor(AfterKept(CompletePath))
+        ->Patience(KeptResults::WaiterPatienceSeconds)
+        ->Post(done);
 }
 
 void CampaignService::CompleteCampaign(const Ptr<CampaignInfo>& campaign, const Ptr<Character>& selectedCharacter,

@@ -17,7 +17,11 @@ void EventService::ListEvents(Completion<List<Ptr<EventInfo>>> done)
 void EventService::RequestMatch(const std::string& characterId, Completion<Ptr<MatchStartResponse>> done)
 {
     // A new match replaces the one whose result may still be kept.
-    At("/events/match/request")->Body({{"chr_id", characterId}})->WaitFor(AfterKept(CompletePath))->Post(done);
+    At("/events/match/request")
+        ->Body({{"chr_id", characterId}})
+        ->WaitFor(AfterKept(CompletePath))
+        ->Patience(KeptResults::WaiterPatienceSeconds)
+        ->Post(done);
 }
 
 void EventService::CompleteMatch(
