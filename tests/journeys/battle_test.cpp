@@ -303,4 +303,17 @@ TEST_F(BattleJourney, TheOptionsSetTheVolumesSurviveAStrayLevelAndLeadOut)
     EXPECT_EQ(PlayerGFXLevel::CurrentPlayerGFXLevel(), PlayerGFXLevel::NumPlayerGFXLevelSettings - 2);
 }
 
+TEST_F(BattleJourney, StartsAsOftenAsATestNeeds)
+{
+    // Each start quits the game before: the heartbeat of a client left running would otherwise wake on the tables of
+    // the new one before they are downloaded, here at the fourth start.
+    for (int start = 1; start <= 4; ++start) {
+        SCOPED_TRACE(start);
+        StartWith({{"revive_potion", 1}});
+        EXPECT_EQ(engine::FindComponents<ClientManager>().Count(), 1);
+        EXPECT_EQ(Potions(), start) << "the saved data and the account stay from one start to the next";
+        ASSERT_TRUE(Battle());
+    }
+}
+
 }  // namespace

@@ -12,8 +12,16 @@
 #include "tests/support/login_gifts.h"
 #include "ui/screens/campaign/daily_login/daily_login_controller.h"
 
+#include <utility>
+
 void JourneyTest::Start()
 {
+    // A game started before is quit first, as `Restart()` does: otherwise the new one boots beside it, and the old
+    // one's managers and routines keep running on the new one's data.
+    if (std::exchange(_started, true)) {
+        engine::Shutdown();
+        platform::Preferences::Close();
+    }
     Requests.Clear();
     _keepsCalendar = WithLoginGifts;
     if (!WithLoginGifts)
@@ -26,8 +34,6 @@ void JourneyTest::Start()
 
 void JourneyTest::Restart()
 {
-    engine::Shutdown();
-    platform::Preferences::Close();
     Start();
 }
 

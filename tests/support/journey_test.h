@@ -11,7 +11,8 @@ public:
     /// It is there before the game starts, so that a test can change its tables or plan its faults.
     sandbox::Server& Server() { return _server; }
 
-    /// Starts the game with `Options`, and runs no frame.
+    /// Starts the game with `Options`, and runs no frame. A game that this test started before is quit first, as by
+    /// `Restart()`.
     void Start();
     /// Quits and starts again. The saved data and the sandbox's accounts stay.
     void Restart();
@@ -40,6 +41,8 @@ public:
 
 private:
     static inline bool _keepsCalendar = false;
+
+    bool _started = false;
 
     sandbox::Server _server;
 };
