@@ -252,6 +252,35 @@ TEST_F(LiveMatch, WhileTheOpponentIsSlowTheCornerSaysThatTheGameWaitsForIt)
     EXPECT_FALSE(IsVisible("OpponentCornerThrobber"));
 }
 
+/// Whoever gives up while the game checks the opponent's connection ends the wait at once: the results come without
+/// its sign, which would otherwise stay until the check ran out.
+class LiveMatchGivenUp : public LiveMatch, public testing::WithParamInterface<bool> {};
+
+TEST_P(LiveMatchGivenUp, WhileTheOpponentIsCheckedItIsWaitedForNoLonger)
+{
+    Begin(PlayerFirst);
+    Battle()->OnAbilitySelected(IdOf(Ally()->GetInnateAbility()));
+    AwaitTurnOf(Foe());
+    // Its time and the countdown are over, and the connection check runs.
+    RunFor(17);
+    ASSERT_TRUE(IsVisible("OpponentCornerThrobber"));
+
+    if (GetParam()) {
+        Opponent("/match/forfeit");
+        Wait("17.4.1.PVPForfeit");
+    } else {
+        Tap("PVPSettingsButton");
+        Tap("Buttons/First");
+    }
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("OpponentCornerThrobber"));
+    AwaitResult();
+    EXPECT_FALSE(IsVisible("OpponentCornerThrobber"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LiveMatchGivenUp, testing::Bool(), [](const auto& info) { return info.param ? "ByTheOpponent" : "ByThePlayer"; });
+
 TEST_F(LiveMatch, TimeInTheBackgroundCountsTowardsTheTurn)
 {
     Begin(PlayerFirst);

@@ -158,7 +158,8 @@ void PVPService::InitMatch(std::string matchId, int seed, bool isAsync, bool isT
     _matchID = std::move(matchId);
     RandomUtility::SetSeed(seed);
     _desync = false;
-    _waitingForConnection = false;
+    // The sign of a check that the last match left running goes with it.
+    TogglePoorOpponentConnection(false);
     _opponentDisconnected = false;
     _waitingOnReady = false;
     _async = isAsync;
@@ -243,6 +244,8 @@ void PVPService::SendMatchComplete(int result, int stars, ResultCallback callbac
 {
     Unsubscribe();
     StopTurnTimer();
+    // Nobody is waited for once the match is over, whichever way it ended.
+    TogglePoorOpponentConnection(false);
     _heldActions.Clear();
     PostKept(At(CompletePath)
                  ->Body({{"match_id", _matchID}, {"result", result}, {"stars", stars}, {"opp_stars", 0},

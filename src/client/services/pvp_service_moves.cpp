@@ -307,6 +307,8 @@ void PVPService::OnTarget(const Ptr<TargetMessage>& message)
 
 void PVPService::OnOppLeft(const Ptr<OppLeftMessage>& /*message*/)
 {
+    // The quit answers a connection check that may still be running.
+    TogglePoorOpponentConnection(false);
     if (!_desync && Battle())
         Battle()->PVPOpponentQuit();
 }
