@@ -20,6 +20,7 @@
 #include "tests/support/battle_test.h"
 #include "tests/support/button_overlaps.h"
 #include "tests/support/store_journey.h"
+#include "ui/framework/loading/throbber_constants.h"
 #include "ui/framework/windows/windows_manager.h"
 #include "ui/screens/social/arena/pvp_main_controller.h"
 #include "ui/screens/social/chests/pvp_chest_arrangement.h"
@@ -584,3 +585,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ArenaPopupsOnScreen,
     [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
+
+TEST_F(Arena, TheConnectingSignMovesOffTheResultsThatComeUnderIt)
+{
+    StartInHub();
+    OnServer([](sandbox::Call& call) { call.Me().Stat().Set("level", 3); });
+    GameModeManager::Instance()->SetMode(GameModeType::MainMode, New<MainModeConfig>(), {}, true);
+    RunFrames(2);
+    Tap("ArenaButton/Enter");
+    WaitForMode(GameModeType::PVPMode);
+    Tap("BattleButton");
+    Wait("17.4.1_PreBattle");
+    ASSERT_TRUE(AwaitPlayersTurn());
+    // The line goes during the battle, whose cards hold the corner, and stays down as the results come.
+    WindowsManager::ShowThrobber(ThrobberConstants::SERVER_THROBBER_KEY, false);
+    RunFor(1);
+    FightUntilResults(Owners::Opponent);
+    RunFor(3);
+    Snapshot("connecting_over_arena_results");
+    const engine::Rect sign = RectOf("ConnectionCornerThrobber");
+    ASSERT_FALSE(sign.IsEmpty()) << "the sign shows";
+    for (const drive::TreeLine& line : Tree(true)) {
+        const bool words = !line.Text.empty() && line.Path.find("Throbber") == std::string::npos;
+        EXPECT_FALSE((line.TakesTap || words) && line.Drawn.Overlaps(sign)) << "the sign lies over " << line.Path;
+    }
+}

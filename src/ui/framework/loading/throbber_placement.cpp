@@ -12,6 +12,8 @@
 #include "engine/ui/widgets/control.h"
 #include "ui/framework/windows/window_controller.h"
 
+#include <algorithm>
+
 namespace QEL::Stavik::UI {
 namespace {
 
@@ -23,6 +25,8 @@ constexpr double Unseen = 0.25;
 constexpr float Probes[] = {0.1f, 0.5f, 0.9f};
 /// Of the sign's height: how far it keeps from a window's frame.
 constexpr float FrameGap = 0.125f;
+/// In seconds: longer than a number or a banner that passes under the sign stays.
+constexpr double WordsStay = 2;
 
 }  // namespace
 
@@ -38,6 +42,7 @@ void ThrobberPlacement::OnEnabled()
     _enabledAt = base::Clock::Seconds();
     _place = nullptr;
     _besideFrames = false;
+    _wordsUnderSince = Never;
     Choose();
 }
 
@@ -64,16 +69,22 @@ void ThrobberPlacement::Choose()
         return HoldsControl(drawn, controls)
             || frames.Any([&](const engine::Rect& frame) { return frame.Overlaps(drawn); });
     };
-    // A sign that moved whenever words came and went would draw the eye; once seen, it moves only off a control or a
-    // frame that comes under it, and from beside the windows once they have gone.
-    if (_place && _chosenAt - _enabledAt >= Unseen && !isHeld(_place) && !(_besideFrames && frames.IsEmpty()))
-        return;
-    _besideFrames = !frames.IsEmpty();
     const List<engine::Rect> words = WordsOnPlaces();
     const auto holdsWords = [&](const Ref<RectTransform>& place) {
         const engine::Rect drawn = footprint.At(engine::ScreenRectOf(place));
         return words.Any([&](const engine::Rect& word) { return word.Overlaps(drawn); });
     };
+    // Words that stay under the sign are the screen's own, not a passing number or banner, as when a battle's results
+    // come while it shows: it moves off them once a place is free.
+    _wordsUnderSince = _place && holdsWords(_place) ? std::min(_wordsUnderSince, _chosenAt) : Never;
+    const bool wordsStayed = _chosenAt - _wordsUnderSince >= WordsStay
+        && Places.Any([&](const auto& place) { return !holdsWords(place) && !isHeld(place); });
+    // A sign that moved whenever words came and went would draw the eye; once seen, it moves only off a control or a
+    // frame that comes under it, off words that stay, and from beside the windows once they have gone.
+    if (_place && _chosenAt - _enabledAt >= Unseen && !isHeld(_place) && !wordsStayed
+        && !(_besideFrames && frames.IsEmpty()))
+        return;
+    _besideFrames = !frames.IsEmpty();
     // Words that a passing number or banner brings may hold every place for a moment; a control must never be held,
     // and a frame only where frames hold every place.
     Ref<RectTransform> place = Places.Find([&](const auto& place) { return !holdsWords(place) && !isHeld(place); });

@@ -4,6 +4,8 @@
 #include "engine/scene/geometry.h"
 #include "engine/ui/rect_transform.h"
 
+#include <limits>
+
 namespace engine {
 class Control;
 }
@@ -59,6 +61,9 @@ private:
     Ref<RectTransform> _place;
     /// Whether windows showed when it was chosen.
     bool _besideFrames = false;
+    static constexpr double Never = std::numeric_limits<double>::infinity();
+    /// Since when words have lain under the sign, or `Never`.
+    double _wordsUnderSince = Never;
     /// The game times of the last choice and of the sign's coming: the screen beneath may change while it shows.
     double _chosenAt = 0;
     double _enabledAt = 0;
