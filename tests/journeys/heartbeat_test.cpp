@@ -125,3 +125,40 @@ TEST_P(Heartbeat, IdleInTheHubItKeepsItsPaceAndTheCornerSpeaksOnlyOfTheLine)
 INSTANTIATE_TEST_SUITE_P(, Heartbeat, testing::ValuesIn(Troubles), [](const auto& info) { return info.param.Name; });
 
 }  // namespace
+
+namespace {
+
+constexpr auto StatPath = "/user/stat";
+
+/// The chat's check of the player's guild asks for the statistics every minute by itself.
+class GuildCheck : public HubTest, public testing::WithParamInterface<int> {};
+
+TEST_P(GuildCheck, IdleInTheHubItAsksAFailingStatPathByThePaceAlone)
+{
+    Arrive();
+    const int before = RequestsTo(StatPath).Count();
+    Server().Plan().Fail(StatPath, GetParam(), sandbox::Faults::Always);
+    for (int second = 0; second < Idle; ++second) {
+        RunFor(1);
+        ASSERT_FALSE(IsVisible(AlertText)) << "after " << second << " s: " << TextOf(AlertText);
+        ASSERT_FALSE(ClientErrorManager::FatalErrorActive) << "after " << second << " s";
+    }
+
+    // Once a minute, each check's three attempts would come to 90 in the half hour; by the pace, a check waits longer
+    // at each failure in a row, up to five minutes, and ten or so go.
+    const int attempts = RequestsTo(StatPath).Count() - before;
+    EXPECT_LE(attempts, 36);
+    EXPECT_GE(attempts, 15) << "it goes on";
+    EXPECT_FALSE(ClientManager::Instance()->Client()->HasEnded());
+
+    // An answer starts its pace afresh: the check goes once a minute again.
+    Server().Plan().Clear();
+    RunFor(400);
+    const int answered = RequestsTo(StatPath).Count();
+    RunFor(300);
+    EXPECT_GE(RequestsTo(StatPath).Count() - answered, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GuildCheck, testing::Values(500, 503));
+
+}  // namespace

@@ -30,6 +30,8 @@ constexpr std::string_view APP_ID = "hosted_chat.app_id";
 constexpr std::string_view APP_SECRET = "hosted_chat.app_secret";
 
 constexpr float GuildCheckSeconds = 60;
+/// Answers with the player's statistics, the guild among them.
+constexpr auto StatPath = "/user/stat";
 constexpr double FreshStatSeconds = 10;
 constexpr char AutoReplyType[] = "queenthessa";
 
@@ -199,10 +201,15 @@ Routine FizzManager::KeepCheckingForGuild()
             CheckForGuildChannel();
             CheckForPreviewChannel();
         } else if (const auto requests = ClientManager::Instance()->Client();
-            !requests || !requests->IsRequestActive("/user/stat")) {
+            !requests || !requests->IsRequestActive(StatPath)) {
             CheckForGuild();
         }
         co_await Seconds(GuildCheckSeconds);
+        // The check goes by itself: while the statistics keep failing, it waits as the pace of their path says.
+        co_await Until([] {
+            const auto manager = ClientManager::Instance();
+            return !manager || manager->Pace().MayResend(StatPath);
+        });
     }
 }
 
