@@ -1,3 +1,4 @@
+#include "app/modes/pvp_mode.h"
 #include "base/clock.h"
 #include "client/client.h"
 #include "client/client_error_manager.h"
@@ -490,6 +491,49 @@ INSTANTIATE_TEST_SUITE_P(Doors, DoorAfterACountedResult,
         CountedThenAway{"ReviveAfterADefeat", false, "ReviveButton"},
         CountedThenAway{"RetryAfterAWin", true, "ReplayButton"},
         CountedThenAway{"FightFromTheMap", true, "FightButton", true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+/// A door of the arena that waits for the last match's verdict, opened in the arena's lobby with the server away and
+/// nothing kept: the live search, whose search and fallback both wait, and the practice match.
+struct ArenaDoor {
+    const char* Name;
+    List<const char*> Taps;
+};
+
+void PrintTo(const ArenaDoor& door, std::ostream* out)
+{
+    *out << door.Name;
+}
+
+class ArenaDoorWhileAway : public ServerAway, public testing::WithParamInterface<ArenaDoor> {};
+
+TEST_P(ArenaDoorWhileAway, GivesUpWithinTheResultsWaitAndSaysThatTheServerCannotBeReached)
+{
+    StartInHub();
+    GameModeManager::Instance()->SetMode(GameModeType::PVPMode, New<PVPMode::Config>(), {}, true);
+    RunFrames(2);
+    WaitForMode(GameModeType::PVPMode);
+    WaitUntilTappable("BattleButton");
+    GoAway();
+    const double tapped = base::Clock::Seconds();
+    for (const char* name : GetParam().Taps)
+        Tap(name);
+    // The live search falls back to a match against the AI, at its own time-out or when the search fails: the
+    // fallback waits only for what is left of the minute.
+    const auto told
+        = [] { return IsVisible(AlertText) && TextOf(AlertText) == Localize("ID_ERROR_CONNECTION_NOT_AVAIL"); };
+    ASSERT_TRUE(RunUntil(told, KeptResults::WaiterPatienceSeconds + 5))
+        << "still waiting after " << base::Clock::Seconds() - tapped << " s";
+    EXPECT_TRUE(KeptResults::Stored().Results.IsEmpty());
+    // Once: what else the door set going is not told again.
+    Tap("GenericPopupDialogue/Frame/Body/Buttons/First");
+    RunFor(2 * KeptResults::WaiterPatienceSeconds);
+    EXPECT_FALSE(told()) << "told again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, ArenaDoorWhileAway,
+    testing::Values(
+        ArenaDoor{"LiveSearch", {"BattleButton"}}, ArenaDoor{"Practice", {"TrainingButton", "Buttons/First"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 /// Whether the socket opens again when the server comes back; without it every request goes over HTTP.

@@ -55,21 +55,15 @@ std::string CampaignService::GetAnalyticsTargetForNode(const Ptr<CampaignInfo>& 
 void CampaignService::StartCampaign(const Ptr<CampaignInfo>& campaign, const Ptr<Character>& selectedCharacter,
     Completion<Ptr<StartCampaignResponse>> done)
 {
-    At("/campaign/start")
+    AtAfterKept("/campaign/start", CompletePath)
         ->Body({{"campaign", ToJson(campaign)}, {"chr_id", selectedCharacter->ID}})
-        ->WaitFor(AfterKept(CompletePath))
-        ->Patience(KeptResults::WaiterPatienceSeconds)
         ->Post(done);
 }
 
 void CampaignService::ReviveBattle(const std::string& battleId, Completion<> done)
 {
     // A revive lifts the defeat that the battle's result reported, and must come after it.
-    At("/campaign/revive")
-        ->Body({{"battle_id", battleId}})
-        ->WaitFor(AfterKept(CompletePath))
-        ->Patience(KeptResults::WaiterPatienceSeconds)
-        ->Post(done);
+    AtAfterKept("/campaign/revive", CompletePath)->Body({{"battle_id", battleId}})->Post(done);
 }
 
 void CampaignService::CompleteCampaign(const Ptr<CampaignInfo>& campaign, const Ptr<Character>& selectedCharacter,

@@ -17,11 +17,7 @@ void EventService::ListEvents(Completion<List<Ptr<EventInfo>>> done)
 void EventService::RequestMatch(const std::string& characterId, Completion<Ptr<MatchStartResponse>> done)
 {
     // A new match replaces the one whose result may still be kept.
-    At("/events/match/request")
-        ->Body({{"chr_id", characterId}})
-        ->WaitFor(AfterKept(CompletePath))
-        ->Patience(KeptResults::WaiterPatienceSeconds)
-        ->Post(done);
+    AtAfterKept("/events/match/request", CompletePath)->Body({{"chr_id", characterId}})->Post(done);
 }
 
 void EventService::CompleteMatch(

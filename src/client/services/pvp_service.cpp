@@ -1,6 +1,7 @@
 #include "client/services/pvp_service.h"
 
 #include "app/setup.h"
+#include "base/clock.h"
 #include "base/format.h"
 #include "base/json_binding.h"
 #include "base/keep.h"
@@ -20,6 +21,8 @@ namespace QEL::Client::Service {
 namespace {
 
 constexpr double MillisecondsInSecond = 1000;
+/// What a live search's fallback is given at least, however long the search waited before it.
+constexpr double MinimumFallbackPatienceSeconds = 10;
 /// A player seated in a new match leaves the old one, which the server then counts as lost: a new match request waits
 /// until the old match's result has been judged.
 constexpr auto CompletePath = "/match/complete";
@@ -64,9 +67,10 @@ void PVPService::BeginSearch(MatchFoundCallback callback)
 void PVPService::SendMatchRequest(MatchFoundCallback callback, const Team& team)
 {
     BeginSearch(std::move(callback));
+    _searchSetOut = base::Clock::Seconds();
     const Callback fallBack = WhileAlive(this, [this, team, search = _search] {
         if (search == _search && _matchID.empty())
-            SendAsyncMatchRequest(team);
+            SendFallbackMatchRequest(team);
     });
     WaitForMatch(Tables()->Constants->GetPVPMatchSendAsyncTimeoutSeconds(), fallBack);
 
@@ -78,20 +82,35 @@ void PVPService::SendMatchRequest(MatchFoundCallback callback, const Team& team)
               else if (match && match->IsAsync)
                   takeMatch(error, match);
           };
-    At("/match/request")->Body(team)->WaitFor(AfterKept(CompletePath))->ForceSocket()->Background()->Post(onAnswer);
+    AtAfterKept("/match/request", CompletePath)->Body(team)->ForceSocket()->Background()->Post(onAnswer);
 }
 
 void PVPService::SendAsyncMatchRequest(const Team& team)
 {
+    SendAsyncMatchRequest(team, KeptResults::WaiterPatienceSeconds);
+}
+
+void PVPService::SendFallbackMatchRequest(const Team& team)
+{
+    const double waited = base::Clock::Seconds() - _searchSetOut;
+    SendAsyncMatchRequest(team, std::max(KeptResults::WaiterPatienceSeconds - waited, MinimumFallbackPatienceSeconds));
+}
+
+void PVPService::SendAsyncMatchRequest(const Team& team, double patienceSeconds)
+{
     _isReady = true;
-    At("/match/request/async")->Body(team)->WaitFor(AfterKept(CompletePath))->ForceHTTP()->Post(TakeMatch());
+    AtAfterKept("/match/request/async", CompletePath)
+        ->Body(team)
+        ->ForceHTTP()
+        ->Patience(patienceSeconds)
+        ->Post(TakeMatch());
 }
 
 void PVPService::SendTrainingMatchRequest(MatchFoundCallback callback, const Team& team)
 {
     BeginSearch(std::move(callback));
     _isReady = true;
-    At("/match/request/train")->Body(team)->WaitFor(AfterKept(CompletePath))->Post(TakeMatch());
+    AtAfterKept("/match/request/train", CompletePath)->Body(team)->Post(TakeMatch());
 }
 
 Completion<Ptr<MatchFoundResponse>> PVPService::TakeMatch()
@@ -227,7 +246,7 @@ void PVPService::SendMatchReconnect(std::function<void(Ptr<MatchReconnectMessage
           });
     // A result kept on the device settles the match that it is of: were the rejoin to overtake it on a slower line,
     // the server would hand back a battle already won or lost here, and refuse the result once it came.
-    At("/match/reconnect")->Body({{"match_id", ""}})->WaitFor(AfterKept(CompletePath))->Get(onAnswer);
+    AtAfterKept("/match/reconnect", CompletePath)->Body({{"match_id", ""}})->Get(onAnswer);
 }
 
 void PVPService::OnReconnect(const Ptr<MatchReconnectMessage>& message)

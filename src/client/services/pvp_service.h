@@ -156,12 +156,18 @@ private:
     void OnOppDisconnect(const Ptr<OppDisconnectMessage>& message);
     void OnOppReconnect(const Ptr<OppReconnectMessage>& message);
     Routine RejoinWaitRoutine();
+    /// The asynchronous request of a live search that found no live opponent.
+    void SendFallbackMatchRequest(const Team& team);
+    void SendAsyncMatchRequest(const Team& team, double patienceSeconds);
 
     std::string _matchID;
     MatchFoundCallback _cb;
     platform::Timer _matchRequestTimer;
     /// Counts searches and cancels, so that what an abandoned search has set going can tell.
     int _search = 0;
+    /// When the running live search set out: its fallback to a match against the AI gives up with the server away
+    /// within what is left of the search's patience, so that the player waits no longer than for any other door.
+    double _searchSetOut = 0;
     bool _async = false;
     bool _isTrainerMatch = false;
 

@@ -37,16 +37,20 @@ void PostKept(const Ptr<RequestBuilder>& request, Completion<T> done)
         });
 }
 
-/// Holds a request that could make the server refuse a kept result of `path` as stale, such as the start of a new
-/// battle, until the server has judged that result (`KeptResults::WhenJudged`).
-inline RequestBuilder::Gate AfterKept(std::string path)
+/// A request to `path` that could make the server refuse a kept result of `keptPath` as stale, such as the start of a
+/// new battle: it waits until the server has judged that result (`KeptResults::WhenJudged`), and, as that wait does,
+/// gives up after `KeptResults::WaiterPatienceSeconds` while the server is away, so that the player is told within
+/// that time whether or not anything was kept.
+inline Ptr<RequestBuilder> AtAfterKept(std::string path, std::string keptPath)
 {
-    return [path](Completion<> go) {
-        const auto manager = ClientManager::Instance();
-        if (const auto user = manager->User())
-            return manager->KeptResults()->WhenJudged(manager->Client(), user->Id, path, go);
-        go(nullptr);
-    };
+    return At(std::move(path))
+        ->WaitFor([keptPath = std::move(keptPath)](Completion<> go) {
+            const auto manager = ClientManager::Instance();
+            if (const auto user = manager->User())
+                return manager->KeptResults()->WhenJudged(manager->Client(), user->Id, keptPath, go);
+            go(nullptr);
+        })
+        ->Patience(KeptResults::WaiterPatienceSeconds);
 }
 
 /// Calls a completion that may be empty.
