@@ -193,11 +193,12 @@ void FizzManager::PopulateChannels()
 
 Routine FizzManager::KeepCheckingForGuild()
 {
-    for (bool first = true;; first = false) {
-        // Statistics that have just come, as they do when the chat connects anew after the server has come back,
-        // are looked at as they are; one request for them still on its way (an outage holds it) tells the next
-        // round. Either way an outage brings one request for them, not one from each part that wants them.
-        if (first && ClientManager::Instance()->SecondsSinceStatArrived() < FreshStatSeconds) {
+    for (;;) {
+        // Statistics that have just come, as they do when the chat connects anew after the server has come back or
+        // when the path that held this round back answers again, are looked at as they are; one request for them
+        // still on its way (an outage holds it) tells the next round. Either way an outage brings one request for
+        // them, not one from each part that wants them.
+        if (ClientManager::Instance()->SecondsSinceStatArrived() < FreshStatSeconds) {
             CheckForGuildChannel();
             CheckForPreviewChannel();
         } else if (const auto requests = ClientManager::Instance()->Client();
